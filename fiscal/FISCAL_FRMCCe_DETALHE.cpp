@@ -58,34 +58,21 @@ viewer::Member profile() {
 
 } // namespace
 
-FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE() : viewer::RecordScreen(profile()) {
-    TABGERAL = nfeviewers::mainStrip(this, {s("Nota Fiscal"), s("PreNota"), s("CCe"), s("Dest/Emit"), s("Faturamento"), s("Produtos"),
-                                            s("Total Fiscal"), s("Transporte"), s("Dados AD")});
-    TABDADOS = nfeviewers::innerStrip(TABGERAL, 0, s("TABDADOS"), {s("NFe"), s("Referencia de Documentos Fiscais")});
-    TABPRENOTA = nfeviewers::innerStrip(TABGERAL, 1, s("TABPRENOTA"), {s("Prenota Fiscal"), s("RMR"), s("RMX")});
-    TABCARTA = nfeviewers::innerStrip(TABGERAL, 2, s("TABCARTA"), {s("CCe"), s("Transporte"), s("DADOS AD"), s("PEDIDO RSVDA"), s("NCM")});
-    TABFIN = nfeviewers::innerStrip(TABGERAL, 4, s("TABFIN"), {s("FATURAMENTO"), s("RECEITA/FATURA"), s("DETALHE PAGAMENTO")});
+namespace pages = nfeviewers::pages;
 
-    QList<Control> c = nfeviewers::pageFrames({
-        {s("TABDADOS/0"), s("FRADADOSNFe_NFe"), QString()},
-        {s("TABDADOS/1"), s("FRADADOSNFe_REF"), QString()},
-        {s("TABPRENOTA/0"), s("FRAPRENOTA_PRENOTAFISCAL"), s("PRENOTA")},
-        {s("TABPRENOTA/1"), s("FRAPRENOTA_RMR"), QString()},
-        {s("TABPRENOTA/2"), s("FRAPRENOTA_RMX"), QString()},
-        {s("TABCARTA/0"), s("FRACARTA"), QString()},
-        {s("TABCARTA/1"), s("FRACARTA_TRANSP"), QString()},
-        {s("TABCARTA/2"), s("FRACARTA_DADOSAD"), QString()},
-        {s("TABCARTA/3"), s("FRAPEDIDOVDA"), QString()},
-        {s("TABCARTA/4"), s("FRANCM"), QString()},
-        {s("TABGERAL/3"), s("FRADESTINATARIO"), QString()},
-        {s("TABFIN/0"), s("FRAFATURAMENTO"), QString()},
-        {s("TABFIN/1"), s("FRARECEITA"), s("RECEITA")},
-        {s("TABFIN/2"), s("FRACOBRANCA"), s("COBRANÇA")},
-        {s("TABGERAL/5"), s("FRAPEDIDO"), QString()},
-        {s("TABGERAL/6"), s("FRAFISCAL"), QString()},
-        {s("TABGERAL/7"), s("FRATRANSPORTE"), QString()},
-        {s("TABGERAL/8"), s("FRADADOSAD"), s("Dados Adicionais-Fisco-Contribuinte")},
-    });
+FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE() : viewer::RecordScreen(profile()) {
+    nfeviewers::Strips strips;
+    TABGERAL = strips.main(this, {s("Nota Fiscal"), s("PreNota"), s("CCe"), pages::parties, s("Faturamento"), {s("Produtos"), s("FRAPEDIDO")},
+                                  pages::fiscalTotal, pages::transport, pages::additional});
+    TABDADOS = strips.inner(TABGERAL, 0, s("TABDADOS"), {pages::document, pages::references});
+    TABPRENOTA = strips.inner(TABGERAL, 1, s("TABPRENOTA"), {pages::preNote, pages::rmr, pages::rmx});
+    TABCARTA = strips.inner(TABGERAL, 2, s("TABCARTA"), {{s("CCe"), s("FRACARTA")}, {s("Transporte"), s("FRACARTA_TRANSP")},
+                                                         {s("DADOS AD"), s("FRACARTA_DADOSAD")}, {s("PEDIDO RSVDA"), s("FRAPEDIDOVDA")},
+                                                         {s("NCM"), s("FRANCM")}});
+    TABFIN = strips.inner(TABGERAL, 4, s("TABFIN"), {{s("FATURAMENTO"), s("FRAFATURAMENTO")}, {s("RECEITA/FATURA"), s("FRARECEITA"), s("RECEITA")},
+                                                     {s("DETALHE PAGAMENTO"), s("FRACOBRANCA"), s("COBRANÇA")}});
+
+    QList<Control> c = strips.frames;
     c << Control{K::Frame, s("FRATRANSPORTADORA"), s("FRATRANSPORTE"), 120, 1900, 11000, 1400, QString()}
       << Control{K::Frame, s("FRACOLETA"), s("FRATRANSPORTE"), 120, 3420, 11000, 800, s("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")}
       << Control{K::Frame, s("FRACOLETA_CCe"), s("FRACARTA_TRANSP"), 120, 300, 11000, 900, s("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")}

@@ -55,34 +55,19 @@ viewer::Member profile() {
 
 } // namespace
 
-FISCAL_SUBFRMCTe_TERCERO_DETALHE::FISCAL_SUBFRMCTe_TERCERO_DETALHE() : viewer::RecordScreen(profile()) {
-    TABGERAL = nfeviewers::mainStrip(this, {s("Nota Fiscal"), s("PreNota"), s("Dest/Emit"), s("Produto(S)"), s("Total Fiscal"), s("Financeiro"),
-                                            s("Transporte "), s(" Dados AD"), s("CTe")});
-    TABDADOS = nfeviewers::innerStrip(TABGERAL, 0, s("TABDADOS"), {s("NFe"), s("Referencia de Documentos Fiscais")});
-    TABPRENOTA = nfeviewers::innerStrip(TABGERAL, 1, s("TABPRENOTA"), {s("Prenota Fiscal"), s("RMX"), s("RMR"), s("ArqLF")});
-    TABFIN = nfeviewers::innerStrip(TABGERAL, 5, s("TABFIN"),
-                                    {s("Faturamento"), s("Lançamento Despesa"), s("Valores "), s("Pagamento"), s("Detalhe Pagamento"), s("OCF")});
+namespace pages = nfeviewers::pages;
 
-    QList<Control> c = nfeviewers::pageFrames({
-        {s("TABDADOS/0"), s("FRADADOSNFe_NFe"), QString()},
-        {s("TABDADOS/1"), s("FRADADOSNFe_REF"), QString()},
-        {s("TABPRENOTA/0"), s("FRAPRENOTA_PRENOTAFISCAL"), s("PRENOTA")},
-        {s("TABPRENOTA/1"), s("FRAPRENOTA_RMX"), QString()},
-        {s("TABPRENOTA/2"), s("FRAPRENOTA_RMR"), QString()},
-        {s("TABPRENOTA/3"), s("FRAPRENOTA_ESCRITAFISCAL"), QString()},
-        {s("TABGERAL/2"), s("FRADESTINATARIO"), QString()},
-        {s("TABGERAL/3"), s("FRAPRODUTO"), QString()},
-        {s("TABGERAL/4"), s("FRAFISCAL"), QString()},
-        {s("TABFIN/0"), s("FRAFIN_RECEITA"), QString()},
-        {s("TABFIN/1"), s("FRAFIN_DESPESA"), QString()},
-        {s("TABFIN/2"), s("FRAFIN_VALORES"), QString()},
-        {s("TABFIN/3"), s("FRAFIN_PAGTO"), QString()},
-        {s("TABFIN/4"), s("FRACOBRANCA"), s("COBRANÇA")},
-        {s("TABFIN/5"), s("FRAOCF"), QString()},
-        {s("TABGERAL/6"), s("FRAEXIBIR_TRANSPORTE_CTRLS"), QString()},
-        {s("TABGERAL/7"), s("FRADADOSAD"), s("Dados Adicionais-Fisco-Contribuinte")},
-        {s("TABGERAL/8"), s("FRACTe"), QString()},
-    });
+FISCAL_SUBFRMCTe_TERCERO_DETALHE::FISCAL_SUBFRMCTe_TERCERO_DETALHE() : viewer::RecordScreen(profile()) {
+    nfeviewers::Strips strips;
+    TABGERAL = strips.main(this, {s("Nota Fiscal"), s("PreNota"), pages::parties, {s("Produto(S)"), s("FRAPRODUTO")}, pages::fiscalTotal,
+                                  s("Financeiro"), {s("Transporte "), s("FRAEXIBIR_TRANSPORTE_CTRLS")},
+                                  {s(" Dados AD"), s("FRADADOSAD"), s("Dados Adicionais-Fisco-Contribuinte")}, {s("CTe"), s("FRACTe")}});
+    TABDADOS = strips.inner(TABGERAL, 0, s("TABDADOS"), {pages::document, pages::references});
+    TABPRENOTA = strips.inner(TABGERAL, 1, s("TABPRENOTA"), {pages::preNote, pages::rmx, pages::rmr, {s("ArqLF"), s("FRAPRENOTA_ESCRITAFISCAL")}});
+    TABFIN = strips.inner(TABGERAL, 5, s("TABFIN"), {pages::billing, pages::expense, pages::values, pages::payment,
+                                                     {s("Detalhe Pagamento"), s("FRACOBRANCA"), s("COBRANÇA")}, {s("OCF"), s("FRAOCF")}});
+
+    QList<Control> c = strips.frames;
     c << Control{K::Frame, s("FRAPRODUTOSEL"), s("FRAPRODUTO"), 120, 5900, 11000, 700, s("DETALHE DO ITEM SELECIONADO")}
       << Control{K::Frame, s("FRATRANSPORTADORA"), s("FRAEXIBIR_TRANSPORTE_CTRLS"), 120, 1900, 11000, 1400, QString()}
       << Control{K::Frame, s("FRACOLETA"), s("FRAEXIBIR_TRANSPORTE_CTRLS"), 120, 3420, 11000, 800,

@@ -227,46 +227,24 @@ const viewer::Record& FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::record() {
     return r;
 }
 
-FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::RecordScreen(profile()) {
-    TABGERAL = nfeviewers::mainStrip(this,
-                                     {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Emit Dest"), QStringLiteral("Produto(s)"),
-                                      QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"), QStringLiteral("Compra"), QStringLiteral("Transporte"),
-                                      QStringLiteral("Dados AD"), QStringLiteral("Ctrl R")});
-    TABDADOS = nfeviewers::innerStrip(TABGERAL, 0, QStringLiteral("TABDADOS"),
-                                      {QStringLiteral("NFe"), QStringLiteral("Ref. Documentos Fiscais"), QStringLiteral("+Detalhes"), QStringLiteral("CCe")});
-    TABPRENOTA = nfeviewers::innerStrip(TABGERAL, 1, QStringLiteral("TABPRENOTA"),
-                                        {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMR"), QStringLiteral("RMERC"), QStringLiteral("ArqLF"),
-                                         QStringLiteral("ArqSF")});
-    TABPRODUTO = nfeviewers::innerStrip(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {QStringLiteral("ArqPedido"), QStringLiteral("RelNota")});
-    TABFIN = nfeviewers::innerStrip(TABGERAL, 5, QStringLiteral("TABFIN"),
-                                    {QStringLiteral("Lançamento Despesa"), QStringLiteral("Valores "), QStringLiteral("Pagamento"),
-                                     QStringLiteral("Detalhe Pagamento"), QStringLiteral("OCF")});
-    TABCOMPRA = nfeviewers::innerStrip(TABGERAL, 6, QStringLiteral("TABCOMPRA"), {QStringLiteral("Compra"), QStringLiteral("PCFOR")});
+namespace pages = nfeviewers::pages;
 
-    QList<Control> c = nfeviewers::pageFrames({
-        {QStringLiteral("TABDADOS/0"), QStringLiteral("FRADADOSNFe_NFe"), QString()},
-        {QStringLiteral("TABDADOS/1"), QStringLiteral("FRADADOSNFe_REF"), QString()},
-        {QStringLiteral("TABDADOS/2"), QStringLiteral("FRADADOSNFe_DETALHES"), QString()},
-        {QStringLiteral("TABDADOS/3"), QStringLiteral("FRACCE"), QStringLiteral("Carta de Correção")},
-        {QStringLiteral("TABPRENOTA/0"), QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA")},
-        {QStringLiteral("TABPRENOTA/1"), QStringLiteral("FRAPRENOTA_RMR"), QString()},
-        {QStringLiteral("TABPRENOTA/2"), QStringLiteral("FRAPRENOTA_RMERC"), QString()},
-        {QStringLiteral("TABPRENOTA/3"), QStringLiteral("FRAPRENOTA_ARQLF"), QString()},
-        {QStringLiteral("TABPRENOTA/4"), QStringLiteral("FRAPRENOTA_ARQSF"), QString()},
-        {QStringLiteral("TABGERAL/2"), QStringLiteral("FRADESTINATARIO"), QString()},
-        {QStringLiteral("TABPRODUTO/0"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), QString()},
-        {QStringLiteral("TABPRODUTO/1"), QStringLiteral("FRAPRODUTOS_RELNOTA"), QString()},
-        {QStringLiteral("TABGERAL/4"), QStringLiteral("FRAFISCAL"), QString()},
-        {QStringLiteral("TABFIN/0"), QStringLiteral("FRAFIN_DESPESA"), QString()},
-        {QStringLiteral("TABFIN/1"), QStringLiteral("FRAFIN_VALORES"), QString()},
-        {QStringLiteral("TABFIN/2"), QStringLiteral("FRAFIN_PAGTO"), QString()},
-        {QStringLiteral("TABFIN/3"), QStringLiteral("FRAFIN_DETPAGTO"), QStringLiteral("COBRANÇA")},
-        {QStringLiteral("TABCOMPRA/0"), QStringLiteral("FRACOMPRA_AQUISICAO"), QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR")},
-        {QStringLiteral("TABCOMPRA/1"), QStringLiteral("FRACOMPRA_PCFOR"), QString()},
-        {QStringLiteral("TABGERAL/7"), QStringLiteral("FRATRANSPORTE"), QString()},
-        {QStringLiteral("TABGERAL/8"), QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte")},
-        {QStringLiteral("TABGERAL/9"), QStringLiteral("FRACONTROLE"), QString()},
-    });
+FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::RecordScreen(profile()) {
+    nfeviewers::Strips strips;
+    TABGERAL = strips.main(this, {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"),
+                                  {QStringLiteral("Emit Dest"), QStringLiteral("FRADESTINATARIO")}, QStringLiteral("Produto(s)"), pages::fiscalTotal,
+                                  QStringLiteral("Financeiro"), QStringLiteral("Compra"), pages::transport, pages::additional,
+                                  {QStringLiteral("Ctrl R"), QStringLiteral("FRACONTROLE")}});
+    TABDADOS = strips.inner(TABGERAL, 0, QStringLiteral("TABDADOS"), {pages::document, pages::referencesShort, pages::details, pages::correction});
+    TABPRENOTA = strips.inner(TABGERAL, 1, QStringLiteral("TABPRENOTA"), {pages::preNote, pages::rmr, pages::rmerc, pages::arqLf, pages::arqSf});
+    TABPRODUTO = strips.inner(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {pages::orderLines, pages::noteLines});
+    TABFIN = strips.inner(TABGERAL, 5, QStringLiteral("TABFIN"), {pages::expense, pages::values, pages::payment, pages::paymentDetail,
+                                                                  QStringLiteral("OCF")});
+    TABCOMPRA = strips.inner(TABGERAL, 6, QStringLiteral("TABCOMPRA"),
+                             {{QStringLiteral("Compra"), QStringLiteral("FRACOMPRA_AQUISICAO"), QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR")},
+                              {QStringLiteral("PCFOR"), QStringLiteral("FRACOMPRA_PCFOR")}});
+
+    QList<Control> c = strips.frames;
     c << nfelayout::innerFrames(QStringLiteral("Carta de Correção"))
       << Control{K::Frame, QStringLiteral("FRAFIN_OCF_SEL"), QStringLiteral("TABFIN/4"), 60, 60, 11280, 1300, QStringLiteral("Ordem de Compra - OCF")}
       << Control{K::Frame, QStringLiteral("FRAFIN_OCF"), QStringLiteral("TABFIN/4"), 60, 1500, 11280, 4860, QStringLiteral("Ordem de Compra")}

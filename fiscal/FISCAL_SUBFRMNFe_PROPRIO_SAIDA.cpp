@@ -250,45 +250,25 @@ const viewer::Record& FISCAL_SUBFRMNFe_PROPRIO_SAIDA::record() {
     return r;
 }
 
-FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::RecordScreen(profile()) {
-    TABGERAL = nfeviewers::mainStrip(this,
-                                     {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Dest Emit"), QStringLiteral("Produto(s)"),
-                                      QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"), QStringLiteral("Industria"),
-                                      QStringLiteral("Transporte"), QStringLiteral("Dados AD"), QStringLiteral("Ctrl E/S")});
-    TABDADOS = nfeviewers::innerStrip(TABGERAL, 0, QStringLiteral("TABDADOS"),
-                                      {QStringLiteral("NFe"), QStringLiteral("Ref. Documentos Fiscais"), QStringLiteral("+Detalhes"), QStringLiteral("CCe")});
-    TABPRENOTA = nfeviewers::innerStrip(TABGERAL, 1, QStringLiteral("TABPRENOTA"),
-                                        {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMX"), QStringLiteral("RelFat"), QStringLiteral("ArqLF"),
-                                         QStringLiteral("ArqSF")});
-    TABPRODUTO = nfeviewers::innerStrip(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {QStringLiteral("ArqPedido"), QStringLiteral("RelNota")});
-    TABFIN = nfeviewers::innerStrip(TABGERAL, 5, QStringLiteral("TABFIN"),
-                                    {QStringLiteral("Faturamento"), QStringLiteral("Valores "), QStringLiteral("Pagamento"),
-                                     QStringLiteral("Detalhe Pagamento"), QStringLiteral("Ordem  de Compra")});
+namespace pages = nfeviewers::pages;
 
-    QList<Control> c = nfeviewers::pageFrames({
-        {QStringLiteral("TABDADOS/0"), QStringLiteral("FRADADOSNFe_NFe"), QString()},
-        {QStringLiteral("TABDADOS/1"), QStringLiteral("FRADADOSNFe_REF"), QString()},
-        {QStringLiteral("TABDADOS/2"), QStringLiteral("FRADADOSNFe_DETALHES"), QString()},
-        {QStringLiteral("TABDADOS/3"), QStringLiteral("FRACCE"), QStringLiteral("Carta de Correção")},
-        {QStringLiteral("TABPRENOTA/0"), QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA")},
-        {QStringLiteral("TABPRENOTA/1"), QStringLiteral("FRAPRENOTA_RMX"), QString()},
-        {QStringLiteral("TABPRENOTA/2"), QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("FATURAMENTO FISCAL")},
-        {QStringLiteral("TABPRENOTA/3"), QStringLiteral("FRAPRENOTA_ARQLF"), QString()},
-        {QStringLiteral("TABPRENOTA/4"), QStringLiteral("FRAPRENOTA_ARQSF"), QString()},
-        {QStringLiteral("TABGERAL/2"), QStringLiteral("FRADESTINATARIO"), QString()},
-        {QStringLiteral("TABPRODUTO/0"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), QString()},
-        {QStringLiteral("TABPRODUTO/1"), QStringLiteral("FRAPRODUTOS_RELNOTA"), QString()},
-        {QStringLiteral("TABGERAL/4"), QStringLiteral("FRAFISCAL"), QString()},
-        {QStringLiteral("TABFIN/0"), QStringLiteral("FRAFIN_RECEITA"), QString()},
-        {QStringLiteral("TABFIN/1"), QStringLiteral("FRAFIN_VALORES"), QString()},
-        {QStringLiteral("TABFIN/2"), QStringLiteral("FRAFIN_PAGTO"), QString()},
-        {QStringLiteral("TABFIN/3"), QStringLiteral("FRAFIN_DETPAGTO"), QStringLiteral("COBRANÇA")},
-        {QStringLiteral("TABFIN/4"), QStringLiteral("FRAFIN_OCC_SEL"), QString()},
-        {QStringLiteral("TABGERAL/6"), QStringLiteral("FRAINDUSTRIA"), QStringLiteral("MAO DE OBRA / INSUMOS")},
-        {QStringLiteral("TABGERAL/7"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), QString()},
-        {QStringLiteral("TABGERAL/8"), QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte")},
-        {QStringLiteral("TABGERAL/9"), QStringLiteral("FRACONTROLE"), QString()},
-    });
+FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::RecordScreen(profile()) {
+    nfeviewers::Strips strips;
+    TABGERAL = strips.main(this, {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"),
+                                  {QStringLiteral("Dest Emit"), QStringLiteral("FRADESTINATARIO")}, QStringLiteral("Produto(s)"), pages::fiscalTotal,
+                                  QStringLiteral("Financeiro"),
+                                  {QStringLiteral("Industria"), QStringLiteral("FRAINDUSTRIA"), QStringLiteral("MAO DE OBRA / INSUMOS")},
+                                  pages::transportControls, pages::additional, {QStringLiteral("Ctrl E/S"), QStringLiteral("FRACONTROLE")}});
+    TABDADOS = strips.inner(TABGERAL, 0, QStringLiteral("TABDADOS"), {pages::document, pages::referencesShort, pages::details, pages::correction});
+    TABPRENOTA = strips.inner(TABGERAL, 1, QStringLiteral("TABPRENOTA"),
+                              {pages::preNote, pages::rmx,
+                               {QStringLiteral("RelFat"), QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("FATURAMENTO FISCAL")}, pages::arqLf,
+                               pages::arqSf});
+    TABPRODUTO = strips.inner(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {pages::orderLines, pages::noteLines});
+    TABFIN = strips.inner(TABGERAL, 5, QStringLiteral("TABFIN"), {pages::billing, pages::values, pages::payment, pages::paymentDetail,
+                                                                  {QStringLiteral("Ordem  de Compra"), QStringLiteral("FRAFIN_OCC_SEL")}});
+
+    QList<Control> c = strips.frames;
     // The inner frames of some pages.
     c << nfelayout::innerFrames(QStringLiteral("Carta de Correção"))
       << Control{K::Frame, QStringLiteral("FRAFIN_OCC"), QStringLiteral("TABFIN/4"), 60, 1500, 11240, 4900, QStringLiteral("Relação de Ordem de Compras")}

@@ -200,43 +200,26 @@ const viewer::Record& FISCAL_SUBFRMNFe_TERCEIRO::record() {
     return r;
 }
 
-FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : viewer::RecordScreen(profile()) {
-    TABGERAL = nfeviewers::mainStrip(this,
-                                     {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Emit-Dest"), QStringLiteral("Produto(s)"),
-                                      QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"), QStringLiteral("Compra"), QStringLiteral("Transporte"),
-                                      QStringLiteral("Dados Ad")});
-    TABDADOS = nfeviewers::innerStrip(TABGERAL, 0, QStringLiteral("TABDADOS"),
-                                      {QStringLiteral("NFe"), QStringLiteral("Referencia de Documentos Fiscais"), QStringLiteral("CCe")});
-    TABPRENOTA = nfeviewers::innerStrip(TABGERAL, 1, QStringLiteral("TABPRENOTA"),
-                                        {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMR"), QStringLiteral("RMERC"),
-                                         QStringLiteral("Entrada Fiscal XML"), QStringLiteral("ArqLF"), QStringLiteral("ArqSF")});
-    TABPRODUTO = nfeviewers::innerStrip(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {QStringLiteral("ArqPedido"), QStringLiteral("RelNota")});
-    TABFIN = nfeviewers::innerStrip(TABGERAL, 5, QStringLiteral("TABFIN"),
-                                    {QStringLiteral("Lançamento Despesa"), QStringLiteral("Valores "), QStringLiteral("Pagamento"),
-                                     QStringLiteral("Detalhe Pagamento"), QStringLiteral("OCF")});
-    TABCOMPRA = nfeviewers::innerStrip(TABGERAL, 6, QStringLiteral("TABCOMPRA"), {QStringLiteral("Compra"), QStringLiteral("PCFOR")});
+namespace pages = nfeviewers::pages;
 
-    QList<Control> c = nfeviewers::pageFrames({
-        {QStringLiteral("TABDADOS/0"), QStringLiteral("FRADADOSNFe_NFe"), QString()},
-        {QStringLiteral("TABDADOS/1"), QStringLiteral("FRADADOSNFe_REF"), QString()},
-        {QStringLiteral("TABDADOS/2"), QStringLiteral("FRACCE"), QStringLiteral("Carta de Correção")},
-        {QStringLiteral("TABPRENOTA/0"), QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA")},
-        {QStringLiteral("TABPRENOTA/1"), QStringLiteral("FRAPRENOTA_RMR"), QString()},
-        {QStringLiteral("TABPRENOTA/2"), QStringLiteral("FRAPRENOTA_RMERC"), QString()},
-        {QStringLiteral("TABPRENOTA/3"), QStringLiteral("FRAPRENOTA_ENTRADAXML"), QString()},
-        {QStringLiteral("TABPRENOTA/4"), QStringLiteral("FRAPRENOTA_ARQLF"), QString()},
-        {QStringLiteral("TABPRENOTA/5"), QStringLiteral("FRAPRENOTA_ARQSF"), QString()},
-        {QStringLiteral("TABGERAL/2"), QStringLiteral("FRADESTINATARIO"), QString()},
-        {QStringLiteral("TABPRODUTO/0"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), QString()},
-        {QStringLiteral("TABPRODUTO/1"), QStringLiteral("FRAPRODUTOS_RELNOTA"), QString()},
-        {QStringLiteral("TABGERAL/4"), QStringLiteral("FRAFISCAL"), QString()},
-        {QStringLiteral("TABFIN/0"), QStringLiteral("FRAFIN_DESPESA"), QString()},
-        {QStringLiteral("TABFIN/1"), QStringLiteral("FRAFIN_VALORES"), QString()},
-        {QStringLiteral("TABFIN/2"), QStringLiteral("FRAFIN_PAGTO"), QString()},
-        {QStringLiteral("TABFIN/3"), QStringLiteral("FRAFIN_DETPGTO"), QStringLiteral("COBRANÇA")},
-        {QStringLiteral("TABGERAL/7"), QStringLiteral("FRATRANSPORTE"), QString()},
-        {QStringLiteral("TABGERAL/8"), QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte")},
-    });
+FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : viewer::RecordScreen(profile()) {
+    nfeviewers::Strips strips;
+    TABGERAL = strips.main(this, {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"),
+                                  {QStringLiteral("Emit-Dest"), QStringLiteral("FRADESTINATARIO")}, QStringLiteral("Produto(s)"), pages::fiscalTotal,
+                                  QStringLiteral("Financeiro"), QStringLiteral("Compra"), pages::transport,
+                                  {QStringLiteral("Dados Ad"), QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte")}});
+    TABDADOS = strips.inner(TABGERAL, 0, QStringLiteral("TABDADOS"), {pages::document, pages::references, pages::correction});
+    TABPRENOTA = strips.inner(TABGERAL, 1, QStringLiteral("TABPRENOTA"),
+                              {pages::preNote, pages::rmr, pages::rmerc,
+                               {QStringLiteral("Entrada Fiscal XML"), QStringLiteral("FRAPRENOTA_ENTRADAXML")}, pages::arqLf, pages::arqSf});
+    TABPRODUTO = strips.inner(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {pages::orderLines, pages::noteLines});
+    TABFIN = strips.inner(TABGERAL, 5, QStringLiteral("TABFIN"),
+                          {pages::expense, pages::values, pages::payment,
+                           {QStringLiteral("Detalhe Pagamento"), QStringLiteral("FRAFIN_DETPGTO"), QStringLiteral("COBRANÇA")},
+                           QStringLiteral("OCF")});
+    TABCOMPRA = strips.inner(TABGERAL, 6, QStringLiteral("TABCOMPRA"), {QStringLiteral("Compra"), QStringLiteral("PCFOR")});
+
+    QList<Control> c = strips.frames;
     c << nfelayout::innerFrames(QStringLiteral("Carta de Correção"))
       << Control{K::Frame, QStringLiteral("FRAFIN_OCF_SEL"), QStringLiteral("TABFIN/4"), 60, 60, 11280, 1300, QStringLiteral("Ordem de Compra")}
       << Control{K::Frame, QStringLiteral("FRAFIN_OCF"), QStringLiteral("TABFIN/4"), 60, 1500, 11280, 4860, QStringLiteral("Ordem de Compra")}

@@ -303,35 +303,23 @@ const viewer::Record& NfceViewer::record() const {
 
 // ---- the layout ---------------------------------------------------------------------------
 
-NfceViewer::NfceViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_profile(p) {
-    TABGERAL = nfeviewers::mainStrip(this, {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Consumidor"),
-                                            QStringLiteral("Produto(s)"), QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"),
-                                            QStringLiteral("Pedido"), QStringLiteral("Transporte"), QStringLiteral("Dados AD")});
-    TABDADOS = nfeviewers::innerStrip(TABGERAL, 0, QStringLiteral("TABDADOS"), {QStringLiteral("NFCe"), QStringLiteral(".Ref. Documentos Fiscais")});
-    TABPRENOTA = nfeviewers::innerStrip(TABGERAL, 1, QStringLiteral("TABPRENOTA"),
-                                        {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMX"), QStringLiteral("ArqLF")});
-    TABPRODUTO = nfeviewers::innerStrip(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {QStringLiteral("ArqPedido"), QStringLiteral("RelNota")});
-    TABFIN = nfeviewers::innerStrip(TABGERAL, 5, QStringLiteral("TABFIN"),
-                                    {QStringLiteral("Faturamento"), QStringLiteral("Valores "), QStringLiteral("Cobrança"),
-                                     QStringLiteral("Detalhe Pagamento")});
+namespace pages = nfeviewers::pages;
 
-    QList<Control> c = nfeviewers::pageFrames({
-        {QStringLiteral("TABDADOS/0"), QStringLiteral("FRADADOSNFe_NFe"), QString()},
-        {QStringLiteral("TABDADOS/1"), QStringLiteral("FRADADOSNFe_REF"), QString()},
-        {QStringLiteral("TABPRENOTA/0"), QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA")},
-        {QStringLiteral("TABPRENOTA/1"), QStringLiteral("FRAPRENOTA_RMX"), QString()},
-        {QStringLiteral("TABPRENOTA/2"), QStringLiteral("FRAPRENOTA_ARQLF"), QString()},
-        {QStringLiteral("TABGERAL/2"), QStringLiteral("FRADESTINATARIO"), QString()},
-        {QStringLiteral("TABPRODUTO/0"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), QString()},
-        {QStringLiteral("TABPRODUTO/1"), QStringLiteral("FRAPRODUTOS_RELNOTA"), QString()},
-        {QStringLiteral("TABGERAL/4"), QStringLiteral("FRAFISCAL"), QString()},
-        {QStringLiteral("TABFIN/0"), QStringLiteral("FRAFIN_RECEITA"), QString()},
-        {QStringLiteral("TABFIN/1"), QStringLiteral("FRAFIN_VALORES"), QString()},
-        {QStringLiteral("TABFIN/2"), QStringLiteral("FRAFIN_PAGTO"), QString()},
-        {QStringLiteral("TABFIN/3"), QStringLiteral("FRAFIN_DETPAGTO"), QStringLiteral("COBRANÇA")},
-        {QStringLiteral("TABGERAL/7"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), QString()},
-        {QStringLiteral("TABGERAL/8"), QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte")},
-    });
+NfceViewer::NfceViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_profile(p) {
+    nfeviewers::Strips strips;
+    TABGERAL = strips.main(this, {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"),
+                                  {QStringLiteral("Consumidor"), QStringLiteral("FRADESTINATARIO")}, QStringLiteral("Produto(s)"), pages::fiscalTotal,
+                                  QStringLiteral("Financeiro"), QStringLiteral("Pedido"), pages::transportControls, pages::additional});
+    TABDADOS = strips.inner(TABGERAL, 0, QStringLiteral("TABDADOS"),
+                            {{QStringLiteral("NFCe"), QStringLiteral("FRADADOSNFe_NFe")},
+                             {QStringLiteral(".Ref. Documentos Fiscais"), QStringLiteral("FRADADOSNFe_REF")}});
+    TABPRENOTA = strips.inner(TABGERAL, 1, QStringLiteral("TABPRENOTA"), {pages::preNote, pages::rmx, pages::arqLf});
+    TABPRODUTO = strips.inner(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {pages::orderLines, pages::noteLines});
+    TABFIN = strips.inner(TABGERAL, 5, QStringLiteral("TABFIN"), {pages::billing, pages::values,
+                                                                  {QStringLiteral("Cobrança"), QStringLiteral("FRAFIN_PAGTO")},
+                                                                  pages::paymentDetail});
+
+    QList<Control> c = strips.frames;
     const QString tr = QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS");
     c << nfelayout::innerFrames(QString())
       << Control{K::Frame, QStringLiteral("FRATRANSPORTADORA"), tr, 120, 1000, 11000, 3300, QString()}

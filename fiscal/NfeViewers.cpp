@@ -42,14 +42,24 @@ ui::TabStrip* mainStrip(QWidget* form, const QStringList& captions) {
     return s;
 }
 
-QList<Control> pageFrames(const QList<PageFrame>& frames) {
-    QList<Control> out;
-    for (const PageFrame& f : frames) {
-        // A frame on a page of the main strip has the strip's room; one on an inner strip's page less.
-        const bool outer = f.page.startsWith(QLatin1String("TABGERAL/"));
-        out << Control{FormFrame::Kind::Frame, f.name, f.page, 60, 60, outer ? 11520 : 11280, outer ? 6780 : 6300, f.caption};
-    }
-    return out;
+ui::TabStrip* Strips::framed(ui::TabStrip* strip, const QList<Page>& pages, int width, int height) {
+    for (int i = 0; i < pages.size(); ++i)
+        if (!pages[i].frame.isEmpty())
+            frames << Control{FormFrame::Kind::Frame, pages[i].frame, strip->objectName() + QLatin1Char('/') + QString::number(i), 60, 60,
+                              width, height, pages[i].frameCaption};
+    return strip;
+}
+
+ui::TabStrip* Strips::main(QWidget* form, const QList<Page>& pages) {
+    QStringList tabs;
+    for (const Page& p : pages) tabs << p.tab;
+    return framed(mainStrip(form, tabs), pages, 11520, 6780);
+}
+
+ui::TabStrip* Strips::inner(ui::TabStrip* outer, int page, const QString& name, const QList<Page>& pages) {
+    QStringList tabs;
+    for (const Page& p : pages) tabs << p.tab;
+    return framed(innerStrip(outer, page, name, tabs), pages, 11280, 6300);
 }
 
 QList<Control> codePairs(const QString& parent, const QList<Pair>& pairs, int top, int cols, int left, int width) {

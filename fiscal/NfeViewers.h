@@ -24,16 +24,57 @@ inline const QString kPartyDetail = QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")
 
 using Control = FormFrame::Control;
 
-
-// A strip on a page of the main strip, filling it.
 // The main strip of a viewer: ten pages across the window.
 ui::TabStrip* mainStrip(QWidget* form, const QStringList& captions);
+// A strip on a page of the main strip, filling it.
 ui::TabStrip* innerStrip(ui::TabStrip* outer, int page, const QString& name, const QStringList& captions);
-// A content frame filling each named page ("STRIP/n").
-struct PageFrame {
-    QString page, name, caption;
+// A page of a viewer's strip: its tab's caption and the frame filling it, when it has one.
+struct Page {
+    Page(QString tab, QString frame = {}, QString frameCaption = {})
+        : tab(std::move(tab)), frame(std::move(frame)), frameCaption(std::move(frameCaption)) {}
+    QString tab, frame, frameCaption;
 };
-QList<Control> pageFrames(const QList<PageFrame>& frames);
+// A viewer's strips, each declared with its pages; the pages' frames gathered for the screen's
+// control list (a main-strip page's frame has the strip's room, an inner strip's less).
+struct Strips {
+    ui::TabStrip* main(QWidget* form, const QList<Page>& pages);
+    ui::TabStrip* inner(ui::TabStrip* outer, int page, const QString& name, const QList<Page>& pages);
+    QList<Control> frames;
+
+private:
+    ui::TabStrip* framed(ui::TabStrip* strip, const QList<Page>& pages, int width, int height);
+};
+// The pages the viewers show alike wherever they have them: the tab, its frame and caption.
+namespace pages {
+// The document and what refers to it.
+inline const Page document{QStringLiteral("NFe"), QStringLiteral("FRADADOSNFe_NFe")};
+inline const Page references{QStringLiteral("Referencia de Documentos Fiscais"), QStringLiteral("FRADADOSNFe_REF")};
+inline const Page referencesShort{QStringLiteral("Ref. Documentos Fiscais"), QStringLiteral("FRADADOSNFe_REF")};
+inline const Page details{QStringLiteral("+Detalhes"), QStringLiteral("FRADADOSNFe_DETALHES")};
+inline const Page correction{QStringLiteral("CCe"), QStringLiteral("FRACCE"), QStringLiteral("Carta de Correção")};
+// The pre-note and the records behind it.
+inline const Page preNote{QStringLiteral("Prenota Fiscal"), QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA")};
+inline const Page rmr{QStringLiteral("RMR"), QStringLiteral("FRAPRENOTA_RMR")};
+inline const Page rmx{QStringLiteral("RMX"), QStringLiteral("FRAPRENOTA_RMX")};
+inline const Page rmerc{QStringLiteral("RMERC"), QStringLiteral("FRAPRENOTA_RMERC")};
+inline const Page arqLf{QStringLiteral("ArqLF"), QStringLiteral("FRAPRENOTA_ARQLF")};
+inline const Page arqSf{QStringLiteral("ArqSF"), QStringLiteral("FRAPRENOTA_ARQSF")};
+// The items as ordered and as invoiced.
+inline const Page orderLines{QStringLiteral("ArqPedido"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO")};
+inline const Page noteLines{QStringLiteral("RelNota"), QStringLiteral("FRAPRODUTOS_RELNOTA")};
+// The money.
+inline const Page billing{QStringLiteral("Faturamento"), QStringLiteral("FRAFIN_RECEITA")};
+inline const Page expense{QStringLiteral("Lançamento Despesa"), QStringLiteral("FRAFIN_DESPESA")};
+inline const Page values{QStringLiteral("Valores "), QStringLiteral("FRAFIN_VALORES")};
+inline const Page payment{QStringLiteral("Pagamento"), QStringLiteral("FRAFIN_PAGTO")};
+inline const Page paymentDetail{QStringLiteral("Detalhe Pagamento"), QStringLiteral("FRAFIN_DETPAGTO"), QStringLiteral("COBRANÇA")};
+// The parties, the totals, the carriage and the additional data.
+inline const Page parties{QStringLiteral("Dest/Emit"), QStringLiteral("FRADESTINATARIO")};
+inline const Page fiscalTotal{QStringLiteral("Total Fiscal"), QStringLiteral("FRAFISCAL")};
+inline const Page transport{QStringLiteral("Transporte"), QStringLiteral("FRATRANSPORTE")};
+inline const Page transportControls{QStringLiteral("Transporte"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS")};
+inline const Page additional{QStringLiteral("Dados AD"), QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte")};
+} // namespace pages
 // Code and text pairs: a caption over a narrow code box and its wide text box, `cols` a row.
 struct Pair {
     QString caption, code, text;
