@@ -2,6 +2,7 @@
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/HandOver.h"
+#include "common/Screens.h"
 #include "platform/Ui.h"
 
 #include <QBoxLayout>
@@ -337,7 +338,7 @@ void FormFrame::refocus() {
 
 void FormFrame::restHelpWithoutScreen() {
     // The help screen comes with the process documentation; until then the button rests.
-    const bool there = ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA"));
+    const bool there = screens::available<screens::HelpHub>();
     if (there) {
         BTAJUDA->setEnabled(true);
         BTAJUDA->setToolTip(QStringLiteral("ABRE A AJUDA DESTA TELA"));
@@ -406,12 +407,12 @@ void FormFrame::BtSair_Click() {
 
 void FormFrame::BTAJUDA_Click() {
     proc(QStringLiteral("BTAJUDA_Click"), [this] {
-        viewer::HandOver h;
+        screens::HelpHub hub;
         if (m_options.helpSetsVeldo) {
             g::FORMULARIO_ATUAL = QStringLiteral("VELDO");
-            h.caller = g::FORMULARIO_ATUAL;
+            hub.caller = g::FORMULARIO_ATUAL;
         }
-        viewer::open(QStringLiteral("SIS_FRMAJUDA"), h);
+        screens::open(hub);
     });
 }
 

@@ -47,6 +47,12 @@ ui::Form* openInPlaceOf(ui::Form* opener, const QString& form, const HandOver& h
     return f;
 }
 
+ui::Form* show(const QString& form, int modal) {
+    ui::Form* f = ui::Forms::byName(form);
+    if (f) f->Show(modal);
+    return f;
+}
+
 void progress(const QString& text, int value) {
     HandOver h;
     h.progressText = text;

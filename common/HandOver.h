@@ -44,7 +44,32 @@ ui::Form* open(const QString& form, const HandOver& h = {}, int modal = ui::Form
 // screen loads, so whatever the load says stands over the window the user acted in, and goes
 // only when the screen is ready to show.
 ui::Form* openInPlaceOf(ui::Form* opener, const QString& form, const HandOver& h = {}, int modal = ui::Form::vbModal);
+// The screen by its registered name shown as it stands, nothing handed over.
+ui::Form* show(const QString& form, int modal);
 // The waiting window of a long step (MORVAN_FRMPROGRESSBAR) handed the text and position.
 void progress(const QString& text, int value);
+
+// The same calls on the screen's class, for a screen of the opener's own folder (or one below
+// it): the registry is still asked by the class's registered name, so a stand-in put under that
+// name in its place opens instead.
+template <class F>
+QString formName() {
+    if constexpr (requires { F::registeredName(); }) return F::registeredName();
+    else return QString::fromLatin1(F::staticMetaObject.className()).section(QLatin1String("::"), -1);
+}
+// The screen of class F is in this program.
+template <class F>
+bool registered() { return ui::Forms::hasFactory(formName<F>()); }
+template <class F>
+ui::Form* handOver(const HandOver& h = {}) { return handOver(formName<F>(), h); }
+template <class F>
+ui::Form* open(const HandOver& h = {}, int modal = ui::Form::vbModal) { return open(formName<F>(), h, modal); }
+template <class F>
+ui::Form* openInPlaceOf(ui::Form* opener, const HandOver& h = {}, int modal = ui::Form::vbModal) {
+    return openInPlaceOf(opener, formName<F>(), h, modal);
+}
+// The screen of class F shown as it stands, nothing handed over; nullptr when the program has none.
+template <class F>
+ui::Form* show(int modal = ui::Form::vbModal) { return show(formName<F>(), modal); }
 
 } // namespace viewer

@@ -197,7 +197,7 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
 
         if (found && partyClass() == 3) {
             if (p.writesCallerProcess) g::PROCESSO_CHAMADOR = m_host.form()->LBLPROCESSO->Caption();
-            viewer::open(QStringLiteral("SIS_SUBFRMFILIAL"), chooser::handOverFrom(*m_host.form()), ui::Form::vbModal);
+            viewer::open<SIS_SUBFRMFILIAL>(chooser::handOverFrom(*m_host.form()), ui::Form::vbModal);
         } else {
             // A party that is no head office applies no branch condition left by an earlier chooser pick.
             m_host.setCaption(QStringLiteral("LBLTIPOCST_RS"),

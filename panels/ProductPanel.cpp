@@ -6,6 +6,7 @@
 #include "platform/Ui.h"
 #include "panels/ProductHandBack.h"
 #include "panels/viewer/HandOver.h"
+#include "panels/SIS_FRMACESSO_CSTPRODUTO.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -94,7 +95,7 @@ ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(conta
     ui::placeTwips(OPTTIPO_SERVICO, 100, 430, 1400, 255);
     ui::placeTwips(BTCSTPRODUTO, 4240, 1060, 600, 400);
     ui::pictureButton(BTCSTPRODUTO, ui::Picture::Search, QStringLiteral("Busca detalhada de produto"), QStringLiteral("BUSCA DETALHADA DE PRODUTO"));
-    if (!ui::Forms::hasFactory(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"))) ui::rest(BTCSTPRODUTO, ui::kNotYetAvailable);
+    if (!viewer::registered<SIS_FRMACESSO_CSTPRODUTO>()) ui::rest(BTCSTPRODUTO, ui::kNotYetAvailable);
     LBLMCSTPNPRODUTO->setVisible(false);
     TXTPNCLIENTE->setVisible(false);
 
@@ -251,7 +252,7 @@ void ProductPanel::LBLMCSTCODIGO_Click() {
 void ProductPanel::BTCSTPRODUTO_Click() {
     m_host.run(code(cPicker), QStringLiteral("BTCSTPRODUTO_Click"), [this] {
         // Opened for this screen, afresh.
-        viewer::open(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(*m_host.form()), ui::Form::vbModal);
+        viewer::open<SIS_FRMACESSO_CSTPRODUTO>(picker::handOverFrom(*m_host.form()), ui::Form::vbModal);
     });
 }
 

@@ -121,7 +121,7 @@ void open(ui::Form& callerScreen) {
     const viewer::HandOver h = handOverFrom(callerScreen);
     g::CONTEXTO_CHAMADOR = h.caller;
     if (passesProcess(h.caller)) g::PROCESSO_CHAMADOR = h.key(QStringLiteral("LBLPROCESSO"));
-    viewer::open(QStringLiteral("SIS_SUBFRMFILIAL"), h, ui::Form::vbModal);
+    viewer::open<SIS_SUBFRMFILIAL>(h, ui::Form::vbModal);
 }
 
 } // namespace chooser

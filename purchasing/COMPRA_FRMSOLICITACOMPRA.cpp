@@ -11,6 +11,8 @@
 #include "common/step/Step.h"
 #include "panels/WorkQueues.h"
 #include "platform/Ui.h"
+#include "common/HandOver.h"
+#include "purchasing/COMPRA_FRMSTATUSCOMPRA.h"
 #include "purchasing/RequestGrids.h"
 #include "purchasing/RequestTypes.h"
 #include "purchasing/RequestWriters.h"
@@ -1013,7 +1015,7 @@ void COMPRA_FRMSOLICITACOMPRA::BTIMPRIMIR_Click() {
 
 void COMPRA_FRMSOLICITACOMPRA::BTSTATUSCOMPRA_Click() {
     proc(QStringLiteral("BTSTATUSCOMPRA_Click"), [] {
-        if (ui::Form* f = ui::Forms::byName(QStringLiteral("COMPRA_FRMSTATUSCOMPRA"))) f->Show(ui::Form::vbModal);
+        viewer::show<COMPRA_FRMSTATUSCOMPRA>(ui::Form::vbModal);
     });
 }
 

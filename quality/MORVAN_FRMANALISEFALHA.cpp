@@ -15,6 +15,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 #include "panels/viewer/HandOver.h"
+#include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -188,7 +189,7 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     BTRELVELDO = control<ui::CommandButton>(QStringLiteral("BTRELVELDO"));
     for (ui::CommandButton* b : {BTVISTO, BTENCERRARPEDIDO, BTPESQUISAR, BTINICIAR, BTESTORNAR, BTRCSTAAF, BTRELVELDO}) addActionButton(b);
     // The report console of this module is still to come: its buttons stay and rest.
-    if (!ui::Forms::hasFactory(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA")))
+    if (!viewer::registered<MORVAN_FRMCSTRELESTATISTICA>())
         for (ui::CommandButton* b : {BTRCSTAAF, BTRELVELDO}) ui::rest(b, ui::kNotYetAvailable);
 
     // Hidden working labels.
@@ -1237,13 +1238,13 @@ void MORVAN_FRMANALISEFALHA::BTESTORNAR_Click() {
 
 void MORVAN_FRMANALISEFALHA::BTRELVELDO_Click() {
     proc(QStringLiteral("BTRELVELDO_Click"), [] {
-        viewer::open(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"), {.caller = QStringLiteral("RELATORIO-VELDO")});
+        viewer::open<MORVAN_FRMCSTRELESTATISTICA>({.caller = QStringLiteral("RELATORIO-VELDO")});
     });
 }
 
 void MORVAN_FRMANALISEFALHA::BTRCSTAAF_Click() {
     proc(QStringLiteral("BTRCSTAAF_Click"), [] {
-        viewer::open(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"), {.caller = QStringLiteral("CSTA-ANALISE")});
+        viewer::open<MORVAN_FRMCSTRELESTATISTICA>({.caller = QStringLiteral("CSTA-ANALISE")});
     });
 }
 

@@ -13,7 +13,7 @@
 #include "platform/Ui.h"
 #include "quality/QualityPrints.h"
 #include "quality/WarrantyService.h"
-#include "panels/viewer/HandOver.h"
+#include "common/Screens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -497,7 +497,7 @@ step::Verdict MORVAN_FRMCSTRELESTATISTICA::validate() {
 // The help opens through the opening protocol (the frame's goes by name).
 void MORVAN_FRMCSTRELESTATISTICA::BTAJUDA_Click() {
     proc(QStringLiteral("BTAJUDA_Click"), [] {
-        viewer::open(QStringLiteral("SIS_FRMAJUDA"));
+        screens::open(screens::HelpHub{});
     });
 }
 

@@ -24,7 +24,8 @@
 
 #include <QGridLayout>
 #include "common/Money.h"
-#include "panels/viewer/HandOver.h"
+#include "common/Screens.h"
+#include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QSet>
@@ -366,9 +367,10 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     }
     BTOS->setToolTip(QStringLiteral("PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO"));
     // Screens of other modules stay visible but rest until their module is here.
-    for (auto [b, form] : {std::pair{BTPDTEFISCAL, "VIZOR_FRMGERENCIAFISCAL"}, {BTRELVELDO, "MORVAN_FRMCSTRELESTATISTICA"},
-                           {BTRELATORIOSERV, "VIZOR_FRMRELATORIOS"}, {BTOS, "ZIVEZUVA_FRMORDEMSERVIÇO"}})
-        if (!ui::Forms::hasFactory(QString::fromUtf8(form))) ui::rest(b, ui::kNotYetAvailable);
+    for (auto [b, there] : {std::pair{BTPDTEFISCAL, screens::available<screens::FiscalConsole>()},
+                            {BTRELVELDO, viewer::registered<MORVAN_FRMCSTRELESTATISTICA>()},
+                            {BTRELATORIOSERV, screens::available<screens::ReportsConsole>()}, {BTOS, screens::available<screens::OrderDetail>()}})
+        if (!there) ui::rest(b, ui::kNotYetAvailable);
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
     BTREIMPRIMIR->setToolTip(QStringLiteral("REIMPRIMI O DOCUMENTO SELECIONADO"));
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
@@ -1293,25 +1295,25 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTPDTEFISCAL_Click() {
     trap(QStringLiteral("Q-0152-00916"), QStringLiteral("BTPDTEFISCAL_Click"), [] {
-        viewer::open(QStringLiteral("VIZOR_FRMGERENCIAFISCAL"));
+        screens::open(screens::FiscalConsole{});
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTRELVELDO_Click() {
     trap(QStringLiteral("Q-0152-00918"), QStringLiteral("BTRELVELDO_Click"), [] {
-        viewer::open(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"), {.caller = QStringLiteral("RELATORIO-VELDO")});
+        viewer::open<MORVAN_FRMCSTRELESTATISTICA>({.caller = QStringLiteral("RELATORIO-VELDO")});
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTRELATORIOSERV_Click() {
     trap(QStringLiteral("Q-0152-00920"), QStringLiteral("BTRELATORIOSERV_Click"), [] {
-        viewer::open(QStringLiteral("VIZOR_FRMRELATORIOS"));
+        screens::open(screens::ReportsConsole{});
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTOS_Click() {
     trap(QStringLiteral("Q-0152-00077"), QStringLiteral("BTOS_Click"), [] {
-        viewer::open(QStringLiteral("ZIVEZUVA_FRMORDEMSERVIÇO"));
+        screens::open(screens::OrderDetail{});
     });
 }
 

@@ -5,6 +5,7 @@
 #include "rules/receipt/ProcessRulesReceipt.h"
 #include "platform/Ui.h"
 #include "panels/viewer/HandOver.h"
+#include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -411,7 +412,7 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
         addActionButton(*a.button);
     }
     // The report console of this module is still to come: the button stays and rests.
-    if (!ui::Forms::hasFactory(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) ui::rest(BTRELVELDO, ui::kNotYetAvailable);
+    if (!viewer::registered<MORVAN_FRMCSTRELESTATISTICA>()) ui::rest(BTRELVELDO, ui::kNotYetAvailable);
 
     // Hidden working labels.
     for (const char* n : {"LBLOS", "LBLCCSP", "LBLNR_ICQ", "LBLIDcRS", "LBLMSG", "LBLFOTO"}) L(QString::fromLatin1(n));
@@ -829,7 +830,7 @@ void MORVAN_FRMVELDO_VENDA::BtSair_Click() {
 
 void MORVAN_FRMVELDO_VENDA::BTRELVELDO_Click() {
     proc(QStringLiteral("BTRELVELDO_Click"), [] {
-        viewer::open(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"), {.caller = QStringLiteral("RELATORIO-VELDO")});
+        viewer::open<MORVAN_FRMCSTRELESTATISTICA>({.caller = QStringLiteral("RELATORIO-VELDO")});
     });
 }
 

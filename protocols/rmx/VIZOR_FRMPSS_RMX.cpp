@@ -1,5 +1,5 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
-#include "panels/viewer/HandOver.h"
+#include "common/Screens.h"
 #include "common/BillingRelationGrid.h"
 #include "rules/expedition/RmxGate.h"
 #include "rules/expedition/ExpeditionLookups.h"
@@ -620,7 +620,7 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
         // The state's buttons from the table; help is offered, without a tip, once its screen is there.
         FormFrame::MOSTRAR_BOTOES();
-        const bool help = ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA"));
+        const bool help = screens::available<screens::HelpHub>();
         BTAJUDA->setEnabled(help);
         BTAJUDA->setToolTip(help ? QString() : ui::kNotYetAvailable);
     });
@@ -1095,9 +1095,8 @@ TESRON_REGISTER_FORM(VIZOR_FRMPSS_RMX)
 // The transport annex of the expedition's document, handed the transport row and the record.
 void VIZOR_FRMPSS_RMX::BTTRANSPORTE_Click() {
     proc(QStringLiteral("BTTRANSPORTE_Click"), [this] {
-        viewer::HandOver h;
-        h.caller = QStringLiteral("RMX-EXPEDICAO");
-        for (const QString& k : {QStringLiteral("LBLIDtransp"), QStringLiteral("LBLNR_FISCAL")}) h.keys.insert(k, L(k)->Caption());
-        viewer::open(QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE"), h);
+        screens::open(screens::TransportAnnex{.caller = QStringLiteral("RMX-EXPEDICAO"),
+                                              .transportId = L(QStringLiteral("LBLIDtransp"))->Caption(),
+                                              .invoiceNumber = L(QStringLiteral("LBLNR_FISCAL"))->Caption()});
     });
 }

@@ -15,7 +15,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 #include "service/fichaentrada/EntrySheetRules.h"
-#include "panels/viewer/HandOver.h"
+#include "common/Screens.h"
 
 #include <QGridLayout>
 #include <algorithm>
@@ -1014,7 +1014,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BtSair_Click() {
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTAJUDA_Click() {
     proc(QStringLiteral("BTAJUDA_Click"), [this] {
-        viewer::open(QStringLiteral("SIS_FRMAJUDA"));
+        screens::open(screens::HelpHub{});
     });
 }
 

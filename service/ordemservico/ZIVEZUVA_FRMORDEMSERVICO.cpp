@@ -11,7 +11,10 @@
 #include "panels/StageStrip.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
-#include "panels/viewer/HandOver.h"
+#include "common/Screens.h"
+#include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+#include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
+#include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -231,30 +234,45 @@ void ZIVEZUVA_FRMORDEMSERVICO::buildSearch() {
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(GRIDDADOS)}) addPanel(w);
 }
 
+namespace {
+
+// A related screen: is it in this program, and its opening. Nothing of the order is handed
+// over: each opens in its own first state.
+struct RelatedScreen {
+    bool (*there)();
+    void (*open)();
+};
+template <class F>
+constexpr RelatedScreen own = {&viewer::registered<F>, [] { viewer::open<F>(); }};
+template <class Key>
+constexpr RelatedScreen elsewhere = {&screens::available<Key>, [] { screens::open(Key{}); }};
+
+} // namespace
+
 void ZIVEZUVA_FRMORDEMSERVICO::buildButtons() {
     const struct {
         ui::CommandButton** button;
         const char* name;
         const char* caption;
-        const char* form;
+        std::optional<RelatedScreen> screen;
     } related[] = {
-        {&BTDETALHE_FICHAENTRADA, "BTDETALHE_FICHAENTRADA", "Detalhe F.Entrada", "ZIVEZUVA_FRMCSTA_FICHAENTRADA"},
-        {&BTDETALHE_CTRLEPF, "BTDETALHE_CTRLEPF", "Detalhe CTRLEPF", "CTRLEPROD_FRMCTRLEPF_DETALHE"},
-        {&BTCSTAR_RMX, "BTCSTAR_RMX", "Detalhar RMX", "VIZOR_FRMPSS_RMX_DETALHE"},
-        {&BTCSTAR_RME, "BTCSTAR_RME", "Detalhar RME", "VIZOR_FRMPSS_RME"},
-        {&BTLAUDOTECNICO, "BTLAUDOTECNICO", "Laudo Tecnico", "ZIVEZUVA_FRMLAUDO_TECNICO"},
-        {&BTCSTAR_RMR, "BTCSTAR_RMR", "Detalhar RMR", ""},
+        {&BTDETALHE_FICHAENTRADA, "BTDETALHE_FICHAENTRADA", "Detalhe F.Entrada", own<ZIVEZUVA_FRMCSTA_FICHAENTRADA>},
+        {&BTDETALHE_CTRLEPF, "BTDETALHE_CTRLEPF", "Detalhe CTRLEPF", own<CTRLEPROD_FRMCTRLEPF_DETALHE>},
+        {&BTCSTAR_RMX, "BTCSTAR_RMX", "Detalhar RMX", elsewhere<screens::ExpeditionDetail>},
+        // The dispatch screen is told to open as a query, not in whatever department the last opener named.
+        {&BTCSTAR_RME, "BTCSTAR_RME", "Detalhar RME", elsewhere<screens::DispatchQuery>},
+        {&BTLAUDOTECNICO, "BTLAUDOTECNICO", "Laudo Tecnico", own<ZIVEZUVA_FRMLAUDO_TECNICO>},
+        {&BTCSTAR_RMR, "BTCSTAR_RMR", "Detalhar RMR", std::nullopt},
     };
     int i = 0;
     for (const auto& r : related) {
         auto* b = new ui::CommandButton(QString::fromLatin1(r.name), this, QString::fromLatin1(r.caption));
         ui::placeTwips(b, 8640, 120 + i * 420, 3240, 390);
         *r.button = b;
-        const QString form = QString::fromLatin1(r.form);
         const QString handler = QString::fromLatin1(r.name) + QStringLiteral("_Click");
-        if (!form.isEmpty()) {
-            m_related << qMakePair(b, form);
-            b->Click = [this, form, handler] { proc(handler, [this, form] { openRelated(form); }); };
+        if (r.screen) {
+            m_related << qMakePair(b, r.screen->there);
+            b->Click = [this, open = r.screen->open, handler] { proc(handler, open); };
         }
         ++i;
     }
@@ -265,15 +283,6 @@ void ZIVEZUVA_FRMORDEMSERVICO::buildButtons() {
     ui::rest(BTCHK, ui::otherModule(QStringLiteral("VIZOR")));
 
     setControls(screenparts::viewerFoot());
-}
-
-void ZIVEZUVA_FRMORDEMSERVICO::openRelated(const QString& form) {
-    // Nothing of the order is handed over: the screen opens in its own first state. The
-    // dispatch screen takes its mode from the caller context, so it is told to open as a
-    // query, not in whatever department the last opener named.
-    viewer::HandOver h;
-    if (form == QLatin1String("VIZOR_FRMPSS_RME")) h.caller = QStringLiteral("DETALHAR");
-    viewer::open(form, h);
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::Form_Load() {
@@ -330,8 +339,8 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_BOTOES() {
         if (state() == S_INFORMAR) {
             for (QWidget* b : {BTDETALHE_CTRLEPF, BTDETALHE_FICHAENTRADA, BTCSTAR_RME, BTCSTAR_RMR, BTCSTAR_RMX, BTLAUDOTECNICO}) b->setVisible(true);
             // A screen this program does not hold yet rests, saying so.
-            for (const auto& [button, form] : m_related) {
-                if (ui::Forms::hasFactory(form)) {
+            for (const auto& [button, there] : m_related) {
+                if (there()) {
                     button->setEnabled(true);
                     button->setToolTip(QString());
                 } else {

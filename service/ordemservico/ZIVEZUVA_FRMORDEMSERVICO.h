@@ -126,7 +126,6 @@ private:
     void buildSearch();
     void buildDetail();
     void buildButtons();
-    void openRelated(const QString& form);
     // A value label of the detail tabs: emptied before each order loads.
     ui::Label* value(const QString& name, QWidget* parent, bool visible = true);
     std::optional<qint64> orderNumber() const;
@@ -141,5 +140,5 @@ private:
     std::optional<viewer::KeyBox> m_key, m_labelKey;
     viewer::TabPlan m_tabs;
     static bool shown(const QString& flag) { return flag == QLatin1String("S"); }
-    QList<QPair<ui::CommandButton*, QString>> m_related;   // button and the form it opens
+    QList<QPair<ui::CommandButton*, bool (*)()>> m_related;   // button and whether its screen is here
 };

@@ -7,6 +7,9 @@
 #include "db/Sql.h"
 #include "platform/Ui.h"
 #include "tools/desk/PostalAddress.h"
+#include "tools/desk/SIS_FRMCALENDARIO.h"
+#include "tools/desk/SIS_FRMDIARIO.h"
+#include "common/HandOver.h"
 
 TESRON_REGISTER_FORM(SIS_FRMAGENDA)
 
@@ -589,13 +592,13 @@ void SIS_FRMAGENDA::BTEXCLUIR_Click() {
 
 void SIS_FRMAGENDA::BTCALENDARIO_Click() {
     proc(QStringLiteral("BTCALENDARIO_Click"), [] {
-        if (ui::Form* f = ui::Forms::byName(QStringLiteral("SIS_FRMCALENDARIO"))) f->Show();
+        viewer::show<SIS_FRMCALENDARIO>();
     });
 }
 
 void SIS_FRMAGENDA::BTAGCOMPR_Click() {
     proc(QStringLiteral("BTAGCOMPR_Click"), [] {
-        if (ui::Form* f = ui::Forms::byName(QStringLiteral("SIS_FRMDIARIO"))) f->Show();
+        viewer::show<SIS_FRMDIARIO>();
     });
 }
 

@@ -1,4 +1,9 @@
 #include "tools/help/SIS_FRMAJUDA.h"
+#include "common/HandOver.h"
+#include "tools/help/SIS_FRMAJUDA_CSTA_PKEPRC.h"
+#include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
+#include "tools/support/SIS_FRMBREQ.h"
+#include "tools/support/SIS_FRMRCFI.h"
 #include "panels/ConsultKinds.h"
 #include "common/BusinessLookups.h"
 #include "common/Globals.h"
@@ -64,16 +69,21 @@ const Area kAreas[] = {
 };
 constexpr qint64 kCorArea = 0x808000, kCorEstornado = 0xFF, kCorEncerrado = 0x80FF;
 
-// The buttons that open a screen of their own, by its registered name.
+// The buttons that open a screen of their own: whether it is in this program, and its showing.
 struct Opener {
     ui::CommandButton* SIS_FRMAJUDA::*button;
-    const char* form;
+    bool (*there)();
+    ui::Form* (*show)(int);
 };
+template <class F>
+constexpr Opener opener(ui::CommandButton* SIS_FRMAJUDA::*button) {
+    return {button, &viewer::registered<F>, &viewer::show<F>};
+}
 const Opener kOpeners[] = {
-    {&SIS_FRMAJUDA::BTMANUALOPERACAO, "SIS_FRMAJUDA_MANUAL_PROCESSO"},
-    {&SIS_FRMAJUDA::BTMANUALCONSULTARAPIDA, "SIS_FRMAJUDA_CSTA_PKEPRC"},
-    {&SIS_FRMAJUDA::BTSUPORTETECNICO, "SIS_FRMRCFI"},
-    {&SIS_FRMAJUDA::BTBREQ, "SIS_FRMBREQ"},
+    opener<SIS_FRMAJUDA_MANUAL_PROCESSO>(&SIS_FRMAJUDA::BTMANUALOPERACAO),
+    opener<SIS_FRMAJUDA_CSTA_PKEPRC>(&SIS_FRMAJUDA::BTMANUALCONSULTARAPIDA),
+    opener<SIS_FRMRCFI>(&SIS_FRMAJUDA::BTSUPORTETECNICO),
+    opener<SIS_FRMBREQ>(&SIS_FRMAJUDA::BTBREQ),
 };
 
 FormFrame::Options hubOptions() {
@@ -282,7 +292,7 @@ void SIS_FRMAJUDA::MOSTRAR_BOTOES() {
         // A screen not in this program yet: its button rests and says so.
         for (const Opener& o : kOpeners) {
             ui::CommandButton* b = this->*o.button;
-            if (ui::Forms::hasFactory(QString::fromLatin1(o.form))) {
+            if (o.there()) {
                 b->setEnabled(true);
                 b->setToolTip(QString());
             } else {
@@ -307,19 +317,17 @@ void SIS_FRMAJUDA::MOSTRAR_OBJETOS() {
 // The hub's "CANCELAR" has no action: the status lookup is left by "SAIR".
 void SIS_FRMAJUDA::BTCANCELAR_Click() {}
 
-void SIS_FRMAJUDA::open(const QString& form, const QString& procedure) {
+void SIS_FRMAJUDA::open(ui::CommandButton* SIS_FRMAJUDA::*button, const QString& procedure) {
     proc(procedure, [&] {
-        if (!ui::Forms::hasFactory(form)) return;
-        if (ui::Form* f = ui::Forms::byName(form)) f->Show();
+        for (const Opener& o : kOpeners)
+            if (o.button == button && o.there()) o.show(vbModal);
     });
 }
 
-void SIS_FRMAJUDA::BTMANUALOPERACAO_Click() { open(QStringLiteral("SIS_FRMAJUDA_MANUAL_PROCESSO"), QStringLiteral("BTMANUALOPERACAO_Click")); }
-void SIS_FRMAJUDA::BTMANUALCONSULTARAPIDA_Click() {
-    open(QStringLiteral("SIS_FRMAJUDA_CSTA_PKEPRC"), QStringLiteral("BTMANUALCONSULTARAPIDA_Click"));
-}
-void SIS_FRMAJUDA::BTSUPORTETECNICO_Click() { open(QStringLiteral("SIS_FRMRCFI"), QStringLiteral("BTSUPORTETECNICO_Click")); }
-void SIS_FRMAJUDA::BTBREQ_Click() { open(QStringLiteral("SIS_FRMBREQ"), QStringLiteral("BTBREQ_Click")); }
+void SIS_FRMAJUDA::BTMANUALOPERACAO_Click() { open(&SIS_FRMAJUDA::BTMANUALOPERACAO, QStringLiteral("BTMANUALOPERACAO_Click")); }
+void SIS_FRMAJUDA::BTMANUALCONSULTARAPIDA_Click() { open(&SIS_FRMAJUDA::BTMANUALCONSULTARAPIDA, QStringLiteral("BTMANUALCONSULTARAPIDA_Click")); }
+void SIS_FRMAJUDA::BTSUPORTETECNICO_Click() { open(&SIS_FRMAJUDA::BTSUPORTETECNICO, QStringLiteral("BTSUPORTETECNICO_Click")); }
+void SIS_FRMAJUDA::BTBREQ_Click() { open(&SIS_FRMAJUDA::BTBREQ, QStringLiteral("BTBREQ_Click")); }
 
 void SIS_FRMAJUDA::CMBTIPODESPK_Click() {
     proc(QStringLiteral("CMBTIPODESPK_Click"), [this] {

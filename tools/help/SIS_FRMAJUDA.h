@@ -66,6 +66,7 @@ private:
     void showStatus();
     // Empties the status frame: nothing of an earlier status stays beside a refusal.
     void clearStatus();
-    void open(const QString& form, const QString& procedure);
+    // The screen of one of the hub's buttons, shown.
+    void open(ui::CommandButton* SIS_FRMAJUDA::*button, const QString& procedure);
     bool m_found = false;   // the last MOSTRAR_DADOS found its status
 };

@@ -10,6 +10,7 @@
 #include "panels/viewer/HandOver.h"
 #include "panels/viewer/RecordBinder.h"
 #include "platform/Ui.h"
+#include "tools/tasks/SIS_FRMCADASTRO_TAREFA.h"
 #include "tools/tasks/ServiceTask.h"
 #include "tools/tasks/TaskParty.h"
 #include "tools/tasks/TaskStaging.h"
@@ -914,7 +915,7 @@ void SIS_FRMGERSERV::BTFABRICANTE_Click() { proc(QStringLiteral("BTFABRICANTE_Cl
 void SIS_FRMGERSERV::BTTAREFA_Click() { proc(QStringLiteral("BTTAREFA_Click"), [] {}); }
 
 void SIS_FRMGERSERV::MNUCAD_TAREFA_GERSERV_Click() {
-    proc(QStringLiteral("MNUCAD_TAREFA_GERSERV_Click"), [] { viewer::open(QStringLiteral("SIS_FRMCADASTRO_TAREFA")); });
+    proc(QStringLiteral("MNUCAD_TAREFA_GERSERV_Click"), [] { viewer::open<SIS_FRMCADASTRO_TAREFA>(); });
 }
 
 void SIS_FRMGERSERV::recarregarTarefas(const QStringList& nomes) {

@@ -1,0 +1,74 @@
+#pragma once
+#include "common/HandOver.h"
+
+#include <functional>
+
+// The screens one folder opens in another, each by a typed call on its own key. The folder
+// that holds the screen provides the call (its folder's Openers.cpp), so no screen names
+// another by a string and the screen folders still never use each other. A program that lacks
+// the folder has no provider: the call opens nothing and the screen counts as absent, as a
+// name without a factory did.
+namespace screens {
+
+// ---- the keys, one per screen ----
+
+// The help hub, acting for the caller context given (empty: the context as it stands).
+struct HelpHub {
+    QString caller;
+};
+// The fiscal-management console.
+struct FiscalConsole {};
+// The service reports console.
+struct ReportsConsole {};
+// The service-order viewer, on its own search.
+struct OrderDetail {};
+// The expedition document's transport annex, on the transport row and the invoice number.
+struct TransportAnnex {
+    QString caller;
+    QString transportId;     // LBLIDtransp
+    QString invoiceNumber;   // LBLNR_FISCAL
+};
+// The expedition's detail query, on its own search.
+struct ExpeditionDetail {};
+// The dispatch screen, opened as a query (not in the department the last opener named).
+struct DispatchQuery {};
+
+// ---- the calls ----
+
+// What a folder provides for a key: the screen (its registered name, read from its class)
+// and the hand-over the key makes.
+template <class Key>
+struct Provider {
+    QString form;
+    std::function<viewer::HandOver(const Key&)> handOver;
+};
+
+template <class Key>
+Provider<Key>& provider() {
+    static Provider<Key> p;
+    return p;
+}
+
+// The folder holding screen F provides it for Key.
+template <class Key, class F>
+bool provide(std::function<viewer::HandOver(const Key&)> handOver = [](const Key&) { return viewer::HandOver(); }) {
+    provider<Key>() = {viewer::formName<F>(), std::move(handOver)};
+    return true;
+}
+
+// The screen is in this program (its folder linked and its form registered).
+template <class Key>
+bool available() {
+    const Provider<Key>& p = provider<Key>();
+    return !p.form.isEmpty() && ui::Forms::hasFactory(p.form);
+}
+
+// The screen for the key, handed over and shown; nullptr when the program has none.
+template <class Key>
+ui::Form* open(const Key& key, int modal = ui::Form::vbModal) {
+    const Provider<Key>& p = provider<Key>();
+    if (p.form.isEmpty()) return nullptr;
+    return viewer::open(p.form, p.handOver(key), modal);
+}
+
+} // namespace screens
