@@ -276,21 +276,22 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : v
         {K::Frame, QStringLiteral("FRADADOS_MVE"), QStringLiteral("TABPRODUTO/0"), 60, 3060, 11520, 2040, QStringLiteral("QUANTIDADES E VALORES")},
         {K::Frame, QStringLiteral("FRADADOS_NCM"), QStringLiteral("TABPRODUTO/0"), 60, 5160, 11520, 1460, QStringLiteral("CLASSIFICAÇÃO")},
         {K::Frame, QStringLiteral("FRATOTAIS"), QStringLiteral("TABPRODUTO/1"), 60, 60, 11520, 860},
-        // Tax frames.
-        {K::Frame, QStringLiteral("FRACST_ICMS"), QStringLiteral("TABTRIBUTOS/0"), 60, 60, 11340, 5400},
-        {K::Frame, QStringLiteral("FRAICMS"), QStringLiteral("FRACST_ICMS"), 60, 900, 5600, 4440, QStringLiteral("ICMS")},
+    };
+    // Each tax's page: its situation codes' frame filling it, the tax's own frame under the codes
+    // (ICMS half the width, beside its FCP and substitution; PIS and COFINS half the height, over
+    // their substitution).
+    for (const itemtax::Tax& t : itemtax::taxes()) {
+        const bool icms = t.name == QLatin1String("ICMS"), tall = icms || t.name == QLatin1String("IPI");
+        c << Control{K::Frame, t.codeFrame, QStringLiteral("TABTRIBUTOS/%1").arg(t.tab), 60, 60, 11340, 5400}
+          << Control{K::Frame, t.mainFrame, t.codeFrame, 60, 900, icms ? 5600 : 11220, tall ? 4440 : 2200, t.name};
+    }
+    c << QList<Control>{
         {K::Frame, QStringLiteral("FRAICMS_FCP"), QStringLiteral("FRACST_ICMS"), 5720, 900, 5560, 860, QStringLiteral("FCP")},
         {K::Frame, QStringLiteral("FRAICMSST"), QStringLiteral("FRACST_ICMS"), 5720, 1800, 5560, 2620, QStringLiteral("ICMSST")},
         {K::Frame, QStringLiteral("FRAICMSST_FCPRet"), QStringLiteral("FRACST_ICMS"), 5720, 4460, 5560, 860, QStringLiteral("FCPSTRetido")},
-        {K::Frame, QStringLiteral("FRACST_IPI"), QStringLiteral("TABTRIBUTOS/1"), 60, 60, 11340, 5400},
-        {K::Frame, QStringLiteral("FRAIPI"), QStringLiteral("FRACST_IPI"), 60, 900, 11220, 4440, QStringLiteral("IPI")},
         {K::Frame, QStringLiteral("FRAIPI_PERCENTUAL"), QStringLiteral("FRAIPI"), 60, 2500, 5500, 900, QStringLiteral("CALCULO POR PERCENTUAL")},
         {K::Frame, QStringLiteral("FRAIPI_VALOR"), QStringLiteral("FRAIPI"), 5640, 2500, 5500, 900, QStringLiteral("CALCULO POR VALOR")},
-        {K::Frame, QStringLiteral("FRACST_PIS"), QStringLiteral("TABTRIBUTOS/2"), 60, 60, 11340, 5400},
-        {K::Frame, QStringLiteral("FRAPIS"), QStringLiteral("FRACST_PIS"), 60, 900, 11220, 2200, QStringLiteral("PIS")},
         {K::Frame, QStringLiteral("FRAPISST"), QStringLiteral("FRACST_PIS"), 60, 3160, 11220, 2200, QStringLiteral("PISST")},
-        {K::Frame, QStringLiteral("FRACST_COFINS"), QStringLiteral("TABTRIBUTOS/3"), 60, 60, 11340, 5400},
-        {K::Frame, QStringLiteral("FRACOFINS"), QStringLiteral("FRACST_COFINS"), 60, 900, 11220, 2200, QStringLiteral("COFINS")},
         {K::Frame, QStringLiteral("FRACOFINSST"), QStringLiteral("FRACST_COFINS"), 60, 3160, 11220, 2200, QStringLiteral("COFINSST")},
         {K::Frame, QStringLiteral("FRAIMPOSTO_IMPORTACAO"), QStringLiteral("TABTRIBUTOS/4"), 60, 60, 11340, 1400, QStringLiteral("IMPOSTO DE IMPORTAÇÃO")},
         {K::Frame, QStringLiteral("FRAISSQN"), QStringLiteral("TABTRIBUTOS/5"), 60, 60, 11340, 1400, QStringLiteral("ISSQN")},

@@ -241,43 +241,33 @@ viewer::Record recordOf(const NfceViewer::Profile& p) {
     return r;
 }
 
-} // namespace
-
 // ---- the variant table --------------------------------------------------------------------
 
+// The own emission and the received document differ only in these.
+NfceViewer::Profile profileOf(bool own) {
+    NfceViewer::Profile p;
+    p.screen = screenOf(own);
+    p.own = own;
+    p.keyLabel = own ? QStringLiteral("LBLNR_DF") : QStringLiteral("LBLNR_FISCAL");
+    p.preNoteName = own ? QStringLiteral("LBLNOME_PRENOTA") : QStringLiteral("LBLTIPO_PRENOTA");
+    p.showsOrderPage = own;
+    p.hidesTransport = own;
+    p.statusTop = own ? 1200 : 1080;
+    p.items = own ? &items::nfceOwn() : &items::nfceReceived();
+    p.services = own ? &services::nfceOwn() : &services::nfceReceived();
+    p.shipping = own ? &shipping::nfceOwn() : &shipping::nfceReceived();
+    return p;
+}
+
+} // namespace
+
 const NfceViewer::Profile& NfceViewer::own() {
-    static const Profile p = [] {
-        Profile p;
-        p.screen = screenOf(true);
-        p.own = true;
-        p.keyLabel = QStringLiteral("LBLNR_DF");
-        p.preNoteName = QStringLiteral("LBLNOME_PRENOTA");
-        p.showsOrderPage = true;
-        p.hidesTransport = true;
-        p.statusTop = 1200;
-        p.items = &items::nfceOwn();
-        p.services = &services::nfceOwn();
-        p.shipping = &shipping::nfceOwn();
-        return p;
-    }();
+    static const Profile p = profileOf(true);
     return p;
 }
 
 const NfceViewer::Profile& NfceViewer::received() {
-    static const Profile p = [] {
-        Profile p;
-        p.screen = screenOf(false);
-        p.own = false;
-        p.keyLabel = QStringLiteral("LBLNR_FISCAL");
-        p.preNoteName = QStringLiteral("LBLTIPO_PRENOTA");
-        p.showsOrderPage = false;
-        p.hidesTransport = false;
-        p.statusTop = 1080;
-        p.items = &items::nfceReceived();
-        p.services = &services::nfceReceived();
-        p.shipping = &shipping::nfceReceived();
-        return p;
-    }();
+    static const Profile p = profileOf(false);
     return p;
 }
 
