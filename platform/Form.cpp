@@ -283,6 +283,21 @@ void Form::setTwips(int left, int top, int width, int height) {
     setGeometry(twips(left), twips(top), twips(width), twips(height));
 }
 
+namespace {
+
+// Every named descendant, each name to the object findChild would answer for it: a parent's
+// children before their own, in order, the first of a name kept.
+void indexMembers(const QObject* parent, QHash<QString, QPointer<QObject>>& index) {
+    const QObjectList& children = parent->children();
+    for (QObject* c : children) {
+        const QString n = c->objectName();
+        if (!n.isEmpty() && !index.contains(n)) index.insert(n, c);
+    }
+    for (QObject* c : children) indexMembers(c, index);
+}
+
+} // namespace
+
 QObject* Form::member(const QString& name) const {
     if (objectName() == name) return const_cast<Form*>(this);
     // One found before, while it still has that name and is still one of this form's.
@@ -291,7 +306,14 @@ QObject* Form::member(const QString& name) const {
         QObject* p = o && o->objectName() == name ? o->parent() : nullptr;
         while (p && p != this) p = p->parent();
         if (p) return o;
+        m_members.erase(it);
     }
+    if (!m_membersIndexed) {
+        m_membersIndexed = true;
+        indexMembers(this, m_members);
+        if (const auto it = m_members.constFind(name); it != m_members.constEnd()) return it->data();
+    }
+    // Made after the walk, renamed, or none by that name.
     QObject* o = findChild<QObject*>(name);
     if (o) m_members.insert(name, o);
     return o;

@@ -110,6 +110,9 @@ private:
     // The members found by name so far: a screen reads and writes its labels by name many
     // times over, and a search of every child each time grows with the screen.
     mutable QHash<QString, QPointer<QObject>> m_members;
+    // Filled from one walk of the tree at the first lookup, so a screen that opens and reads
+    // its many names once each walks its children once, not once a name.
+    mutable bool m_membersIndexed = false;
     bool m_unloaded = false;
     bool m_resending = false;
     bool m_tabsOrdered = false;
