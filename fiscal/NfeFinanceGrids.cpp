@@ -78,16 +78,12 @@ gridtable::Columns columns(const Member& m) {
 }
 
 void AJUSTAR_GRIDPAGAMENTO(ui::Form* host, const Member& m) {
-    host->trap(m.layoutCode, m.layoutName, [&] { gridtable::layout(gridtable::gridOf(host, m.grid), columns(m)); });
+    nfegrids::layout(host, m.layoutCode, m.layoutName, m.grid, columns(m));
 }
 
 gridtable::Load CARREGAR_GRIDPAGAMENTO(ui::Form* host, const Member& m, std::optional<qint64> nrReceita) {
-    gridtable::Load out;
-    host->trap(m.loaderCode, m.loaderName, [&] {
-        AJUSTAR_GRIDPAGAMENTO(host, m);
-        const auto nr = nfegrids::key(nrReceita);
-        if (!nr) return;
-        const gridtable::Columns k = columns(m);
+    const gridtable::Columns k = columns(m);
+    return nfegrids::load(host, m.loaderCode, m.loaderName, [&] { AJUSTAR_GRIDPAGAMENTO(host, m); }, nrReceita, m.grid, k, [&] {
         QStringList more{QStringLiteral("A.cMO"), QStringLiteral("MO.MOEDA_ORIGINAL"), QStringLiteral("MO.SIGLA"),
                          QStringLiteral("RF2.TIPO_OPFI")};
         if (m.billing) more << QStringLiteral("B1.NR_NFFat") << QStringLiteral("B1.DT_NFFat");
@@ -107,9 +103,8 @@ gridtable::Load CARREGAR_GRIDPAGAMENTO(ui::Form* host, const Member& m, std::opt
             " LEFT JOIN FIN_MOEDA MO ON MO.cMO = A.cMO"
             " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK"
             " WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA");
-        out = nfegrids::run(gridtable::gridOf(host, m.grid), k, sql, {*nr});
+        return sql;
     });
-    return out;
 }
 
 } // namespace instalments
@@ -149,20 +144,14 @@ const gridtable::Columns& columns() {
 }
 
 void AJUSTAR_GRIDPAGAMENTO(ui::Form* host) {
-    host->trap(QStringLiteral("F-0247-00022"), QStringLiteral("AJUSTAR_GRIDPAGAMENTO"),
-               [&] { gridtable::layout(gridtable::gridOf(host, kGrid), columns()); });
+    nfegrids::layout(host, QStringLiteral("F-0247-00022"), QStringLiteral("AJUSTAR_GRIDPAGAMENTO"), kGrid, columns());
 }
 
 gridtable::Load CARREGAR_GRIDPAGAMENTO(ui::Form* host, std::optional<qint64> nrDespesa) {
-    gridtable::Load out;
-    host->trap(QStringLiteral("F-0247-00019"), QStringLiteral("CARREGAR_GRIDDUPLICATA"), [&] {
-        AJUSTAR_GRIDPAGAMENTO(host);
-        const auto nr = nfegrids::key(nrDespesa);
-        if (!nr) return;
-        const gridtable::Columns& k = columns();
-        const QString sql =
-            QStringLiteral("SELECT ") +
-            gridtable::selectList(k, {QStringLiteral("A2.NR_DF"), QStringLiteral("A2.DT_DF"), QStringLiteral("A1.NR_DESPESA")}) +
+    const gridtable::Load out = nfegrids::load(host, QStringLiteral("F-0247-00019"), QStringLiteral("CARREGAR_GRIDDUPLICATA"),
+                                               [host] { AJUSTAR_GRIDPAGAMENTO(host); }, nrDespesa, kGrid, columns(), [] {
+        return QStringLiteral("SELECT ") +
+            gridtable::selectList(columns(), {QStringLiteral("A2.NR_DF"), QStringLiteral("A2.DT_DF"), QStringLiteral("A1.NR_DESPESA")}) +
             QStringLiteral(
                 " FROM FIN_DESPESA_DUPLICATA A1"
                 " JOIN FIN_DESPESA A ON A.NR_DESPESA = A1.NR_DESPESA"
@@ -176,8 +165,7 @@ gridtable::Load CARREGAR_GRIDPAGAMENTO(ui::Form* host, std::optional<qint64> nrD
                 " WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A1.NR_DESPESA = ?"
                 " ORDER BY A1.NR_DUPLICATA LIMIT ") +
             QString::number(kLimit + 1);
-        out = nfegrids::run(gridtable::gridOf(host, kGrid), k, sql, {*nr}, kLimit);
-    });
+    }, kLimit);
     if (out.more) ui::MsgBox(kLimitMessage, ui::vbOKOnly);
     return out;
 }
@@ -208,18 +196,13 @@ const gridtable::Columns& orderLineColumns() {
 }
 
 void AJUSTAR_GRIDFIN_OCF_RELACAO(ui::Form* host) {
-    host->trap(QStringLiteral("T-0039-00118"), QStringLiteral("AJUSTAR_GRIDFIN_OCF_RELACAO"),
-               [&] { gridtable::layout(gridtable::gridOf(host, kOcfGrid), orderLineColumns()); });
+    nfegrids::layout(host, QStringLiteral("T-0039-00118"), QStringLiteral("AJUSTAR_GRIDFIN_OCF_RELACAO"), kOcfGrid, orderLineColumns());
 }
 
 gridtable::Load CARREGAR_GRIDFIN_OCF_RELACAO(ui::Form* host, std::optional<qint64> rmr) {
-    gridtable::Load out;
-    host->trap(QStringLiteral("T-0039-00119"), QStringLiteral("CARREGAR_GRIDFIN_OCF_RELACAO"), [&] {
-        AJUSTAR_GRIDFIN_OCF_RELACAO(host);
-        const auto nr = nfegrids::key(rmr);
-        if (!nr) return;
-        const gridtable::Columns& k = orderLineColumns();
-        const QString sql = QStringLiteral("SELECT ") + gridtable::selectList(k, {QStringLiteral("P.RMR")}) +
+    return nfegrids::load(host, QStringLiteral("T-0039-00119"), QStringLiteral("CARREGAR_GRIDFIN_OCF_RELACAO"),
+                          [host] { AJUSTAR_GRIDFIN_OCF_RELACAO(host); }, rmr, kOcfGrid, orderLineColumns(), [] {
+        return QStringLiteral("SELECT ") + gridtable::selectList(orderLineColumns(), {QStringLiteral("P.RMR")}) +
                             QStringLiteral(
                                 " FROM COMPRA_RMERC_ARQPEDIDO P"
                                 " LEFT JOIN FIN_OCF A ON A.NR_OCF = P.NR_OCF"
@@ -234,9 +217,7 @@ gridtable::Load CARREGAR_GRIDFIN_OCF_RELACAO(ui::Form* host, std::optional<qint6
                                 " LEFT JOIN compra_pcfor_idpedido F1 ON F1.IDpcfor = F.IDpcfor"
                                 " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
                                 " WHERE P.RMR = ? AND P.SIT_REG = 'E' ORDER BY A.NR_OCF, P.ID");
-        out = nfegrids::run(gridtable::gridOf(host, kOcfGrid), k, sql, {*nr});
     });
-    return out;
 }
 
 const gridtable::Columns& purchaseOrderColumns() {
@@ -248,17 +229,13 @@ const gridtable::Columns& purchaseOrderColumns() {
 }
 
 void AJUSTAR_GRIDFIN_OCF(ui::Form* host) {
-    host->trap(QStringLiteral("T-0039-00120"), QStringLiteral("AJUSTAR_GRIDFIN_OCF"),
-               [&] { gridtable::layout(gridtable::gridOf(host, kPcforGrid), purchaseOrderColumns()); });
+    nfegrids::layout(host, QStringLiteral("T-0039-00120"), QStringLiteral("AJUSTAR_GRIDFIN_OCF"), kPcforGrid, purchaseOrderColumns());
 }
 
 gridtable::Load CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Form* host, std::optional<qint64> rmr) {
-    gridtable::Load out;
-    host->trap(QStringLiteral("T-0039-00121"), QStringLiteral("CARREGAR_GRIDCOMPRA_PCFOR_RELACAO"), [&] {
-        AJUSTAR_GRIDFIN_OCF(host);
-        const auto nr = nfegrids::key(rmr);
-        if (!nr) return;
-        const QString sql = QStringLiteral("SELECT ") + gridtable::selectList(purchaseOrderColumns(), {QStringLiteral("P.RMR")}) +
+    return nfegrids::load(host, QStringLiteral("T-0039-00121"), QStringLiteral("CARREGAR_GRIDCOMPRA_PCFOR_RELACAO"),
+                          [host] { AJUSTAR_GRIDFIN_OCF(host); }, rmr, kPcforGrid, purchaseOrderColumns(), [] {
+        return QStringLiteral("SELECT ") + gridtable::selectList(purchaseOrderColumns(), {QStringLiteral("P.RMR")}) +
                             QStringLiteral(
                                 " FROM compra_rmerc P"
                                 " LEFT JOIN COMPRA_PCFOR_OCF B ON B.NR_OCF = P.NR_OCF"
@@ -266,9 +243,7 @@ gridtable::Load CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Form* host, std::optional<
                                 " LEFT JOIN FIN_OCF C ON C.NR_OCF = B.NR_OCF"
                                 " LEFT JOIN ESTOQUEZTR_TIPO D ON D.TE = A.TE"
                                 " WHERE P.RMR = ? ORDER BY A.NR_PCFOR, P.ID, B.ID");
-        out = nfegrids::run(gridtable::gridOf(host, kPcforGrid), purchaseOrderColumns(), sql, {*nr});
     });
-    return out;
 }
 
 } // namespace orders

@@ -122,8 +122,7 @@ gridtable::Columns columns(const Member& m) {
 }
 
 void AJUSTAR_GRIDPEDIDO(ui::Form* host, const Member& m) {
-    host->trap(m.layoutCode, QStringLiteral("AJUSTAR_GRIDPEDIDO"),
-               [&] { gridtable::layout(gridtable::gridOf(host, m.grid), columns(m)); });
+    nfegrids::layout(host, m.layoutCode, QStringLiteral("AJUSTAR_GRIDPEDIDO"), m.grid, columns(m));
 }
 
 Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64> nrFiscal) {
@@ -192,8 +191,7 @@ gridtable::Columns columns(bool outgoing) {
 }
 
 void AJUSTAR_GRIDFISCAL(ui::Form* host) {
-    host->trap(QStringLiteral("T-0759-00069"), QStringLiteral("AJUSTAR_GRIDFISCAL"),
-               [&] { gridtable::layout(gridtable::gridOf(host, kGrid), columns(true)); });
+    nfegrids::layout(host, QStringLiteral("T-0759-00069"), QStringLiteral("AJUSTAR_GRIDFISCAL"), kGrid, columns(true));
 }
 
 gridtable::Load CARREGAR_GRIDFISCAL_ARQSF(ui::Form* host, std::optional<qint64> nrFiscal, bool outgoing) {
@@ -248,8 +246,7 @@ gridtable::Columns columns(const Keys& k) {
 }
 
 void AJUSTAR_GRIDESPECIEVOL(ui::Form* host, int packaging) {
-    host->trap(QStringLiteral("D149101"), QStringLiteral("AJUSTAR_GRIDESPECIEVOL"),
-               [&] { gridtable::layout(gridtable::gridOf(host, kGrid), layoutColumns(packaging)); });
+    nfegrids::layout(host, QStringLiteral("D149101"), QStringLiteral("AJUSTAR_GRIDESPECIEVOL"), kGrid, layoutColumns(packaging));
 }
 
 gridtable::Load CARREGAR_GRIDESPECIEVOL(ui::Form* host, const Keys& k) {
@@ -315,8 +312,7 @@ const gridtable::Columns& columns() {
 }
 
 void AJUSTAR_GRIDRefDF(ui::Form* host) {
-    host->trap(QStringLiteral("T-0068-00826"), QStringLiteral("AJUSTAR_GRIDRefDF"),
-               [&] { gridtable::layout(gridtable::gridOf(host, kGrid), columns()); });
+    nfegrids::layout(host, QStringLiteral("T-0068-00826"), QStringLiteral("AJUSTAR_GRIDRefDF"), kGrid, columns());
 }
 
 gridtable::Load CARREGAR_GRIDRefDF(ui::Form* host, std::optional<qint64> nrFiscal) {
@@ -529,8 +525,7 @@ const gridtable::Columns& acquisitionColumns() {
 void CARREGAR_GRIDRMRRELDADOS_SERVICO(ui::Form*) {}
 
 void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host) {
-    host->trap(QStringLiteral("T-0545-000044"), QStringLiteral("AJUSTAR_GRIDRELDADOS_SERVICO"),
-               [&] { gridtable::layout(gridtable::gridOf(host, kGrid), acquisitionColumns()); });
+    nfegrids::layout(host, QStringLiteral("T-0545-000044"), QStringLiteral("AJUSTAR_GRIDRELDADOS_SERVICO"), kGrid, acquisitionColumns());
 }
 
 void CARREGAR_GRIDRMRRELDADOS_AQUISICAO(ui::Form* host) {
@@ -605,7 +600,7 @@ const gridtable::Columns& columns() {
 }
 
 void AJUSTAR_GRIDFISCAL_ERM(ui::Form* host, const QString& grid, const QString& code) {
-    host->trap(code, QStringLiteral("AJUSTAR_GRIDFISCAL_ERM"), [&] { gridtable::layout(gridtable::gridOf(host, grid), columns()); });
+    nfegrids::layout(host, code, QStringLiteral("AJUSTAR_GRIDFISCAL_ERM"), grid, columns());
 }
 
 } // namespace collection

@@ -1,6 +1,7 @@
 #include "fiscal/NfeGridKit.h"
 #include "common/step/Parse.h"
 #include "common/SharedAccess.h"
+#include "platform/Form.h"
 
 #include <QStringList>
 #include <limits>
@@ -42,6 +43,22 @@ gridtable::Load run(ui::FlexGrid* grid, const gridtable::Columns& columns, const
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
     db::Recordset rs(sql, params);
     return gridtable::fill(grid, columns, rs, limit);
+}
+
+void layout(ui::Form* host, const QString& code, const QString& name, const QString& grid, const gridtable::Columns& columns) {
+    host->trap(code, name, [&] { gridtable::layout(gridtable::gridOf(host, grid), columns); });
+}
+
+gridtable::Load load(ui::Form* host, const QString& code, const QString& name, const std::function<void()>& layout, std::optional<qint64> key,
+                     const QString& grid, const gridtable::Columns& columns, const std::function<QString()>& sql, int limit) {
+    gridtable::Load out;
+    host->trap(code, name, [&] {
+        layout();
+        const auto nr = nfegrids::key(key);
+        if (!nr) return;
+        out = run(gridtable::gridOf(host, grid), columns, sql(), {*nr}, limit);
+    });
+    return out;
 }
 
 } // namespace nfegrids
