@@ -153,6 +153,14 @@ inline qint64 keyAbove(testing_support::TestDatabase& db, const QString& purpose
     return std::max(above, (floor + round - 1) / round * round);
 }
 
+// The next of a run's draws, the same in every run (xorshift over `x`): a key from lo to hi.
+inline qint64 draw(quint64& x, qint64 lo, qint64 hi) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    return lo + qint64(x % quint64(hi - lo + 1));
+}
+
 // The process's peak resident size in kB since the last resetPeak() (since start without one).
 inline long peakKb() {
     QFile f(QStringLiteral("/proc/self/status"));

@@ -275,13 +275,17 @@ inline int guardedScreens(const char* name, const std::function<int()>& run) {
     });
 }
 
-// The demo's database set, of the run's own (dropped when it ends), with user 1 signed in on the
-// seam's day: the first key the run generates, at or above `floor`, above every key the
+// The demo's database set, of the run's own (dropped when it ends or fails); demoBook() with user
+// 1 signed in on the seam's day: the first key the run generates, at or above `floor`, above every key the
 // columns hold.
-inline qint64 demoBook(std::unique_ptr<testing_support::TestDatabase>& db, const QString& purpose, const QStringList& keys, qint64 floor) {
+inline testing_support::TestDatabase& demo(std::unique_ptr<testing_support::TestDatabase>& db) {
     db = std::make_unique<testing_support::TestDatabase>();
     bench::own(*db);
     db->loadDemo();
+    return *db;
+}
+inline qint64 demoBook(std::unique_ptr<testing_support::TestDatabase>& db, const QString& purpose, const QStringList& keys, qint64 floor) {
+    demo(db);
     const qint64 first = bench::keyAbove(*db, purpose, keys, floor);
     testing_support::signIn(1, ui::ScriptedUi::today());
     return first;
@@ -294,6 +298,33 @@ inline void emptyBook(std::unique_ptr<testing_support::TestDatabase>& db, const 
     bench::own(*db);
     if (bench::keyAbove(*db, QStringLiteral("VANTORIS"), keys, 1) != 1) bench::fail(QStringLiteral("the book's tables are not empty"));
 }
+
+// The statements each counted call sends on average, kept as the run's "statements" counter when
+// the counter goes (at the end of the timed loop's scope).
+class Statements {
+public:
+    explicit Statements(benchmark::State& state) : m_state(state) {}
+    ~Statements() { m_state.counters["statements"] = double(m_sent) / double(std::max<quint64>(m_calls, 1)); }
+    Statements(const Statements&) = delete;
+    Statements& operator=(const Statements&) = delete;
+    template <class Fn>
+    decltype(auto) operator()(Fn&& fn) {
+        const quint64 before = db::statementCount();
+        struct Count {
+            Statements& s;
+            quint64 before;
+            ~Count() {
+                s.m_sent += db::statementCount() - before;
+                ++s.m_calls;
+            }
+        } count{*this, before};
+        return fn();
+    }
+
+private:
+    benchmark::State& m_state;
+    quint64 m_sent = 0, m_calls = 0;
+};
 
 // A report built on each book: its name, the count it answers, whether it is built on the large
 // book only.

@@ -3,8 +3,11 @@
 // return-ledger and receipt rows, written by INSERT ... SELECT statements over sequence
 // tables, one connection per table.
 #include "bench/Bench.h"
+#include "bench/ScreenBench.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+#include "tests/support/TestDay.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -137,6 +141,59 @@ inline void addBenchProducts(testing_support::TestDatabase& db) {
         "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFamProd, SIT_REG)"
         " SELECT seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 1, 'E' FROM seq_1_to_500;"
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"));
+}
+
+// The orders of a service screen's book as it stands: the first above every key the database
+// held, the last written so far.
+struct Orders {
+    qint64 first = 0, last = 0;
+    qint64 some(quint64& x) const { return bench::draw(x, first, last); }
+};
+
+// A service screen's benchmark over two books of service orders (TESRON_BENCH_OS_SMALL, default
+// 1000, and TESRON_BENCH_OS_LARGE, default 1000000): the demo set with the benchmark's products,
+// user 1 signed in on the seam's day and `open()` showing the screen; the books start above
+// every key of the service-order tables and of `keys`. `fill(from, to, db)` writes the orders
+// from..to, `measure(argc, argv, targets, book)` times the operations on a book and
+// `judge(targets, atSmall, atLarge)` sets the targets on both.
+template <class Measure, class Judge>
+int serviceScreenRun(const char* name, int argc, char** argv, Orders& orders, const QStringList& keys, const std::function<void()>& open,
+                     const std::function<void(qint64, qint64, testing_support::TestDatabase&)>& fill, Measure&& measure, Judge&& judge) {
+    return bench::guarded(name, [&] {
+        screen_bench::Screens screens(argc, argv);
+        const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
+        const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));
+        std::unique_ptr<testing_support::TestDatabase> db;
+        orders.first = firstKey(screen_bench::demo(db), keys);
+        addBenchProducts(*db);
+        testing_support::signIn(1, testing_support::today());
+        open();
+
+        bench::Targets t(name);
+        const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
+            orders.first, small, large,
+            [&](qint64 from, qint64 to) {
+                orders.last = to;
+                fill(from, to, *db);
+            },
+            [&](const std::string& book) { return measure(argc, argv, t, book); }, " orders");
+        judge(t, atSmall, atLarge);
+        return screen_bench::finishScreens(t, screens.seam, db);
+    });
+}
+
+// The same for operations timed by their own functions: each judged (screen_bench::judgeTimed)
+// with the statement limits on the large book.
+inline int serviceScreenRun(const char* name, int argc, char** argv, Orders& orders, const QStringList& keys,
+                            const std::function<void()>& open, const std::function<void(qint64, qint64, testing_support::TestDatabase&)>& fill,
+                            const std::vector<screen_bench::Timed>& ops, const std::vector<screen_bench::StatementLimit>& limits) {
+    return serviceScreenRun(
+        name, argc, argv, orders, keys, open, fill,
+        [&](int c, char** v, bench::Targets& t, const std::string& book) { return screen_bench::measureTimed(c, v, ops, t, book); },
+        [&](bench::Targets& t, const MedianReporter& atSmall, const MedianReporter& atLarge) {
+            screen_bench::judgeTimed(t, atSmall, atLarge, ops);
+            screen_bench::statementLimits(t, atLarge, limits);
+        });
 }
 
 } // namespace bench_book

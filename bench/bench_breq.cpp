@@ -230,17 +230,15 @@ void takePool() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
+    ui::ScriptedUi& scripted = screens.seam;
     g_seam = &scripted;
     const qint64 small = bench::size("TESRON_BENCH_BREQ_SMALL", 10000, 400);
     const qint64 large = std::max(small, bench::size("TESRON_BENCH_BREQ_LARGE", 1000000));
     g_listingRows = int(bench::size("TESRON_BENCH_BREQ_LISTING", 10000, 200));
 
-    auto db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*db);
-    db->loadDemo();
+    std::unique_ptr<testing_support::TestDatabase> db;
+    screen_bench::demo(db);
     kFirst = bench::keyAbove(*db, DOC, {QStringLiteral("VANTORIS_ERRO.NR_ERRO")}, 1000000);
     db->sql(DOC, QStringLiteral("INSERT IGNORE INTO VANTORIS18_MODULO (CMS, NOME_MODULO, SIT_REG) SELECT seq, CONCAT('MODULO ', seq), 'E' "
                                 "FROM seq_%1_to_%2").arg(kListed).arg(kListed + kModules - 1));
@@ -276,11 +274,7 @@ int run(int argc, char** argv) {
     const MedianReporter printed = screen_bench::measureTimed(argc, argv, listing, t, std::to_string(g_listingRows) + " rows");
     t.atMost("RELATORIO_CONSULTA_ERROS to PDF", screen_bench::figure(printed.millis, "RELATORIO_CONSULTA_ERROS"), 3000, " ms");
     benchmark::Shutdown();
-    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    db.reset();
-    return t.finish();
+    return screen_bench::finishScreens(t, scripted, db);
 }
 
 int main(int argc, char** argv) {

@@ -271,15 +271,11 @@ std::pair<int, int> expectedRows() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     const qint64 docs = bench::size("TESRON_BENCH_DOCS", 1000000, 200);
     const qint64 small = std::max<qint64>(docs / 100, 100);
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
+    screen_bench::demo(g_db);
     kFirst = bench::keyAbove(*g_db, V,
                              {QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF.NR_DF"), QStringLiteral("fiscal_arqlf_nfe_proprio.NR_DF"),
                               QStringLiteral("FISCAL_ARQLF_NFe_TERCEIRO.NR_DF"), QStringLiteral("FISCAL_ARQLF_NFe_TERCEIRO.IDdDFe"),

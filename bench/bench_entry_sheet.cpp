@@ -7,39 +7,30 @@
 #include "bench/MedianReporter.h"
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
-#include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/ScriptedUi.h"
 #include "service/fichaentrada/EntrySheetRules.h"
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
-#include "tests/support/DbTest.h"
 #include "tests/support/TestDay.h"
-#include "tests/support/SignIn.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <map>
-#include <memory>
 
 namespace {
 
 using Sheet = ZIVEZUVA_FRMCSTA_FICHAENTRADA;
-qint64 kFirst = 0;   // the book's first order, above every key the database holds
-qint64 g_last = 0;
+bench_book::Orders g_book;
 quint64 g_serial = 0;   // every save gives a serial never given before
 
 Sheet& screen() { return *ui::Forms::byNameAs<Sheet>(Sheet::registeredName()); }
 
-qint64 someOrder(quint64& x) {
-    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
-    return kFirst + qint64(x % quint64(g_last - kFirst + 1));
-}
+qint64 someOrder(quint64& x) { return g_book.some(x); }
 
 void showOrder(benchmark::State& state) {
     Sheet& f = screen();
-    quint64 x = 88172645463325252ull, statements = 0, shows = 0;
+    quint64 x = 88172645463325252ull;
+    screen_bench::Statements counted(state);
     for (auto _ : state) {
         state.PauseTiming();
         const qint64 nr = someOrder(x);
@@ -48,17 +39,14 @@ void showOrder(benchmark::State& state) {
         f.OPTOS->click();
         f.TXTNUMERO->setText(QString::number(nr));
         state.ResumeTiming();
-        const quint64 before = db::statementCount();
-        ui::sendKeys(f.TXTNUMERO, QStringLiteral("\r"));
-        statements += db::statementCount() - before;
-        ++shows;
+        counted([&] { ui::sendKeys(f.TXTNUMERO, QStringLiteral("\r")); });
         if (f.cap(QStringLiteral("LBLOSMOSTRA")) != QString::number(nr)) state.SkipWithError("the order was not shown");
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(shows, 1));
 }
 
 void saveCorrection(benchmark::State& state) {
-    quint64 x = 1181783497276652981ull, statements = 0, saves = 0;
+    quint64 x = 1181783497276652981ull;
+    screen_bench::Statements counted(state);
     for (auto _ : state) {
         entrysheet::Correction c;
         c.nrOs = someOrder(x);
@@ -73,13 +61,9 @@ void saveCorrection(benchmark::State& state) {
         c.shownSerial = db::scalar(QStringLiteral("SELECT SERIE_PECA FROM OS WHERE NR_OS = ?"), {c.nrOs}).toString();
         db::FECHAR_CONEXAO();
         state.ResumeTiming();
-        const quint64 before = db::statementCount();
-        const step::Result<qint64> r = entrysheet::save(c);
-        statements += db::statementCount() - before;
-        ++saves;
+        const step::Result<qint64> r = counted([&] { return entrysheet::save(c); });
         if (r.refused()) state.SkipWithError(r.refusal().text.toStdString().c_str());
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(saves, 1));
 }
 
 std::map<std::string, double> measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
@@ -108,43 +92,20 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 
 } // namespace
 
-int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
-    const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
-    const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));
-
-    auto db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*db);
-    db->loadDemo();
-    kFirst = bench_book::firstKey(*db, {QStringLiteral("OS_FICHAENTRADA.NR_OS")});
-    bench_book::addBenchProducts(*db);
-    testing_support::signIn(1, testing_support::today());
-    screen();
-
-    bench::Targets t("bench_entry_sheet");
-    const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
-        kFirst, small, large,
-        [&](qint64 from, qint64 to) {
-            g_last = to;
-            fillBook(from, to, *db);
-        },
-        [&](const std::string& book) { return measure(argc, argv, t, book); }, " orders");
-
-    for (const char* name : {"CONSISTE+MOSTRAR_DADOS", "BTSALVAR"}) {
-        const double s = atSmall.count(name) ? atSmall.at(name) : 0, l = atLarge.count(name) ? atLarge.at(name) : 0;
-        if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.atMost(name, l, screen_bench::kFirstScreenMs, " ms");
-        else t.note(name, l, " ms");
-        t.ratio(name, s, l);
-    }
-    const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
-    const double ws = atLarge.count("save statements") ? atLarge.at("save statements") : 0;
-    t.noMoreThan("statements per order shown", ss, 8, "", true);
-    t.noMoreThan("statements per correction saved", ws, 12, "", true);
-    return screen_bench::finishScreens(t, scripted, db);
-}
-
 int main(int argc, char** argv) {
-    return bench::guarded("bench_entry_sheet", [&] { return run(argc, argv); });
+    using Figures = std::map<std::string, double>;
+    return bench_book::serviceScreenRun(
+        "bench_entry_sheet", argc, argv, g_book, {QStringLiteral("OS_FICHAENTRADA.NR_OS")}, [] { screen(); }, fillBook, measure,
+        [](bench::Targets& t, const Figures& atSmall, const Figures& atLarge) {
+            for (const char* name : {"CONSISTE+MOSTRAR_DADOS", "BTSALVAR"}) {
+                const double s = atSmall.count(name) ? atSmall.at(name) : 0, l = atLarge.count(name) ? atLarge.at(name) : 0;
+                if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.atMost(name, l, screen_bench::kFirstScreenMs, " ms");
+                else t.note(name, l, " ms");
+                t.ratio(name, s, l);
+            }
+            const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
+            const double ws = atLarge.count("save statements") ? atLarge.at("save statements") : 0;
+            t.noMoreThan("statements per order shown", ss, 8, "", true);
+            t.noMoreThan("statements per correction saved", ws, 12, "", true);
+        });
 }

@@ -183,18 +183,15 @@ MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::stri
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
+    ui::ScriptedUi& scripted = screens.seam;
     const qint64 orders = bench::size("TESRON_BENCH_OS_LARGE", 1000000);
     kUnitsPerNote = bench_book::envSize("TESRON_BENCH_UNITS_PER_NOTE", 100);
     // The small book holds the note of 200 units and the units the verdicts take (every other
     // order after the twelfth note, one a verdict).
     const qint64 small = std::min(orders, std::max({orders / 100, 40 * kUnitsPerNote, 12 * kUnitsPerNote + 2 * 3 * kVerdictsPerRepetition}));
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
+    screen_bench::demo(g_db);
     kNoteBase = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"),
                                 {QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF_ARQENTRADA.RMR"), QStringLiteral("VIZOR_RMR.RMR"),
                                  QStringLiteral("FISCAL_ARQLF_NFe_TERCEIRO.NR_FISCAL"), QStringLiteral("FISCAL_LFRELRETORNO.RMR"),
@@ -249,11 +246,7 @@ int run(int argc, char** argv) {
     const double verdict = atLarge.statements.count(kRuns[4]) ? atLarge.statements.at(kRuns[4]) : NAN;
     t.equal("statements per order panel", panel, 1);
     t.noMoreThan("statements per rejection verdict", verdict, 16, "", true);
-    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    g_db.reset();
-    return t.finish();
+    return screen_bench::finishScreens(t, scripted, g_db);
 }
 
 int main(int argc, char** argv) {

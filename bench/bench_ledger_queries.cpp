@@ -112,15 +112,11 @@ std::vector<screen_bench::Run> runs() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     kUnits = bench::size("TESRON_BENCH_UNITS", 1000000, 2000);
     const qint64 small = std::max<qint64>(kUnits / 100, 1000);
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
+    screen_bench::demo(g_db);
     kFirst = bench::keyAbove(*g_db, V,
                              {QStringLiteral("FISCAL_LFRELESTQVDA.IDPROD"), QStringLiteral("SIS_PRODUTO.CODPROD"), QStringLiteral("FISCAL_ARQLF.NR_FISCAL"),
                               QStringLiteral("VIZOR_RMX.RMX"), QStringLiteral("FISCAL_ARQLF_ARQSAIDA.RMX")},

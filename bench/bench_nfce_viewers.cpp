@@ -137,15 +137,13 @@ void analyze(testing_support::TestDatabase& db) {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
+    ui::ScriptedUi& scripted = screens.seam;
     const qint64 small = bench::size("TESRON_BENCH_NFCE_SMALL", 1000, 10);
     const qint64 large = std::max(small, bench::size("TESRON_BENCH_NFCE_LARGE", 100000));
 
-    auto db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*db);
-    db->loadDemo();
+    std::unique_ptr<testing_support::TestDatabase> db;
+    screen_bench::demo(db);
     kFirst = bench::keyAbove(*db, QStringLiteral("VANTORIS"),
                              {QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF.NR_DF"), QStringLiteral("VIZOR_RMX.RMX"),
                               QStringLiteral("fiscal_arqlf_nfe_proprio.NR_DF")},
@@ -172,11 +170,7 @@ int run(int argc, char** argv) {
         t.answer(o.name + " reads the document", std::to_string(qint64(std::isnan(statements) ? -1 : statements)) + " statements",
                  ">= 3 statements", statements >= 3);
     }
-    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    db.reset();
-    return t.finish();
+    return screen_bench::finishScreens(t, scripted, db);
 }
 
 int main(int argc, char** argv) {

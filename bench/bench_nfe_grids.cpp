@@ -139,15 +139,11 @@ void analyze() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     const qint64 docs = bench::size("TESRON_BENCH_RMX", 100000, 100);
     const qint64 small = std::max<qint64>(docs / 100, 1);
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
+    screen_bench::demo(g_db);
     const QString V = QStringLiteral("VANTORIS");
     kTarget = bench::keyAbove(*g_db, V,
                               {QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF_RELNOTA.NR_FISCAL"),

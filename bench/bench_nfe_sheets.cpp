@@ -112,9 +112,8 @@ int pressed(viewer::RecordScreen& v, const char* button) {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
+    ui::ScriptedUi& scripted = screens.seam;
     g_ui = &scripted;
     scripted.printing.installed = {QStringLiteral("LASER_RELATORIO")};
     scripted.printing.defaultPrinter = QStringLiteral("LASER_RELATORIO");

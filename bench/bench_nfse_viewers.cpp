@@ -179,15 +179,13 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
+    ui::ScriptedUi& scripted = screens.seam;
     const qint64 small = bench::size("TESRON_BENCH_NFSE_SMALL", 1000, 10);
     const qint64 large = std::max(small, bench::size("TESRON_BENCH_NFSE_LARGE", 100000));
 
-    auto db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*db);
-    db->loadDemo();
+    std::unique_ptr<testing_support::TestDatabase> db;
+    screen_bench::demo(db);
     kFirst = bench::keyAbove(*db, QStringLiteral("VANTORIS"),
                              {QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("fiscal_arqlf_nfse.PR_NFSe"),
                               QStringLiteral("fatlog_faturamento.nFat"), QStringLiteral("FIN_RECEITA.NR_RECEITA"),
@@ -209,11 +207,7 @@ int run(int argc, char** argv) {
     screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
     for (const screen_bench::Timed& o : kOps)
         t.noMoreThan(o.name + " statements", screen_bench::figure(atLarge.statements, o.name), 8, "", true);
-    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    db.reset();
-    return t.finish();
+    return screen_bench::finishScreens(t, scripted, db);
 }
 
 int main(int argc, char** argv) {

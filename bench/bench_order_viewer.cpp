@@ -6,46 +6,29 @@
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
-#include "common/Globals.h"
-#include "db/Connection.h"
-#include "platform/ScriptedUi.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
-#include "tests/support/DbTest.h"
-#include "tests/support/TestDay.h"
-#include "tests/support/SignIn.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
-#include <memory>
 
 namespace {
 
 using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
-qint64 kFirst = 0;   // the book's first order, above every key the database holds
-qint64 g_last = 0;
+bench_book::Orders g_book;
 
 Viewer& screen() { return *ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); }
 
-qint64 someOrder(quint64& x) {
-    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
-    return kFirst + qint64(x % quint64(g_last - kFirst + 1));
-}
+qint64 someOrder(quint64& x) { return g_book.some(x); }
 
 void showOrder(benchmark::State& state) {
     Viewer& v = screen();
-    quint64 x = 88172645463325252ull, statements = 0, shows = 0;
+    quint64 x = 88172645463325252ull;
+    screen_bench::Statements counted(state);
     for (auto _ : state) {
         const qint64 nr = someOrder(x);
         v.LBLOS->setCaption(QString::number(nr));
-        const quint64 before = db::statementCount();
-        v.MOSTRAR_DADOS();
-        statements += db::statementCount() - before;
-        ++shows;
+        counted([&] { v.MOSTRAR_DADOS(); });
         if (v.cap(QStringLiteral("LBLSERIE")) != QStringLiteral("SN") + QString::number(nr)) state.SkipWithError("the order was not shown");
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(shows, 1));
 }
 
 void serialList(benchmark::State& state) {
@@ -99,34 +82,8 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 
 } // namespace
 
-int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
-    const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
-    const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));
-
-    auto db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*db);
-    db->loadDemo();
-    kFirst = bench_book::firstKey(*db, {QStringLiteral("CHKLIST_DETALHE.CHKLIST"), QStringLiteral("OS_ARQUIVO_SERVICO_RELDETALHE.NR_OS")});
-    bench_book::addBenchProducts(*db);
-    testing_support::signIn(1, testing_support::today());
-    screen();
-
-    bench::Targets t("bench_order_viewer");
-    const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
-        kFirst, small, large,
-        [&](qint64 from, qint64 to) {
-            g_last = to;
-            fillBook(from, to, *db);
-        },
-        [&](const std::string& book) { return screen_bench::measureTimed(argc, argv, kOps, t, book); }, " orders");
-    screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
-    screen_bench::statementLimits(t, atLarge, {{"statements per order shown", "MOSTRAR_DADOS", 16}});
-    return screen_bench::finishScreens(t, scripted, db);
-}
-
 int main(int argc, char** argv) {
-    return bench::guarded("bench_order_viewer", [&] { return run(argc, argv); });
+    return bench_book::serviceScreenRun(
+        "bench_order_viewer", argc, argv, g_book, {QStringLiteral("CHKLIST_DETALHE.CHKLIST"), QStringLiteral("OS_ARQUIVO_SERVICO_RELDETALHE.NR_OS")},
+        [] { screen(); }, fillBook, kOps, {{"statements per order shown", "MOSTRAR_DADOS", 16}});
 }

@@ -5,33 +5,21 @@
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
-#include "common/Globals.h"
-#include "db/Connection.h"
-#include "platform/ScriptedUi.h"
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
-#include "tests/support/DbTest.h"
-#include "tests/support/TestDay.h"
-#include "tests/support/SignIn.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
-#include <memory>
 
 namespace {
 
 using Viewer = CTRLEPROD_FRMCTRLEPF_DETALHE;
-qint64 kFirst = 0;   // the book's first order, above every key the database holds
-qint64 g_last = 0;
+bench_book::Orders g_book;
 
 Viewer& screen() { return *ui::Forms::byNameAs<Viewer>(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE")); }
 
 // An order that has a record: every fifth one.
 qint64 someOrder(quint64& x) {
-    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
-    const qint64 n = kFirst + qint64(x % quint64(g_last - kFirst + 1));
-    return n - n % 5 >= kFirst ? n - n % 5 : n - n % 5 + 5;
+    const qint64 n = g_book.some(x);
+    return n - n % 5 >= g_book.first ? n - n % 5 : n - n % 5 + 5;
 }
 
 void listRecords(Viewer& v, qint64 nr) {
@@ -42,36 +30,30 @@ void listRecords(Viewer& v, qint64 nr) {
 
 void recordList(benchmark::State& state) {
     Viewer& v = screen();
-    quint64 x = 2463534242ull, statements = 0, lists = 0;
+    quint64 x = 2463534242ull;
+    screen_bench::Statements counted(state);
     for (auto _ : state) {
         const qint64 nr = someOrder(x);
-        const quint64 before = db::statementCount();
-        listRecords(v, nr);
-        statements += db::statementCount() - before;
-        ++lists;
+        counted([&] { listRecords(v, nr); });
         if (v.GRIDDADOS->Rows() < 2 || v.GRIDDADOS->TextMatrix(1, 4) != QString::number(nr)) state.SkipWithError("the order's record was not listed");
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(lists, 1));
 }
 
 void showRecord(benchmark::State& state) {
     Viewer& v = screen();
-    quint64 x = 88172645463325252ull, statements = 0, shows = 0;
+    quint64 x = 88172645463325252ull;
+    screen_bench::Statements counted(state);
     for (auto _ : state) {
         state.PauseTiming();
         const qint64 nr = someOrder(x);
         listRecords(v, nr);
         state.ResumeTiming();
-        const quint64 before = db::statementCount();
-        v.GRIDDADOS->clickCell(1, 0);
-        statements += db::statementCount() - before;
-        ++shows;
+        counted([&] { v.GRIDDADOS->clickCell(1, 0); });
         if (v.cap(QStringLiteral("LBLNR_CTRLEPF")) != QString::number(nr)) state.SkipWithError("the record was not shown");
         state.PauseTiming();
         v.setState(QStringLiteral("INFORMAR"));
         state.ResumeTiming();
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(shows, 1));
 }
 
 const std::vector<screen_bench::Timed> kOps = {
@@ -92,35 +74,10 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 
 } // namespace
 
-int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
-    const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
-    const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));
-
-    auto db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*db);
-    db->loadDemo();
-    kFirst = bench_book::firstKey(*db, {QStringLiteral("OS_CTRLEPF.NR_CTRLEPF"), QStringLiteral("OS_CTRLEPF.NR_OS")});
-    bench_book::addBenchProducts(*db);
-    testing_support::signIn(1, testing_support::today());
-    screen();
-
-    bench::Targets t("bench_outsourcing_viewer");
-    const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
-        kFirst, small, large,
-        [&](qint64 from, qint64 to) {
-            g_last = to;
-            fillBook(from, to, *db);
-        },
-        [&](const std::string& book) { return screen_bench::measureTimed(argc, argv, kOps, t, book); }, " orders");
-    screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
-    screen_bench::statementLimits(t, atLarge, {{"statements per record list", "CARREGAR_GRIDCONSULTA", 2},
-                                               {"statements per record shown", "MOSTRAR_DADOS", 12}});
-    return screen_bench::finishScreens(t, scripted, db);
-}
-
 int main(int argc, char** argv) {
-    return bench::guarded("bench_outsourcing_viewer", [&] { return run(argc, argv); });
+    return bench_book::serviceScreenRun("bench_outsourcing_viewer", argc, argv, g_book,
+                                        {QStringLiteral("OS_CTRLEPF.NR_CTRLEPF"), QStringLiteral("OS_CTRLEPF.NR_OS")}, [] { screen(); }, fillBook,
+                                        kOps,
+                                        {{"statements per record list", "CARREGAR_GRIDCONSULTA", 2},
+                                         {"statements per record shown", "MOSTRAR_DADOS", 12}});
 }

@@ -130,15 +130,12 @@ std::vector<screen_bench::Run> runs() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     const qint64 small = bench::size("TESRON_BENCH_OCF_SMALL", 1000, 20);
     const qint64 large = std::max(small, bench::size("TESRON_BENCH_OCF_LARGE", 100000, 20));
 
-    auto db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*db);
-    db->loadDemo();
+    std::unique_ptr<testing_support::TestDatabase> db;
+    screen_bench::demo(db);
     kFirst = bench::keyAbove(*db, QStringLiteral("VANTORIS"),
                              {QStringLiteral("FIN_OCF.NR_OCF"), QStringLiteral("compra_pcfor.NR_PCFOR"), QStringLiteral("ESTOQUE_CPRA.nCPRA"),
                               QStringLiteral("compra_pcfor_idpedido.IDpcfor"), QStringLiteral("FISCAL_LFENTRADA.NR_LFE")},

@@ -140,15 +140,12 @@ std::vector<screen_bench::Run> runs() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     const qint64 small = bench::size("TESRON_BENCH_SCPRA_SMALL", 1000, 200);
     const qint64 large = std::max(small, bench::size("TESRON_BENCH_SCPRA_LARGE", 100000, 200));
 
-    auto db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*db);
-    db->loadDemo();
+    std::unique_ptr<testing_support::TestDatabase> db;
+    screen_bench::demo(db);
     kFirst = bench::keyAbove(*db, QStringLiteral("VANTORIS"),
                              {QStringLiteral("COMPRA_SCPRA.NR_SCPRA"), QStringLiteral("FLUXO_TRABALHO.NR_CTRL"), QStringLiteral("ESTOQUE_CCPRA.NR_CCPRA")},
                              1000000);

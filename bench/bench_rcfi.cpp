@@ -99,15 +99,13 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
+    ui::ScriptedUi& scripted = screens.seam;
     const qint64 small = bench::size("TESRON_BENCH_RCFI_SMALL", 10000, 100);
     const qint64 large = std::max(small, bench::size("TESRON_BENCH_RCFI_LARGE", 1000000));
 
-    auto db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*db);
-    db->loadDemo();
+    std::unique_ptr<testing_support::TestDatabase> db;
+    screen_bench::demo(db);
     kFirst = bench::keyAbove(*db, QStringLiteral("VANTORIS"), {QStringLiteral("VANTORIS_RCFI.RCFI")}, 1000000);
     g_openUpTo = kFirst + small - 1;
     testing_support::signIn(1, testing_support::today());

@@ -127,16 +127,12 @@ void analyze() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     const qint64 orders = bench::size("TESRON_BENCH_OS", 1000000, 1000);
     const qint64 rmeCount = bench::size("TESRON_BENCH_RME", 200000, 1000);
     const qint64 stockCount = bench::size("TESRON_BENCH_STOCK", 500000, 1000);
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
+    screen_bench::demo(g_db);
     kFirst = bench_book::firstKey(*g_db, {QStringLiteral("VIZOR_RME.RME"), QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE.NR_ICQ"),
                                           QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE.IDPROD"), QStringLiteral("FISCAL_LFRELESTQVDA.IDPROD"),
                                           QStringLiteral("OS_FICHAENTRADA.NRFE")});

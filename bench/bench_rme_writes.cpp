@@ -108,14 +108,10 @@ const std::vector<screen_bench::Timed> kOps = {
 } // namespace
 
 int main_(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     const qint64 others = bench::size("TESRON_BENCH_RME_WRITES", 100000, 100);
     const qint64 small = std::max<qint64>(others / 100, 1);
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
+    screen_bench::demo(g_db);
     const QString V = QStringLiteral("VANTORIS");
     kRme = bench::keyAbove(*g_db, V, {QStringLiteral("VIZOR_RME.RME"), QStringLiteral("VIZOR_RME_POSICAO.RME"), QStringLiteral("VIZOR_RME_RELDADOS.RME")},
                            1000000);

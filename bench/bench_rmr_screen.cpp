@@ -114,15 +114,11 @@ void analyze() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     const qint64 rmrs = bench::size("TESRON_BENCH_RMR", 200000, 200);
     const qint64 small = std::max<qint64>(rmrs / 200, 1);
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
+    screen_bench::demo(g_db);
     const QString V = QStringLiteral("VANTORIS");
     kBase = bench::keyAbove(*g_db, V,
                             {QStringLiteral("VIZOR_RMR.RMR"), QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF.NR_DF"),

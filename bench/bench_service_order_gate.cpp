@@ -80,9 +80,7 @@ void runAt(qint64 orders, MedianReporter& reporter) {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     login::edit().workingDate = QDate(2026, 6, 15);
     const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
     const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));

@@ -123,18 +123,15 @@ MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::stri
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
+    ui::ScriptedUi& scripted = screens.seam;
     g_ui = &scripted;
     const qint64 orders = bench::size("TESRON_BENCH_OS_LARGE", 1000000);
     g_waitingEvery = bench_book::envSize("TESRON_BENCH_OS_WAITING_EVERY", 2000);
     // The small book holds a few waiting orders too.
     const qint64 small = std::min(orders, std::max(orders / 100, 2 * g_waitingEvery));
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
+    screen_bench::demo(g_db);
     kFirst = bench_book::firstKey(*g_db, {QStringLiteral("VELDO_ARQUIVO.RMR"), QStringLiteral("VELDO_ARQUIVO.NR_OS"), QStringLiteral("FISCAL_ARQLF_ARQENTRADA.RMR"),
                                           QStringLiteral("FISCAL_ARQLF.NR_FISCAL")});
     g_last = kFirst + orders - 1;
@@ -190,11 +187,7 @@ int run(int argc, char** argv) {
         t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0);
     }
     t.noMoreThan("statements per order load", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS"), 8, "", true);
-    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    g_db.reset();
-    return t.finish();
+    return screen_bench::finishScreens(t, scripted, g_db);
 }
 
 int main(int argc, char** argv) {
