@@ -4,20 +4,16 @@
 #include "common/Frame.h"
 #include "common/Globals.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 using namespace testing_support;
 
 namespace {
 
-class CommerceEntriesTest : public DbTest {
+class CommerceEntriesTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn();
-    }
+    void prepare() override { signIn(); }
     // What the screen shows when it is shown, and the idle countdown's switch at that moment.
     void watch() {
         ui->onShow(QStringLiteral("MORVAN_FRMVELDO_VENDA"), [this](ui::Form* f) {

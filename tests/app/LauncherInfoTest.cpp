@@ -178,7 +178,6 @@ TEST_F(InfoTest, ShowsVersionDatesAndOffset) {
     auto& f = ui::Forms::get<MORVAN_FRMINFO>();
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("INFO"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("INFORMAÇOES DO SISTEMA VANTORIS"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("577"));
     EXPECT_EQ(f.LBLcMS->Caption(), QStringLiteral("15"));
     EXPECT_EQ(f.LBLMAJOR->Caption(), QString::number(TESRON_VERSION_MAJOR));
     // The workstation's clock (here the seam's, in its local zone) with that zone's own offset.

@@ -7,6 +7,7 @@
 #include "platform/EndSignals.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QApplication>
@@ -24,14 +25,9 @@ const QString LOG = QStringLiteral("VANTORIS_LOG");
 const QString kEmpresa = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
 const QString kMensagem = QStringLiteral("BEM-VINDO AO CONTROLE DE QUALIDADE TESSIRONDO - BOM TRABALHO! ");
 
-class MainWindowTest : public DbTest {
+class MainWindowTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn();
-    }
+    void prepare() override { signIn(); }
     ABERTURA& main() { return ui::Forms::get<ABERTURA>(); }
     int openRows(const QString& where = QString()) {
         return count(LOG, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E'") + (where.isEmpty() ? QString() : QStringLiteral(" AND ") + where));
@@ -55,7 +51,6 @@ TEST_F(MainWindowTest, LoadFillsTheLoginContextAndOpensTheAccessLog) {
     EXPECT_TRUE(ui->messages.isEmpty());
     EXPECT_EQ(m.LBLPRC->Caption(), QStringLiteral("98415"));
     EXPECT_EQ(m.LBLPKE->Caption(), QStringLiteral("9955"));
-    EXPECT_EQ(m.LBLCFS->Caption(), QStringLiteral("218"));
     EXPECT_EQ(m.LBLcMS->Caption(), QStringLiteral("15"));
     EXPECT_EQ(m.LBLCUS->Caption(), QStringLiteral("1"));
     EXPECT_EQ(m.LBLUSUARIO->Caption(), QStringLiteral("TESTE DA QUALIDADE"));

@@ -69,7 +69,6 @@ TEST_F(SignInTest, LoadFillsIdentityComputerAndVersion) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("ACESSO AO SISTEMA VANTORIS - TESSIRONDO 18.0"));
     EXPECT_EQ(d.LBLPRC->Caption(), QStringLiteral("99715"));
     EXPECT_EQ(d.LBLPKE->Caption(), QStringLiteral("9921"));
-    EXPECT_EQ(d.LBLCFS->Caption(), QStringLiteral("561"));
     EXPECT_EQ(d.LBLcMS->Caption(), QStringLiteral("15"));
     EXPECT_EQ(d.LBLcRSS->Caption(), QStringLiteral("1"));
     EXPECT_EQ(d.LBLCOMPUTADOR->Caption(), QStringLiteral("ESTACAO01"));

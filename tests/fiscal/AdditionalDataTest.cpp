@@ -6,6 +6,7 @@
 #include "panels/viewer/HandOver.h"
 #include "platform/Controls.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 using namespace testing_support;
@@ -20,19 +21,9 @@ struct Viewer {
     QMap<QString, QString> keys;
 };
 
-class AdditionalDataTest : public DbTest {
+class AdditionalDataTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("1");
-        ui->clear();
-    }
-    void TearDown() override {
-        ui::Forms::unloadAll();
-        DbTest::TearDown();
-    }
+    void prepare() override { login::edit().companyCode = QStringLiteral("1"); }
 };
 
 // A text as long as the box holds lines of it: the tax authority's box about four, the taxpayer's about twelve.

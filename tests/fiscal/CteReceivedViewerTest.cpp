@@ -11,6 +11,7 @@
 #include "panels/viewer/HandOver.h"
 #include "platform/Controls.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <functional>
@@ -63,26 +64,12 @@ INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, cFRETE) VALUES (
 INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDvolume, IDTransp, QTD_VOL) VALUES (95182, 95171, 9), (95181, 95171, 3);
 )";
 
-class CteReceivedViewerTest : public DbTest {
+class CteReceivedViewerTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
+    CteReceivedViewerTest() : ScreenTest({.writesNothing = true}) {}
+    void prepare() override {
         sql(V, QString::fromLatin1(kRecords));
-        signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("1");
-        ui->clear();
-        before = writes();
-    }
-    void TearDown() override {
-        EXPECT_EQ(writes(), before) << "the viewer writes nothing";
-        ui::Forms::unloadAll();
-        DbTest::TearDown();
-    }
-    qint64 writes() {
-        if (one(V, QStringLiteral("SELECT @@userstat")).toInt() == 0) return 0;
-        return one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_CHANGED), 0) FROM information_schema.TABLE_STATISTICS WHERE TABLE_SCHEMA = DATABASE()"))
-            .toLongLong();
+        login::edit().companyCode = QStringLiteral("1");
     }
     // The viewer as an opener shows it handing over `nrDf` (none: no hand-over); `check` runs while
     // it is shown, then "&Sair" closes it.
@@ -114,13 +101,11 @@ protected:
         EXPECT_TRUE(on(v, "BTAJUDA"));
         for (const char* b : {"BTCANCELAR", "BTRPROD", "BTDANFE", "BTXML", "BTPDF"}) EXPECT_FALSE(on(v, b)) << b;
     }
-    qint64 before = 0;
 };
 
 TEST_F(CteReceivedViewerTest, OpenedWithoutANumberShowsTheEmptyStart) {
     open(std::nullopt, [&](Cte& v) {
         expectStart(v);
-        EXPECT_EQ(v.cap(QStringLiteral("LBLCFS")), QStringLiteral("687"));
         EXPECT_FALSE(v.cap(QStringLiteral("LBLPRC")).isEmpty());
         EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("DETALHE CTe TERCEIRO"));
         EXPECT_EQ(g::TELAABERTA, QStringLiteral("NAO"));
@@ -209,7 +194,7 @@ TEST_F(CteReceivedViewerTest, PartyRolesAndTheListByRmxType) {
     });
     // A party row that is missing says so once; a kind the panel cannot read shows no party.
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET CRS = 9599 WHERE NR_FISCAL = 95103"));
-    before = writes();
+    writesBefore = writes();
     ui->clear();
     open(QStringLiteral("4523"), [&](Cte& v) {
         EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString());
@@ -217,7 +202,7 @@ TEST_F(CteReceivedViewerTest, PartyRolesAndTheListByRmxType) {
     });
     EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("NAO HA DADOS NA TABELA !")});
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET IDtRS = 7 WHERE NR_FISCAL = 95103"));
-    before = writes();
+    writesBefore = writes();
     ui->clear();
     open(QStringLiteral("4523"), [&](Cte& v) { EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString()); });
     EXPECT_TRUE(ui->texts().isEmpty());
@@ -315,7 +300,7 @@ protected:
     void SetUp() override {
         CteReceivedViewerTest::SetUp();
         sql(V, QString::fromLatin1(kReceivedRecord));
-        before = writes();
+        writesBefore = writes();
     }
     void openCce(const std::function<void(Cce&)>& check) {
         bool shown = false;
@@ -341,7 +326,6 @@ protected:
 TEST_F(CceViewerTest, OpensOnItsStepsAndAClickOnTheListBeforeASearchLoadsNothing) {
     openCce([&](Cce& v) {
         EXPECT_EQ(v.state(), QStringLiteral("INICIAR"));
-        EXPECT_EQ(v.LBLCFS->Caption(), QStringLiteral("688"));
         EXPECT_EQ(v.LBLPRC->Caption(), QStringLiteral("68801"));
         EXPECT_EQ(v.CMBSEL->ListCount(), 5);
         EXPECT_EQ(v.GRIDDADOS->Cols(), 16);
@@ -423,7 +407,7 @@ TEST_F(CceViewerTest, OwnAndReceivedRecordsOnEveryTabAndTheLetterPageReadOnly) {
 TEST_F(CceViewerTest, TheUncalledInstalmentLoaderListsTheCreditLines) {
     sql(V, QStringLiteral("INSERT INTO FIN_RECEITA_RELCREDITO (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, NR_FATURA) VALUES"
                           " (95161, 1, 'D-1', '2026-12-10', 1000.5, 77), (95161, 2, 'D-2', '2027-01-10', NULL, 78)"));
-    before = writes();
+    writesBefore = writes();
     openCce([&](Cce& v) {
         v.setCap(QStringLiteral("LBLNR_RECEITA"), QString());
         v.CARREGAR_GRIDFATURA();

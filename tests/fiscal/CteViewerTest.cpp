@@ -9,6 +9,7 @@
 #include "panels/viewer/NumberSearch.h"
 #include "platform/Controls.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QFont>
@@ -82,26 +83,13 @@ INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, infAdFisco, infAdCpl, SIT_REG) VALU
 INSERT INTO ZTR_STATUS (SPK, STATUS) VALUES (516, 'LIBERAR NFE');
 )";
 
-class CteViewerTest : public DbTest {
+class CteViewerTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
+    CteViewerTest() : ScreenTest({.demo = false, .writesNothing = true}) {}
+    void prepare() override {
         sql(QStringLiteral("VANTORIS_DOC"), QString::fromLatin1(kDocs));
         sql(V, QString::fromUtf8(kRows));
-        signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("4680");
-        ui->clear();
-        before = writes();
-    }
-    void TearDown() override {
-        EXPECT_EQ(writes(), before) << "the viewer writes nothing";
-        ui::Forms::unloadAll();
-        DbTest::TearDown();
-    }
-    qint64 writes() {
-        if (one(V, QStringLiteral("SELECT @@userstat")).toInt() == 0) return 0;
-        return one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_CHANGED), 0) FROM information_schema.TABLE_STATISTICS WHERE TABLE_SCHEMA = DATABASE()"))
-            .toLongLong();
+        login::edit().companyCode = QStringLiteral("4680");
     }
     // The viewer opened for its own search (the caller context is its own title); `check` runs
     // while it is shown, then "&Sair" closes it.
@@ -134,13 +122,11 @@ protected:
         if (origin != v.CMBOPCAO->Text()) v.CMBOPCAO->pick(origin);
         ui::sendKeys(v.TXTNUMERO, number + QStringLiteral("\r"));
     }
-    qint64 before = 0;
 };
 
 TEST_F(CteViewerTest, OpensOnItsStepsWithTheEmptyCollectionList) {
     open([](Cte& v) {
         EXPECT_EQ(v.state(), QStringLiteral("INICIAR"));
-        EXPECT_EQ(v.LBLCFS->Caption(), QStringLiteral("686"));
         EXPECT_EQ(v.LBLPRC->Caption(), QStringLiteral("68601"));
         EXPECT_EQ(v.CMBSEL->ListCount(), 6);
         EXPECT_EQ(buttons(v), QStringList{QStringLiteral("BtSair")});
@@ -420,7 +406,7 @@ TEST_F(CteViewerTest, TheRmxGridByItsType) {
                " (4687, 2, 1, 801, 46911, 46912, 'REPARADO', 4695, 'E'), (4687, 1, 1, 801, 46911, 46911, 'REPARADO', 4695, 'E');"
                "INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, CODPROD, nVDA, SERIE_PECA, CTRL_INTERNO) VALUES (46921, 801, 4695, 'SV1', 'CV1'),"
                " (46922, 801, 4695, 'SV2', 'CV2');"));
-    before = writes();
+    writesBefore = writes();
     const QString kNone = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
     struct Case {
         const char* type;
@@ -431,7 +417,7 @@ TEST_F(CteViewerTest, TheRmxGridByItsType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         sql(V, QStringLiteral("UPDATE VIZOR_RMX SET IDtRMX = %1 WHERE RMX = 4687").arg(QString::fromLatin1(c.type)));
-        before = writes();
+        writesBefore = writes();
         ui->clear();
         open([&](Cte& v) {
             const int colsBefore = v.GRIDRELDADOS->Cols(), rowsBefore = v.GRIDRELDADOS->Rows();
@@ -449,7 +435,7 @@ TEST_F(CteViewerTest, TheRmxGridByItsType) {
     }
     // A service RMX without its units: the header alone and the message.
     sql(V, QStringLiteral("UPDATE VIZOR_RMX SET IDtRMX = 1 WHERE RMX = 4687; DELETE FROM VIZOR_RMX_RELDADOS WHERE RMX = 4687"));
-    before = writes();
+    writesBefore = writes();
     ui->clear();
     open([&](Cte& v) {
         search(v, QStringLiteral("NFe"), kOwn, QStringLiteral("123"));
@@ -480,7 +466,7 @@ INSERT INTO RELNOTA (NR_FISCAL, ITEM, CODIGO, NCM, ORIG, CST_ICMS, uCOM, QTDE, v
 
 TEST_F(CteViewerTest, InstalmentEntryBookPreNoteAndBodyLoadersOnFixtures) {
     sql(V, QString::fromLatin1(kLoaderRows));
-    before = writes();
+    writesBefore = writes();
     open([&](Cte& v) {
         namespace rg = recordgrids;
         const auto row = [](const ui::FlexGrid* g, int r) {

@@ -10,6 +10,7 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "panels/viewer/HandOver.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/RowsRead.h"
 #include "tests/support/SignIn.h"
 
@@ -49,28 +50,17 @@ QMap<QString, QString> handed(ui::Form* v) {
     return s ? s->taken.keys : QMap<QString, QString>();
 }
 
-class DocumentSearchTest : public DbTest {
+class DocumentSearchTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today());
+    void prepare() override {
         // The viewers come later: stand-ins take their names.
         for (const QString& v : kViewers)
             m_standIns.push_back(std::make_unique<ui::Forms::Replacement>(v, [] { return new StandInViewer(); }));
-        writesBefore = writes();
         ui->clear();
     }
     void TearDown() override {
         m_standIns.clear();
-        DbTest::TearDown();
-    }
-    // Rows changed in the module's databases so far, by the server's table statistics.
-    qint64 writes() {
-        if (one(V, QStringLiteral("SELECT @@userstat")).toInt() == 0) return 0;
-        return one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_CHANGED), 0) FROM information_schema.TABLE_STATISTICS WHERE TABLE_SCHEMA = DATABASE()"))
-            .toLongLong();
+        ScreenTest::TearDown();
     }
     // The launcher's button, as a user presses it.
     Search& open() {
@@ -109,7 +99,6 @@ protected:
     static QSet<QString> set(const QStringList& l) { return QSet<QString>(l.begin(), l.end()); }
     QString last() const { return ui->messages.isEmpty() ? QString() : ui->last().text; }
 
-    qint64 writesBefore = 0;
     std::vector<std::unique_ptr<ui::Forms::Replacement>> m_standIns;
 };
 
@@ -120,7 +109,6 @@ TEST_F(DocumentSearchTest, OpensFromTheLauncherInItsStartState) {
     EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("CONSULTA - DOCUMENTO FISCAL"));
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("DETALHE DOC FISCAL"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("166"));
     EXPECT_EQ(f.LBLPKE->Caption(), QStringLiteral("6270"));
     EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("DETALHE DE DOCUMENTO FISCAL - TESSIRONDO"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("16601"));

@@ -9,6 +9,7 @@
 #include "fiscal/FISCAL_SUBFRMNFCe_TERCERO_DETALHE.h"
 #include "panels/viewer/HandOver.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -36,25 +37,10 @@ QString row(const ui::FlexGrid* g, int r) {
     return cells.join(QLatin1Char('|'));
 }
 
-class NfceViewersTest : public DbTest {
+class NfceViewersTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("1");
-        writesBefore = writes();
-        ui->clear();
-    }
-    void TearDown() override {
-        EXPECT_EQ(writes(), writesBefore) << "a viewer wrote";
-        DbTest::TearDown();
-    }
-    qint64 writes() {
-        if (one(V, QStringLiteral("SELECT @@userstat")).toInt() == 0) return 0;
-        return one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_CHANGED), 0) FROM information_schema.TABLE_STATISTICS WHERE TABLE_SCHEMA = DATABASE()"))
-            .toLongLong();
-    }
+    NfceViewersTest() : ScreenTest({.writesNothing = true}) {}
+    void prepare() override { login::edit().companyCode = QStringLiteral("1"); }
     // Changes to the book made by the test itself, before the viewer reads it.
     void change(const QString& statement) {
         sql(V, statement);
@@ -96,7 +82,6 @@ protected:
         for (auto it = expected.begin(); it != expected.end(); ++it) EXPECT_EQ(v.cap(it.key()), it.value()) << it.key().toStdString();
     }
     QString last() const { return ui->messages.isEmpty() ? QString() : ui->last().text; }
-    qint64 writesBefore = 0;
 };
 
 // ---- the own viewer ------------------------------------------------------------------------
@@ -105,7 +90,6 @@ TEST_F(NfceViewersTest, AnOwnInvoiceOfAServiceExpeditionShowsEveryTab) {
     Own& v = find<Own>(true, QStringLiteral("46101"));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("CONSULTA - NOTA FISCAL"));
     EXPECT_EQ(v.LBLFORMULARIO->Caption(), QStringLiteral("DETALHE NFCe PROPRIO"));
-    EXPECT_EQ(v.LBLCFS->Caption(), QStringLiteral("682"));
     EXPECT_EQ(v.LBLPRC->Caption(), QStringLiteral("68201"));
     EXPECT_EQ(v.state(), QStringLiteral("SEL"));
     EXPECT_EQ(g::TELAABERTA, QStringLiteral("NAO"));

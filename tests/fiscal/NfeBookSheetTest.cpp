@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Printer.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
@@ -365,13 +366,9 @@ namespace {
 
 // The demo's documents through the viewers as the search opens them: the outgoing FFD of two
 // pages with its three instalments and exit control, and the four taxes of each FAEF sheet.
-class DemoSheetsTest : public DbTest {
+class DemoSheetsTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today());
+    void prepare() override {
         ui::printer().reset();
         ui->printing.installed = {QStringLiteral("LASER_RELATORIO")};
         ui->printing.defaultPrinter = QStringLiteral("LASER_RELATORIO");
@@ -379,7 +376,7 @@ protected:
     void TearDown() override {
         ui::printer().reset();
         ui::Forms::unloadAll();
-        DbTest::TearDown();
+        ScreenTest::TearDown();
     }
     // The texts of the one job a button of the document's viewer sends, by sheet page.
     QList<Items> printed(const char* screen, const char* context, const QMap<QString, QString>& keys, const char* button) {

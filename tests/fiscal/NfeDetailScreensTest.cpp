@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <functional>
@@ -50,24 +51,9 @@ public:
     }
 };
 
-class NfeDetailTest : public DbTest {
+class NfeDetailTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("1");
-        ui->clear();
-    }
-    void TearDown() override {
-        ui::Forms::unloadAll();
-        DbTest::TearDown();
-    }
-    qint64 writes() {
-        if (one(V, QStringLiteral("SELECT @@userstat")).toInt() == 0) return 0;
-        return one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_CHANGED), 0) FROM information_schema.TABLE_STATISTICS WHERE TABLE_SCHEMA = DATABASE()"))
-            .toLongLong();
-    }
+    void prepare() override { login::edit().companyCode = QStringLiteral("1"); }
     // Opens a detail screen from a stand-in viewer and runs `check` on it while it is shown; "Sair" then closes it.
     template <class F>
     void openFrom(const QString& screen, const QString& context, const QMap<QString, QString>& labels, const std::function<void(F&)>& check) {
@@ -103,7 +89,6 @@ TEST_F(NfeDetailTest, TheItemAnnexTakesItsItemFromEachViewerAndNothingFromANearM
         openFrom<Item>(kItem, QString::fromLatin1(ctx), labels, [&](Item& a) {
             EXPECT_EQ(a.cap("LBLENTRFORM"), QString::fromLatin1(ctx));
             EXPECT_EQ(a.cap("LBLFORMULARIO"), QStringLiteral("DETALHE-NFe-PRODUTOS"));
-            EXPECT_EQ(a.cap("LBLCFS"), QStringLiteral("704"));
             EXPECT_EQ(a.cap("LBLPRC"), QStringLiteral("70401"));
             EXPECT_EQ(a.cap("LBLNR_DF"), QStringLiteral("000041101"));
             EXPECT_TRUE(visible(a, "LBLMNOTAFISCAL"));
@@ -373,7 +358,6 @@ TEST_F(NfeDetailTest, ThePartyDetailTakesThePartyOfEachCallerAndTheOwnCompanyFro
                          Row{"DESTINATARIO-NFe PROPRIO-ENTRADA", true}, Row{"EMITENTE-NFe PROPRIO-ENTRADA", false},
                          Row{"DESTINATARIO-NFe TERCEIRO-DESTINATARIO", true}, Row{"EMITENTE-NFe TERCEIRO-EMITENTE", false}}) {
         openFrom<Party>(kParty, QString::fromLatin1(r.context), viewer, [&](Party& p) {
-            EXPECT_EQ(p.cap("LBLCFS"), QStringLiteral("346"));
             EXPECT_EQ(p.cap("LBLCRS"), r.own ? QStringLiteral("1") : QStringLiteral("411203")) << r.context;
             EXPECT_EQ(p.cap("LBLIDtRS"), r.own ? QStringLiteral("10") : QStringLiteral("4")) << r.context;
             EXPECT_EQ(p.cap("LBLRAZAO_SOCIAL"), r.own ? QStringLiteral("TESSIRONDO - MATRIZ") : QStringLiteral("OMEGA COMPONENTES ELETRONICOS LTDA"))

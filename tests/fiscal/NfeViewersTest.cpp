@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Printer.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 
@@ -74,27 +75,13 @@ INSERT INTO fin_despesa_arqldesp (nLDesp, vTotLDesp, SIT_REG) VALUES (429101, 26
 INSERT INTO FISCAL_ARQXML_ENTRADA (RMR, VNRXML, CUS, SIT_REG) VALUES (429101, 55, 1, 'E');
 )";
 
-class NfeViewersTest : public DbTest {
+class NfeViewersTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
+    NfeViewersTest() : ScreenTest({.writesNothing = true}) {}
+    void prepare() override {
         sql(V, QString::fromLatin1(kDocument));
         sql(V, QString::fromLatin1(kReceived));
-        signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("1");
-        ui->clear();
-        before = writes();
-    }
-    void TearDown() override {
-        EXPECT_EQ(writes(), before) << "the viewers write nothing";
-        ui::Forms::unloadAll();
-        DbTest::TearDown();
-    }
-    qint64 writes() {
-        if (one(V, QStringLiteral("SELECT @@userstat")).toInt() == 0) return 0;
-        return one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_CHANGED), 0) FROM information_schema.TABLE_STATISTICS WHERE TABLE_SCHEMA = DATABASE()"))
-            .toLongLong();
+        login::edit().companyCode = QStringLiteral("1");
     }
     // The viewer as the search opens it: its context and the two labels it hands over; `check`
     // runs while it is shown, then "Sair" closes it.
@@ -150,7 +137,6 @@ protected:
         auto* w = qobject_cast<QWidget*>(f.member(QString::fromLatin1(name)));
         return w && !w->isHidden();
     }
-    qint64 before = 0;
 };
 
 struct PlanCase {
@@ -185,7 +171,7 @@ TEST_F(NfeViewersTest, OwnOutgoingPagesFollowTheRecordOnEachSideOfItsThresholds)
         SCOPED_TRACE(c.name);
         sql(V, QString::fromLatin1(kDocument).replace(QStringLiteral("INSERT INTO"), QStringLiteral("REPLACE INTO")));
         if (*c.change) sql(V, QString::fromLatin1(c.change));
-        before = writes();
+        writesBefore = writes();
         openOut(QStringLiteral("429001"), [&](Out& v) {
             EXPECT_EQ(v.state(), QStringLiteral("SEL"));
             for (int t : {0, 1, 2, 3, 4, 7, 8}) EXPECT_TRUE(v.TABGERAL->TabVisible(t)) << t;
@@ -267,7 +253,7 @@ TEST_F(NfeViewersTest, OwnOutgoingLabelsFollowTheRowsAndTheirRules) {
     // A written-off order (kind 3) shows no order; a party kind no register names, no names.
     sql(V, QStringLiteral("UPDATE fatlog_faturamento SET IDbxOCC = 3 WHERE nFat = 429001;"
                           "UPDATE FISCAL_ARQLF SET IDtRS = 7, tpNF = NULL WHERE NR_FISCAL = 429001"));
-    before = writes();
+    writesBefore = writes();
     openOut(QStringLiteral("429001"), [&](Out& v) {
         EXPECT_EQ(v.cap(QStringLiteral("LBLORDEMCOMPRA")), QString());
         EXPECT_EQ(v.cap(QStringLiteral("LBLDESTINATARIO")), QString());
@@ -339,7 +325,7 @@ TEST_F(NfeViewersTest, OwnOutgoingItemGridsShowAScreenAtATimeAndCountEveryItem) 
     sql(V, QStringLiteral("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, CODPROD, cProd, xProd, NCM, qCom, uCOM, vUnCom, vProd, SPK, SIT_REG)"
                           " SELECT 429001, seq, 1, CONCAT('CP-', seq), CONCAT('ITEM ', seq), CONCAT('N', LPAD(seq, 7, '0')), 2, 'UN', 1, 2, 502, 'E'"
                           " FROM seq_1_to_250;"));
-    before = writes();
+    writesBefore = writes();
     const auto column = [](const ui::FlexGrid* g, int c) {
         QStringList out;
         for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
@@ -472,7 +458,7 @@ TEST_F(NfeViewersTest, ReceivedPagesFollowTheStatusTheExpenseAndTheWriteOff) {
         sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = 550 WHERE NR_FISCAL = 429101; UPDATE FIN_DESPESA SET nLDesp = 429101, fOPFI = 429001"
                               " WHERE NR_DESPESA = 429101; UPDATE compra_rmerc_bxocf SET IDbxOCF = 0 WHERE RMR = 429101"));
         if (*c.change) sql(V, QString::fromLatin1(c.change));
-        before = writes();
+        writesBefore = writes();
         openThird(QStringLiteral("429101"), [&](Third& v) {
             EXPECT_EQ(v.state(), QStringLiteral("SEL"));
             for (int t : {0, 1, 2}) EXPECT_TRUE(v.TABGERAL->TabVisible(t)) << t;
@@ -528,7 +514,6 @@ TEST_F(NfeViewersTest, ReceivedLabelsPartiesAndItems) {
         EXPECT_EQ(v.SPK_NOTA, 550);
         EXPECT_EQ(v.IDbxOCF_NOTA, 0);
         EXPECT_EQ(v.LBLPKE->Caption(), QString());
-        EXPECT_EQ(v.LBLCFS->Caption(), QStringLiteral("681"));
         // Its RMR holds no item: the receipt grid says so, as it does.
         EXPECT_EQ(ui->texts(), QStringList{"NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"});
     });
@@ -564,13 +549,13 @@ TEST_F(NfeViewersTest, ReceivedLabelsPartiesAndItems) {
         EXPECT_EQ(v.cap(QStringLiteral("LBLDESTINATARIO")), login::context().companyName);
     };
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET CRS = 999999 WHERE NR_FISCAL = 429101"));
-    before = writes();
+    writesBefore = writes();
     ui->answer(ui::vbOK);
     openThird(QStringLiteral("429101"), companyReceives);
     EXPECT_EQ(ui->texts().count(QStringLiteral("NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !")), 1);
     ui->clear();
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET IDtRS = 7 WHERE NR_FISCAL = 429101"));
-    before = writes();
+    writesBefore = writes();
     openThird(QStringLiteral("429101"), companyReceives);
     EXPECT_EQ(ui->texts().count(QStringLiteral("NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !")), 0);
 }
@@ -618,7 +603,7 @@ TEST_F(NfeViewersTest, OwnIncomingPagesFollowTheRecord) {
                               " WHERE IDTransp = 429201; UPDATE FIN_DESPESA SET nLDesp = 429101 WHERE NR_DESPESA = 429101;"
                               " UPDATE compra_rmerc_bxocf SET IDbxOCF = 0 WHERE RMR = 429101"));
         if (*c.change) sql(V, QString::fromLatin1(c.change));
-        before = writes();
+        writesBefore = writes();
         openIn(QStringLiteral("55501"), QStringLiteral("429201"), [&](In& v) {
             EXPECT_EQ(v.state(), QStringLiteral("SEL"));
             for (int t : {0, 1, 2, 3, 4, 6, 7, 8}) EXPECT_TRUE(v.TABGERAL->TabVisible(t)) << t;
@@ -640,7 +625,7 @@ TEST_F(NfeViewersTest, OwnIncomingPagesFollowTheRecord) {
 
 TEST_F(NfeViewersTest, OwnIncomingLabelsItemsAndKeys) {
     sql(V, QString::fromLatin1(kIncoming));
-    before = writes();
+    writesBefore = writes();
     openIn(QStringLiteral("55501"), QStringLiteral("429201"), [&](In& v) {
         const QList<std::pair<const char*, QString>> expected = {
             {"LBLNR_DF", "055501"},

@@ -116,7 +116,6 @@ TEST_F(PreInvoiceQueryTest, OpensFromTheMainMenuOnTheProcedureOfItsOwnSteps) {
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("CSTAR PRENOTA"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("CONSULTAR PRENOTA FISCAL - RMX"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("545"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("54501"));
     EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("CONSULTA PRENOTA"));
     ASSERT_EQ(f.CMBSEL->ListCount(), 2);

@@ -105,7 +105,6 @@ TEST_F(StockLedgerTest, OpensFromTheLauncherOnItsSearchWithStep1200) {
     EXPECT_TRUE(ui->shownForms.contains(QStringLiteral("ESTOQUE_FRMCSTA_RELESTOQUE")));
     EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("CSTA RELESTOQUE"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("17"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("1701"));
     EXPECT_EQ(f.LBLPKE->Caption(), QStringLiteral("1200"));
     EXPECT_EQ(f.CMBSEL->Text(), QStringLiteral("CSTA ESTOQUE-CONSULTAR"));

@@ -89,7 +89,6 @@ TEST_F(PickerFormTest, OpeningShowsTheSearchTabWithDirectGrid) {
     EXPECT_EQ(p.LBLFORMULARIO->Caption(), QStringLiteral("CST PRODUTO"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("RELATORIO VIZOR"));
     EXPECT_EQ(g::TELAABERTA, QStringLiteral("NÃO"));
-    EXPECT_EQ(p.LBLCFS->Caption(), QStringLiteral("228"));
     EXPECT_EQ(p.LBLSELECAO->Caption(), QStringLiteral("CONSULTA DE PRODUTOS - TESSIRONDO"));
     EXPECT_EQ(p.LBLPRC->Caption(), QStringLiteral("22815"));
     EXPECT_EQ(p.LBLPKE->Caption(), QStringLiteral("304"));

@@ -8,6 +8,7 @@
 #include "protocols/invoice/OutgoingInvoice.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/StepResult.h"
 
@@ -20,22 +21,18 @@ namespace {
 using Screen = ::VIZOR_FRMPSS_RMX;
 const QString V = QStringLiteral("VANTORIS");
 
-class OutgoingInvoiceDemoTest : public DbTest {
+class OutgoingInvoiceDemoTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        LoginContext& who = signIn(1, ui::ScriptedUi::today());
+    void prepare() override {
+        LoginContext& who = login::edit();
         who.companyCode = QStringLiteral("1");
         g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
-        ui->clear();
     }
     void TearDown() override {
         db::rollbackAll();
         g::resetAll();
         login::clear();
-        DbTest::TearDown();
+        ScreenTest::TearDown();
     }
     RmxRecord loaded(const char* rmx) {
         Screen& s = ui::Forms::get<Screen>();

@@ -9,6 +9,7 @@
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
 #include "tests/protocols/StepRecords.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -23,13 +24,10 @@ using Screen = ::VIZOR_FRMPSS_RME;
 const QString V = QStringLiteral("VANTORIS");
 const QString kReceive = QStringLiteral("CQ01-RECEBER RME NA QUALIDADE");
 
-class RmeActionsTest : public DbTest {
+class RmeActionsTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        LoginContext& who = signIn(1, ui::ScriptedUi::today());
+    void prepare() override {
+        LoginContext& who = login::edit();
         who.userName = QStringLiteral("TESTE DA QUALIDADE");
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
         ui->clear();
@@ -42,7 +40,7 @@ protected:
     }
     void TearDown() override {
         Screen::printRelease = printing;
-        DbTest::TearDown();
+        ScreenTest::TearDown();
     }
     Screen& screen() { return ui::Forms::get<Screen>(); }
     Screen& step(const QString& text) {

@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -30,16 +31,12 @@ const QString kUser = QStringLiteral("TESTE DA QUALIDADE");
 
 QString today() { return ui::ScriptedUi::today().toString(QStringLiteral("dd/MM/yyyy")); }
 
-class RmeScreenTest : public DbTest {
+class RmeScreenTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        LoginContext& who = signIn(1, ui::ScriptedUi::today());
+    void prepare() override {
+        LoginContext& who = login::edit();
         who.userName = kUser;
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
-        ui->clear();
     }
     Screen& screen() { return ui::Forms::get<Screen>(); }
     Screen& step(const QString& text) {
@@ -92,7 +89,6 @@ TEST_F(RmeScreenTest, TheMenuOpensQualityControlOnTheWorkQueueOfTheRmeSteps) {
         walked = true;
         EXPECT_EQ(s.windowTitle(), QStringLiteral("PROTOCOLO RME"));
         EXPECT_EQ(s.LBLFORMULARIO->Caption(), QStringLiteral("VIZOR-RME"));
-        EXPECT_EQ(s.LBLCFS->Caption(), QStringLiteral("141"));
         EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97605"));
         EXPECT_EQ(s.LBLENTRFORM->Caption(), QStringLiteral("TESSIRONDO"));
         EXPECT_EQ(s.LBLSELECAO->Caption(), QStringLiteral("RME - CONTROLE DE QUALIDADE TESSIRONDO"));

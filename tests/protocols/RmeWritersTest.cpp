@@ -11,6 +11,7 @@
 #include "protocols/rme/RmeWriters.h"
 #include "tests/protocols/StepRecords.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -35,15 +36,8 @@ step::Result<> asDone(const step::Result<bool>& r) { return r.ok() ? step::Resul
 
 const QString V = QStringLiteral("VANTORIS");
 
-class RmeWritersTest : public DbTest {
+class RmeWritersTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today());
-        ui->clear();
-    }
     QString q(const QString& query) { return one(V, query).toString(); }
     QString spk(const char* table, const char* keyCol, qint64 key) {
         return q(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(IFNULL(SPK, 'null') ORDER BY 1), 'none') FROM %1 WHERE %2 = %3")

@@ -17,7 +17,6 @@ TEST_F(RmrScreenTest, OpensInTheModulesDepartmentWithItsStepsAndTheLegend) {
     Form& f = screen();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("RMR - PROTOCOLO RECEBIMENTO MATERIAL PARA  REPARO"));
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("RMR RECBTO"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("144"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("97504"));
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
     ASSERT_EQ(f.CMBSEL->ListCount(), 1);

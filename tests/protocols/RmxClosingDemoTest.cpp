@@ -10,6 +10,7 @@
 #include "protocols/rmx/RmxClosing.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/StepResult.h"
 
@@ -24,21 +25,15 @@ namespace {
 using Screen = ::VIZOR_FRMPSS_RMX;
 const QString V = QStringLiteral("VANTORIS");
 
-class RmxClosingDemoTest : public DbTest {
+class RmxClosingDemoTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("1");
-        ui->clear();
-    }
+    void prepare() override { login::edit().companyCode = QStringLiteral("1"); }
     void TearDown() override {
         ui::Forms::unloadAll();
         db::rollbackAll();
         g::resetAll();
         login::clear();
-        DbTest::TearDown();
+        ScreenTest::TearDown();
     }
     Screen& open(const char* context, const char* stepCaption, const char* rmx) {
         ui::Forms::unloadAll();

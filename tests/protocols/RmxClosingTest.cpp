@@ -10,6 +10,7 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "tests/protocols/StepRecords.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/StepResult.h"
 
@@ -34,13 +35,10 @@ const char* kRevenue =
     "INSERT INTO OS_DISPONIVEL (NR_OS, SDISP, SIT_OS, SIT_REG) VALUES (290001, 'S', 5, 'E');"
     "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, PKE, COMENTARIO, SPK, SIT_REG) VALUES ('RMX', 290001, 220, 'AGUARDANDO', 501, 'E');";
 
-class RmxClosingTest : public DbTest {
+class RmxClosingTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        LoginContext& who = signIn(1, ui::ScriptedUi::today());
+    void prepare() override {
+        LoginContext& who = login::edit();
         who.companyCode = QStringLiteral("1");
         sql(V, QString::fromUtf8(kRevenue));
         demoBillings = number(QStringLiteral("SELECT COUNT(*) FROM fatlog_faturamento"));
@@ -50,7 +48,7 @@ protected:
         db::rollbackAll();
         g::resetAll();
         login::clear();
-        DbTest::TearDown();
+        ScreenTest::TearDown();
     }
     // The RMX as the expedition screen loads it at the release step.
     Screen& open(const char* context, const char* stepCaption, const char* rmx) { return step_records::rmxOpened(context, stepCaption, rmx); }

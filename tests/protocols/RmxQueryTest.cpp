@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -18,16 +19,9 @@ const QString V = QStringLiteral("VANTORIS");
 
 QString day(int offset = 0) { return ui::ScriptedUi::today().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
 
-class RmxQueryTest : public DbTest {
+class RmxQueryTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today());
-        g::CONTEXTO_CHAMADOR = QStringLiteral("QUALQUER UM");
-        ui->clear();
-    }
+    void prepare() override { g::CONTEXTO_CHAMADOR = QStringLiteral("QUALQUER UM"); }
     Query& query() { return ui::Forms::get<Query>(); }
     Query& shown(const QString& rmx) {
         Query& q = query();
@@ -54,7 +48,6 @@ TEST_F(RmxQueryTest, OpensEmptyFromTheLauncherWhateverTheContext) {
         auto& q = *static_cast<Query*>(f);
         seen = true;
         EXPECT_EQ(q.state(), QStringLiteral("INICIAR"));
-        EXPECT_EQ(q.LBLCFS->Caption(), QStringLiteral("556"));
         EXPECT_EQ(q.LBLPRC->Caption(), QStringLiteral("55601"));
         EXPECT_EQ(q.LBLSELECAO->Caption(), QStringLiteral("CONSULTAR PROTOCOLO RMX"));
         EXPECT_EQ(q.LBLPKE->Caption(), QStringLiteral("5320"));

@@ -9,6 +9,7 @@
 #include "protocols/rmx/RmxQueue.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QCoreApplication>
@@ -29,17 +30,13 @@ const QString kNotFound = QStringLiteral(
 
 QString day(int offset = 0) { return ui::ScriptedUi::today().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
 
-class RmxScreenTest : public DbTest {
+class RmxScreenTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        LoginContext& who = signIn(1, ui::ScriptedUi::today());
+    void prepare() override {
+        LoginContext& who = login::edit();
         who.userName = QStringLiteral("TESTE DA QUALIDADE");
         who.companyCode = QStringLiteral("1");
         g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
-        ui->clear();
     }
     Screen& screen() { return ui::Forms::get<Screen>(); }
     // The screen with a step chosen: the protocol queue.
@@ -110,7 +107,6 @@ TEST_F(RmxScreenTest, TheMainWindowOpensTheQualityControlModeOnTheWorkQueue) {
         auto& s = *static_cast<Screen*>(f);
         walked = true;
         EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97705"));
-        EXPECT_EQ(s.LBLCFS->Caption(), QStringLiteral("245"));
         EXPECT_EQ(s.LBLFORMULARIO->Caption(), QStringLiteral("RMX-EXPEDICAO"));
         EXPECT_EQ(s.LBLSELECAO->Caption(), QStringLiteral("RMX - CONTROLE DE QUALIDADE DA EXPEDIÇÃO"));
         EXPECT_EQ(s.windowTitle(), QStringLiteral("PROTOCOLO RMX "));

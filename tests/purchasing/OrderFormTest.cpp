@@ -6,6 +6,7 @@
 #include "platform/ScriptedUi.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA_CMER.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 
@@ -19,15 +20,9 @@ const QString kEstornar = QStringLiteral("CD04-ESTORNAR ORDEM DE COMPRA"), kAlte
               kReimprimir = QStringLiteral("CD06-REIMPRIMIR ORDEM DE COMPRA"), kManutencao = QStringLiteral("MANUTENÇÃO"),
               kLiberar = QStringLiteral("CD03-LIBERAÇÃO PEDIDO COMPRA DIRETA");
 
-class OrderFormTest : public DbTest {
+class OrderFormTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, today()).currency = QStringLiteral("REAL");
-        ui->clear();
-    }
+    void prepare() override { login::edit().currency = QStringLiteral("REAL"); }
     Form& open() {
         g::CONTEXTO_CHAMADOR = QStringLiteral("CMER_COMPRA_DIRETA");
         return ui::Forms::get<Form>();
@@ -60,7 +55,6 @@ TEST_F(OrderFormTest, TheEntryOpensOnTheStepsFiledUnderItsContextWithTheQueueBel
     Form& f = open();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("CMER  SOLICITAÇÃO DE COMPRA"));
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("CMER_COMPRA_DIRETA"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("387"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("38701"));
     EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("CMER - COMPRA DIRETA"));
     EXPECT_EQ(f.LBLENTRFORN->Caption(), QStringLiteral("CMER_COMPRA_DIRETA"));

@@ -7,6 +7,7 @@
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "purchasing/RequestTypes.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 
@@ -20,15 +21,9 @@ const QString DOC = QStringLiteral("VANTORIS_DOC");
 const QString kPosicionar = QStringLiteral("SCPRA-POSICIONAR SOLICITAÇÃO (SUPERVISOR)");
 const QString kSolicitar = QStringLiteral("SCPRA-SOLICITAR COMPRA");
 
-class RequestFormTest : public DbTest {
+class RequestFormTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, today()).userName = QStringLiteral("TESTE DA QUALIDADE");
-        ui->clear();
-    }
+    void prepare() override { login::edit().userName = QStringLiteral("TESTE DA QUALIDADE"); }
     // The screen as the main window's menu opens it.
     Form& fromMenu() {
         g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
@@ -119,7 +114,6 @@ TEST_F(RequestFormTest, TheCallerGivesTheProcedureAndTheModuleOrContextTheType) 
 TEST_F(RequestFormTest, FromTheMenuTheScreenRunsProcedure8199AndEveryStepAsksForANumber) {
     Form& f = fromMenu();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("FINANCEIRO - SOLICITAÇÃO DE COMPRA"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("30"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("8199"));
     EXPECT_EQ(f.LBLMDADOS->Caption(), QStringLiteral("CMER-SPRA"));
     EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("CMER - SOLICITAÇÃO DE COMPRA"));

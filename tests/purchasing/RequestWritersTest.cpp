@@ -11,6 +11,7 @@
 #include "purchasing/StatusSearch.h"
 #include "common/step/Parse.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/StepResult.h"
 #include "tests/support/TestDay.h"
@@ -25,16 +26,12 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 
-class RequestWritersTest : public DbTest {
+class RequestWritersTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        LoginContext& who = signIn(1, today());
+    void prepare() override {
+        LoginContext& who = login::edit();
         who.companyName = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
         who.workstation = 1;
-        ui->clear();
     }
     RequestStep request(qint64 nr, qint64 pke = 706) const {
         RequestStep s;

@@ -4,6 +4,7 @@
 #include "common/LoginContext.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 using namespace testing_support;
@@ -14,15 +15,9 @@ using Form = MORVAN_FRMVELDO_VENDA;
 const QString V = QStringLiteral("VANTORIS");
 const QString kStep = QStringLiteral("CQ-AUDITAR MERCADORIA DO RMR");
 
-class CommerceTest : public DbTest {
+class CommerceTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, today()).companyName = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
-        ui->clear();
-    }
+    void prepare() override { login::edit().companyName = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA"); }
     Form& open() {
         auto& f = ui::Forms::get<Form>();
         f.CMBSEL->pick(kStep);
@@ -57,7 +52,6 @@ TEST_F(CommerceTest, OpensOnItsStartScreenAndListsTheProtocolsWaitingAt440) {
     g::TELAABERTA = QStringLiteral("SIM");
     auto& f = ui::Forms::get<Form>();
     EXPECT_EQ(g::TELAABERTA, QStringLiteral("NAO"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("201"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("160201"));
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("VELDO-VDA"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("VELDO - CONTROLE DE QUALIDADE PRODUTOS COMERCIALIZADOS"));

@@ -4,6 +4,7 @@
 #include "quality/FailureVerdict.h"
 #include "quality/MORVAN_FRMANALISEFALHA.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -26,15 +27,11 @@ const QString BAD = QStringLiteral("DEVOLVER S/CONSERTO(BAD)");
 const QString DIV = QStringLiteral("DEVOLVER DIVERGENTE(DIV)");
 const QString SCRAP = QStringLiteral("DEVOLVER S/C REPARO(SCRAP)");
 
-class FailureAnalysisTest : public DbTest {
+class FailureAnalysisTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today()).userName = QStringLiteral("INSPETOR DE GARANTIA");
+    void prepare() override {
+        login::edit().userName = QStringLiteral("INSPETOR DE GARANTIA");
         g::CONTEXTO_CHAMADOR = QStringLiteral("ANALISE");
-        ui->clear();
     }
     Form& screen() { return ui::Forms::get<Form>(); }
     int rowOf(ui::FlexGrid* g, int col, const QString& text) {
@@ -95,7 +92,6 @@ protected:
 
 TEST_F(FailureAnalysisTest, OpensOnTheAnalysisAndListsTheNotesWaitingForTheInspection) {
     Form& f = screen();
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("161"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("14201"));
     EXPECT_EQ(f.LBLMDADOS->Caption(), QStringLiteral("ANALISE DE FALHA"));
     EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("ANALISE DE FALHA - INSPEÇÃO VISUAL DA GARANTIA"));

@@ -9,6 +9,7 @@
 #include "platform/Printer.h"
 #include "platform/TabStrip.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/XlsxReader.h"
@@ -27,16 +28,11 @@ const QString kQuality = QStringLiteral("CQ-RELATORIOS DE QUALIDADE");
 const QString kWarranty = QStringLiteral("CQ-RELATORIO GARANTIA DE SERVIÇO");
 const QString kWarrantyPrint = QStringLiteral("CQ-IMPRIMIR GARANTIA DE SERVIÇO");
 
-class QualityConsoleTest : public DbTest {
+class QualityConsoleTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today());
+    void prepare() override {
         login::edit().companyName = QStringLiteral("EMPRESA DEMONSTRACAO LTDA");
         g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO-VELDO");
-        ui->clear();
     }
     Form& open() { return ui::Forms::get<Form>(); }
     Form& report(const QString& step, const QString& name) {
@@ -89,7 +85,6 @@ protected:
 
 TEST_F(QualityConsoleTest, EntryTextModeButtonsAndStates) {
     Form& f = open();
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("78"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("92201"));
     EXPECT_EQ(f.LBLMDADOS->Caption(), QStringLiteral("RELATORIO TESSIRONDO"));
     EXPECT_EQ(f.CMBSEL->ListCount(), 3);

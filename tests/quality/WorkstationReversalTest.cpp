@@ -2,6 +2,7 @@
 #include "tests/support/SignIn.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 
 #include <QDate>
 
@@ -13,17 +14,13 @@ using Form = MORVAN_FRMVELDO_ORDEMSERVICO;
 const QString V = QStringLiteral("VANTORIS");
 const QString REASON = QStringLiteral("ORDEM DE SERVIÇO ERRADA");   // CES 2 of step 9310
 
-class WorkstationReversalTest : public DbTest {
+class WorkstationReversalTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
+    void prepare() override {
         // With the shipping protocol on, an approved class-4 unit waits at 450, the status a reversal admits.
         sql(QStringLiteral("PELUMA"), QStringLiteral("UPDATE PELUMA_GERAL SET RME = 'S' WHERE cRSS = 1"));
-        signIn(1, ui::ScriptedUi::today()).userName = QStringLiteral("TESTE DA QUALIDADE");
+        login::edit().userName = QStringLiteral("TESTE DA QUALIDADE");
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
-        ui->clear();
     }
     qint64 spk(int os) { return one(V, QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = %1").arg(os)).toLongLong(); }
     QString why() { return ui->messages.isEmpty() ? QString() : ui->last().text; }

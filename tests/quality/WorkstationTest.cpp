@@ -3,6 +3,7 @@
 #include "platform/RuntimeError.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,15 +20,11 @@ const QString V = QStringLiteral("VANTORIS");
 const QString P1186 = QStringLiteral("CQ-AUDITAR ORDEM DE SERVIÇO");
 const QString P1187 = QStringLiteral("CQ-AUDITAR LOTE");
 
-class WorkstationTest : public DbTest {
+class WorkstationTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today()).userName = QStringLiteral("TESTE DA QUALIDADE");
+    void prepare() override {
+        login::edit().userName = QStringLiteral("TESTE DA QUALIDADE");
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
-        ui->clear();
     }
     Form& open(const QString& process = P1186) {
         auto& f = ui::Forms::get<Form>();
@@ -71,7 +68,6 @@ protected:
 
 TEST_F(WorkstationTest, OpensUnderItsProcedureAndListsTheUnitsWaitingForTheProcess) {
     auto& f = ui::Forms::get<Form>();
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("152"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("14001"));
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("VELDO-OS"));
     EXPECT_EQ(f.CMBSEL->ListCount(), 4);

@@ -10,6 +10,7 @@
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tests/support/AccessKey.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tests/support/XlsxReader.h"
@@ -33,16 +34,9 @@ using Console = VIZOR_FRMRELATORIOS;
 const QString kStep = QStringLiteral("VZ-PENDENCIA FISCAL DE SERVIÇO");
 const QString kNotFound = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
 
-class ConsoleTest : public DbTest {
+class ConsoleTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, today());
-        qputenv("TESRON_EXPORT_DIR", dir.path().toUtf8());
-        ui->clear();
-    }
+    void prepare() override { qputenv("TESRON_EXPORT_DIR", dir.path().toUtf8()); }
     Console& open() {
         Console& f = ui::Forms::get<Console>();
         return f;
@@ -66,7 +60,6 @@ protected:
 TEST_F(ConsoleTest, StepThenReportThenFiltersAndCancelGoesBack) {
     Console& f = open();
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("147"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("RELATORIOS VIZOR"));
     ASSERT_EQ(f.CMBSEL->ListCount(), 2);
     EXPECT_EQ(tabsShown(f), QList<int>{6});

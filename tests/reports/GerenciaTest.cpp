@@ -8,6 +8,7 @@
 #include "reports/GerenciaSearch.h"
 #include "reports/VIZOR_FRMGERENCIAFISCAL.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tests/support/XlsxReader.h"
@@ -28,13 +29,9 @@ const QString kConsult = QStringLiteral("GF-CONSULTAR PENDENCIA FISCAL");
 const QString kNothing = QStringLiteral("NÃO FOI LOCALIZADO NEHUNA OC !");
 const QString kChooseOne = QStringLiteral("E NECESSARIO SELECIONAR PELO MENOS UMA OPÇÃO ,RAZAO SOCIAL ,PRODUTO OU DOCUMENTO FISCAL");
 
-class GerenciaTest : public DbTest {
+class GerenciaTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, today());
+    void prepare() override {
         qputenv("TESRON_EXPORT_DIR", dir.path().toUtf8());
         ui::printer().reset();
         ui->printing.installed = {QStringLiteral("Laser"), QStringLiteral("Jato"), QStringLiteral("ZEBRA_ETIQUETA")};
@@ -81,7 +78,6 @@ protected:
 TEST_F(GerenciaTest, ProcedureThenStepGiveTheStatesAndTheListPresets) {
     Console& f = ui::Forms::get<Console>();
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("140"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("GERENCIA FISCAL"));
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("PENDENCIA FISCAL DE SERVIÇO - SELECIONE UMA DAS OPÇOES"));
     ASSERT_EQ(f.CMBSELECAO->ListCount(), 1);

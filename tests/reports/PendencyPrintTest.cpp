@@ -11,6 +11,7 @@
 #include "reports/PendencyListings.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "platform/Printer.h"
@@ -100,13 +101,9 @@ bool shows(const QString& printed, const QString& cell) {
     return p == cell.trimmed() || p == cell.rightJustified(6, QLatin1Char('0')) || p == cell.section(QStringLiteral(" - "), 0, 0);
 }
 
-class PendencyPrintTest : public DbTest {
+class PendencyPrintTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, today());
+    void prepare() override {
         // Only the fixture's rows in the ledger.
         sql(V, QStringLiteral("DELETE FROM FISCAL_LFRELRETORNO;"
                               "UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'Laser' WHERE cCUVNT = 1;"));

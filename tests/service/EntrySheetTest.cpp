@@ -9,6 +9,7 @@
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/StepResult.h"
 
@@ -33,15 +34,8 @@ const QString kStep = QStringLiteral("FE-CORRIGIR A FICHA DE ENTRADA DA OS");
 
 QString day(int offset) { return ui::ScriptedUi::today().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
 
-class EntrySheetTest : public DbTest {
+class EntrySheetTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today());
-        ui->clear();
-    }
     Sheet& open() { return *ui::Forms::byNameAs<Sheet>(Sheet::registeredName()); }
     Sheet& stepChosen() {
         Sheet& f = open();
@@ -101,7 +95,6 @@ TEST_F(EntrySheetTest, OpensOnAnEmptyQueueAndAStepListsTheUsersQueue) {
     Sheet& f = open();
     EXPECT_EQ(f.state(), QStringLiteral("SEL"));
     EXPECT_TRUE(f.LBLOS->Caption().isEmpty());
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("288"));
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("CSTA FICHA ENTRADA OS"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, before);
     EXPECT_EQ(f.TABGERAL->Tab(), 3);

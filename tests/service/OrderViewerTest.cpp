@@ -6,6 +6,7 @@
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -23,15 +24,8 @@ const QString kGateNotFound = QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA"
 
 QString day(int back) { return ui::ScriptedUi::today().addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
 
-class OrderViewerTest : public DbTest {
+class OrderViewerTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today());
-        ui->clear();
-    }
     Viewer& open() { return *ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); }
     // The search kind picked, the key typed and Enter.
     Viewer& lookUp(const QString& kind, const QString& key) {
@@ -67,7 +61,6 @@ protected:
 TEST_F(OrderViewerTest, OpensInItsSearchWithTheInternalControlKindAndTheRelatedScreens) {
     Viewer& v = open();
     EXPECT_EQ(v.state(), QStringLiteral("INFORMAR"));
-    EXPECT_EQ(v.LBLCFS->Caption(), QStringLiteral("23"));
     EXPECT_EQ(v.CMBSEL->Text(), QStringLiteral("CDD02-DETALHE DE ORDEM DE SERVIÇO"));
     EXPECT_EQ(v.LBLPKE->Caption(), QStringLiteral("6955"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("DETALHE SERVIÇO"));

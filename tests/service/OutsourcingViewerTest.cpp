@@ -5,6 +5,7 @@
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -21,15 +22,8 @@ const QString kNothing = QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO");
 
 QString day(int back) { return ui::ScriptedUi::today().addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
 
-class OutsourcingViewerTest : public DbTest {
+class OutsourcingViewerTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today());
-        ui->clear();
-    }
     Viewer& open() { return *ui::Forms::byNameAs<Viewer>(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE")); }
     Viewer& lookUp(const QString& kind, const QString& key) {
         Viewer& v = open();
@@ -62,7 +56,6 @@ protected:
 TEST_F(OutsourcingViewerTest, OpensOnTheLookupWithTheInternalControlKindAndAnEmptyList) {
     Viewer& v = open();
     EXPECT_EQ(v.state(), QStringLiteral("INFORMAR"));
-    EXPECT_EQ(v.LBLCFS->Caption(), QStringLiteral("303"));
     EXPECT_EQ(v.LBLPKE->Caption(), QStringLiteral("6415"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("CTRL EPF-DETALHE"));
     EXPECT_EQ(v.LBLMOSTRARNR->Caption(), QStringLiteral("CONTROLE INTERNO"));

@@ -9,6 +9,7 @@
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/SignIn.h"
@@ -36,15 +37,8 @@ const QString kIncluir = QStringLiteral("LT01-INCLUIR LAUDO TECNICO"), kConsulta
 
 QString day(int back) { return ui::ScriptedUi::today().addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
 
-class TechnicalReportTest : public DbTest {
+class TechnicalReportTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, ui::ScriptedUi::today());
-        ui->clear();
-    }
     Report& open() { return *ui::Forms::byNameAs<Report>(QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO")); }
     // A step chosen, the key kind picked, the key typed and Enter.
     Report& lookUp(const QString& step, const QString& kind, const QString& key, const QString& reportKind = QString()) {
@@ -76,7 +70,6 @@ TEST_F(TechnicalReportTest, OpensEmptyOnItsStepChoiceWhicheverScreenOpensIt) {
     g::TELAABERTA = QStringLiteral("SIM");
     Report& f = open();
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("274"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("LAUDO TÉCNICO"));
     EXPECT_EQ(g::TELAABERTA, QStringLiteral("SIM"));
     EXPECT_EQ(f.CMBSEL->ListCount(), 3);

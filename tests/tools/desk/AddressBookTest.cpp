@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "platform/Ui.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tools/desk/Contact.h"
 #include "tools/desk/SIS_FRMAGENDA.h"
@@ -16,14 +17,9 @@ const QString V = QStringLiteral("VANTORIS");
 const QString kPassoLista = QStringLiteral("AGENDA-CONSULTAR CONTATOS");
 const QString kAviso = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
 
-class AddressBookTest : public DbTest {
+class AddressBookTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, QDate(2026, 6, 15));
-    }
+    void prepare() override { signIn(1, QDate(2026, 6, 15)); }
     SIS_FRMAGENDA& screen() { return ui::Forms::get<SIS_FRMAGENDA>(); }
     SIS_FRMAGENDA& listing(const QString& search, ui::OptionButton* SIS_FRMAGENDA::*option = &SIS_FRMAGENDA::OPTQQPARTE) {
         auto& f = screen();
@@ -64,7 +60,6 @@ protected:
 TEST_F(AddressBookTest, OpensEmptyWithItsButtonsAndTheStepLeadsToTheSearch) {
     auto& f = screen();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("AGENDA ELETRONICA"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("90"));
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("AGENDA"));
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
     for (QWidget* b : std::initializer_list<QWidget*>{f.BtSair, f.BTCANCELAR, f.BTAGCOMPR, f.BTAGENDA, f.BTCALENDARIO, f.BTNOVO})

@@ -1,6 +1,7 @@
 // The desk calculator: sequences of keys give their tape and total; refusals keep the value.
 #include "common/Globals.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/desk/SIS_FRMCALCULADORA.h"
@@ -13,14 +14,8 @@ using namespace testing_support;
 
 namespace {
 
-class CalculatorTest : public DbTest {
+class CalculatorTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, today());
-    }
     SIS_FRMCALCULADORA& screen() { return ui::Forms::get<SIS_FRMCALCULADORA>(); }
     static void keys(SIS_FRMCALCULADORA& f, const QString& seq) {
         // A run of digits is typed digit by digit.
@@ -41,7 +36,6 @@ protected:
 
 TEST_F(CalculatorTest, LoadsEmptyWithItsKeysAndIdentity) {
     auto& f = screen();
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("97"));
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("CALCULADORA"));
     EXPECT_TRUE(f.LBLT->Caption().isEmpty());

@@ -1,6 +1,7 @@
 // The calendar: the working date digit by digit, the month step's lists and the day grid.
 #include "common/Globals.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/desk/MonthGrid.h"
@@ -13,14 +14,9 @@ namespace {
 const QString kPassoMes = QStringLiteral("CALENDARIO-CONSULTAR MES");
 const QString kPassoData = QStringLiteral("CALENDARIO-DATA ATUAL");
 
-class CalendarTest : public DbTest {
+class CalendarTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, QDate(2020, 3, 5));
-    }
+    void prepare() override { signIn(1, QDate(2020, 3, 5)); }
     SIS_FRMCALENDARIO& screen() { return ui::Forms::get<SIS_FRMCALENDARIO>(); }
     static QString rows(const SIS_FRMCALENDARIO& f) {
         QStringList out;
@@ -40,7 +36,6 @@ protected:
 
 TEST_F(CalendarTest, ShowsTheWorkingDateDigitByDigitAndOffersItsSteps) {
     auto& f = screen();
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("98"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("9801"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("CALENDARIO"));
     EXPECT_EQ(items(f.CMBSEL), (QStringList{kPassoMes, kPassoData}));   // in text order

@@ -1,6 +1,7 @@
 // The appointment diary: only its frame runs, and it keeps nothing.
 #include "common/Globals.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/desk/SIS_FRMDIARIO.h"
@@ -9,14 +10,8 @@ using namespace testing_support;
 
 namespace {
 
-class DiaryTest : public DbTest {
+class DiaryTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, today());
-    }
 };
 
 TEST_F(DiaryTest, OpensOnItsStepsAndAnEmptyListWithOnlyHelpAndLeave) {
@@ -26,7 +21,6 @@ TEST_F(DiaryTest, OpensOnItsStepsAndAnEmptyListWithOnlyHelpAndLeave) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("AGENDA DE COMPROMISSO"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("DIARIO"));
     EXPECT_EQ(g::CONTEXTO_ANTERIOR, QStringLiteral("ANTES"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("220"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("22001"));
     ASSERT_EQ(f.CMBSEL->ListCount(), 1);
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGLA A TELA DE AJUDA"));

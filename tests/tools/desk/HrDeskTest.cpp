@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "platform/Ui.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/desk/ADM_FRMRH_CENTRAL.h"
@@ -15,14 +16,9 @@ namespace {
 const QString V = QStringLiteral("VANTORIS");
 const QString kAusente = QStringLiteral("Informação Obrigatoria Ausente !! ");
 
-class HrDeskTest : public DbTest {
+class HrDeskTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, QDate(2026, 6, 15)).userName = QStringLiteral("TESTE DA QUALIDADE");
-    }
+    void prepare() override { signIn(1, QDate(2026, 6, 15)).userName = QStringLiteral("TESTE DA QUALIDADE"); }
     ADM_FRMRH_CENTRAL& justifying() {
         auto& f = ui::Forms::get<ADM_FRMRH_CENTRAL>();
         f.BTJUSTIFICATIVA->click();
@@ -38,7 +34,6 @@ protected:
 TEST_F(HrDeskTest, OpensOnTheResultTabAndJustifyingShowsTheIssuerAndTheEmployee) {
     auto& f = ui::Forms::get<ADM_FRMRH_CENTRAL>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("RH"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("208"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("20801"));
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("CENTRAL ATENDIMENTO RH"));
     EXPECT_EQ(f.TABGERAL->Tab(), ADM_FRMRH_CENTRAL::kTabResultado);

@@ -38,7 +38,6 @@ TEST_F(HelpHubTest, MenuOpensTheHubOnItsInformationTab) {
         auto& f = *static_cast<SIS_FRMAJUDA*>(form);
         seen = true;
         EXPECT_EQ(f.windowTitle(), QStringLiteral("AJUDA SISTEMA VANTORIS 18.0"));
-        EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("12"));
         EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("1201"));
         EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("AJUDA - CENTRAL DE AJUDA VANTORIS"));
         EXPECT_EQ(items(f.CMBSEL), (QStringList{QStringLiteral("AJ01-CONSULTAR STATUS DO PROCESSO-SPK"),

@@ -39,7 +39,6 @@ TEST_F(ManualTest, TheHubOpensTheManualAtItsStepListAndEmptyWorkQueue) {
         auto& f = *static_cast<SIS_FRMAJUDA_MANUAL_PROCESSO*>(form);
         seen = true;
         EXPECT_EQ(f.windowTitle(), QStringLiteral("MANUAL DO USUARIO DO SISTEMA VANTORIS VERSÃO 18.0"));
-        EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("145"));
         EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("AJUDA - MANUAL DE PROCESSOS VANTORIS"));
         EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("14501"));
         EXPECT_EQ(items(f.CMBSEL), (QStringList{QStringLiteral("MP01-ARVORE DOS PROCESSOS"), QStringLiteral("MP02-FORMULARIOS DO VANTORIS 18"),

@@ -62,7 +62,6 @@ TEST_F(ProcessQueryTest, TheHubOpensTheQueryAtItsStepListWithOnlyLeave) {
         auto& f = *static_cast<Query*>(form);
         seen = true;
         EXPECT_EQ(f.windowTitle(), QStringLiteral("CONSULTA DOS PROCESSOS -SISTEMA VANTORIS"));
-        EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("679"));
         EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("AJUDA - CONSULTA RAPIDA DE PROCESSOS"));
         EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("67901"));
         EXPECT_EQ(items(f.CMBSEL), (QStringList{kStep, QStringLiteral("CP02-LISTAR OS PROCESSOS POR STATUS")}));

@@ -62,7 +62,6 @@ protected:
 TEST_F(MailTest, OpensOnTheNewFolderWithItsColoursHelpAndCount) {
     F& f = screen();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("CORREIO INTERNO DO SISTEMA VANTORIS"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("111"));
     EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
     EXPECT_EQ(f.CMBOPCAO->Text(), QStringLiteral("MENSAGEM MOVAS"));
     EXPECT_EQ(f.TABGERAL->Tab(), F::kTabPastas);

@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/support/RcfiPrintouts.h"
@@ -21,20 +22,10 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS"), D = QStringLiteral("VANTORIS_DOC");
 
-class BreqErrorsTest : public DbTest {
+class BreqErrorsTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(3, today()).userName = QStringLiteral("SUPORTE");
-    }
+    void prepare() override { signIn(3, today()).userName = QStringLiteral("SUPORTE"); }
     SIS_FRMBREQ& screen() { return ui::Forms::get<SIS_FRMBREQ>(); }
-    static bool shown(const SIS_FRMBREQ& f, const QWidget* w) {
-        for (const QWidget* p = w; p && p != &f; p = p->parentWidget())
-            if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
-        return true;
-    }
     static QStringList column(const ui::FlexGrid& g, int c) {
         QStringList out;
         for (int r = 1; r < g.Rows(); ++r) out << g.TextMatrix(r, c);

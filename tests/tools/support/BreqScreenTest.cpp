@@ -4,6 +4,7 @@
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/support/SIS_FRMBREQ.h"
@@ -16,20 +17,10 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS"), D = QStringLiteral("VANTORIS_DOC");
 
-class BreqScreenTest : public DbTest {
+class BreqScreenTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(3, today()).userName = QStringLiteral("SUPORTE");
-    }
+    void prepare() override { signIn(3, today()).userName = QStringLiteral("SUPORTE"); }
     SIS_FRMBREQ& screen() { return ui::Forms::get<SIS_FRMBREQ>(); }
-    static bool shown(const SIS_FRMBREQ& f, const QWidget* w) {
-        for (const QWidget* p = w; p && p != &f; p = p->parentWidget())
-            if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
-        return true;
-    }
     static QList<int> tabs(const SIS_FRMBREQ& f) {
         QList<int> out;
         for (int i = 0; i < f.TABGERAL->Tabs(); ++i)

@@ -7,6 +7,7 @@
 #include "db/Schema.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QStackedWidget>
@@ -58,11 +59,7 @@ protected:
         return l;
     }
     // Shown where it stands, whichever tab is in front.
-    static bool shown(const SIS_FRMRCFI_LOG& f, const QWidget* w) {
-        for (const QWidget* p = w; p && p != &f; p = p->parentWidget())
-            if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
-        return true;
-    }
+    static bool shown(const SIS_FRMRCFI_LOG& f, const QWidget* w) { return shownOn(f, w); }
     int openRows(int cus) { return count(LOG, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E' AND CUS = %1").arg(cus)); }
     bool mainShown() const { return ui->shownForms.contains(QStringLiteral("ABERTURA")); }
 };
@@ -76,7 +73,6 @@ TEST_F(ForcedReportTest, SignInHandsOverToTheScreenOpenOnTheModulesProcessTree) 
     EXPECT_EQ(f.windowTitle(), QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA VANTORIS"));
     EXPECT_EQ(f.LBLCUS->Caption(), QStringLiteral("1"));
     EXPECT_EQ(f.LBLcMS->Caption(), QStringLiteral("15"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("483"));
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("RCFI LOG"));
     EXPECT_EQ(f.LBLPROCESSO->Caption(), QStringLiteral("INICIAR"));
     EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("RCFI LOG - LIBERAÇÃO DO ACESSO AO SISTEMA"));

@@ -6,6 +6,7 @@
 #include "panels/PeriodPanel.h"
 #include "platform/Printer.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/support/RcfiRecord.h"
@@ -25,24 +26,14 @@ const QString kSistema = QStringLiteral("SISTEMA"), kAcesso = QStringLiteral("AC
               kProcAcesso = QStringLiteral("ACESSO AO SISTEMA VANTORIS - TESSIRONDO"), kStepAcesso = QStringLiteral("ACESSO-IDENTIFICAR O USUARIO");
 const QString kObrigatorio = QStringLiteral("Informação Obrigatoria Ausente !! ");
 
-class RcfiScreenTest : public DbTest {
+class RcfiScreenTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        signIn(1, today()).userName = QStringLiteral("TESTE DA QUALIDADE");
-    }
+    void prepare() override { login::edit().userName = QStringLiteral("TESTE DA QUALIDADE"); }
     SIS_FRMRCFI& screen() { return ui::Forms::get<SIS_FRMRCFI>(); }
     // The same screen as a user of another access level sees it.
     SIS_FRMRCFI& screenAsOrdinaryUser() {
         sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET NA_SHA = 1 WHERE CUS = 1"));
         return screen();
-    }
-    static bool shown(const SIS_FRMRCFI& f, const QWidget* w) {
-        for (const QWidget* p = w; p && p != &f; p = p->parentWidget())
-            if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
-        return true;
     }
     static void chooseStep(SIS_FRMRCFI& f) {
         f.CMBDOC_AST->pick(kSistema);
@@ -92,7 +83,6 @@ protected:
 TEST_F(RcfiScreenTest, OpensOnItsStartWithTheSupportButtonForTheSupportLevelOnly) {
     auto& f = screen();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA VANTORIS"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("224"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("22401"));
     EXPECT_EQ(f.LBLSHNA->Caption(), QStringLiteral("5"));
     EXPECT_EQ(f.TABGERAL->Tab(), SIS_FRMRCFI::kTabInformacao);

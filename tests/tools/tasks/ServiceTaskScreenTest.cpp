@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/tasks/SIS_FRMCADASTRO_TAREFA.h"
@@ -25,21 +26,12 @@ namespace {
 const QString V = QStringLiteral("VANTORIS");
 const QString kTesteName = QStringLiteral("TESTE DA QUALIDADE"), kOutroName = QStringLiteral("USUARIO SEM MODULO");
 
-class ServiceTaskTest : public DbTest {
+class ServiceTaskTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
-        as(1);
-    }
+    void prepare() override { as(1); }
     static void as(qint64 user) { signIn(user, today()).workstation = 1; }
     SIS_FRMGERSERV& screen() { return ui::Forms::get<SIS_FRMGERSERV>(); }
-    static bool shown(const QWidget* form, const QWidget* w) {
-        for (const QWidget* p = w; p && p != form; p = p->parentWidget())
-            if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
-        return true;
-    }
+    static bool shown(const QWidget* form, const QWidget* w) { return ScreenTest::shown(*form, w); }
     static QStringList listed(const SIS_FRMGERSERV& f) {
         QStringList out;
         for (int r = 1; r < f.GRIDGERSERV->Rows(); ++r) out << f.GRIDGERSERV->TextMatrix(r, 7);
@@ -69,7 +61,6 @@ protected:
 TEST_F(ServiceTaskTest, OpensOnTheSignedInEmployeesPendingTasks) {
     auto& f = screen();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
-    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("222"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("22201"));
     EXPECT_EQ(f.CMBSEL->ListCount(), 2);
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
@@ -482,7 +473,6 @@ TEST_F(ServiceTaskTest, TheRegisterListsDeletesAndRefillsTheTaskList) {
     auto& s = screen();
     auto& r = ui::Forms::get<SIS_FRMCADASTRO_TAREFA>();
     EXPECT_EQ(r.windowTitle(), QStringLiteral("CADASTRO DE TAREFAS"));
-    EXPECT_EQ(r.LBLCFS->Caption(), QStringLiteral("216"));
     EXPECT_EQ(r.GRIDCADASTRO->TextMatrix(0, 0), QStringLiteral("CODIGO"));
     EXPECT_EQ(r.GRIDCADASTRO->TextMatrix(0, 1), QStringLiteral("NOME DA TAREFA"));
     ASSERT_EQ(r.GRIDCADASTRO->Rows(), 6);

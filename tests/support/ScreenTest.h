@@ -1,0 +1,39 @@
+#pragma once
+#include "tests/support/DbTest.h"
+
+class QWidget;
+
+namespace testing_support {
+
+// Shown when its window is: no container between `w` and `form` is hidden (the pages of a stack
+// count as shown).
+bool shownOn(const QWidget& form, const QWidget* w);
+
+// A screen's test: the program's globals afresh, the demo rows (unless the test brings its own),
+// user 1 signed in on the seam's day and nothing shown yet, then the test's own set-up
+// (prepare()) and the rows written so far counted; the screens unloaded when it ends. For a test
+// whose screens may write nothing, a row changed since is a failure when it ends.
+class ScreenTest : public DbTest {
+protected:
+    struct Book {
+        bool demo = true;             // the demo rows loaded
+        bool writesNothing = false;   // a row the screens change fails the test
+    };
+    ScreenTest() = default;
+    explicit ScreenTest(Book book) : m_book(book) {}
+
+    void SetUp() override;
+    void TearDown() override;
+    // The test's own rows and sign-in, over the demo's.
+    virtual void prepare() {}
+    // The rows changed in the main database so far (0 where the server keeps no statistics).
+    qint64 writes();
+    // What writes() gave when the set-up ended; a test that writes rows itself takes it again.
+    qint64 writesBefore = 0;
+    static bool shown(const QWidget& form, const QWidget* w) { return shownOn(form, w); }
+
+private:
+    Book m_book;
+};
+
+} // namespace testing_support
