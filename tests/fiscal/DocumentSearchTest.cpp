@@ -82,11 +82,6 @@ protected:
         if (kind == QLatin1String("Chave Acesso")) ui::sendKeys(f.TXTCHAVE_PESQUISA, number + QStringLiteral("\r"));
         else ui::sendKeys(f.TXTNUMERO, number + QStringLiteral("\r"));
     }
-    static QStringList items(const ui::ComboBox* c) {
-        QStringList out;
-        for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
-        return out;
-    }
     // The records the grid lists, of the search's own demo range, in grid order.
     static QStringList listed(Search& f) {
         QStringList out;

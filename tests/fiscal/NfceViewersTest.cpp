@@ -11,6 +11,7 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
+#include "tests/support/TestDay.h"
 
 #include <QDate>
 #include <iostream>
@@ -28,14 +29,6 @@ const QString V = QStringLiteral("VANTORIS");
 const QString kOwn = QStringLiteral("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"), kReceived = QStringLiteral("FISCAL_SUBFRMNFCe_TERCERO_DETALHE");
 const QString kNoUnits = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
 const QString kCompany = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
-
-QString day(int offset) { return ui::ScriptedUi::today().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
-
-QString row(const ui::FlexGrid* g, int r) {
-    QStringList cells;
-    for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
-    return cells.join(QLatin1Char('|'));
-}
 
 class NfceViewersTest : public ScreenTest {
 protected:
@@ -99,10 +92,10 @@ TEST_F(NfceViewersTest, AnOwnInvoiceOfAServiceExpeditionShowsEveryTab) {
     EXPECT_EQ(v.TABGERAL->Tab(), 0);
     expectLabels(v, {
         // Identification.
-        {"LBLNR_DF", "046101"}, {"LBLDT_DF", day(-6)}, {"LBLOFE", "20"}, {"LBLtpNF", "1"}, {"LBLIDF_EM", "0"},
+        {"LBLNR_DF", "046101"}, {"LBLDT_DF", brDay(-6)}, {"LBLOFE", "20"}, {"LBLtpNF", "1"}, {"LBLIDF_EM", "0"},
         {"LBLIDENTIFICA_EMITENTE", "0- Emissão própria"}, {"LBLIDmDF", "65"}, {"LBLMDF", "65"},
-        {"LBLMODELO_FISCAL", "Nota Fiscal Consumidor Eletrônica-NFCe"}, {"LBLIDsitdf", "0"}, {"LBLSERIE", "1"}, {"LBLdhEmi", day(-6)},
-        {"LBLdSaiEnt", day(-6)}, {"LBLhSaiEnt", "10:15:00"}, {"LBLDT_LDF", day(-6)}, {"LBLDT_VDF", ""}, {"LBLtpImp", "4"},
+        {"LBLMODELO_FISCAL", "Nota Fiscal Consumidor Eletrônica-NFCe"}, {"LBLIDsitdf", "0"}, {"LBLSERIE", "1"}, {"LBLdhEmi", brDay(-6)},
+        {"LBLdSaiEnt", brDay(-6)}, {"LBLhSaiEnt", "10:15:00"}, {"LBLDT_LDF", brDay(-6)}, {"LBLDT_VDF", ""}, {"LBLtpImp", "4"},
         {"LBLTIPO_IMPRESSAO", "4-DANFE NFCe"},
         // Emission data and access key.
         {"LBLtpEmis", "1"}, {"CMBTIPODE_EMISSAONFe", "1-normal"}, {"LBLtpAmb", "1"}, {"LBLAMBIENTE", " 1-PRODUÇÃO"}, {"LBLfinNFe", "1"},
@@ -112,12 +105,12 @@ TEST_F(NfceViewersTest, AnOwnInvoiceOfAServiceExpeditionShowsEveryTab) {
         {"LBLCHAVE", "35261201000000000101650010000461011000461011"}, {"LBLcDV", "1"}, {"LBLcNF", "00046101"},
         // Pre-invoice and stages.
         {"LBLNR_FISCAL", "460101"}, {"LBLPRNF", "1"}, {"LBLNOME_PRENOTA", "PRENOTA DE SERVIÇO"}, {"LBLTIPO_PRENOTA", ""},
-        {"LBLFC_DT_HR_NFe", "TESTE DA QUALIDADE-" + day(-6) + "-10:10:00"}, {"LBLFC_DT_HR_PRNF", "TESTE DA QUALIDADE-" + day(-6) + "-10:05:00"},
-        {"LBLFC_DT_HR_SPRNF", "TESTE DA QUALIDADE-" + day(-6) + "-09:45:00"}, {"LBLFC_DT_HR_LNF", "TESTE DA QUALIDADE-" + day(-6) + "-10:12:00"},
-        {"LBLFC_DT_HR_RNF", "TESTE DA QUALIDADE-" + day(-6)},
+        {"LBLFC_DT_HR_NFe", "TESTE DA QUALIDADE-" + brDay(-6) + "-10:10:00"}, {"LBLFC_DT_HR_PRNF", "TESTE DA QUALIDADE-" + brDay(-6) + "-10:05:00"},
+        {"LBLFC_DT_HR_SPRNF", "TESTE DA QUALIDADE-" + brDay(-6) + "-09:45:00"}, {"LBLFC_DT_HR_LNF", "TESTE DA QUALIDADE-" + brDay(-6) + "-10:12:00"},
+        {"LBLFC_DT_HR_RNF", "TESTE DA QUALIDADE-" + brDay(-6)},
         // Protocol, parties, totals and receivable.
         {"LBLRMX", "460001"}, {"LBLIDtRMX", "1"}, {"LBLTIPO_RMX", "RMX-SERVIÇO"},
-        {"LBLFC_DT_HR_EM_RMX", "TESTE DA QUALIDADE-" + day(-6) + "-10:05:00"}, {"LBLIDtRS", "1"}, {"LBLCRS", "2001"}, {"LBLCMZ", "2001"},
+        {"LBLFC_DT_HR_EM_RMX", "TESTE DA QUALIDADE-" + brDay(-6) + "-10:05:00"}, {"LBLIDtRS", "1"}, {"LBLCRS", "2001"}, {"LBLCMZ", "2001"},
         {"LBLvTotPROD", "179,80"}, {"LBLvTotNF", "189,80"}, {"LBLvTotVda", "179,80"}, {"LBLvTotFRETE", "10,00"}, {"LBLvTotDESC", "0,00"},
         {"LBLvTotICMS", "32,36"}, {"LBLvTotTRIB", "45,10"}, {"LBLvTotIIMPORT", "0,00"}, {"LBLvRECEITA", "189,80"},
         // Transport, collection, additional data and status.
@@ -149,7 +142,7 @@ TEST_F(NfceViewersTest, AnOwnInvoiceOfAServiceExpeditionShowsEveryTab) {
     ASSERT_EQ(v.GRIDRELDADOS->Rows(), 3);
     EXPECT_EQ(v.GRIDRELDADOS->Cols(), 17);
     EXPECT_EQ(row(v.GRIDRELDADOS, 1), QStringLiteral("1|1|2|CABO USB TIPO C|ALF-USBC|460011|P460011|SN-46-0011|460013|P460013|SN-46-0013|46101|") +
-                                          day(-6) + QStringLiteral("|89,90|||REPARADO"));
+                                          brDay(-6) + QStringLiteral("|89,90|||REPARADO"));
     EXPECT_EQ(v.GRIDRELDADOS->TextMatrix(2, 9), QStringLiteral("P460012"));
 }
 
@@ -158,7 +151,7 @@ TEST_F(NfceViewersTest, AnOwnInvoiceOfASaleListsTheGoodsAndShowsItsNullsEmptyOrZ
     expectLabels(v, {
         {"LBLNR_DF", "046102"}, {"LBLdSaiEnt", ""}, {"LBLhSaiEnt", ""}, {"LBLtpImp", "5"}, {"LBLTIPO_IMPRESSAO", "5-DANFE NFCe C/MSG ELETRONICA"},
         {"CMBTIPODE_EMISSAONFe", "2-contigencia"}, {"LBLAMBIENTE", " 2-HOMOLOGAÇÃO"}, {"LBLINDICADOR_PRESENCA", "2-OPERAÇÃO NÃO PRESENCIAL, PELA INTERNET"},
-        {"LBLFC_DT_HR_EM_RMX", "TESTE DA QUALIDADE-" + day(-5)}, {"LBLFC_DT_HR_LNF", ""}, {"LBLFC_DT_HR_SPRNF", ""},
+        {"LBLFC_DT_HR_EM_RMX", "TESTE DA QUALIDADE-" + brDay(-5)}, {"LBLFC_DT_HR_LNF", ""}, {"LBLFC_DT_HR_SPRNF", ""},
         {"LBLIDtRMX", "5"}, {"LBLTIPO_RMX", "RMX-VENDA ESTOQUE"}, {"LBLvTotFRETE", "0,00"}, {"LBLvTotDESC", "0,00"}, {"LBLvTotICMS", "0,00"},
         {"LBLvRECEITA", "1.234,50"}, {"LBLMODALIDADE_FRETE", "SEM FRETE"}, {"LBLcFRETE", ""}, {"LBLNOME_FRETE", ""}, {"LBLIDtCTRLS", ""},
         {"LBLTIPO_COLETA", ""}, {"LBLQTD_VOL", ""}, {"LBLinfAdFisco", ""}, {"LBLDESTINATARIO", "BETA SERVICOS INDUSTRIAIS S/A"},
@@ -278,7 +271,7 @@ TEST_F(NfceViewersTest, AReceivedInvoiceShowsItsIssuerAndNothingOfTheOwnDocument
         {"LBLNR_FISCAL", "460201"}, {"LBLNR_DF", ""}, {"LBLDT_DF", ""}, {"LBLCHAVE", ""}, {"LBLFC_DT_HR_NFe", ""}, {"LBLIDF_EM", "1"},
         {"LBLIDENTIFICA_EMITENTE", "1- Terceiros"}, {"LBLVERSAO", "2.1.0"}, {"LBLSERIE", "3"}, {"LBLvTotNF", "89,90"},
         {"LBLvRECEITA", ""}, {"LBLPRNF", ""}, {"LBLTIPO_PRENOTA", ""}, {"LBLRMX", ""}, {"LBLIDtRMX", ""},
-        {"LBLFC_DT_HR_PRNF", "TESTE DA QUALIDADE-" + day(-3) + "-08:30:00"}, {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
+        {"LBLFC_DT_HR_PRNF", "TESTE DA QUALIDADE-" + brDay(-3) + "-08:30:00"}, {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
         {"LBLTIPO_COLETA", "COLETA AGENDADA PELO CLIENTE"}, {"LBLinfAdCpl", "COMPRA DE CABO USB-C NO BALCAO DO FORNECEDOR"},
         // The supplier issues, the company receives.
         {"LBLTIPO_RS_EMIT", "FORNECEDOR"}, {"LBLEMITENTE", "GAMA PECAS E COMPONENTES LTDA"}, {"LBLTIPO_RS_Dest", "EMPRESA"},

@@ -11,6 +11,7 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
+#include "tests/support/TestDay.h"
 
 #include <QDate>
 #include <iostream>
@@ -28,15 +29,6 @@ const QString V = QStringLiteral("VANTORIS");
 const QString kIssued = QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"), kReceived = QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE");
 const QString kNotFound = QStringLiteral("NÃO FOI LOCALIZADA A NOTA DE SERVIÇO ");
 const QString kNoRows = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
-
-QString day(int offset) { return ui::ScriptedUi::today().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
-
-// Row r of a grid, its cells joined by "|".
-QString row(const ui::FlexGrid* g, int r) {
-    QStringList cells;
-    for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
-    return cells.join(QLatin1Char('|'));
-}
 
 class NfseViewersTest : public ScreenTest {
 protected:
@@ -110,15 +102,15 @@ TEST_F(NfseViewersTest, TheIssuedViewerShowsEveryTabOfItsInvoice) {
     const QMap<QString, QString> expected = {
         // Status, pre-note and its invoice.
         {"LBLSTATUS_VANTORIS", "512-NFSe AGUARDA EMISSÃO"},
-        {"LBLFC_DT_HR_EM", "MARIA APARECIDA DOS SANTOS FATURAMENTO - " + day(-7) + " - 09:15:00"},
-        {"LBLNR_NFFAT", "000041601"}, {"LBLDT_NFFAT", day(-7)},
+        {"LBLFC_DT_HR_EM", "MARIA APARECIDA DOS SANTOS FATURAMENTO - " + brDay(-7) + " - 09:15:00"},
+        {"LBLNR_NFFAT", "000041601"}, {"LBLDT_NFFAT", brDay(-7)},
         // Recipient: the receivable's customer, from the customer register.
         {"LBLIDtRS", "1"}, {"LBLCRS", "2003"}, {"LBLCMZ", "2003"}, {"LBLDESTINATARIO", "BETA SERVICOS INDUSTRIAIS S/A"},
         {"LBLEMITENTE", ""},
         // Fiscal billing: the billing's first active one.
         {"LBLNR_FAT", "450401"}, {"LBLIDtFAT", "7"}, {"LBLTIPO_FAT", "FATURAMENTO DE SERVIÇO"},
         // The NFS-e page.
-        {"LBLNR_NFSe", "41601"}, {"LBLDT_NFSe", day(-7)}, {"LBLSERIE", "A1"}, {"LBLRPS", "450101"}, {"LBLIDtRPS", "1"},
+        {"LBLNR_NFSe", "41601"}, {"LBLDT_NFSe", brDay(-7)}, {"LBLSERIE", "A1"}, {"LBLRPS", "450101"}, {"LBLIDtRPS", "1"},
         {"CMBTIPO_RPS", "1-RECIBO PROVISORIO DE SERVIÇOS"}, {"LBLcNopServ", "1401"}, {"CMBOBRA", ""}, {"CMBARTE", ""}, {"LBLcOBRA", ""},
         // Values: the service is the billing's total, the net value the receivable's.
         {"LBLvSERVICO", "1.250,00"}, {"LBLvRETENCAOFEDERAL", "58,13"}, {"LBLvTotDescInCond", "25,00"}, {"LBLvTotDescCond", "0,00"},
@@ -131,7 +123,7 @@ TEST_F(NfseViewersTest, TheIssuedViewerShowsEveryTabOfItsInvoice) {
         {"LBLSIGLA_SERV", "R$"}, {"LBLCFMO", "1"},
         // Receivable.
         {"LBLNR_RECEITA", "410701"}, {"LBLvOrig", ""}, {"LBLvDesc", "0.00"}, {"LBLvLiq", "1.191,87"}, {"LBLvPag", "397,29"},
-        {"LBLvTroco", "0.00"}, {"LBLTPAR", "3"}, {"LBLpOPFI", "30"}, {"LBLPRAZO_OPFI", "30 DIAS"}, {"LBLDT_VCTO", day(23)},
+        {"LBLvTroco", "0.00"}, {"LBLTPAR", "3"}, {"LBLpOPFI", "30"}, {"LBLPRAZO_OPFI", "30 DIAS"}, {"LBLDT_VCTO", brDay(23)},
         {"LBLfOpfi", "450001"}, {"LBLFORMA_OPFI", "A PRAZO EM TRES PARCELAS"}, {"LBLTOpfi", "450001"},
         {"LBLTIPO_OPFI", "PAGAMENTO PARCELADO COM VENCIMENTOS MENSAIS"}, {"LBLOpfi", "450001"},
         {"LBLOPERACAO_FINANCEIRA", "TRANSFERENCIA BANCARIA - TED/DOC/PIX"},
@@ -146,13 +138,13 @@ TEST_F(NfseViewersTest, TheIssuedViewerShowsEveryTabOfItsInvoice) {
     ASSERT_EQ(fat->Rows(), 4);
     EXPECT_EQ(fat->Cols(), 27);
     EXPECT_EQ(fat->TextMatrix(0, 26), QStringLiteral("STATUS DO PROCESSO"));
-    EXPECT_EQ(row(fat, 1).section(QLatin1Char('|'), 0, 7), QStringLiteral("1|450401|") + day(-7) + QStringLiteral("|ALFA COMERCIO DE EQUIPAMENTOS LTDA|000041101|") + day(-5) +
+    EXPECT_EQ(row(fat, 1).section(QLatin1Char('|'), 0, 7), QStringLiteral("1|450401|") + brDay(-7) + QStringLiteral("|ALFA COMERCIO DE EQUIPAMENTOS LTDA|000041101|") + brDay(-5) +
                                                                  QStringLiteral("|519|OC-ALFA-2801"));
     EXPECT_EQ(fat->TextMatrix(1, 9), QStringLiteral("850,00"));
     EXPECT_EQ(fat->TextMatrix(1, 21), QStringLiteral("CONTROLE DE SAIDA - EXPEDIÇÃO"));
     EXPECT_EQ(fat->TextMatrix(1, 22), QStringLiteral("450601"));
     EXPECT_EQ(fat->TextMatrix(2, 22), QStringLiteral("450602"));
-    EXPECT_EQ(fat->TextMatrix(2, 24), day(-4));
+    EXPECT_EQ(fat->TextMatrix(2, 24), brDay(-4));
     EXPECT_EQ(fat->TextMatrix(3, 0), QStringLiteral("3"));
     EXPECT_EQ(fat->TextMatrix(3, 1), QStringLiteral("450402"));
     EXPECT_EQ(fat->TextMatrix(3, 15), QStringLiteral("25,00"));
@@ -193,7 +185,7 @@ TEST_F(NfseViewersTest, OneInstalmentShowsItsDueDateAndABillingWithoutFiscalBill
     EXPECT_EQ(v.cap(QStringLiteral("LBLTPAR")), QStringLiteral("1"));
     EXPECT_FALSE(v.widget(QStringLiteral("FRAOPFI_PARCELA"))->isVisibleTo(v.TABFIN->page(1)));
     EXPECT_TRUE(v.widget(QStringLiteral("FRAOPFI_VENCTO"))->isVisibleTo(v.TABFIN->page(1)));
-    EXPECT_EQ(v.cap(QStringLiteral("LBLDT_VCTO")), day(28));
+    EXPECT_EQ(v.cap(QStringLiteral("LBLDT_VCTO")), brDay(28));
     EXPECT_EQ(v.grid(QStringLiteral("GRIDFATURA"))->Rows(), 2);
     EXPECT_EQ(v.grid(QStringLiteral("GRIDFATURAMENTO"))->Rows(), 1);
     EXPECT_FALSE(v.widget(QStringLiteral("LBLITENSELECIONADOS_fat"))->isVisibleTo(&v));
@@ -298,7 +290,7 @@ TEST_F(NfseViewersTest, TheReceivedViewerShowsItsSupplierExpenseAndPayments) {
     EXPECT_FALSE(v.grid(QStringLiteral("GRIDDUPLICATA"))->isVisibleTo(v.TABFIN_DESPESA->page(1)));
     const QMap<QString, QString> expected = {
         {"LBLSTATUS_VANTORIS", "512-NFSe AGUARDA EMISSÃO"},
-        {"LBLFCDTHR_EMISSAO", "MARIA APARECIDA DOS SANTOS FATURAMENTO - " + day(-7) + "-10:20:30"},
+        {"LBLFCDTHR_EMISSAO", "MARIA APARECIDA DOS SANTOS FATURAMENTO - " + brDay(-7) + "-10:20:30"},
         {"LBLOCF", "OCF-GAMA-45/2026"}, {"LBLCCSP", "450001"}, {"LBLNOME_CCSP", "MANUTENÇÃO PREDIAL E DE EQUIPAMENTOS DO LABORATORIO"},
         // The supplier, from the supplier register, on the issuer's row.
         {"LBLIDtRS", "4"}, {"LBLTIPO_RS_EMIT", "FORNECEDOR"}, {"LBLCRS", "3001"}, {"LBLEMITENTE", "GAMA PECAS E COMPONENTES LTDA"},
@@ -306,10 +298,10 @@ TEST_F(NfseViewersTest, TheReceivedViewerShowsItsSupplierExpenseAndPayments) {
         // The expense.
         {"LBLNR_DESPESA", "41801"}, {"LBLvOrig", ""}, {"LBLvDesc", "0.00"}, {"LBLvLiq", "1.867,50"}, {"LBLvPag", "625,00"},
         {"LBLvTroco", "5.00"}, {"LBLvDESPESA", "1.867,50"}, {"LBLMOEDA_ORIGINAL", "REAL"}, {"LBLTPAR", "3"},
-        {"LBLPRAZO_OPFI", "30 DIAS"}, {"LBLDT_VCTO", day(22)}, {"LBLFORMA_OPFI", "A PRAZO EM TRES PARCELAS"},
+        {"LBLPRAZO_OPFI", "30 DIAS"}, {"LBLDT_VCTO", brDay(22)}, {"LBLFORMA_OPFI", "A PRAZO EM TRES PARCELAS"},
         {"LBLOPERACAO_FINANCEIRA", "TRANSFERENCIA BANCARIA - TED/DOC/PIX"},
         // The invoice itself: its values as stored.
-        {"LBLNR_NFSe", "41701"}, {"LBLDT_NFSe", day(-8)}, {"LBLSERIE", "B7"}, {"LBLRPS", "RPS-GAMA-9001"},
+        {"LBLNR_NFSe", "41701"}, {"LBLDT_NFSe", brDay(-8)}, {"LBLSERIE", "B7"}, {"LBLRPS", "RPS-GAMA-9001"},
         {"CMBTIPO_RPS", "1-RECIBO PROVISORIO DE SERVIÇOS"}, {"LBLvSERVICO", "2.500,00"}, {"LBLvRETENCAOFEDERAL", "116,25"},
         {"LBLvTotISSRet", "50,00"}, {"LBLvLIQUIDO", "1.867,50"}, {"LBLvTotBC_Iss", "2.500,00"}, {"LBLpISS", "2,00"},
         {"LBLvTotRetCofins", "75,00"}, {"LBLvTotRetPrev", "275,00"},
@@ -345,7 +337,7 @@ TEST_F(NfseViewersTest, AReceivedInvoiceIsOneRecordWhateverItsExpensesAndOrders)
     Received& v = open<Received>(QStringLiteral("410601"));
     EXPECT_EQ(v.cap(QStringLiteral("LBLOCF")), QStringLiteral("OCF-GAMA-45/2026"));
     EXPECT_EQ(v.cap(QStringLiteral("LBLvDESPESA")), QStringLiteral("1.867,50"));
-    EXPECT_EQ(v.cap(QStringLiteral("LBLFCDTHR_EMISSAO")), QStringLiteral(" - ") + day(-7) + QStringLiteral("-10:20:30"));
+    EXPECT_EQ(v.cap(QStringLiteral("LBLFCDTHR_EMISSAO")), QStringLiteral(" - ") + brDay(-7) + QStringLiteral("-10:20:30"));
     // The supplier named from the register of its own kind: a customer code is a customer's name.
     sql(V, QStringLiteral("UPDATE FIN_DESPESA SET IDtRS = 1, cRS = 2001 WHERE NR_DESPESA = 41801"));
     v.BTCANCELAR->click();

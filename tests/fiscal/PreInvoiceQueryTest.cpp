@@ -9,6 +9,7 @@
 #include "db/Sql.h"
 #include "fiscal/VIZOR_FRMCSTAR_PRENOTAFISCAL.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <iostream>
@@ -25,11 +26,11 @@ const QString kNotFound = QStringLiteral("Não Foi Localizado a Prenota Fiscal  
 const QString kRmxNotFound = QStringLiteral(
     "RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
 
-class PreInvoiceQueryTest : public DbTest {
+class PreInvoiceQueryTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
+    // A read-only screen over rows of its own.
+    PreInvoiceQueryTest() : ScreenTest({.demo = false, .readsOnly = true}) {}
+    void prepare() override {
         // Form 545 also names the own incoming NF-e viewer, under a procedure of its own.
         sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral(
             "INSERT INTO vantoris_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES"
@@ -72,19 +73,6 @@ protected:
         sql(QStringLiteral("PELUMA"), QStringLiteral(
             "INSERT INTO PELUMA_FISCAL (cRSS, cRT, cTF, idFISCAL, SIT_REG) VALUES (1, 3, NULL, 5, 'E');"
             "INSERT INTO PELUMA_FISCAL_NFe (idFISCAL, SERIE, CNPJ_EMIT, cUF, SIT_REG) VALUES (5, 2, '11.111.111/0001-11', 35, 'E');"));
-        signIn(1, ui::ScriptedUi::today());
-        db::setStatementObserver([](const QString&, const QString& sql, const db::Params&) {
-            const QString s = sql.trimmed().toUpper();
-            if (!s.startsWith(QLatin1String("SELECT")) && !s.startsWith(QLatin1String("SET ")))
-                ADD_FAILURE() << "the pre-invoice query wrote: " << sql.toStdString();
-        });
-        ui->clear();
-    }
-    void TearDown() override {
-        db::setStatementObserver({});
-        if (HasFailure())
-            for (const auto& m : ui->messages) std::cerr << "shown: " << m.text.toStdString() << '\n';
-        DbTest::TearDown();
     }
     // The screen as the main window's entry shows it (the main window itself, which writes its
     // access log, is opened by the entry's own test).

@@ -10,6 +10,7 @@
 #include "fiscal/ESTOQUE_FRMCSTA_RELESTOQUE.h"
 #include "fiscal/StockLedger.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
 #include <iostream>
@@ -25,11 +26,11 @@ const QString V = QStringLiteral("VANTORIS");
 const QString kNothing = QStringLiteral(
     "Não Foi Localizado Registro de Dados Com O(s) Parametro(s)de Filtro Informado ,Refaça Os Filtros e Tente Novamente");
 
-class StockLedgerTest : public DbTest {
+class StockLedgerTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
+    // A read-only screen over rows of its own.
+    StockLedgerTest() : ScreenTest({.demo = false, .readsOnly = true}) {}
+    void prepare() override {
         sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral(
             "INSERT INTO vantoris_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES (1701, 'RAZAO DE ESTOQUE', 17, 15, 'E');"
             "INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, SIT_REG) VALUES (1200, 'CSTA ESTOQUE-CONSULTAR', 1701, 'E');"));
@@ -61,20 +62,6 @@ protected:
             " (81008, 4, NULL, 9103, 7004, NULL, 'M-4', NULL, NULL, 40, NULL, 610, 'F'),"
             " (81009, 5, NULL, 9103, 7005, NULL, 'M-5', NULL, NULL, 41, NULL, 105, 'E'),"
             " (81010, 6, NULL, 9103, 7005, NULL, 'M-6', NULL, NULL, NULL, NULL, 105, 'E');"));
-        signIn(1, ui::ScriptedUi::today());
-        // A read-only screen: any statement but a read fails the test.
-        db::setStatementObserver([](const QString&, const QString& sql, const db::Params&) {
-            const QString s = sql.trimmed().left(6).toUpper();
-            if (s != QLatin1String("SELECT") && !sql.trimmed().toUpper().startsWith(QLatin1String("SET ")))
-                ADD_FAILURE() << "the stock query wrote: " << sql.toStdString();
-        });
-        ui->clear();
-    }
-    void TearDown() override {
-        db::setStatementObserver({});
-        if (HasFailure())
-            for (const auto& m : ui->messages) std::cerr << "shown: " << m.text.toStdString() << '\n';
-        DbTest::TearDown();
     }
     Ledger& open() {
         auto& launcher = ui::Forms::get<MORVAN_FRMFORMULARIO>();

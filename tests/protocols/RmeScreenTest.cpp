@@ -44,11 +44,6 @@ protected:
         s.CMBSEL->pick(text);
         return s;
     }
-    static QStringList column(const ui::FlexGrid* g, int c) {
-        QStringList out;
-        for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
-        return out;
-    }
     // The rows of this screen's demo (keys 240000 to 249999), in the grid's order.
     static QStringList ours(const ui::FlexGrid* g, int c) {
         QStringList out;
@@ -57,22 +52,6 @@ protected:
         return out;
     }
     static int rowOf(const ui::FlexGrid* g, int c, const QString& key) { return int(column(g, c).indexOf(key)) + 1; }
-    static QStringList items(const ui::ComboBox* c) {
-        QStringList out;
-        for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
-        return out;
-    }
-    static QList<int> visibleTabs(const ui::TabStrip* t) {
-        QList<int> out;
-        for (int i = 0; i < t->Tabs(); ++i)
-            if (t->TabVisible(i)) out << i;
-        return out;
-    }
-    static bool shown(const QWidget* w) {
-        const QWidget* page = w;
-        while (page->parentWidget() && !qobject_cast<const QStackedWidget*>(page->parentWidget())) page = page->parentWidget();
-        return w == page ? !w->isHidden() : w->isVisibleTo(page);
-    }
     QString why() const { return ui->messages.isEmpty() ? QString() : ui->last().text; }
     void typeNumber(Screen& s, const QString& number) {
         s.TXTNUMERO->setText(number);

@@ -50,23 +50,6 @@ protected:
         ui::sendKeys(s.TXTRMX, rmx + QStringLiteral("\r"));
         return s;
     }
-    static QStringList column(const ui::FlexGrid* g, int c) {
-        QStringList out;
-        for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
-        return out;
-    }
-    static QList<int> visibleTabs(const ui::TabStrip* t) {
-        QList<int> out;
-        for (int i = 0; i < t->Tabs(); ++i)
-            if (t->TabVisible(i)) out << i;
-        return out;
-    }
-    // Shown on its own tab page, whichever page is in front.
-    static bool shown(const QWidget* w) {
-        const QWidget* page = w;
-        while (page->parentWidget() && !qobject_cast<const QStackedWidget*>(page->parentWidget())) page = page->parentWidget();
-        return w == page ? !w->isHidden() : w->isVisibleTo(page);
-    }
     QString why() const { return ui->messages.isEmpty() ? QString() : ui->last().text; }
 };
 

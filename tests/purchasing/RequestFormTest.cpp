@@ -40,11 +40,6 @@ protected:
             if (g->TextMatrix(r, col) == text) return r;
         return -1;
     }
-    static QStringList column(ui::FlexGrid* g, int col) {
-        QStringList l;
-        for (int r = 1; r < g->Rows(); ++r) l << g->TextMatrix(r, col);
-        return l;
-    }
     // The columns of the first matching row joined by "|", "NULL" for a null value.
     QString cols(const QString& table, const QString& columns, const QString& where) {
         QStringList parts;

@@ -42,11 +42,6 @@ protected:
         v.GRIDDADOS->clickCell(1, 0);
         return v;
     }
-    static QStringList column(ui::FlexGrid* g, int c) {
-        QStringList out;
-        for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
-        return out;
-    }
     static QStringList row(ui::FlexGrid* g, int r) {
         QStringList out;
         for (int c = 0; c < g->Cols(); ++c) out << g->TextMatrix(r, c);

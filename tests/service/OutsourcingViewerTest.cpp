@@ -39,11 +39,6 @@ protected:
         v.GRIDDADOS->clickCell(line, 0);
         return v;
     }
-    static QStringList column(ui::FlexGrid* g, int c) {
-        QStringList out;
-        for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
-        return out;
-    }
     static QList<int> tabs(ui::TabStrip* t, int n) {
         QList<int> out;
         for (int i = 0; i < n; ++i)

@@ -1,11 +1,16 @@
 #include "tests/support/ScreenTest.h"
 
 #include "common/Globals.h"
+#include "db/Sql.h"
+#include "platform/Controls.h"
+#include "platform/FlexGrid.h"
 #include "platform/Form.h"
+#include "platform/TabStrip.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 
 #include <QStackedWidget>
+#include <iostream>
 
 namespace testing_support {
 
@@ -17,9 +22,18 @@ void ScreenTest::SetUp() {
     ui->clear();
     prepare();
     writesBefore = writes();
+    if (m_book.readsOnly)
+        db::setStatementObserver([](const QString&, const QString& sql, const db::Params&) {
+            const QString s = sql.trimmed().toUpper();
+            if (!s.startsWith(QLatin1String("SELECT")) && !s.startsWith(QLatin1String("SET ")))
+                ADD_FAILURE() << "the screen wrote: " << sql.toStdString();
+        });
 }
 
 void ScreenTest::TearDown() {
+    if (m_book.readsOnly) db::setStatementObserver({});
+    if (HasFailure())
+        for (const auto& m : ui->messages) std::cerr << "shown: " << m.text.toStdString() << '\n';
     if (m_book.writesNothing) EXPECT_EQ(writes(), writesBefore) << "the screens write nothing";
     ui::Forms::unloadAll();
     DbTest::TearDown();
@@ -36,6 +50,37 @@ bool shownOn(const QWidget& form, const QWidget* w) {
     for (const QWidget* p = w; p && p != &form; p = p->parentWidget())
         if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
     return true;
+}
+
+bool ScreenTest::shown(const QWidget* w) {
+    const QWidget* page = w;
+    while (page->parentWidget() && !qobject_cast<const QStackedWidget*>(page->parentWidget())) page = page->parentWidget();
+    return w == page ? !w->isHidden() : w->isVisibleTo(page);
+}
+
+QStringList ScreenTest::column(const ui::FlexGrid* g, int c) {
+    QStringList out;
+    for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
+    return out;
+}
+
+QString ScreenTest::row(const ui::FlexGrid* g, int r) {
+    QStringList cells;
+    for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
+    return cells.join(QLatin1Char('|'));
+}
+
+QStringList ScreenTest::items(const ui::ComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
+    return out;
+}
+
+QList<int> ScreenTest::visibleTabs(const ui::TabStrip* t) {
+    QList<int> out;
+    for (int i = 0; i < t->Tabs(); ++i)
+        if (t->TabVisible(i)) out << i;
+    return out;
 }
 
 } // namespace testing_support

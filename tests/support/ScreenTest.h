@@ -1,7 +1,17 @@
 #pragma once
 #include "tests/support/DbTest.h"
 
+#include <QList>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+
 class QWidget;
+namespace ui {
+class ComboBox;
+class FlexGrid;
+class TabStrip;
+} // namespace ui
 
 namespace testing_support {
 
@@ -11,13 +21,15 @@ bool shownOn(const QWidget& form, const QWidget* w);
 
 // A screen's test: the program's globals afresh, the demo rows (unless the test brings its own),
 // user 1 signed in on the seam's day and nothing shown yet, then the test's own set-up
-// (prepare()) and the rows written so far counted; the screens unloaded when it ends. For a test
-// whose screens may write nothing, a row changed since is a failure when it ends.
+// (prepare()) and the rows written so far counted; the screens unloaded when it ends, with what
+// they showed printed when it failed. For a test whose screens may write nothing, a row changed
+// since is a failure when it ends.
 class ScreenTest : public DbTest {
 protected:
     struct Book {
         bool demo = true;             // the demo rows loaded
         bool writesNothing = false;   // a row the screens change fails the test
+        bool readsOnly = false;       // a statement of the program's other than a read fails the test
     };
     ScreenTest() = default;
     explicit ScreenTest(Book book) : m_book(book) {}
@@ -31,6 +43,22 @@ protected:
     // What writes() gave when the set-up ended; a test that writes rows itself takes it again.
     qint64 writesBefore = 0;
     static bool shown(const QWidget& form, const QWidget* w) { return shownOn(form, w); }
+    // Shown on its page of a stack, whichever page is in front.
+    static bool shown(const QWidget* w);
+    // Each label's caption as the screen reads it (its cap()), a failure naming the label.
+    template <class F>
+    static void expectCaptions(const F& f, std::initializer_list<std::pair<const char*, QString>> expected) {
+        for (const auto& [name, text] : expected) EXPECT_EQ(f.cap(QString::fromLatin1(name)), text) << name;
+    }
+    // A grid's column below its header row.
+    static QStringList column(const ui::FlexGrid* g, int c);
+    static QStringList column(const ui::FlexGrid& g, int c) { return column(&g, c); }
+    // A grid's row, its cells joined by "|".
+    static QString row(const ui::FlexGrid* g, int r);
+    // A list's entries.
+    static QStringList items(const ui::ComboBox* c);
+    // The tabs of a strip that are shown, by their index.
+    static QList<int> visibleTabs(const ui::TabStrip* t);
 
 private:
     Book m_book;

@@ -9,5 +9,7 @@ namespace testing_support {
 inline QDate today() { return ui::ScriptedUi::today(); }
 inline QString isoToday() { return today().toString(Qt::ISODate); }
 inline QString brToday() { return today().toString(QStringLiteral("dd/MM/yyyy")); }
+// A day `offset` days from the seam's (before it when negative), as the screens write it.
+inline QString brDay(int offset) { return today().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
 
 } // namespace testing_support

@@ -27,11 +27,6 @@ protected:
         }
         return out.join(QLatin1Char('|'));
     }
-    static QStringList items(const ui::ComboBox* c) {
-        QStringList out;
-        for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
-        return out;
-    }
 };
 
 TEST_F(CalendarTest, ShowsTheWorkingDateDigitByDigitAndOffersItsSteps) {

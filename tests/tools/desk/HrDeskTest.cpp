@@ -24,11 +24,6 @@ protected:
         f.BTJUSTIFICATIVA->click();
         return f;
     }
-    static QStringList items(const ui::ComboBox* c) {
-        QStringList out;
-        for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
-        return out;
-    }
 };
 
 TEST_F(HrDeskTest, OpensOnTheResultTabAndJustifyingShowsTheIssuerAndTheEmployee) {

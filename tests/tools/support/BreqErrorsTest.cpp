@@ -26,11 +26,6 @@ class BreqErrorsTest : public ScreenTest {
 protected:
     void prepare() override { signIn(3, today()).userName = QStringLiteral("SUPORTE"); }
     SIS_FRMBREQ& screen() { return ui::Forms::get<SIS_FRMBREQ>(); }
-    static QStringList column(const ui::FlexGrid& g, int c) {
-        QStringList out;
-        for (int r = 1; r < g.Rows(); ++r) out << g.TextMatrix(r, c);
-        return out;
-    }
     static int rowOf(const ui::FlexGrid& g, const QString& nr) {
         for (int r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, 0) == nr) return r;
