@@ -69,16 +69,14 @@ TEST_F(RmxQueryTest, ANumberShowsTheProtocolItsPartyDocumentAndItemsEachOnce) {
     Query& q = shown(QStringLiteral("280001"));
     ASSERT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
     EXPECT_EQ(q.state(), QStringLiteral("SEL"));
-    expectCaptions(q, {
-        {"LBLRMX", QStringLiteral("280001")},
-        {"LBLNR_FISCAL", QStringLiteral("280001")},
-        {"LBLTIPO_RMX", QStringLiteral("RMX-SERVIÇO")},
-        {"LBLTIPORS", QStringLiteral("CLIENTE")},
-        {"LBLRAZAOSOCIAL", QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA")},
-        {"LBLIBM", QStringLiteral("S")},
-        {"LBLNOTAFISCAL", QStringLiteral("000028001-") + day()},
-        {"LBLSTATUS", QStringLiteral("501-RMX NA EXPEDIÇÃO")},
-    });
+    EXPECT_EQ(q.cap(QStringLiteral("LBLRMX")), QStringLiteral("280001"));
+    EXPECT_EQ(q.cap(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("280001"));
+    EXPECT_EQ(q.cap(QStringLiteral("LBLTIPO_RMX")), QStringLiteral("RMX-SERVIÇO"));
+    EXPECT_EQ(q.cap(QStringLiteral("LBLTIPORS")), QStringLiteral("CLIENTE"));
+    EXPECT_EQ(q.cap(QStringLiteral("LBLRAZAOSOCIAL")), QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    EXPECT_EQ(q.cap(QStringLiteral("LBLIBM")), QStringLiteral("S"));
+    EXPECT_EQ(q.cap(QStringLiteral("LBLNOTAFISCAL")), QStringLiteral("000028001-") + day());
+    EXPECT_EQ(q.cap(QStringLiteral("LBLSTATUS")), QStringLiteral("501-RMX NA EXPEDIÇÃO"));
     EXPECT_EQ(q.LBLSPK->Caption(), QStringLiteral("501"));
     EXPECT_EQ(q.TABGERAL->Tab(), 0);
     for (int i = 0; i < q.TABGERAL->Tabs(); ++i) EXPECT_TRUE(q.TABGERAL->TabVisible(i)) << i;

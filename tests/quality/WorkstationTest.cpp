@@ -100,18 +100,16 @@ TEST_F(WorkstationTest, ApprovingATypedOrderHandsTheUnitToTheWritersAndReturnsTo
     auto& f = loaded(QStringLiteral("123"));
     ASSERT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
     EXPECT_EQ(f.state(), QStringLiteral("SEL"));
-    expectCaptions(f, {
-        {"LBLOS", QStringLiteral("123")},
-        {"LBLCODIGO", QStringLiteral("NB-100")},
-        {"LBLNOMEPRODUTO", QStringLiteral("NOTEBOOK NB-100")},
-        {"LBLCLIENTE", QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA")},
-        {"LBLNFENTRADA", QStringLiteral("12345")},
-        {"LBLCS", QStringLiteral("4")},
-        {"LBLCONTASERVICO", QStringLiteral("GARANTIA DE REPARO")},
-        {"LBLTDA", QStringLiteral("FIXO")},
-        {"LBLDIAS", QStringLiteral("10")},
-        {"LBLIBM", QStringLiteral("S")},   // ALFA carries the IBM flag
-    });
+    EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("123"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCODIGO")), QStringLiteral("NB-100"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLNOMEPRODUTO")), QStringLiteral("NOTEBOOK NB-100"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCLIENTE")), QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLNFENTRADA")), QStringLiteral("12345"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCS")), QStringLiteral("4"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCONTASERVICO")), QStringLiteral("GARANTIA DE REPARO"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLTDA")), QStringLiteral("FIXO"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLDIAS")), QStringLiteral("10"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLIBM")), QStringLiteral("S"));   // ALFA carries the IBM flag
     EXPECT_EQ(f.LBLSEMANA->Caption().size(), 2);
     EXPECT_EQ(f.cap(QStringLiteral("LBLNRPEDIDO")), QStringLiteral("0"));
     EXPECT_EQ(f.LBLSPK->Caption(), QStringLiteral("400"));

@@ -3,8 +3,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <initializer_list>
-#include <utility>
 
 class QWidget;
 namespace ui {
@@ -45,11 +43,6 @@ protected:
     static bool shown(const QWidget& form, const QWidget* w) { return shownOn(form, w); }
     // Shown on its page of a stack, whichever page is in front.
     static bool shown(const QWidget* w);
-    // Each label's caption as the screen reads it (its cap()), a failure naming the label.
-    template <class F>
-    static void expectCaptions(const F& f, std::initializer_list<std::pair<const char*, QString>> expected) {
-        for (const auto& [name, text] : expected) EXPECT_EQ(f.cap(QString::fromLatin1(name)), text) << name;
-    }
     // A grid's column below its header row.
     static QStringList column(const ui::FlexGrid* g, int c);
     static QStringList column(const ui::FlexGrid& g, int c) { return column(&g, c); }

@@ -2,6 +2,7 @@
 // still open: the way back in after a crash or a power cut.
 #include "app/ABERTURA_SENHA.h"
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
@@ -21,12 +22,11 @@ const QString DOC = QStringLiteral("VANTORIS_DOC");
 const QString LOG = QStringLiteral("VANTORIS_LOG");
 const QString kForm = QStringLiteral("SIS_FRMRCFI_LOG");
 
-class ForcedReportTest : public DbTest {
+class ForcedReportTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        g::resetAll();
-        loadDemo();
+    void prepare() override {
+        // Nobody signed in yet: the test signs in through the dialog.
+        login::clear();
         sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = '2026-12-10'"));
         // Only the report this test files.
         sql(V, QStringLiteral("DELETE FROM VANTORIS_RCFI"));
@@ -53,13 +53,6 @@ protected:
         f.CMBDOC_PROCEDIMENTO->pick(QStringLiteral("ACESSO AO SISTEMA VANTORIS - TESSIRONDO"));
         f.CMBPROCESSOS->pick(QStringLiteral("ACESSO-IDENTIFICAR O USUARIO"));
     }
-    static QStringList items(const ui::ComboBox* c) {
-        QStringList l;
-        for (int i = 0; i < c->ListCount(); ++i) l << c->List(i);
-        return l;
-    }
-    // Shown where it stands, whichever tab is in front.
-    static bool shown(const SIS_FRMRCFI_LOG& f, const QWidget* w) { return shownOn(f, w); }
     int openRows(int cus) { return count(LOG, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E' AND CUS = %1").arg(cus)); }
     bool mainShown() const { return ui->shownForms.contains(QStringLiteral("ABERTURA")); }
 };
