@@ -12,12 +12,13 @@
 #include "db/Sql.h"
 #include "platform/Pictures.h"
 #include "platform/Ui.h"
-#include "panels/viewer/HandOver.h"
+#include "app/SIS_FRMATUALIZA_SENHA.h"
+#include "common/Screens.h"
 
 #include <QDate>
 #include <QFrame>
 
-const QString ABERTURA_SENHA::kFormSenha = QStringLiteral("SIS_FRMATUALIZA_SENHA");
+const QString ABERTURA_SENHA::kFormSenha = viewer::formName<SIS_FRMATUALIZA_SENHA>();
 const QString ABERTURA_SENHA::kFormLiberacao = QStringLiteral("SIS_FRMRCFI_LOG");
 
 namespace {
@@ -245,13 +246,13 @@ void ABERTURA_SENHA::BtOK_Click() {
         // first: it never locks anyone out; any other open row still does.
         closeLeftSessions();
         if (!VERIFICAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), cus, LBLCOMPUTADOR->Caption(), cms)) {
-            if (!ui::Forms::hasFactory(kFormLiberacao)) {
+            if (!screens::available<screens::SessionRelease>()) {
                 // Without the release-request screen the user stays here (the access-log
                 // message has said what to do) and the main window is not shown.
                 recusar();
                 return;
             }
-            ui::Form* liberacao = viewer::handOver(kFormLiberacao, {.userCode = LBLCUS->Caption(), .machineCode = LBLcMS->Caption()});
+            ui::Form* liberacao = screens::handOver(screens::SessionRelease{.user = LBLCUS->Caption(), .machine = LBLcMS->Caption()});
             Unload();
             if (auto* frame = dynamic_cast<FormFrame*>(liberacao)) frame->INICIAR_TELA();
             else if (liberacao->metaObject()->indexOfMethod("INICIAR_TELA()") >= 0)
@@ -292,7 +293,7 @@ bool ABERTURA_SENHA::verificarPrazoSenha() {
 }
 
 void ABERTURA_SENHA::abrirFormSenha() {
-    if (!ui::Forms::hasFactory(kFormSenha)) {
+    if (!viewer::registered<SIS_FRMATUALIZA_SENHA>()) {
         // Until the password form is part of the program, the change cannot be forced.
         ui::MsgBox(QStringLiteral("A SUA SENHA DEVE SER ATUALIZADA, MAS A TELA DE ATUALIZAÇÃO DE SENHA NÃO ESTÁ "
                                   "DISPONIVEL NESTA VERSÃO. O ACESSO SEGUE SEM A ATUALIZAÇÃO, INFORME AO SUPERVISOR DO SISTEMA"),
@@ -302,7 +303,7 @@ void ABERTURA_SENHA::abrirFormSenha() {
         return;
     }
     Unload();
-    viewer::open(kFormSenha, {.caller = QStringLiteral("ATUALIZAR SENHA")});
+    viewer::open<SIS_FRMATUALIZA_SENHA>({.caller = QStringLiteral("ATUALIZAR SENHA")});
 }
 
 void ABERTURA_SENHA::iniciarAtualizacao() {

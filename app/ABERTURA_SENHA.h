@@ -47,8 +47,9 @@ public:
     void TXTUSUARIO_KeyPress(int& key);
     void TXTSENHA_KeyPress(int& key);
 
-    // The forms that take over when the password must be changed, and when the user's
-    // access is still open on this computer; without one the sign-in says so.
+    // The names the forms are registered under that take over when the password must be
+    // changed, and when the user's access is still open on this computer (opened by their class
+    // and by screens::SessionRelease); without one the sign-in says so.
     static const QString kFormSenha;       // "SIS_FRMATUALIZA_SENHA"
     static const QString kFormLiberacao;   // "SIS_FRMRCFI_LOG"
 

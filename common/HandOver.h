@@ -13,8 +13,6 @@ namespace viewer {
 struct HandOver {
     QString caller;        // the caller context the opened screen acts for; empty: left as it is
     QString state;         // the state a framed screen starts in, afresh; empty: as it stands
-    QString userCode;      // a sign-in being released: the user
-    QString machineCode;   // and the workstation's code
     // A long step's waiting window: the text and the bar's position (0 to 100); none below 0.
     QString progressText;
     int progressValue = -1;

@@ -32,15 +32,21 @@ struct TransportAnnex {
 struct ExpeditionDetail {};
 // The dispatch screen, opened as a query (not in the department the last opener named).
 struct DispatchQuery {};
+// The release request of a sign-in refused for an access still open: its user and workstation.
+struct SessionRelease {
+    QString user;      // CUS
+    QString machine;   // cMS
+};
 
 // ---- the calls ----
 
-// What a folder provides for a key: the screen (its registered name, read from its class)
-// and the hand-over the key makes.
+// What a folder provides for a key: the screen (its registered name, read from its class),
+// the hand-over the key makes, and what the loaded screen takes of the key besides.
 template <class Key>
 struct Provider {
     QString form;
     std::function<viewer::HandOver(const Key&)> handOver;
+    std::function<void(ui::Form&, const Key&)> take;
 };
 
 template <class Key>
@@ -52,7 +58,16 @@ Provider<Key>& provider() {
 // The folder holding screen F provides it for Key.
 template <class Key, class F>
 bool provide(std::function<viewer::HandOver(const Key&)> handOver = [](const Key&) { return viewer::HandOver(); }) {
-    provider<Key>() = {viewer::formName<F>(), std::move(handOver)};
+    provider<Key>() = {viewer::formName<F>(), std::move(handOver), {}};
+    return true;
+}
+// The same, the loaded screen then given the key (a stand-in of another class put under the
+// screen's name takes nothing).
+template <class Key, class F>
+bool provide(std::function<void(F&, const Key&)> take) {
+    provider<Key>() = {viewer::formName<F>(), [](const Key&) { return viewer::HandOver(); }, [take](ui::Form& f, const Key& k) {
+                           if (auto* screen = qobject_cast<F*>(&f)) take(*screen, k);
+                       }};
     return true;
 }
 
@@ -63,12 +78,22 @@ bool available() {
     return !p.form.isEmpty() && ui::Forms::hasFactory(p.form);
 }
 
-// The screen for the key, handed over and shown; nullptr when the program has none.
+// The screen for the key, loaded and handed it, not shown; nullptr when the program has none.
 template <class Key>
-ui::Form* open(const Key& key, int modal = ui::Form::vbModal) {
+ui::Form* handOver(const Key& key) {
     const Provider<Key>& p = provider<Key>();
     if (p.form.isEmpty()) return nullptr;
-    return viewer::open(p.form, p.handOver(key), modal);
+    ui::Form* f = viewer::handOver(p.form, p.handOver(key));
+    if (f && p.take) p.take(*f, key);
+    return f;
+}
+
+// The same, then shown.
+template <class Key>
+ui::Form* open(const Key& key, int modal = ui::Form::vbModal) {
+    ui::Form* f = handOver(key);
+    if (f) f->Show(modal);
+    return f;
 }
 
 } // namespace screens

@@ -1,6 +1,7 @@
 // The screens of this folder that other folders open, each on its key.
 #include "common/Screens.h"
 #include "tools/help/SIS_FRMAJUDA.h"
+#include "tools/support/SIS_FRMRCFI_LOG.h"
 
 namespace {
 
@@ -8,6 +9,9 @@ const bool provided = screens::provide<screens::HelpHub, SIS_FRMAJUDA>([](const 
     viewer::HandOver h;
     h.caller = k.caller;
     return h;
+}) && screens::provide<screens::SessionRelease, SIS_FRMRCFI_LOG>([](SIS_FRMRCFI_LOG& f, const screens::SessionRelease& k) {
+    f.LBLCUS->setCaption(k.user);
+    f.LBLcMS->setCaption(k.machine);
 });
 
 } // namespace

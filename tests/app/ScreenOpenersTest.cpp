@@ -25,6 +25,7 @@ TEST(ScreenOpeners, EveryKeyOpensARegisteredScreenOfTheProgram) {
         {"TransportAnnex", provided<screens::TransportAnnex>(), "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE"},
         {"ExpeditionDetail", provided<screens::ExpeditionDetail>(), "VIZOR_FRMPSS_RMX_DETALHE"},
         {"DispatchQuery", provided<screens::DispatchQuery>(), "VIZOR_FRMPSS_RME"},
+        {"SessionRelease", provided<screens::SessionRelease>(), "SIS_FRMRCFI_LOG"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -433,15 +433,13 @@ TEST(ViewerHandOver, TheOpenedScreenGetsTheTypedValueAndTheCallerContextIsSetFir
         contextAtLoad = g::CONTEXTO_CHAMADOR;   // a screen's start-up reads it
         return static_cast<ui::Form*>(new TakingForm);
     });
-    ui::Form* f = viewer::handOver(QStringLiteral("TESTE_FRMRECEBE"), {QStringLiteral("DETALHAR"), QStringLiteral("INICIAR"), QStringLiteral("TESTE"), QStringLiteral("7")});
+    ui::Form* f = viewer::handOver(QStringLiteral("TESTE_FRMRECEBE"), {QStringLiteral("DETALHAR"), QStringLiteral("INICIAR")});
     ASSERT_NE(f, nullptr);
     auto* t = dynamic_cast<TakingForm*>(f);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(contextAtLoad, QStringLiteral("DETALHAR"));
     EXPECT_EQ(t->times, 1);
     EXPECT_EQ(t->taken.state, QStringLiteral("INICIAR"));
-    EXPECT_EQ(t->taken.userCode, QStringLiteral("TESTE"));
-    EXPECT_EQ(t->taken.machineCode, QStringLiteral("7"));
     // An empty caller leaves the context as it is; each opening hands over again.
     g::CONTEXTO_CHAMADOR = QStringLiteral("OUTRO");
     viewer::handOver(QStringLiteral("TESTE_FRMRECEBE"));

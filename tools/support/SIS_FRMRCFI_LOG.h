@@ -3,23 +3,16 @@
 #include "platform/MultiLineTextBox.h"
 #include "platform/TabStrip.h"
 #include "tools/support/ProcessTree.h"
-#include "panels/viewer/HandOver.h"
 
 // The report a user must file at sign-in while an earlier access of this module on this
 // computer is still open (the workstation left without closing it). Filing stores an RCFI
 // of type 4 "LOG ABERTO", closes every open access-log row of the user and ends the
 // program; Sair ends it without writing anything.
-class SIS_FRMRCFI_LOG : public FormFrame, public ProcessTreeFrames, public viewer::TakesHandOver {
+class SIS_FRMRCFI_LOG : public FormFrame, public ProcessTreeFrames {
     Q_OBJECT
 public:
     SIS_FRMRCFI_LOG();
-    // The sign-in that asks for the release hands over its user and workstation.
-    void takeHandOver(const viewer::HandOver& h) override {
-        LBLCUS->setCaption(h.userCode);
-        LBLcMS->setCaption(h.machineCode);
-    }
-
-    // Written by the sign-in dialog.
+    // The sign-in that asks for the release hands over its user and workstation (screens::SessionRelease).
     ui::Label* LBLCUS;
     ui::Label* LBLcMS;
 
