@@ -86,7 +86,7 @@ void KeyBox::leave() {
 }
 
 QList<FormFrame::Control> keyFrame(const QString& parent, int width, const QString& kindLabel, const QString& kindCaption,
-                                   std::initializer_list<KeyOption> options) {
+                                   const QList<KeyOption>& options) {
     using K = FormFrame::Kind;
     const QString frame = QStringLiteral("FRACONTROLE");
     QList<FormFrame::Control> rows{{K::Frame, frame, parent, 120, 720, width, 1680}};

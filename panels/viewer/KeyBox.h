@@ -53,12 +53,15 @@ struct KeyOption {
     const char* name;
     const char* caption;
     int left, width;   // twips
+    const char* kind = nullptr;   // the kind it picks, where the screen's key search wires it
+    // When picking it moves the focus to the key box; Begun: in every state but "INICIAR".
+    enum class Focus { Always, Never, Begun } focus = Focus::Always;
 };
 // A viewer's key frame as rows of the frame's control list: FRACONTROLE inside `parent` (at
 // the left, under the step list), the kind options in a row, the kind label, and the key box
 // TXTNUMERO, as long as the longest key column (the serial).
 QList<FormFrame::Control> keyFrame(const QString& parent, int width, const QString& kindLabel, const QString& kindCaption,
-                                   std::initializer_list<KeyOption> options);
+                                   const QList<KeyOption>& options);
 
 // A viewer's key box over its own box and kind label.
 class KeyBox {

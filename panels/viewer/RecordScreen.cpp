@@ -14,7 +14,12 @@ FormFrame::Options optionsOf(const Member& m) {
     FormFrame::Options o;
     o.title = m.title;
     o.formCode = m.formCode;
-    o.stopsIdle = !m.annex;
+    o.stopsIdle = m.stopsIdle && !m.annex;
+    // A key search opens on its steps whoever opens it.
+    if (m.keySearch) {
+        o.copiesContext = false;
+        return o;
+    }
     // An annex keeps its caller's context in LBLENTRFORM and leaves the previous one.
     o.contextToLabel = m.annex.has_value();
     o.copiesContext = !m.annex;
@@ -38,9 +43,13 @@ RecordScreen::RecordScreen(const Member& m) : FormFrame(optionsOf(m)), m_member(
         traps.insert(p, {QString::fromLatin1(code), names.value(p, p)});
     }
     setTrapCodes(traps);
-    CMBSEL->setVisible(false);
-    BTCANCELAR->setVisible(false);
-    LBLAJUDA->setVisible(false);
+    if (m.keySearch) {
+        buildKeySearch();
+    } else {
+        CMBSEL->setVisible(false);
+        BTCANCELAR->setVisible(false);
+        LBLAJUDA->setVisible(false);
+    }
     if (m.search) buildSearch();
     if (m.annex) buildBanner();
     for (const ScreenButton& b : m.buttons) {
@@ -92,7 +101,15 @@ void RecordScreen::IDENTIFICAR_OUTROFORMULARIO() {
     });
 }
 
+void RecordScreen::Form_Load() {
+    // A key search counts the label's letter afresh on each opening.
+    if (m_keyBox) m_keyBox->restart();
+    FormFrame::Form_Load();
+}
+
 void RecordScreen::IDENTIFICAR_FORMULARIO() {
+    // A key search's steps are the frame's own.
+    if (m_member.keySearch) return FormFrame::IDENTIFICAR_FORMULARIO();
     proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
         if (m_member.annex) {
             // The procedure is the documentation's, as for any framed screen; the keys the opener's.
@@ -313,6 +330,12 @@ void RecordScreen::TXTNUMERO_KeyPress(int& key) {
 }
 
 step::Verdict RecordScreen::validate() {
+    if (m_member.keySearch) {
+        if (state() != QLatin1String("SEL")) return step::Verdict::admit();
+        const KeySearch& k = *m_member.keySearch;
+        return k.gate(m_found, LBLPKE->Caption().toLongLong(), control<ui::Label>(k.kindLabel)->Caption(),
+                      TXTNUMERO->text());
+    }
     if (!m_member.search) return step::Verdict::admit();
     const NumberSearch& s = *m_member.search;
     if (TXTNUMERO->Text().isEmpty()) {
@@ -334,6 +357,58 @@ void RecordScreen::GRIDDADOS_Click() {
     proc(QStringLiteral("GRIDDADOS_Click"), [this] {
         setState(QStringLiteral("SEL"));
         INICIAR_TELA();
+    });
+}
+
+void RecordScreen::buildKeySearch() {
+    const KeySearch& k = *m_member.keySearch;
+    setControls(k.rows + keyFrame(k.frame, k.width, k.kindLabel, k.kindCaption, k.options) + k.after);
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    auto* kindLabel = control<ui::Label>(k.kindLabel);
+    kindLabel->setAlignment(Qt::AlignCenter);
+    m_keyBox.emplace(TXTNUMERO, kindLabel, k.kinds, k.countsLetter);
+    if (k.followsOption) m_keyBox->setOptionBox(CMBOPCAO);
+    for (const KeyOption& o : k.options) {
+        const QString name = QString::fromLatin1(o.name);
+        control<ui::OptionButton>(name)->Click = [this, name] { OPTION_Click(name); };
+    }
+    TXTNUMERO->KeyPress = [this](int& key) { keyPress(key); };
+    if (k.completesOnLeaving) TXTNUMERO->LostFocus = [this] { TXTNUMERO_LostFocus(); };
+    // The record's key as the gate admitted it, and the list the key finds.
+    m_found = new ui::Label(k.found, this, QString(), false);
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
+    GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+}
+
+void RecordScreen::OPTION_Click(const QString& option) {
+    proc(option + QStringLiteral("_Click"), [this, &option] {
+        const KeySearch& k = *m_member.keySearch;
+        for (const KeyOption& o : k.options) {
+            if (option != QLatin1String(o.name)) continue;
+            control<ui::OptionButton>(option)->setValue(true);
+            for (const QString& w : k.shownOnChoice) widget(w)->setVisible(true);
+            for (const QString& w : k.hiddenOnChoice) widget(w)->setVisible(false);
+            const bool focus = o.focus == KeyOption::Focus::Always || (o.focus == KeyOption::Focus::Begun && state() != QLatin1String("INICIAR"));
+            const KeyKind* kind = m_keyBox->choose(QString::fromLatin1(o.kind), focus);
+            if (kind && k.namesOption) CMBOPCAO->setText_(kind->label);
+        }
+    });
+}
+
+void RecordScreen::TXTNUMERO_LostFocus() {
+    proc(QStringLiteral("TXTNUMERO_LostFocus"), [this] { m_keyBox->leave(); });
+}
+
+void RecordScreen::keyPress(int& key) {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [this, &key] {
+        bool stopped = key == 13;
+        m_keyBox->press(key, [this, &stopped] {
+            stopped = false;
+            setState(QStringLiteral("SEL"));
+            if (check().admitted()) keyAdmitted();
+        });
+        if (stopped && m_member.keySearch->refocusesOnStop) TXTNUMERO->setFocus();
     });
 }
 

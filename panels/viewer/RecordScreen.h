@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Frame.h"
 #include "panels/viewer/HandOver.h"
+#include "panels/viewer/KeyBox.h"
 #include "panels/viewer/NumberSearch.h"
 #include "panels/viewer/TabPlan.h"
 
@@ -42,6 +43,30 @@ struct Annex {
     bool fullScreen = true;                // false: the load leaves the window where it is
 };
 
+// A record screen that finds its record by a typed key of several kinds: its own steps in
+// "INICIAR"; in "INFORMAR" its choice frame with the key frame inside (an option per kind, the
+// kind label, the key box TXTNUMERO); in "SEL" the record whose key the area's gate admitted.
+struct KeySearch {
+    QList<FormFrame::Control> rows;    // the choice frame and what stands in it before the key frame
+    QString frame;                     // the key frame's parent
+    int width = 0;                     // the key frame's
+    QString kindLabel;                 // the label naming the kind, and its caption as designed
+    QString kindCaption;
+    QList<KeyOption> options;          // each names its kind and when it takes the focus
+    QList<FormFrame::Control> after;   // the choice frame's rows after the key frame
+    QList<KeyKind> kinds;
+    bool countsLetter = false;         // the label's letter passes once per Backspace
+    bool followsOption = false;        // the typed keys follow the lookup option (CMBOPCAO)
+    bool namesOption = false;          // a chosen kind shows its label in the lookup option
+    bool completesOnLeaving = false;   // leaving the box completes the key
+    bool refocusesOnStop = false;      // Enter that looks nothing up leaves the focus in the box
+    QStringList shownOnChoice, hiddenOnChoice;   // controls a chosen kind shows and hides
+    QString found = QStringLiteral("LBLOS");       // the hidden label the gate writes the record's key into
+    // The area's gate over the typed key of the kind the label names, for the step: shows the
+    // record's key in `found` and admits it, or says why not.
+    std::function<step::Verdict(ui::Label* found, qint64 pke, const QString& kind, const QString& typed)> gate;
+};
+
 // One record screen of the viewer kit: what tells it apart from the others. The screen is
 // opened by another one, which hands over the record's keys; it goes straight to "SEL" and
 // loads its record, its tabs by the plan, and its buttons by their rule.
@@ -70,6 +95,10 @@ struct Member {
     std::optional<NumberSearch> search;
     // A screen without a search or a "SEL" of its own, showing what its opener handed over.
     std::optional<Annex> annex;
+    // A screen that finds its record by a typed key instead; it opens on its steps whoever
+    // opens it, copying no caller context.
+    std::optional<KeySearch> keySearch;
+    bool stopsIdle = true;       // opening it stops the idle countdown
 };
 
 class RecordScreen : public FormFrame, public TakesHandOver {
@@ -82,6 +111,7 @@ public:
     void setCap(const QString& name, const QString& text) { setMemberText(name, text); }
     QWidget* widget(const QString& name) const { return qobject_cast<QWidget*>(FormFrame::member(name)); }
 
+    void Form_Load() override;
     void IDENTIFICAR_FORMULARIO() override;
     // An annex takes its opener's keys as its member says.
     virtual void IDENTIFICAR_OUTROFORMULARIO();
@@ -100,6 +130,11 @@ public:
     void TXTNUMERO_KeyPress(int& key);
     void GRIDDADOS_Click();
     void Form_KeyPress(int& key) override;
+    // The key search's box and its kinds; what a click on the option of that name does.
+    KeyBox& keyBox() { return *m_keyBox; }
+    ui::Label* found() const { return m_found; }
+    void OPTION_Click(const QString& option);
+    void TXTNUMERO_LostFocus();
     // The key of the record the search (or the opener's key) confirmed; none when
     // nothing was confirmed, and the record then loads nothing.
     std::optional<qint64> confirmed() const { return m_confirmed; }
@@ -123,6 +158,8 @@ protected:
     // The record loads and shows in "SEL"; an annex's in "INICIAR".
     bool isRecordState(const QString& s) const override;
     step::Verdict validate() override;
+    // The key search's gate admitted the typed key: the record's list or the record itself.
+    virtual void keyAdmitted() { INICIAR_TELA(); }
 
 private:
     Member m_member;
@@ -134,9 +171,13 @@ private:
     std::optional<qint64> m_confirmed;
     // The grids the last record left without headings or rows, hidden until a record fills them.
     QList<QPointer<ui::FlexGrid>> m_bare;
+    std::optional<KeyBox> m_keyBox;
+    ui::Label* m_found = nullptr;
     void hideBareGrids();
     void buildSearch();
     void buildBanner();
+    void buildKeySearch();
+    void keyPress(int& key);
     void showSearch();
 };
 

@@ -38,34 +38,92 @@ QGridLayout* grid(QWidget* f, int columns) {
     return g;
 }
 
+// The screen's row of the viewer kit: its codes and its key search over the order's keys.
+viewer::Member viewerRow() {
+    viewer::Member m;
+    m.name = QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE");
+    m.caption = QStringLiteral("CTRL EPF -CSTA DETALHE");
+    m.title = QStringLiteral("CTRL EPF-DETALHE");
+    m.formCode = 303;
+    m.stopsIdle = false;
+    m.codes = {{"Form_Load", "Y-0303-00000"}, {"IDENTIFICAR_FORMULARIO", "Y-0303-00001"}, {"INICIAR_TELA", "Y-0303-00002"},
+               {"LIMPAR_CAMPOS", "Y-0303-00003"}, {"CARREGAR_COMBO", "Y-0303-00004"}, {"MOSTRAR_BOTOES", "Y-0303-00005"},
+               {"MOSTRAR_OBJETOS", "Y-0303-00006"}, {"CONSISTE", "Y-0303-00007"}, {"CARREGAR_GRIDCONSULTA", "Y-0303-00008"},
+               {"AJUSTAR_GRIDCONSULTA", "Y-0303-00009"}, {"CMBSEL_Click", "Y-0303-00011"}, {"CMBOPCAO_Click", "Y-0303-00010"},
+               {"MOSTRAR_DADOS", "Y-0303-00012"}, {"MOSTRAR_DADOS_CTRLEPF", "Y-0303-00015"}, {"OPTPENDENTE_Click", "Y-0303-00020"},
+               {"OPTTODOS_Click", "Y-0303-00021"}, {"TXTNUMERO_KeyPress", "Y-0303-00022"}, {"GRIDDADOS_Click", "Y-0303-00023"},
+               {"AJUSTAR_GRIDENVIO", "Y-0303-00025"}, {"CARREGAR_GRIDCTRLEPFENVIO_DETALHE", "Y-0303-00026"},
+               {"MOSTRAR_DADOS_CTRLEPF_RETORNO", "Y-0303-00027"}, {"BTANULARSEL_Click", "Y-0303-00028"},
+               {"BTDETALHAR_Click", "Y-0303-00029"}, {"AJUSTAR_GRIDPREVFOR", "Y-0303-00030"}, {"CARREGAR_GRIDPREVFOR", "Y-0303-00031"},
+               {"GRIDPREVFOR_Click", "Y-0303-00032"}, {"MOSTRAR_DADOS_CTRLEPF_PREVFOR", "Y-0303-00033"},
+               {"BTANULA_INFO_Click", "Y-0303-00034"}, {"OPTOS_Click", "Y-0303-00035"}, {"OPTSERIE_Click", "Y-0303-00036"},
+               {"OPTCTRLI_Click", "Y-0303-00037"}, {"BTAJUDA_Click", "Y-0303-00100"}, {"BTCANCELAR_Click", "Y-0303-00101"},
+               {"BtSair_Click", "Y-0303-00102"}};
+    m.trapNames = {{"MOSTRAR_DADOS_CTRLEPF_RETORNO", "MOSTRAR_DADOS_CTRLEPF"}, {"GRIDPREVFOR_Click", "GRIDPREVFOR_Click "},
+                   {"MOSTRAR_DADOS_CTRLEPF_PREVFOR", "MOSTRAR_DADOS_CTRLEPF_PREVFOR "}, {"BTANULA_INFO_Click", "BTANULA_INFO_Click "},
+                   {"BTCANCELAR_Click", "BTCancelar_Click"}};
+    using K = FormFrame::Kind;
+    using F = viewer::KeyOption::Focus;
+    const QString opcao = QStringLiteral("FRAOPCAO"), sitreg = QStringLiteral("FRASITREG");
+    viewer::KeySearch k;
+    k.rows = {
+        {K::Frame, opcao, {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
+        {K::TypingComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
+    };
+    k.frame = opcao;
+    k.width = 5400;
+    k.kindLabel = QStringLiteral("LBLMOSTRARNR");
+    k.kindCaption = orderkey::kind(QStringLiteral("CTRLI"))->label;
+    k.options = {{"OPTCTRLI", "CTRL INTERNO", 120, 1900, "CTRLI", F::Never},
+                 {"OPTSERIE", "NR.SERIE", 2100, 1600, "SERIE", F::Never},
+                 {"OPTOS", "OS", 3800, 1000, "OS", F::Begun}};
+    k.after = {
+        {K::Frame, sitreg, opcao, 5640, 720, 3240, 660, QStringLiteral("REGISTROS")},
+        {K::Option, QStringLiteral("OPTPENDENTE"), sitreg, 120, 300, 1500, 285, QStringLiteral("PENDENTE")},
+        {K::Option, QStringLiteral("OPTTODOS"), sitreg, 1700, 300, 1400, 285, QStringLiteral("TODOS")},
+        // Never shown on this screen.
+        {K::Frame, QStringLiteral("FRAIBM52S"), opcao},
+        {K::TextBox, QStringLiteral("TXT52S"), QStringLiteral("FRAIBM52S")},
+    };
+    // Every kind lets the label's letter in (counted); none refuses it alone or completes the
+    // label on leaving. The typed keys follow the lookup option, which also takes a 52S label
+    // as free text, and a chosen kind names itself there.
+    k.kinds = orderkey::kinds({"OS", "SERIE", "CTRLI", "52S"});
+    k.kinds[0].labelLetter = true;
+    k.kinds[2].completesLabel = k.kinds[2].refusesLetterAlone = false;
+    k.kinds[3].label = QStringLiteral("IBM 52S");
+    k.countsLetter = k.followsOption = k.namesOption = true;
+    k.shownOnChoice = {sitreg};
+    k.gate = orderkey::admit;
+    m.keySearch = k;
+    return m;
+}
+
 } // namespace
 
-CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
-      Options o;
-      o.title = QStringLiteral("CTRL EPF-DETALHE");
-      o.formCode = 303;
-      return o;
-  }()) {
-    setObjectName(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"));
-    setWindowTitle(QStringLiteral("CTRL EPF -CSTA DETALHE"));
+CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : RecordScreen(viewerRow()) {
     BtSair->setText(QStringLiteral("&Sair"));
     BtSair->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
     BTCANCELAR->setText(QStringLiteral("&Cancelar"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BTAJUDA->setText(QStringLiteral("AJUDA"));
-    LBLOS = new ui::Label(QStringLiteral("LBLOS"), this, QString(), false);
-    buildLookup();
+    LBLOS = found();
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
+    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
+    OPTCTRLI->setValue(true);
+    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
+    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
+    LBLMOSTRARNR = control<ui::Label>(QStringLiteral("LBLMOSTRARNR"));
+    FRASITREG = control<ui::Frame>(QStringLiteral("FRASITREG"));
+    OPTPENDENTE = control<ui::OptionButton>(QStringLiteral("OPTPENDENTE"));
+    OPTTODOS = control<ui::OptionButton>(QStringLiteral("OPTTODOS"));
+    OPTTODOS->setValue(true);
+    FRAIBM52S = control<ui::Frame>(QStringLiteral("FRAIBM52S"));
+    FRAIBM52S->setVisible(false);
+    TXT52S = control<ui::TextBox>(QStringLiteral("TXT52S"));
     buildTabs();
-    // Every kind lets the label's letter in (counted); none refuses it alone or completes the
-    // label on leaving. The typed keys follow the lookup option, which also takes a 52S label
-    // as free text.
-    QList<viewer::KeyKind> kinds = orderkey::kinds({"OS", "SERIE", "CTRLI", "52S"});
-    kinds[0].labelLetter = true;
-    kinds[2].completesLabel = kinds[2].refusesLetterAlone = false;
-    kinds[3].label = QStringLiteral("IBM 52S");
-    m_key.emplace(TXTNUMERO, LBLMOSTRARNR, kinds, true);
-    m_key->countLettersIn(&typedP);
-    m_key->setOptionBox(CMBOPCAO);
     // The record's tabs: the supplier's quote, costs and the customer's position only on a
     // supplier service account 3; the return and the forecasts when the record has them; "RMA"
     // and "Despesa" have no data path and are never offered.
@@ -100,11 +158,7 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     CMBOPCAO->KeyPress = [](int& key) { key = 0; };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
     OPTTODOS->Click = [this] { proc(QStringLiteral("OPTTODOS_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
     OPTPENDENTE->Click = [this] { proc(QStringLiteral("OPTPENDENTE_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
     GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
@@ -112,44 +166,6 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
     BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
     BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
     BTANULA_INFO->Click = [this] { BTANULA_INFO_Click(); };
-
-    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code("Y-0303-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("Y-0303-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), code("Y-0303-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code("Y-0303-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), code("Y-0303-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code("Y-0303-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code("Y-0303-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), code("Y-0303-00007", "CONSISTE")},
-        {QStringLiteral("CARREGAR_GRIDCONSULTA"), code("Y-0303-00008", "CARREGAR_GRIDCONSULTA")},
-        {QStringLiteral("AJUSTAR_GRIDCONSULTA"), code("Y-0303-00009", "AJUSTAR_GRIDCONSULTA")},
-        {QStringLiteral("CMBSEL_Click"), code("Y-0303-00011", "CMBSEL_Click")},
-        {QStringLiteral("CMBOPCAO_Click"), code("Y-0303-00010", "CMBOPCAO_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), code("Y-0303-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("MOSTRAR_DADOS_CTRLEPF"), code("Y-0303-00015", "MOSTRAR_DADOS_CTRLEPF")},
-        {QStringLiteral("OPTPENDENTE_Click"), code("Y-0303-00020", "OPTPENDENTE_Click")},
-        {QStringLiteral("OPTTODOS_Click"), code("Y-0303-00021", "OPTTODOS_Click")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), code("Y-0303-00022", "TXTNUMERO_KeyPress")},
-        {QStringLiteral("GRIDDADOS_Click"), code("Y-0303-00023", "GRIDDADOS_Click")},
-        {QStringLiteral("AJUSTAR_GRIDENVIO"), code("Y-0303-00025", "AJUSTAR_GRIDENVIO")},
-        {QStringLiteral("CARREGAR_GRIDCTRLEPFENVIO_DETALHE"), code("Y-0303-00026", "CARREGAR_GRIDCTRLEPFENVIO_DETALHE")},
-        {QStringLiteral("MOSTRAR_DADOS_CTRLEPF_RETORNO"), code("Y-0303-00027", "MOSTRAR_DADOS_CTRLEPF")},
-        {QStringLiteral("BTANULARSEL_Click"), code("Y-0303-00028", "BTANULARSEL_Click")},
-        {QStringLiteral("BTDETALHAR_Click"), code("Y-0303-00029", "BTDETALHAR_Click")},
-        {QStringLiteral("AJUSTAR_GRIDPREVFOR"), code("Y-0303-00030", "AJUSTAR_GRIDPREVFOR")},
-        {QStringLiteral("CARREGAR_GRIDPREVFOR"), code("Y-0303-00031", "CARREGAR_GRIDPREVFOR")},
-        {QStringLiteral("GRIDPREVFOR_Click"), code("Y-0303-00032", "GRIDPREVFOR_Click ")},
-        {QStringLiteral("MOSTRAR_DADOS_CTRLEPF_PREVFOR"), code("Y-0303-00033", "MOSTRAR_DADOS_CTRLEPF_PREVFOR ")},
-        {QStringLiteral("BTANULA_INFO_Click"), code("Y-0303-00034", "BTANULA_INFO_Click ")},
-        {QStringLiteral("OPTOS_Click"), code("Y-0303-00035", "OPTOS_Click")},
-        {QStringLiteral("OPTSERIE_Click"), code("Y-0303-00036", "OPTSERIE_Click")},
-        {QStringLiteral("OPTCTRLI_Click"), code("Y-0303-00037", "OPTCTRLI_Click")},
-        {QStringLiteral("BTAJUDA_Click"), code("Y-0303-00100", "BTAJUDA_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), code("Y-0303-00101", "BTCancelar_Click")},
-        {QStringLiteral("BtSair_Click"), code("Y-0303-00102", "BtSair_Click")},
-    });
 }
 
 ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::L(const QString& name) const { return screenparts::labelOf(this, name); }
@@ -158,46 +174,6 @@ ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::value(const QString& name, QWidget* par
     ui::Label* l = screenparts::valueLabel(name, parent, visible);
     m_values << l;
     return l;
-}
-
-void CTRLEPROD_FRMCTRLEPF_DETALHE::buildLookup() {
-    using K = FormFrame::Kind;
-    const QString opcao = QStringLiteral("FRAOPCAO"), sitreg = QStringLiteral("FRASITREG");
-    setControls(QList<FormFrame::Control>{
-                    {K::Frame, opcao, {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE A OPÇÃO")},
-                    {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
-                    {K::TypingComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
-                }
-                + viewer::keyFrame(opcao, 5400, QStringLiteral("LBLMOSTRARNR"), orderkey::kind(QStringLiteral("CTRLI"))->label,
-                                   {{"OPTCTRLI", "CTRL INTERNO", 120, 1900}, {"OPTSERIE", "NR.SERIE", 2100, 1600}, {"OPTOS", "OS", 3800, 1000}})
-                + QList<FormFrame::Control>{
-                    {K::Frame, sitreg, opcao, 5640, 720, 3240, 660, QStringLiteral("REGISTROS")},
-                    {K::Option, QStringLiteral("OPTPENDENTE"), sitreg, 120, 300, 1500, 285, QStringLiteral("PENDENTE")},
-                    {K::Option, QStringLiteral("OPTTODOS"), sitreg, 1700, 300, 1400, 285, QStringLiteral("TODOS")},
-                    // Never shown on this screen.
-                    {K::Frame, QStringLiteral("FRAIBM52S"), opcao},
-                    {K::TextBox, QStringLiteral("TXT52S"), QStringLiteral("FRAIBM52S")},
-                });
-    FRAOPCAO = control<ui::Frame>(opcao);
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
-    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
-    OPTCTRLI->setValue(true);
-    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
-    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
-    LBLMOSTRARNR = control<ui::Label>(QStringLiteral("LBLMOSTRARNR"));
-    LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
-    FRASITREG = control<ui::Frame>(sitreg);
-    OPTPENDENTE = control<ui::OptionButton>(QStringLiteral("OPTPENDENTE"));
-    OPTTODOS = control<ui::OptionButton>(QStringLiteral("OPTTODOS"));
-    OPTTODOS->setValue(true);
-    FRAIBM52S = control<ui::Frame>(QStringLiteral("FRAIBM52S"));
-    FRAIBM52S->setVisible(false);
-    TXT52S = control<ui::TextBox>(QStringLiteral("TXT52S"));
-
-    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
-    GRIDDADOS->setTwips(120, 2640, 11760, 5655);
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::buildTabs() {
@@ -540,18 +516,6 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::clearRecord() {
     FLAG_RETORNO = FLAG_RMA = FLAG_PREVFOR = FLAG_DESPESA = QStringLiteral("N");
 }
 
-void CTRLEPROD_FRMCTRLEPF_DETALHE::Form_Load() {
-    proc(QStringLiteral("Form_Load"), [this] {
-        setTwips(0, 0, 12000, 9000);
-        // Opened with no key and no caller context: none is copied.
-        g::FORMULARIO_ATUAL = options().title;
-        LBLFORMULARIO->setCaption(g::FORMULARIO_ATUAL);
-        typedP = 0;
-        setState(S_INICIAR);
-        INICIAR_TELA();
-    });
-}
-
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_COMBO() {
     proc(QStringLiteral("CARREGAR_COMBO"), [this] {
         if (state() != S_INICIAR) return;
@@ -586,8 +550,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS() {
         } else if (s == S_INFORMAR) {
             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
             AJUSTAR_GRIDCONSULTA();
-            OPTCTRLI->setValue(true);
-            OPTCTRLI_Click();
+            OPTION_Click(QStringLiteral("OPTCTRLI"));
             TXTNUMERO->setFocus();
         } else if (s == S_SEL) {
             viewer::showRecord(m_tabs);
@@ -595,15 +558,6 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS() {
             TABGERAL->setTab(0);
             TABGERAL->setFocus();
         }
-    });
-}
-
-void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBSEL_Click() {
-    proc(QStringLiteral("CMBSEL_Click"), [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPKE->setCaption(QString::number(OBTER_PKE(CMBSEL->Text())));
-        setState(S_INFORMAR);
-        INICIAR_TELA();
     });
 }
 
@@ -618,48 +572,15 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBOPCAO_Click() {
         FRASITREG->setVisible(true);
         if (t == QLatin1String("OS")) {
             FRACONTROLE->setVisible(true);
-            OPTOS_Click();
+            OPTION_Click(QStringLiteral("OPTOS"));
         } else if (t == K_SERIE) {
             FRACONTROLE->setVisible(true);
-            OPTSERIE_Click();
+            OPTION_Click(QStringLiteral("OPTSERIE"));
         } else if (t == K_CTRLI) {
             FRACONTROLE->setVisible(true);
-            OPTCTRLI_Click();
+            OPTION_Click(QStringLiteral("OPTCTRLI"));
         }
     });
-}
-
-void CTRLEPROD_FRMCTRLEPF_DETALHE::chooseKind(ui::OptionButton* option, const QString& kind, bool focus) {
-    option->setValue(true);
-    FRASITREG->setVisible(true);
-    if (const viewer::KeyKind* k = m_key->choose(kind, focus)) CMBOPCAO->setText_(k->label);
-}
-
-void CTRLEPROD_FRMCTRLEPF_DETALHE::OPTOS_Click() {
-    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, QStringLiteral("OS"), state() != S_INICIAR); });
-}
-
-void CTRLEPROD_FRMCTRLEPF_DETALHE::OPTSERIE_Click() {
-    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, QStringLiteral("SERIE"), false); });
-}
-
-void CTRLEPROD_FRMCTRLEPF_DETALHE::OPTCTRLI_Click() {
-    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, QStringLiteral("CTRLI"), false); });
-}
-
-void CTRLEPROD_FRMCTRLEPF_DETALHE::TXTNUMERO_KeyPress(int& key) {
-    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        m_key->press(key, [this] {
-            setState(S_SEL);
-            if (check().admitted()) CARREGAR_GRIDCONSULTA();
-        });
-    });
-}
-
-step::Verdict CTRLEPROD_FRMCTRLEPF_DETALHE::validate() {
-    if (state() != S_SEL) return step::Verdict::admit();
-    // An order-number key with a letter finds no order: the gate says so.
-    return orderkey::admit(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
 }
 
 TESRON_REGISTER_FORM(CTRLEPROD_FRMCTRLEPF_DETALHE)

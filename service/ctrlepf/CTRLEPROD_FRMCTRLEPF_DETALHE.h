@@ -1,28 +1,23 @@
 #pragma once
-#include "common/Frame.h"
-#include "panels/viewer/KeyBox.h"
+#include "panels/viewer/RecordScreen.h"
 #include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
 #include "platform/TabStrip.h"
 
-#include <optional>
-
 // The outsourced-repair detail viewer ("CTRL EPF-DETALHE", form 303): finds the
 // outsourcing records of a service order by its number, internal control label or serial,
 // and shows the one picked: the order, the record, its sending, remittance, the supplier's
 // position, quote and costs, the return and the supplier's repair forecasts. Read-only.
-class CTRLEPROD_FRMCTRLEPF_DETALHE : public FormFrame {
+class CTRLEPROD_FRMCTRLEPF_DETALHE : public viewer::RecordScreen {
     Q_OBJECT
 public:
     CTRLEPROD_FRMCTRLEPF_DETALHE();
 
-    // Lookup panel.
+    // Lookup panel (the key box and the lists are the kit's).
     ui::Frame* FRAOPCAO;
-    ui::ComboBox* CMBOPCAO;
     ui::Frame* FRACONTROLE;
-    ui::TextBox* TXTNUMERO;
     ui::OptionButton* OPTOS;
     ui::OptionButton* OPTSERIE;
     ui::OptionButton* OPTCTRLI;
@@ -32,7 +27,6 @@ public:
     ui::OptionButton* OPTTODOS;
     ui::Frame* FRAIBM52S;
     ui::TextBox* TXT52S;
-    ui::FlexGrid* GRIDDADOS;
     ui::Label* LBLOS;
 
     // Status box and record tabs.
@@ -88,8 +82,6 @@ public:
     // Tab flags: "S" shows the tab.
     QString FLAG_RETORNO = QStringLiteral("N"), FLAG_RMA = QStringLiteral("N"), FLAG_PREVFOR = QStringLiteral("N"),
             FLAG_DESPESA = QStringLiteral("N");
-    // How many "P" the key box took since the last Backspace.
-    int typedP = 0;
 
     // Any label of the screen by name.
     ui::Label* L(const QString& name) const;
@@ -97,20 +89,15 @@ public:
     // The record shown: the clicked line's.
     QString chosenRecord() const { return m_chosenRecord; }
 
-    void Form_Load() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    step::Verdict validate() override;
-    void CMBSEL_Click() override;
     void LIMPAR_CAMPOS() override {}
+    // The order's records, listed once its key is admitted.
+    void keyAdmitted() override { CARREGAR_GRIDCONSULTA(); }
 
     void CMBOPCAO_Click();
-    void OPTOS_Click();
-    void OPTSERIE_Click();
-    void OPTCTRLI_Click();
-    void TXTNUMERO_KeyPress(int& key);
     void GRIDDADOS_Click();
     void AJUSTAR_GRIDCONSULTA();
     void CARREGAR_GRIDCONSULTA();
@@ -128,10 +115,8 @@ public:
     void MOSTRAR_DADOS_CTRLEPF_PREVFOR();
 
 private:
-    void buildLookup();
     void buildTabs();
     void buildForecasts(QWidget* page);
-    void chooseKind(ui::OptionButton* option, const QString& kind, bool focus);
     // A value label of the record tabs: emptied before each record loads.
     ui::Label* value(const QString& name, QWidget* parent, bool visible = true);
     // Every control of the record tabs back to empty (masked boxes to their mask).
@@ -142,6 +127,5 @@ private:
     QList<ui::MaskEdBox*> m_masks;
     QString m_chosenRecord;
     bool m_orderMissing = false;
-    std::optional<viewer::KeyBox> m_key;
     viewer::TabPlan m_tabs;
 };

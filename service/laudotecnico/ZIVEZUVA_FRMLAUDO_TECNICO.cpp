@@ -66,27 +66,68 @@ void printWrapped(ui::Printer& p, const QString& text) {
     }
 }
 
+// The screen's row of the viewer kit: its codes and its key search over the order's keys.
+viewer::Member viewerRow() {
+    viewer::Member m;
+    m.name = QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO");
+    m.caption = m.title = QStringLiteral("LAUDO TÉCNICO");
+    m.formCode = 274;
+    m.stopsIdle = false;
+    m.codes = {{"Form_Load", "K-0274-00000"}, {"IDENTIFICAR_FORMULARIO", "K-0274-00001"}, {"BTCONFIRMAR_Click", "K-0274-00003"},
+               {"BtImp_Click", "K-0274-00004"}, {"CMBOPCAO_Click", "K-0274-00005"}, {"BTCANCELAR_Click", "K-0274-00006"},
+               {"BtSair_Click", "K-0274-00007"}, {"GRIDDADOS_Click", "K-0274-00010"}, {"CMBSEL_Click", "K-0274-00011"},
+               {"INICIAR_TELA", "K-0274-00012"}, {"MOSTRAR_DADOS", "K-0274-00013"}, {"MOSTRAR_OBJETOS", "K-0274-00014"},
+               {"MOSTRAR_BOTOES", "K-0274-00015"}, {"CARREGAR_COMBO", "K-0274-00016"}, {"CONSISTE", "K-0274-00017"},
+               {"LIMPAR_CAMPOS", "K-0274-00018"}, {"AJUSTAR_GRIDOS", "K-0274-00020"}, {"TXTNUMERO_LostFocus", "K-0274-00022"},
+               {"CMBOPCAO_KeyPress", "K-0274-00023"}, {"CMBSEL_KeyPress", "K-0274-00024"}, {"TXTNUMERO_KeyPress", "K-0274-00029"},
+               {"RELATORIO_LD_SEMCONSERTO", "K-0274-00032"}};
+    using K = FormFrame::Kind;
+    using F = viewer::KeyOption::Focus;
+    const QString opcao = QStringLiteral("FRAOPCAO");
+    viewer::KeySearch k;
+    k.rows = {
+        {K::Frame, opcao, {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE")},
+        {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
+        {K::Label, QStringLiteral("LBLOPSELECIONADA_T"), opcao, 5640, 780, 2400, 285, QStringLiteral("OPÇÃO SELECIONADA -.:")},
+        {K::Label, QStringLiteral("LBLOPSELECIONADA"), opcao, 5640, 1080, 5880, 600},
+    };
+    k.frame = opcao;
+    k.width = 5400;
+    k.kindLabel = QStringLiteral("LBLMOSTRAOS");
+    k.kindCaption = orderkey::kind(QStringLiteral("CTRLI"))->label;
+    k.options = {{"OPTOS", "OS", 120, 1000, "OS", F::Begun},
+                 {"OPTSERIE", "NR.SERIE", 1200, 1600, "SERIE", F::Always},
+                 {"OPTCTRLI", "CTRL INTERNO", 2900, 1900, "CTRLI", F::Never}};
+    k.kinds = orderkey::kinds({"OS", "CTRLI", "SERIE"});
+    k.countsLetter = k.completesOnLeaving = k.refocusesOnStop = true;
+    k.gate = orderkey::admit;
+    m.keySearch = k;
+    return m;
+}
+
 } // namespace
 
-ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
-      Options o;
-      o.title = QStringLiteral("LAUDO TÉCNICO");
-      o.formCode = 274;
-      return o;
-  }()) {
-    setObjectName(QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO"));
-    setWindowTitle(QStringLiteral("LAUDO TÉCNICO"));
+ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : RecordScreen(viewerRow()) {
     BTAJUDA->setText(QStringLiteral("AJUDA"));
     BtSair->setText(QStringLiteral("&Sair"));
     BTCANCELAR->setText(QStringLiteral("Cancelar"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    LBLOS = new ui::Label(QStringLiteral("LBLOS"), this, QString(), false);
-    buildChoice();
+    LBLOS = found();
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    LBLOPSELECIONADA = control<ui::Label>(QStringLiteral("LBLOPSELECIONADA"));
+    LBLOPSELECIONADA->setBackColor(kLightYellow);
+    LBLOPSELECIONADA->setWordWrap(true);
+    LBLOPSELECIONADA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
+    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
+    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
+    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
+    OPTCTRLI->setValue(true);
+    LBLMOSTRAOS = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
+    LBLMOSTRAOS->setBackColor(kLightGreen);
+    GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
     buildDetail();
-    m_key.emplace(TXTNUMERO, LBLMOSTRAOS,
-                  QList<viewer::KeyKind>{*orderkey::kind(QStringLiteral("OS")), *orderkey::kind(QStringLiteral("CTRLI")),
-                                         *orderkey::kind(QStringLiteral("SERIE"))},
-                  true);
     m_order = osheader::technicalReport();
     // The party kind is fixed text: never emptied.
     for (ui::Label* l : m_values)
@@ -131,40 +172,9 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
     CMBSEL->KeyPress = [this](int& key) { proc(QStringLiteral("CMBSEL_KeyPress"), [&] { key = 0; }); };
     CMBOPCAO->KeyPress = [this](int& key) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&] { key = 0; }); };
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXTNUMERO->LostFocus = [this] { TXTNUMERO_LostFocus(); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
     GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
     BtImp->Click = [this] { BtImp_Click(); };
-
-    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code("K-0274-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("K-0274-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("BTCONFIRMAR_Click"), code("K-0274-00003", "BTCONFIRMAR_Click")},
-        {QStringLiteral("BtImp_Click"), code("K-0274-00004", "BtImp_Click")},
-        {QStringLiteral("CMBOPCAO_Click"), code("K-0274-00005", "CMBOPCAO_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), code("K-0274-00006", "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), code("K-0274-00007", "BtSair_Click")},
-        {QStringLiteral("GRIDDADOS_Click"), code("K-0274-00010", "GRIDDADOS_Click")},
-        {QStringLiteral("CMBSEL_Click"), code("K-0274-00011", "CMBSEL_Click")},
-        {QStringLiteral("INICIAR_TELA"), code("K-0274-00012", "INICIAR_TELA")},
-        {QStringLiteral("MOSTRAR_DADOS"), code("K-0274-00013", "MOSTRAR_DADOS")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code("K-0274-00014", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code("K-0274-00015", "MOSTRAR_BOTOES")},
-        {QStringLiteral("CARREGAR_COMBO"), code("K-0274-00016", "CARREGAR_COMBO")},
-        {QStringLiteral("CONSISTE"), code("K-0274-00017", "CONSISTE")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code("K-0274-00018", "LIMPAR_CAMPOS")},
-        {QStringLiteral("AJUSTAR_GRIDOS"), code("K-0274-00020", "AJUSTAR_GRIDOS")},
-        {QStringLiteral("TXTNUMERO_LostFocus"), code("K-0274-00022", "TXTNUMERO_LostFocus")},
-        {QStringLiteral("CMBOPCAO_KeyPress"), code("K-0274-00023", "CMBOPCAO_KeyPress")},
-        {QStringLiteral("CMBSEL_KeyPress"), code("K-0274-00024", "CMBSEL_KeyPress")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), code("K-0274-00029", "TXTNUMERO_KeyPress")},
-        {QStringLiteral("RELATORIO_LD_SEMCONSERTO"), code("K-0274-00032", "RELATORIO_LD_SEMCONSERTO")},
-    });
 }
 
 ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::L(const QString& name) const { return screenparts::labelOf(this, name); }
@@ -173,39 +183,6 @@ ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::value(const QString& name, QWidget* parent
     ui::Label* l = screenparts::valueLabel(name, parent, visible, true);
     m_values << l;
     return l;
-}
-
-void ZIVEZUVA_FRMLAUDO_TECNICO::buildChoice() {
-    using K = FormFrame::Kind;
-    const QString opcao = QStringLiteral("FRAOPCAO");
-    setControls(QList<FormFrame::Control>{
-                    {K::Frame, opcao, {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE")},
-                    {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
-                    {K::ComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
-                    {K::Label, QStringLiteral("LBLOPSELECIONADA_T"), opcao, 5640, 780, 2400, 285, QStringLiteral("OPÇÃO SELECIONADA -.:")},
-                    {K::Label, QStringLiteral("LBLOPSELECIONADA"), opcao, 5640, 1080, 5880, 600},
-                }
-                + viewer::keyFrame(opcao, 5400, QStringLiteral("LBLMOSTRAOS"), orderkey::kind(QStringLiteral("CTRLI"))->label,
-                                   {{"OPTOS", "OS", 120, 1000}, {"OPTSERIE", "NR.SERIE", 1200, 1600}, {"OPTCTRLI", "CTRL INTERNO", 2900, 1900}}));
-    FRAOPCAO = control<ui::Frame>(opcao);
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    LBLOPSELECIONADA = control<ui::Label>(QStringLiteral("LBLOPSELECIONADA"));
-    LBLOPSELECIONADA->setBackColor(kLightYellow);
-    LBLOPSELECIONADA->setWordWrap(true);
-    LBLOPSELECIONADA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
-    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
-    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
-    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
-    OPTCTRLI->setValue(true);
-    LBLMOSTRAOS = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
-    LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
-    LBLMOSTRAOS->setBackColor(kLightGreen);
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
-
-    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
-    GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
-    GRIDDADOS->setTwips(120, 2640, 11760, 5655);
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::buildDetail() {
@@ -340,36 +317,13 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::clearOrder() {
     for (ui::CheckBox* c : {CHK1, CHK2, CHK3, CHK4}) c->setValueQuiet(0);
 }
 
-void ZIVEZUVA_FRMLAUDO_TECNICO::Form_Load() {
-    proc(QStringLiteral("Form_Load"), [this] {
-        setTwips(0, 0, 12000, 9000);
-        // Opened with no key and no caller context: none is copied, the idle countdown untouched.
-        g::FORMULARIO_ATUAL = options().title;
-        LBLFORMULARIO->setCaption(g::FORMULARIO_ATUAL);
-        setState(S_INICIAR);
-        INICIAR_TELA();
-    });
-}
-
-void ZIVEZUVA_FRMLAUDO_TECNICO::IDENTIFICAR_FORMULARIO() {
-    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
-        LBLCFS->setCaption(QStringLiteral("274"));
-        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(274));
-        const qint64 prc = OBTER_PRC(LBLSELECAO->Caption());
-        LBLPRC->setCaption(prc > 0 ? QString::number(prc) : QString());
-        CMBSEL->Clear();
-        if (!LBLPRC->Caption().isEmpty())
-            CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
-    });
-}
-
 void ZIVEZUVA_FRMLAUDO_TECNICO::LIMPAR_CAMPOS() {
     proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
         LBLOS->setCaption(QString());
         // The whole order goes, not only its key labels: nothing of it stays for the next one.
         clearOrder();
         TXTNUMERO->clear();
-        m_key->restart();
+        keyBox().restart();
     });
 }
 
@@ -413,8 +367,7 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_OBJETOS() {
             LBLOPSELECIONADA->setCaption(CMBSEL->Text());
             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
             AJUSTAR_GRIDOS();
-            OPTCTRLI->setValue(true);
-            OPTCTRLI_Click();
+            OPTION_Click(QStringLiteral("OPTCTRLI"));
             TXTNUMERO->setFocus();
         } else if (s == S_SEL) {
             L(QStringLiteral("LBLOPSELECIONADA_SEL"))->setCaption(CMBSEL->Text());
@@ -455,15 +408,6 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::AJUSTAR_GRIDOS() {
     });
 }
 
-void ZIVEZUVA_FRMLAUDO_TECNICO::CMBSEL_Click() {
-    proc(QStringLiteral("CMBSEL_Click"), [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPKE->setCaption(QString::number(OBTER_PKE(CMBSEL->Text())));
-        setState(S_INFORMAR);
-        INICIAR_TELA();
-    });
-}
-
 void ZIVEZUVA_FRMLAUDO_TECNICO::CMBOPCAO_Click() {
     proc(QStringLiteral("CMBOPCAO_Click"), [this] {
         if (CMBOPCAO->Text().isEmpty()) CMBOPCAO->setFocus();
@@ -495,45 +439,10 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::GRIDDADOS_Click() {
     });
 }
 
-void ZIVEZUVA_FRMLAUDO_TECNICO::chooseKind(ui::OptionButton* option, const QString& kind, bool focus) {
-    option->setValue(true);
-    m_key->choose(kind, focus);
-}
-
-void ZIVEZUVA_FRMLAUDO_TECNICO::OPTOS_Click() {
-    proc(QStringLiteral("OPTOS_Click"), [this] {
-        chooseKind(OPTOS, QStringLiteral("OS"), state() != QLatin1String("ABERTURA") && state() != S_INICIAR);
-    });
-}
-
-void ZIVEZUVA_FRMLAUDO_TECNICO::OPTSERIE_Click() {
-    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, QStringLiteral("SERIE"), true); });
-}
-
-void ZIVEZUVA_FRMLAUDO_TECNICO::OPTCTRLI_Click() {
-    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, QStringLiteral("CTRLI"), false); });
-}
-
-void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_KeyPress(int& key) {
-    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        bool stopped = key == 13;
-        m_key->press(key, [this, &stopped] {
-            stopped = false;
-            setState(S_SEL);
-            if (check().admitted()) INICIAR_TELA();
-        });
-        if (stopped) TXTNUMERO->setFocus();
-    });
-}
-
-void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_LostFocus() {
-    proc(QStringLiteral("TXTNUMERO_LostFocus"), [this] { m_key->leave(); });
-}
-
 step::Verdict ZIVEZUVA_FRMLAUDO_TECNICO::validate() {
     if (state() != S_SEL) return step::Verdict::admit();
-    if (orderkey::admit(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text()).refused())
-        return step::Verdict::refuse();
+    // The order the key names, then its report.
+    if (RecordScreen::validate().refused()) return step::Verdict::refuse();
     const qint64 nr = LBLOS->Caption().toLongLong();
     qint64 reports = 0;
     {

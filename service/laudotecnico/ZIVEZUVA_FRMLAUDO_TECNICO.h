@@ -1,34 +1,29 @@
 #pragma once
-#include "common/Frame.h"
 #include "panels/OsHeaderPanel.h"
-#include "panels/viewer/KeyBox.h"
+#include "panels/viewer/RecordScreen.h"
 #include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/TabStrip.h"
 
-#include <optional>
-
 // The technical report screen ("LAUDO TÉCNICO", form 274): finds a service order by its
 // number, internal control label or serial, shows it beside the technical report written for
 // it when the unit goes back without repair, and prints that report. It writes nothing.
-class ZIVEZUVA_FRMLAUDO_TECNICO : public FormFrame {
+class ZIVEZUVA_FRMLAUDO_TECNICO : public viewer::RecordScreen {
     Q_OBJECT
 public:
     ZIVEZUVA_FRMLAUDO_TECNICO();
 
-    // Step and report kind, the lookup panel and the order list.
+    // Step and report kind, the lookup panel and the order list (the key box and the lists are
+    // the kit's).
     ui::Frame* FRAOPCAO;
-    ui::ComboBox* CMBOPCAO;
     ui::Label* LBLOPSELECIONADA;
     ui::Frame* FRACONTROLE;
     ui::OptionButton* OPTOS;
     ui::OptionButton* OPTSERIE;
     ui::OptionButton* OPTCTRLI;
-    ui::TextBox* TXTNUMERO;
     ui::Label* LBLMOSTRAOS;
-    ui::FlexGrid* GRIDDADOS;
     ui::Label* LBLOS;
 
     // The stage strip with the chosen step, and the tabs with the order and its report.
@@ -54,34 +49,24 @@ public:
     ui::Label* L(const QString& name) const;
     QString cap(const QString& name) const { return L(name)->Caption(); }
 
-    void Form_Load() override;
-    void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CMBSEL_Click() override;
 
     void CMBOPCAO_Click();
     void BTCONFIRMAR_Click();
     void BtImp_Click();
     void GRIDDADOS_Click();
     void AJUSTAR_GRIDOS();
-    void OPTOS_Click();
-    void OPTSERIE_Click();
-    void OPTCTRLI_Click();
-    void TXTNUMERO_KeyPress(int& key);
-    void TXTNUMERO_LostFocus();
     void MOSTRAR_STATUS();
     // One printed document of the report shown, from the screen's controls.
     void RELATORIO_LD_SEMCONSERTO();
 
 private:
     step::Verdict validate() override;
-    void buildChoice();
     void buildDetail();
-    void chooseKind(ui::OptionButton* option, const QString& kind, bool focus);
     // A value label of the tabs: emptied before each order loads.
     ui::Label* value(const QString& name, QWidget* parent, bool visible = true);
     // Every control of the tabs back to empty, the situation's colour included.
@@ -91,6 +76,5 @@ private:
     QList<ui::Label*> m_values;
     // The order and its report as the kit loads them, every value label of the tabs owned.
     osheader::Profile m_order;
-    std::optional<viewer::KeyBox> m_key;
     viewer::TabPlan m_tabs;
 };

@@ -45,32 +45,93 @@ ui::Label* caption(QWidget* parent, const QString& text, qint64 back = -1) {
     return l;
 }
 
+// The screen's row of the viewer kit: its codes and its key search over the order's keys.
+viewer::Member viewerRow() {
+    viewer::Member m;
+    m.name = ZIVEZUVA_FRMORDEMSERVICO::registeredName();
+    m.caption = QStringLiteral("OS");
+    m.title = QStringLiteral("DETALHE SERVIÇO");
+    m.formCode = 23;
+    m.codes = {{"Form_Load", "K-0023-00000"}, {"IDENTIFICAR_FORMULARIO", "K-0023-00001"}, {"INICIAR_TELA", "K-0023-00002"},
+               {"LIMPAR_CAMPOS", "K-0023-00003"}, {"CARREGAR_COMBO", "K-0023-00004"}, {"MOSTRAR_BOTOES", "K-0023-00005"},
+               {"MOSTRAR_OBJETOS", "K-0023-00006"}, {"CONSISTE", "K-0023-00007"}, {"CMBSEL_Click", "K-0023-00009"},
+               {"CMBOPCAO_Click", "K-0023-00010"}, {"MOSTRAR_DADOS", "K-0023-00012"}, {"BTCHK_Click", "K-0023-00013"},
+               {"CONSULTAR_52S", "K-0023-00018"}, {"CONSULTAR_SERIAL_CLIENTE", "K-0023-00017"}, {"CARREGAR_GRIDCONSULTA", "K-0023-00019"},
+               {"AJUSTAR_GRIDFLUXOTRABALHO", "K-0023-00020"}, {"MOSTRAR_DADOS_DETALHE", "K-0023-00021"},
+               {"MOSTRAR_DADOS_CTRLEPF", "K-0023-00022"}, {"MOSTRAR_DADOS_RESTRICAO", "K-0023-00024"},
+               {"MOSTRAR_DADOS_VELDO", "K-0023-00025"}, {"MOSTRAR_DADOS_LABORATORIO", "K-0023-00026"},
+               {"MOSTRAR_DADOS_SAIDA", "K-0023-00027"}, {"GRIDDADOS_Click", "K-0023-00028"}, {"OPTPENDENTE_Click", "K-0023-00032"},
+               {"OPTTODOS_Click", "K-0023-00033"}, {"TXT52S_KeyPress", "K-0023-00034"}, {"TXTNUMERO_KeyPress", "K-0023-00035"},
+               {"CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA", "K-0023-00037"}, {"CARREGAR_GRIDVELDO", "K-0023-00039"},
+               {"CARREGAR_GRIDOSDISPONIVEL", "K-0023-00044"}, {"CARREGAR_GRIDRME_OS", "K-0023-00045"},
+               {"BTDETALHE_FICHAENTRADA_Click", "K-0023-00041"}, {"MOSTRAR_DADOS_EMBALAGEM", "K-0023-00042"},
+               {"GERAR_IBM52S", "K-0023-00043"}, {"CARREGAR_GRID52S", "K-0023-00046"}, {"AJUSTAR_GRID52S", "K-0023-00047"},
+               {"CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE", "K-0023-00049"}, {"BTCSTAR_RMR_Click", "K-0023-00050"},
+               {"BTCSTAR_RMX_Click", "K-0023-00051"}, {"BTCSTAR_RME_Click", "K-0023-00052"}, {"BTDETALHE_CTRLEPF_Click", "K-0023-00053"},
+               {"BTLAUDOTECNICO_Click", "K-0023-00054"}, {"CARREGAR_GRIDOSVDA_PEDIDO", "K-0088-00060"}, {"BTAJUDA_Click", "K-0023-00100"},
+               {"BTCANCELAR_Click", "K-0023-00101"}, {"BtSair_Click", "K-0023-00102"}};
+    using K = FormFrame::Kind;
+    using F = viewer::KeyOption::Focus;
+    const QString opcao = QStringLiteral("FRAOPCAO"), sitreg = QStringLiteral("FRASITREG"), ibm = QStringLiteral("FRAIBM52S");
+    viewer::KeySearch k;
+    k.rows = {
+        {K::Frame, opcao, {}, 120, 60, 8400, 2520, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 4800, 330},
+        {K::TypingComboBox, QStringLiteral("CMBOPCAO"), opcao, 5040, 300, 3240, 330},
+        {K::Frame, sitreg, opcao, 5040, 720, 3240, 660, QStringLiteral("REGISTROS")},
+        {K::Option, QStringLiteral("OPTTODOS"), sitreg, 120, 300, 1400, 285, QStringLiteral("TODOS")},
+        {K::Option, QStringLiteral("OPTPENDENTE"), sitreg, 1620, 300, 1500, 285, QStringLiteral("PENDENTE")},
+    };
+    k.frame = opcao;
+    k.width = 4800;
+    k.kindLabel = QStringLiteral("LBLMOSTRARNR");
+    k.kindCaption = K_OS;
+    k.options = {{"OPTCTRLI", "CTRL INTERNO", 120, 1800, "CTRLI", F::Always},
+                 {"OPTSERIE", "NR.SERIE", 1980, 1440, "SERIE", F::Always},
+                 {"OPTOS", "OS", 3480, 1000, "OS", F::Begun}};
+    k.after = {
+        {K::Frame, ibm, opcao, 120, 720, 4800, 1680},
+        {K::Label, QStringLiteral("LBLMOSTRAOS"), ibm, 120, 300, 1200, 330, QStringLiteral("IBM52S")},
+        {K::TextBox, QStringLiteral("TXT52S"), ibm, 120, 720, 4560, 390, {}, 0, 60},
+    };
+    // The order number takes the label's letter too (the gate finds no order for it); no kind
+    // here refuses the letter alone or completes the label on leaving. The typed keys follow
+    // the lookup option, where a chosen kind names itself; the label box gives way to the key.
+    k.kinds = orderkey::kinds({"OS", "SERIE", "CTRLI"});
+    k.kinds[0].labelLetter = true;
+    k.kinds[2].completesLabel = k.kinds[2].refusesLetterAlone = false;
+    k.followsOption = k.namesOption = true;
+    k.shownOnChoice = {sitreg, QStringLiteral("LBLMOSTRARNR")};
+    k.hiddenOnChoice = {QStringLiteral("TXT52S")};
+    k.gate = orderkey::admit;
+    m.keySearch = k;
+    return m;
+}
+
 } // namespace
 
-ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
-      Options o;
-      o.title = QStringLiteral("DETALHE SERVIÇO");
-      o.formCode = 23;
-      o.stopsIdle = true;
-      return o;
-  }()) {
-    setObjectName(registeredName());
-    setWindowTitle(QStringLiteral("OS"));
+ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : RecordScreen(viewerRow()) {
     BTAJUDA->setText(QStringLiteral("AJUDA"));
     BtSair->setText(QStringLiteral("SAIR"));
     BTCANCELAR->setText(QStringLiteral("Cancelar"));
-    LBLOS = new ui::Label(QStringLiteral("LBLOS"), this, QString(), false);
-    buildSearch();
+    LBLOS = found();
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    FRASITREG = control<ui::Frame>(QStringLiteral("FRASITREG"));
+    OPTTODOS = control<ui::OptionButton>(QStringLiteral("OPTTODOS"));
+    OPTTODOS->setValue(true);
+    OPTPENDENTE = control<ui::OptionButton>(QStringLiteral("OPTPENDENTE"));
+    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
+    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
+    OPTCTRLI->setValue(true);
+    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
+    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
+    LBLMOSTRARNR = control<ui::Label>(QStringLiteral("LBLMOSTRARNR"));
+    FRAIBM52S = control<ui::Frame>(QStringLiteral("FRAIBM52S"));
+    LBLMOSTRAOS = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
+    TXT52S = control<ui::TextBox>(QStringLiteral("TXT52S"));
+    for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(GRIDDADOS)}) addPanel(w);
     buildDetail();
     buildButtons();
-    // The order number takes the label's letter too (the gate finds no order for it); no kind
-    // here refuses the letter alone or completes the label on leaving. The typed keys follow
-    // the lookup option.
-    QList<viewer::KeyKind> kinds = orderkey::kinds({"OS", "SERIE", "CTRLI"});
-    kinds[0].labelLetter = true;
-    kinds[2].completesLabel = kinds[2].refusesLetterAlone = false;
-    m_key.emplace(TXTNUMERO, LBLMOSTRARNR, kinds, false);
-    m_key->setOptionBox(CMBOPCAO);
     QList<viewer::KeyKind> labels = orderkey::kinds({"SERIAL", "52S"});
     labels[0].prompt = QStringLiteral("INFORME O SERIAL DO CLIENTE E TECLE ENTER");
     labels[1].prompt = QStringLiteral("INFORME A IBM 52S E TECLE ENTER");
@@ -121,66 +182,11 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
     });
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
     OPTTODOS->Click = [this] { proc(QStringLiteral("OPTTODOS_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
     OPTPENDENTE->Click = [this] { proc(QStringLiteral("OPTPENDENTE_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
     GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-
-    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code("K-0023-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("K-0023-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), code("K-0023-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code("K-0023-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), code("K-0023-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code("K-0023-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code("K-0023-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), code("K-0023-00007", "CONSISTE")},
-        {QStringLiteral("CMBSEL_Click"), code("K-0023-00009", "CMBSEL_Click")},
-        {QStringLiteral("CMBOPCAO_Click"), code("K-0023-00010", "CMBOPCAO_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), code("K-0023-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("BTCHK_Click"), code("K-0023-00013", "BTCHK_Click")},
-        {QStringLiteral("CONSULTAR_52S"), code("K-0023-00018", "CONSULTAR_52S")},
-        {QStringLiteral("CONSULTAR_SERIAL_CLIENTE"), code("K-0023-00017", "CONSULTAR_SERIAL_CLIENTE")},
-        {QStringLiteral("CARREGAR_GRIDCONSULTA"), code("K-0023-00019", "CARREGAR_GRIDCONSULTA")},
-        {QStringLiteral("AJUSTAR_GRIDFLUXOTRABALHO"), code("K-0023-00020", "AJUSTAR_GRIDFLUXOTRABALHO")},
-        {QStringLiteral("MOSTRAR_DADOS_DETALHE"), code("K-0023-00021", "MOSTRAR_DADOS_DETALHE")},
-        {QStringLiteral("MOSTRAR_DADOS_CTRLEPF"), code("K-0023-00022", "MOSTRAR_DADOS_CTRLEPF")},
-        {QStringLiteral("MOSTRAR_DADOS_RESTRICAO"), code("K-0023-00024", "MOSTRAR_DADOS_RESTRICAO")},
-        {QStringLiteral("MOSTRAR_DADOS_VELDO"), code("K-0023-00025", "MOSTRAR_DADOS_VELDO")},
-        {QStringLiteral("MOSTRAR_DADOS_LABORATORIO"), code("K-0023-00026", "MOSTRAR_DADOS_LABORATORIO")},
-        {QStringLiteral("MOSTRAR_DADOS_SAIDA"), code("K-0023-00027", "MOSTRAR_DADOS_SAIDA")},
-        {QStringLiteral("GRIDDADOS_Click"), code("K-0023-00028", "GRIDDADOS_Click")},
-        {QStringLiteral("OPTPENDENTE_Click"), code("K-0023-00032", "OPTPENDENTE_Click")},
-        {QStringLiteral("OPTTODOS_Click"), code("K-0023-00033", "OPTTODOS_Click")},
-        {QStringLiteral("TXT52S_KeyPress"), code("K-0023-00034", "TXT52S_KeyPress")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), code("K-0023-00035", "TXTNUMERO_KeyPress")},
-        {QStringLiteral("CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA"),
-         code("K-0023-00037", "CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA")},
-        {QStringLiteral("CARREGAR_GRIDVELDO"), code("K-0023-00039", "CARREGAR_GRIDVELDO")},
-        {QStringLiteral("CARREGAR_GRIDOSDISPONIVEL"), code("K-0023-00044", "CARREGAR_GRIDOSDISPONIVEL")},
-        {QStringLiteral("CARREGAR_GRIDRME_OS"), code("K-0023-00045", "CARREGAR_GRIDRME_OS")},
-        {QStringLiteral("BTDETALHE_FICHAENTRADA_Click"), code("K-0023-00041", "BTDETALHE_FICHAENTRADA_Click")},
-        {QStringLiteral("MOSTRAR_DADOS_EMBALAGEM"), code("K-0023-00042", "MOSTRAR_DADOS_EMBALAGEM")},
-        {QStringLiteral("GERAR_IBM52S"), code("K-0023-00043", "GERAR_IBM52S")},
-        {QStringLiteral("CARREGAR_GRID52S"), code("K-0023-00046", "CARREGAR_GRID52S")},
-        {QStringLiteral("AJUSTAR_GRID52S"), code("K-0023-00047", "AJUSTAR_GRID52S")},
-        {QStringLiteral("CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE"), code("K-0023-00049", "CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE")},
-        {QStringLiteral("BTCSTAR_RMR_Click"), code("K-0023-00050", "BTCSTAR_RMR_Click")},
-        {QStringLiteral("BTCSTAR_RMX_Click"), code("K-0023-00051", "BTCSTAR_RMX_Click")},
-        {QStringLiteral("BTCSTAR_RME_Click"), code("K-0023-00052", "BTCSTAR_RME_Click")},
-        {QStringLiteral("BTDETALHE_CTRLEPF_Click"), code("K-0023-00053", "BTDETALHE_CTRLEPF_Click")},
-        {QStringLiteral("BTLAUDOTECNICO_Click"), code("K-0023-00054", "BTLAUDOTECNICO_Click")},
-        {QStringLiteral("CARREGAR_GRIDOSVDA_PEDIDO"), code("K-0088-00060", "CARREGAR_GRIDOSVDA_PEDIDO")},
-        {QStringLiteral("BTAJUDA_Click"), code("K-0023-00100", "BTAJUDA_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), code("K-0023-00101", "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), code("K-0023-00102", "BtSair_Click")},
-    });
 }
 
 ui::Label* ZIVEZUVA_FRMORDEMSERVICO::L(const QString& name) const { return screenparts::labelOf(this, name); }
@@ -192,47 +198,6 @@ ui::Label* ZIVEZUVA_FRMORDEMSERVICO::value(const QString& name, QWidget* parent,
 }
 
 std::optional<qint64> ZIVEZUVA_FRMORDEMSERVICO::orderNumber() const { return parse::key(LBLOS->Caption()); }
-
-void ZIVEZUVA_FRMORDEMSERVICO::buildSearch() {
-    using K = FormFrame::Kind;
-    const QString opcao = QStringLiteral("FRAOPCAO"), sitreg = QStringLiteral("FRASITREG"), ibm = QStringLiteral("FRAIBM52S");
-    setControls(QList<FormFrame::Control>{
-                    {K::Frame, opcao, {}, 120, 60, 8400, 2520, QStringLiteral("SELECIONE A OPÇÃO")},
-                    {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 4800, 330},
-                    {K::TypingComboBox, QStringLiteral("CMBOPCAO"), opcao, 5040, 300, 3240, 330},
-                    {K::Frame, sitreg, opcao, 5040, 720, 3240, 660, QStringLiteral("REGISTROS")},
-                    {K::Option, QStringLiteral("OPTTODOS"), sitreg, 120, 300, 1400, 285, QStringLiteral("TODOS")},
-                    {K::Option, QStringLiteral("OPTPENDENTE"), sitreg, 1620, 300, 1500, 285, QStringLiteral("PENDENTE")},
-                }
-                + viewer::keyFrame(opcao, 4800, QStringLiteral("LBLMOSTRARNR"), K_OS,
-                                   {{"OPTCTRLI", "CTRL INTERNO", 120, 1800}, {"OPTSERIE", "NR.SERIE", 1980, 1440}, {"OPTOS", "OS", 3480, 1000}})
-                + QList<FormFrame::Control>{
-                    {K::Frame, ibm, opcao, 120, 720, 4800, 1680},
-                    {K::Label, QStringLiteral("LBLMOSTRAOS"), ibm, 120, 300, 1200, 330, QStringLiteral("IBM52S")},
-                    {K::TextBox, QStringLiteral("TXT52S"), ibm, 120, 720, 4560, 390, {}, 0, 60},
-                });
-    FRAOPCAO = control<ui::Frame>(opcao);
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    FRASITREG = control<ui::Frame>(sitreg);
-    OPTTODOS = control<ui::OptionButton>(QStringLiteral("OPTTODOS"));
-    OPTTODOS->setValue(true);
-    OPTPENDENTE = control<ui::OptionButton>(QStringLiteral("OPTPENDENTE"));
-    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
-    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
-    OPTCTRLI->setValue(true);
-    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
-    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
-    LBLMOSTRARNR = control<ui::Label>(QStringLiteral("LBLMOSTRARNR"));
-    LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
-    FRAIBM52S = control<ui::Frame>(ibm);
-    LBLMOSTRAOS = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
-    TXT52S = control<ui::TextBox>(QStringLiteral("TXT52S"));
-
-    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
-    GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-    for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(GRIDDADOS)}) addPanel(w);
-}
 
 namespace {
 
@@ -283,29 +248,6 @@ void ZIVEZUVA_FRMORDEMSERVICO::buildButtons() {
     ui::rest(BTCHK, ui::otherModule(QStringLiteral("VIZOR")));
 
     setControls(screenparts::viewerFoot());
-}
-
-void ZIVEZUVA_FRMORDEMSERVICO::Form_Load() {
-    proc(QStringLiteral("Form_Load"), [this] {
-        setTwips(0, 0, 12000, 9000);
-        g::FORMULARIO_ATUAL = options().title;
-        LBLFORMULARIO->setCaption(g::FORMULARIO_ATUAL);
-        g::TELAABERTA = QStringLiteral("NAO");
-        setState(S_INICIAR);
-        INICIAR_TELA();
-    });
-}
-
-void ZIVEZUVA_FRMORDEMSERVICO::IDENTIFICAR_FORMULARIO() {
-    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
-        LBLCFS->setCaption(QStringLiteral("23"));
-        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(23));
-        const qint64 prc = OBTER_PRC(LBLSELECAO->Caption());
-        LBLPRC->setCaption(QString::number(prc));
-        CMBSEL->Clear();
-        if (!LBLPRC->Caption().isEmpty())
-            CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
-    });
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::LIMPAR_CAMPOS() {
@@ -368,8 +310,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_OBJETOS() {
             FRAOPCAO->setCaption(QStringLiteral("SELECIONE A OPÇÃO"));
             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
             AJUSTAR_GRIDFLUXOTRABALHO();
-            OPTCTRLI->setValue(true);
-            OPTCTRLI_Click();
+            OPTION_Click(QStringLiteral("OPTCTRLI"));
             TXTNUMERO->setFocus();
         } else if (s == S_SEL) {
             viewer::showRecord(m_tabs);
@@ -378,21 +319,6 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_OBJETOS() {
             TABGERAL->setFocus();
         }
     });
-}
-
-void ZIVEZUVA_FRMORDEMSERVICO::CMBSEL_Click() {
-    proc(QStringLiteral("CMBSEL_Click"), [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPKE->setCaption(QString::number(OBTER_PKE(CMBSEL->Text())));
-        setState(S_INFORMAR);
-        INICIAR_TELA();
-    });
-}
-
-step::Verdict ZIVEZUVA_FRMORDEMSERVICO::validate() {
-    if (state() != S_SEL) return step::Verdict::admit();
-    // The gate compares an order-number key as a number: one with letters finds no order.
-    return orderkey::admit(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {
@@ -409,49 +335,19 @@ void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {
         FRASITREG->setVisible(true);
         if (t == QLatin1String("OS")) {
             FRACONTROLE->setVisible(true);
-            OPTOS_Click();
+            OPTION_Click(QStringLiteral("OPTOS"));
         } else if (t == K_SERIE) {
             FRACONTROLE->setVisible(true);
-            OPTSERIE_Click();
+            OPTION_Click(QStringLiteral("OPTSERIE"));
         } else if (t == K_CTRLI) {
             FRACONTROLE->setVisible(true);
-            OPTCTRLI_Click();
+            OPTION_Click(QStringLiteral("OPTCTRLI"));
         } else if (t == O_52S_IN || t == O_52S_OUT || t == O_SERIAL) {
             FRAIBM52S->setVisible(true);
             LBLMOSTRARNR->setVisible(false);
             if (const viewer::KeyKind* k = m_labelKey->choose(t == O_SERIAL ? QStringLiteral("SERIAL") : QStringLiteral("52S"), true))
                 FRAOPCAO->setCaption(k->prompt);
         }
-    });
-}
-
-void ZIVEZUVA_FRMORDEMSERVICO::chooseKind(ui::OptionButton* option, const QString& kind, bool focus) {
-    option->setValue(true);
-    FRASITREG->setVisible(true);
-    // The label box of a 52S or customer-serial search gives way to the key and its kind.
-    TXT52S->setVisible(false);
-    LBLMOSTRARNR->setVisible(true);
-    if (const viewer::KeyKind* k = m_key->choose(kind, focus)) CMBOPCAO->setText_(k->label);
-}
-
-void ZIVEZUVA_FRMORDEMSERVICO::OPTOS_Click() {
-    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, QStringLiteral("OS"), state() != S_INICIAR); });
-}
-
-void ZIVEZUVA_FRMORDEMSERVICO::OPTSERIE_Click() {
-    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, QStringLiteral("SERIE"), true); });
-}
-
-void ZIVEZUVA_FRMORDEMSERVICO::OPTCTRLI_Click() {
-    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, QStringLiteral("CTRLI"), true); });
-}
-
-void ZIVEZUVA_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
-    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        m_key->press(key, [this] {
-            setState(S_SEL);
-            if (check().admitted()) CARREGAR_GRIDCONSULTA();
-        });
     });
 }
 

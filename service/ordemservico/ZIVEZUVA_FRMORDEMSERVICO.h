@@ -1,7 +1,6 @@
 #pragma once
-#include "common/Frame.h"
 #include "panels/OsHeaderPanel.h"
-#include "panels/viewer/KeyBox.h"
+#include "panels/viewer/RecordScreen.h"
 #include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
@@ -15,15 +14,14 @@
 // serial, customer serial or 52S label, and shows its whole history read-only: header,
 // process stages, laboratory, restriction, outsourcing, quality control, packing, exit
 // and the grids of each. It opens empty whoever opens it and writes nothing.
-class ZIVEZUVA_FRMORDEMSERVICO : public FormFrame {
+class ZIVEZUVA_FRMORDEMSERVICO : public viewer::RecordScreen {
     Q_OBJECT
 public:
     ZIVEZUVA_FRMORDEMSERVICO();
     static QString registeredName() { return QStringLiteral("ZIVEZUVA_FRMORDEMSERVIÇO"); }
 
-    // Search panel.
+    // Search panel (the key box and the lists are the kit's).
     ui::Frame* FRAOPCAO;
-    ui::ComboBox* CMBOPCAO;
     ui::Frame* FRASITREG;
     ui::OptionButton* OPTTODOS;
     ui::OptionButton* OPTPENDENTE;
@@ -31,12 +29,10 @@ public:
     ui::OptionButton* OPTCTRLI;
     ui::OptionButton* OPTSERIE;
     ui::OptionButton* OPTOS;
-    ui::TextBox* TXTNUMERO;
     ui::Label* LBLMOSTRARNR;
     ui::Frame* FRAIBM52S;
     ui::TextBox* TXT52S;
     ui::Label* LBLMOSTRAOS;
-    ui::FlexGrid* GRIDDADOS;
     ui::Label* LBLOS;
 
     // Detail area.
@@ -81,21 +77,15 @@ public:
     ui::Label* L(const QString& name) const;
     QString cap(const QString& name) const { return L(name)->Caption(); }
 
-    void Form_Load() override;
     void LIMPAR_CAMPOS() override;
-    void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    step::Verdict validate() override;
-    void CMBSEL_Click() override;
+    // The orders the key finds, listed once it is admitted.
+    void keyAdmitted() override { CARREGAR_GRIDCONSULTA(); }
 
     void CMBOPCAO_Click();
-    void OPTOS_Click();
-    void OPTSERIE_Click();
-    void OPTCTRLI_Click();
-    void TXTNUMERO_KeyPress(int& key);
     void TXT52S_KeyPress(int& key);
     void GRIDDADOS_Click();
     void CONSULTAR_52S();
@@ -123,7 +113,6 @@ public:
     void CARREGAR_GRIDOSVDA_PEDIDO();
 
 private:
-    void buildSearch();
     void buildDetail();
     void buildButtons();
     // A value label of the detail tabs: emptied before each order loads.
@@ -131,13 +120,11 @@ private:
     std::optional<qint64> orderNumber() const;
     // A stage of the position row (CQA, EMB) stamped into the label; false without the row.
     bool positionStage(const QString& stage, const QString& label);
-    // A key kind chosen: the option, the kind on the key box, the lookup option beside it.
-    void chooseKind(ui::OptionButton* option, const QString& kind, bool focus);
     QList<ui::Label*> m_values;
     // The order as the kit loads it, every value of the tabs owned.
     osheader::Profile m_order;
-    // The order key box, and the box of a 52S label or a customer serial.
-    std::optional<viewer::KeyBox> m_key, m_labelKey;
+    // The box of a 52S label or a customer serial, beside the kit's order key box.
+    std::optional<viewer::KeyBox> m_labelKey;
     viewer::TabPlan m_tabs;
     static bool shown(const QString& flag) { return flag == QLatin1String("S"); }
     QList<QPair<ui::CommandButton*, bool (*)()>> m_related;   // button and whether its screen is here
