@@ -12,8 +12,8 @@
 // Everything the verdict writers read of one unit on the service-order quality-control
 // workstation, as values: codes, keys and counts are numbers, amounts and rates Money, dates
 // QDate, the marks the writers only test bools; texts are what the registers keep as texts
-// (names, observations, and codes kept as written: the item's situation, DM, NCM, the billing
-// profile's codes). The workstation takes a fresh value for every unit from its labels through
+// (names, observations, and codes kept as written: the item's situation, DM, NCM); the billing
+// profile's codes, text columns of the register, are read once as numbers. The workstation takes a fresh value for every unit from its labels through
 // verdictLabels() (the only place that names them), so nothing of an earlier unit can reach the
 // next one; the writers put their own results (new status, keys, values) back into it, and the
 // workstation shows them through the same table.
@@ -55,7 +55,8 @@ struct VerdictUnit {
     bool ibm = false;
     QString ibm52s;                 // the unit's 52S label
     QString week;                   // week shown at lookup (two digits); the checklist writes the week of the write
-    QString tfop, tplOcc, cTfc;     // the customer's billing profile, codes as the register writes them
+    // The customer's billing profile: TFOP, TPL_OCC and cTFC, none for a code that is no number ("N").
+    std::optional<qint64> tfop, tplOcc, cTfc;
     QString ufOrig, ufDest, ncm;
     std::optional<qint64> orig;     // origin of the goods
     std::optional<qint64> crt;      // the company's tax regime
@@ -93,10 +94,10 @@ struct VerdictUnit {
     bool itemOk() const { return item() == Item::Ok; }
     bool itemDivergent() const { return item() == Item::Divergent; }
     bool dmR() const { return dm == QLatin1String("R"); }   // released with its own order as OS_AS, billing situation R
-    bool foc() const { return cTfc == QLatin1String("2"); }   // billed on the customer's purchase order
-    bool lineBacked() const { return tplOcc == QLatin1String("1"); }   // the order line's backing is checked
+    bool foc() const { return cTfc == 2; }   // billed on the customer's purchase order
+    bool lineBacked() const { return tplOcc == 1; }   // the order line's backing is checked
     // The verdict ties a purchase-order line to the unit.
-    bool lineTied() const { return tfop == QLatin1String("2") && tplOcc == QLatin1String("2"); }
+    bool lineTied() const { return tfop == 2 && tplOcc == 2; }
     // What the revenue line bills by: an IBM customer always from its purchase-order line, never tied here.
     bool billedFromLine() const { return ibm || foc(); }
     bool tiesLine() const { return !ibm && lineTied(); }

@@ -113,6 +113,18 @@ typename Field<Record>::Made yesNo() {
             }};
 }
 
+// A code a register keeps in a text column (VARCHAR) that the rules compare as a number: a
+// whole number reads as its value, any other text (a letter code, empty) as none, never
+// refused; it shows as the number.
+template <class Record, std::optional<qint64> Record::*value>
+typename Field<Record>::Made textCode() {
+    return {[](const Record& r) { return r.*value ? QString::number(*(r.*value)) : QString(); },
+            [](Record& r, const QString& text) {
+                r.*value = parse::whole(text);
+                return true;
+            }};
+}
+
 // The row of a label, or nullptr for a name the table has not.
 template <class Record>
 const Field<Record>* row(const Fields<Record>& table, const QString& name) {

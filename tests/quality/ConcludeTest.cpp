@@ -93,7 +93,7 @@ TEST_F(VerdictTest, PurchaseOrderBillingTiesTheLineAndSplitsItsValue) {
     sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (55, 9009, 3, 914, 1000, 739, 'E');"
                     "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (914, 'E');");
     VerdictUnit u = unit(914, "4", "11");
-    u.tfop = "2"; u.tplOcc = "2"; u.cTfc = "2";
+    u.tfop = 2; u.tplOcc = 2; u.cTfc = 2;
     u.idOcc = 55; u.cFamProd = 3;
     ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("fin_occ_arqpedido_detalhe", {"NR_OS", "CODPROD", "SPK", "SIT_REG"}, "IDocc = 55"), (QStringList{"914", "5001", "737", "E"}));
@@ -114,7 +114,7 @@ TEST_F(VerdictTest, APurchaseOrderLineTakenMeanwhileRefusesTheUnit) {
     addOrder(916);
     sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (56, 3, 916, 10, 737, 'E');");
     VerdictUnit u = unit(916, "4", "11");
-    u.tfop = "2"; u.tplOcc = "2"; u.idOcc = 56; u.cFamProd = 3;
+    u.tfop = 2; u.tplOcc = 2; u.idOcc = 56; u.cFamProd = 3;
     EXPECT_FALSE(conclude(u));
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_TRUE(ui->last().text.contains("NÃO ESTÁ MAIS DISPONÍVEL"));
@@ -133,7 +133,7 @@ TEST_F(VerdictTest, TheApprovalTakesItsPurchaseOrderLineWithItsRowsOrNotAtAll) {
             "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (930, 'E'), (931, 'E');");
     auto approval = [this](int os) {
         VerdictUnit u = unit(os, "1", "11");
-        u.tfop = "2"; u.tplOcc = "2"; u.cTfc = "2";
+        u.tfop = 2; u.tplOcc = 2; u.cTfc = 2;
         u.idOcc = 60; u.cFamProd = 3;
         u.occCustomer = 2001;
         return u;
@@ -178,8 +178,8 @@ TEST_F(VerdictTest, IbmCustomerIsBilledFromItsPurchaseOrderLineWithoutIss) {
     sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OS, vOC, SPK, SIT_REG) VALUES (57, 917, 200, 737, 'E');");
     VerdictUnit u = unit(917, "4", "11");
     u.ibm = true;
-    u.cTfc = "1";
-    u.tfop = "2"; u.tplOcc = "2";   // an IBM customer is never tied here
+    u.cTfc = 1;
+    u.tfop = 2; u.tplOcc = 2;   // an IBM customer is never tied here
     ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     EXPECT_DOUBLE_EQ(num("SELECT vVDA FROM FATLOG_ARQRELFAT"), 200);
     EXPECT_DOUBLE_EQ(num("SELECT vSERV FROM FATLOG_ARQRELFAT"), 0);

@@ -91,7 +91,7 @@ TEST_F(VerdictTest, BackingCheckOfAPurchaseOrderBilledUnit) {
 TEST_F(VerdictTest, StockUnitWithoutLinkAndMissingPricesStillRecord) {
     addOrder(1530);
     VerdictUnit u = unit(1530, "7", "12");
-    u.cTfc = "2";   // purchase-order billing without a line: zero values, the line is still written
+    u.cTfc = 2;   // purchase-order billing without a line: zero values, the line is still written
     ASSERT_TRUE(conclude(u));
     EXPECT_DOUBLE_EQ(num("SELECT vFat + vVDA + vSERV + vTributos + vISS FROM FATLOG_ARQRELFAT"), 0);
     EXPECT_EQ(rows("FATLOG_ARQRELFAT_SERV", "NR_OS = 1530"), 1);
@@ -121,7 +121,7 @@ TEST_F(VerdictTest, ThePricesOfTheProcessRulesAreTheDefault) {
     addOrder(1550);
     sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OS, vOC, SPK, SIT_REG) VALUES (60, 1550, 150, 737, 'E');");
     VerdictUnit u = unit(1550, "4", "11");
-    u.cTfc = "2";
+    u.cTfc = 2;
     ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     // No parts sold for the order: the whole order value is service.
     EXPECT_DOUBLE_EQ(num("SELECT vFat FROM FATLOG_ARQRELFAT"), 150);

@@ -20,7 +20,7 @@ protected:
         sql("VANTORIS", QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (%1, 8001, 3, %1, 500, 739, 'E');"
                                        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (%1, 'E');").arg(os));
         VerdictUnit u = unit(os, "4", ccsp);
-        u.tfop = "2"; u.tplOcc = "2"; u.cTfc = "2"; u.idOcc = os; u.cFamProd = 3;
+        u.tfop = 2; u.tplOcc = 2; u.cTfc = 2; u.idOcc = os; u.cFamProd = 3;
         EXPECT_TRUE(conclude(u));
         VerdictUnit r = u;
         r.pke = 9310;
@@ -102,7 +102,7 @@ TEST_F(ReversalTest, StatusToRestoreFollowsTheServiceAccount) {
 
 TEST_F(ReversalTest, ACustomerNotTiedKeepsItsPurchaseOrderLine) {
     VerdictUnit u = approved(1300);
-    u.tplOcc = "1";   // the tie rule does not hold: the reversal frees nothing
+    u.tplOcc = 1;   // the tie rule does not hold: the reversal frees nothing
     ReversalRequest r = request();
     ASSERT_TRUE(reverse(u, r).ok());
     EXPECT_EQ(row("fin_occ_arqpedido_detalhe", {"NR_OS", "SPK"}, "IDocc = 1300"), (QStringList{"1300", "737"}));
