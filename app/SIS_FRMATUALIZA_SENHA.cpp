@@ -1,4 +1,5 @@
 #include "app/SIS_FRMATUALIZA_SENHA.h"
+#include "common/step/Step.h"
 #include "app/SignInChecks.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
@@ -267,7 +268,9 @@ bool SIS_FRMATUALIZA_SENHA::GRAVAR() {
     proc(QStringLiteral("GRAVAR"), [&] {
         const qint64 cus = LBLCUS->Caption().toLongLong();
         const QString login = TXTUSUARIO_NOVO->Text();
-        taken = db::unitOfWork([&] {
+        // A step kept at the server's own isolation: the login check's locking read holds the
+        // name's gap, so no other workstation takes it before this one commits.
+        taken = step::run([&] {
             db::Transaction tx(QStringLiteral("VANTORIS"));
             // The name may have been taken on another workstation since the check.
             if (loginHeldByOther(login, cus, true)) return true;
@@ -282,7 +285,7 @@ bool SIS_FRMATUALIZA_SENHA::GRAVAR() {
                 db::Execute(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ?"), {cus});
             tx.commit();
             return false;
-        });
+        }).value();
         // Told once the transaction is gone.
         if (taken) ui::MsgBox(kLoginTaken, ui::vbOKOnly);
     });

@@ -1,4 +1,5 @@
 #include "app/VersionCheck.h"
+#include "common/step/Step.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
@@ -69,8 +70,8 @@ QString VERIFICAR_VERSAO_MODULO(const QString& moduleCode, int cus, const versao
         const QString hoje = agora.date().toString(QStringLiteral("yyyy-MM-dd"));
         const QString hora = agora.time().toString(QStringLiteral("HH:mm:ss"));
         // The update carries its condition, so a try the server undid is simply run again.
-        const bool gravou = db::unitOfWork([&] {
-            db::Transaction tx(QStringLiteral("VANTORIS_DOC"));
+        const bool gravou = step::run([&] {
+            step::Transaction tx(QStringLiteral("VANTORIS_DOC"));
             const qint64 n = db::Execute(
                 QStringLiteral("UPDATE vantoris18_modulo_atversao SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, "
                                "DT_ATUA = ?, HR_ATUA = ? WHERE SIT_REG = 'E' AND CMS = ? "
@@ -84,7 +85,7 @@ QString VERIFICAR_VERSAO_MODULO(const QString& moduleCode, int cus, const versao
                 tx.commit();
             }
             return n > 0;
-        });
+        }).value();
         db::FECHAR_CONEXAO();
         if (gravou) {
             ui::MsgBox(QStringLiteral("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - VANTORIS18 Versão Anterior >> ") +

@@ -1,4 +1,5 @@
 #include "common/ErrorReporter.h"
+#include "common/step/Step.h"
 #include "common/step/Parse.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
@@ -96,7 +97,10 @@ qint64 writeRegister(const Context& c, const QString& code, const QString& name,
     // On a new connection: the failure being reported may have left the pooled one unusable.
     db::openFresh(QStringLiteral("VANTORIS_DOC"));
     if (!db::CONEXAO_ABERTA) throw ui::RuntimeError(QStringLiteral("Não foi possível abrir a conexão VANTORIS_DOC"));
-    return db::unitOfWork([&] {
+    // A step on that fresh connection, at the isolation it opened with: the reporter sends no
+    // statement it can do without (the step's isolation would be one more), and it decides on
+    // no reading: the count is kept by the row's unique key.
+    return step::run([&] {
         db::Transaction tx(QStringLiteral("VANTORIS_DOC"));
         // OPEN_COD carries the code only while the row is open (975, 'E') and never for
         // "999999"; its unique key makes the repeat count atomic across workstations.
@@ -118,7 +122,7 @@ qint64 writeRegister(const Context& c, const QString& code, const QString& name,
             .Update();
         tx.commit();
         return nr;
-    });
+    }).value();
 }
 
 bool g_reporting = false;

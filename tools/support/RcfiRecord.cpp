@@ -1,4 +1,5 @@
 #include "tools/support/RcfiRecord.h"
+#include "common/step/Step.h"
 #include "common/AccessLog.h"
 #include "common/BusinessLookups.h"
 #include "common/ChangedElsewhere.h"
@@ -49,15 +50,16 @@ qint64 inserir(const Report& r) {
 qint64 registrarLogAberto(const Report& r, qint64 cus) {
     qint64 nr = 0;
     bool stored = false;
-    db::unitOfWork([&] {
+    // One step over two connections: a try the server undid runs again from where it stopped.
+    step::run([&] {
         if (stored) {
             // The report is stored: a try the server undid runs only the release again.
-            db::Transaction logTx(kLog);
+            step::Transaction logTx(kLog);
             LIBERAR_VANTORIS_LOG(cus);
             logTx.commit();
             return;
         }
-        db::Transaction tx(kMain);
+        step::Transaction tx(kMain);
         nr = inserir(r);
         if (LIBERAR_VANTORIS_LOG_JUNTO(kMain, cus)) {
             tx.commit();
@@ -66,12 +68,12 @@ qint64 registrarLogAberto(const Report& r, qint64 cus) {
         // The log on a server of its own: its change commits right after the report, so a
         // failure between the two leaves the report stored and the access still open (the
         // next sign-in asks again), never an access released without its report.
-        db::Transaction logTx(kLog);
+        step::Transaction logTx(kLog);
         LIBERAR_VANTORIS_LOG(cus);
         tx.commit();
         stored = true;
         logTx.commit();
-    });
+    }).value();
     return nr;
 }
 
