@@ -1,4 +1,5 @@
 #include "common/GridTable.h"
+#include "common/step/Parse.h"
 #include "common/SharedAccess.h"
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
@@ -84,10 +85,7 @@ db::Field DataRow::field(const QString& name) const {
 std::optional<qint64> DataRow::number(const QString& name) const {
     const db::Field f = field(name);
     if (f.isNull()) return std::nullopt;
-    bool ok = false;
-    const qint64 v = f.value().toString().trimmed().toLongLong(&ok);
-    if (ok) return v;
-    return std::nullopt;
+    return parse::whole(f.value().toString());
 }
 
 std::optional<Money> DataRow::money(const QString& name) const { return amount(field(name)); }

@@ -1,4 +1,5 @@
 #include "common/PendencyListing.h"
+#include "common/step/Parse.h"
 #include "common/Listing.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
@@ -330,9 +331,8 @@ QString firstChars(const QString& text, int n) {
 QString cellText(const Column& c, const QString& cell) {
     if (c.numberOnly) return cell.section(QStringLiteral(" - "), 0, 0);
     if (c.sixDigits) {
-        bool ok = false;
-        const qint64 v = cell.trimmed().toLongLong(&ok);
-        if (ok && v >= 0) return QStringLiteral("%1").arg(v, 6, 10, QLatin1Char('0'));
+        const std::optional<qint64> v = parse::whole(cell);
+        if (v && *v >= 0) return QStringLiteral("%1").arg(*v, 6, 10, QLatin1Char('0'));
         return cell;
     }
     return cell;

@@ -1,4 +1,5 @@
 #include "common/RuleEngine.h"
+#include "common/step/Parse.h"
 #include "common/Money.h"
 #include "platform/Ui.h"
 
@@ -91,9 +92,9 @@ namespace {
 
 bool numeric(const db::Field& f, double& out) {
     if (!hasValue(f)) return false;
-    bool ok = false;
-    out = f.value().toString().trimmed().toDouble(&ok);
-    return ok;
+    const std::optional<double> v = parse::real(f.value().toString());
+    if (v) out = *v;
+    return v.has_value();
 }
 
 bool inList(const db::Field& f, const QVariantList& values) {

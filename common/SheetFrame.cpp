@@ -1,4 +1,5 @@
 #include "common/SheetFrame.h"
+#include "common/step/Parse.h"
 #include "common/Listing.h"
 #include "common/PendencyListing.h"
 #include "platform/FlexGrid.h"
@@ -23,16 +24,14 @@ QString valueOf(const Inputs& in, const Piece& piece) {
     const QString value = in.value(piece.input);
     if (piece.yearMonth) {
         // "##/##": the last two digits after a slash; what is no number prints nothing.
-        bool ok = false;
-        const qint64 v = value.trimmed().toLongLong(&ok);
-        if (!ok || v < 0) return QString();
-        const QString digits = v == 0 ? QString() : QString::number(v);
+        const std::optional<qint64> v = parse::whole(value);
+        if (!v || *v < 0) return QString();
+        const QString digits = *v == 0 ? QString() : QString::number(*v);
         return digits.left(std::max<qsizetype>(0, digits.size() - 2)) + QLatin1Char('/') + digits.right(2);
     }
     if (piece.zeros > 0) {
-        bool ok = false;
-        const qint64 v = value.trimmed().toLongLong(&ok);
-        if (ok && v >= 0) return QStringLiteral("%1").arg(v, piece.zeros, 10, QLatin1Char('0'));
+        const std::optional<qint64> v = parse::whole(value);
+        if (v && *v >= 0) return QStringLiteral("%1").arg(*v, piece.zeros, 10, QLatin1Char('0'));
     }
     return value;
 }
@@ -122,9 +121,8 @@ bool holds(const Inputs& in, const Line& l) {
     if (!l.skipWhen.isEmpty() && in.value(l.skipWhen) == l.skipValue) return false;
     if (!l.needs.isEmpty() && in.value(l.needs) != l.needsValue) return false;
     if (!l.nonZero.isEmpty()) {
-        bool ok = false;
-        const qint64 v = in.value(l.nonZero).trimmed().toLongLong(&ok);
-        if (!ok || v == 0) return false;
+        const std::optional<qint64> v = parse::whole(in.value(l.nonZero));
+        if (!v || *v == 0) return false;
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "fiscal/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
+#include "common/step/Parse.h"
 #include "common/Lookups.h"
 #include "common/LoginContext.h"
 #include "common/PartyNames.h"
@@ -504,10 +505,10 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_RAZAO() {
 void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_STATUS() {
     // Run by nothing on this screen: the record display writes the status text and code itself.
     proc(QStringLiteral("MOSTRAR_STATUS"), [this] {
-        bool ok = false;
-        const int code = cap(QStringLiteral("LBLSPK")).trimmed().toInt(&ok);
+        const std::optional<int> read = parse::whole32(cap(QStringLiteral("LBLSPK")));
         // No code, or one that is no 16-bit number, paints nothing.
-        if (!ok || code < -32768 || code > 32767) return;
+        if (!read || *read < -32768 || *read > 32767) return;
+        const int code = *read;
         setCap(QStringLiteral("LBLSTATUSVANTORIS"), OBTER_DESCRICAO_STATUS(QStringLiteral("VANTORIS"), code).toString());
         stagestrip::MOSTRAR_STATUS(control<QWidget>(QStringLiteral("FRAMOSTRA")), stagestrip::cteOwn(), code);
     });

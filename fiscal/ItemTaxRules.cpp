@@ -1,4 +1,5 @@
 #include "fiscal/ItemTaxRules.h"
+#include "common/step/Parse.h"
 
 namespace itemtax {
 
@@ -64,9 +65,7 @@ QList<Pair> buildPairs() {
 
 // A code whose numeric value is ten ("10", "010"); empty or not a number matches nothing.
 bool numericTen(const QString& code) {
-    bool ok = false;
-    const double v = code.trimmed().toDouble(&ok);
-    return ok && v == 10.0;
+    return parse::decimal(code) == Money::fromUnits(10);
 }
 
 QList<Tax> buildTaxes() {

@@ -1,4 +1,5 @@
 #include "fiscal/NfeBookSheet.h"
+#include "common/step/Parse.h"
 #include "common/GridTable.h"
 #include "common/Listing.h"
 #include "common/Money.h"
@@ -303,8 +304,7 @@ void DOCIMPR_AEF_DETALHADO(const BookSheet& b, const Inputs& in, qint64 key) {
     // The apportionment.
     font(12, true);
     IMPRIMIR_LINHA(QStringLiteral("--"));
-    bool ok = false;
-    const bool debit = b.debitWhenOutgoing && text("LBLtpNF").trimmed().toLongLong(&ok) == 1 && ok;
+    const bool debit = b.debitWhenOutgoing && parse::whole(text("LBLtpNF")) == 1;
     p.print(ui::Tab(0), QStringLiteral("APURAÇÃO DA ESCRITA FISCAL .:"), ui::Semi, ui::Tab(40), debit ? QStringLiteral("DEBITO") : QStringLiteral("CREDITO"));
     IMPRIMIR_LINHA(QStringLiteral("--"));
     p.print();

@@ -1,4 +1,5 @@
 #include "panels/SIS_FRMACESSO_CSTPRODUTO.h"
+#include "common/step/Parse.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/Lists.h"
@@ -379,10 +380,9 @@ step::Verdict SIS_FRMACESSO_CSTPRODUTO::validate() {
         return step::Verdict::refuse();
     }
     if (LBLOPERACAO->Caption() == QLatin1String("TRANSFERENCIA DE ESTOQUE")) {
-        bool ok = false;
-        const double q = LBLQTD_ATUAL->Caption().trimmed().toDouble(&ok);
+        const std::optional<Money> q = parse::decimal(LBLQTD_ATUAL->Caption());
         // A quantity that cannot be read counts as none.
-        if (!ok || q == 0) {
+        if (!q || q->isZero()) {
             ui::MsgBox(QStringLiteral("Não Ha Pecas no Estoque para Efetuar a Transferencia"), ui::vbOKOnly);
             return step::Verdict::refuse();
         }

@@ -1,6 +1,7 @@
 // The grids of the commerce quality-control form: the RMR list, the RMR's items with their
 // marks, and the items chosen for a verdict.
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
+#include "common/step/Parse.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "panels/WorkQueues.h"
@@ -139,14 +140,13 @@ void MORVAN_FRMVELDO_VENDA::CARREGAR_GRIDRMR() {
         }
         const QString nfe = TXTNR_NFE->text().trimmed();
         if (!nfe.isEmpty()) {
-            bool ok = false;
-            const qint64 n = nfe.toLongLong(&ok);
-            if (!ok) {
+            const std::optional<qint64> n = parse::whole(nfe);
+            if (!n) {
                 ui::MsgBox(QStringLiteral("O NUMERO DA NF-e DEVE TER SOMENTE DIGITOS: \"") + nfe + QLatin1Char('"'), ui::vbExclamation);
                 return;
             }
             sql += QStringLiteral(" AND NT.NR_DF = ?");
-            p << n;
+            p << *n;
         }
         if (!cap(QStringLiteral("LBLIDtRMR")).isEmpty()) {
             sql += QStringLiteral(" AND A.IDtRMR = ?");
@@ -227,15 +227,14 @@ void MORVAN_FRMVELDO_VENDA::MOSTRAR_ITEM() {
     for (auto [label, c] : {std::pair{"LBLIDPROD", 7}, {"LBLITEM", 1}, {"LBLSUBITEM", 2}, {"LBLCODPROD", 3}, {"LBLQTD_SEL", 4},
                             {"LBLCODIGO", 5}, {"LBLNOME_PRODUTO", 6}, {"LBLCTRLINTERNO", 9}, {"LBLSERIE_PRODUTO", 8}, {"LBLidRELRMR", 12}})
         setCap(QString::fromLatin1(label), GRIDRELDADOS->TextMatrix(row, c));
-    bool ok = false;
-    const qint64 prod = cap(QStringLiteral("LBLCODPROD")).toLongLong(&ok);
-    if (!ok) return;
+    const std::optional<qint64> prod = parse::whole(cap(QStringLiteral("LBLCODPROD")));
+    if (!prod) return;
     db::Recordset r;
     {
         shared::ConnectionScope c(QStringLiteral("VANTORIS"));
         r.Open(QStringLiteral("SELECT S.CG, G.GARANTIA, S.CT_VAL FROM SIS_PRODUTO P LEFT JOIN SIS_PRODUTO_ESTOQUE S ON S.CODPROD = P.CODPROD"
                               " LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_GARANTIA G ON G.CG = S.CG WHERE P.CODPROD = ? LIMIT 1"),
-               {prod});
+               {*prod});
     }
     if (r.EOF_()) return;
     setCap(QStringLiteral("LBLcG"), r[QStringLiteral("CG")].toString());

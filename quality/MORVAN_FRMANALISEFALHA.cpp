@@ -725,9 +725,9 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_DADOS() {
         if (s == S_SEL) {
             const QString os = cap(QStringLiteral("LBLOS"));
             if (os.isEmpty()) return;
-            bool ok = false;
-            const qint64 nr = os.toLongLong(&ok);
-            if (!ok) throw ui::RuntimeError(QStringLiteral("numero de OS invalido: ") + os);
+            const std::optional<qint64> read = parse::whole(os);
+            if (!read) throw ui::RuntimeError(QStringLiteral("numero de OS invalido: ") + os);
+            const qint64 nr = *read;
             // Nothing of the unit before reaches this one's verdict.
             clearVerdictPanel();
             m_orderLoaded = false;
@@ -738,11 +738,10 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_DADOS() {
         } else if (s == S_ANALISE) {
             const QString rmr = cap(QStringLiteral("LBLRMR"));
             if (rmr.isEmpty()) return;
-            bool ok = false;
-            const qint64 nr = rmr.toLongLong(&ok);
-            if (!ok) throw ui::RuntimeError(QStringLiteral("numero de RMR invalido: ") + rmr);
+            const std::optional<qint64> nr = parse::whole(rmr);
+            if (!nr) throw ui::RuntimeError(QStringLiteral("numero de RMR invalido: ") + rmr);
             // A protocol that is not found leaves the tabs as they were; the tail still runs.
-            osheader::load(this, osheader::failureAnalysisReceipt(), nr);
+            osheader::load(this, osheader::failureAnalysisReceipt(), *nr);
         } else {
             return;
         }

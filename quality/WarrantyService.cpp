@@ -1,4 +1,5 @@
 #include "quality/WarrantyService.h"
+#include "common/step/Parse.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
@@ -104,10 +105,7 @@ int CARREGAR_GRIDGARANTIA_SERVICO(ui::FlexGrid& grid, const qcreports::Filters& 
     const bool byOrderDate = !orders.text.isEmpty();
     if (!f.crs.trimmed().isEmpty() || f.partyKind == QLatin1String("EMPRESA")) qcreports::partyCondition(latest, f, QStringLiteral("R."));
     if (!f.nfe.trimmed().isEmpty()) {
-        bool ok = false;
-        const qint64 n = f.nfe.trimmed().toLongLong(&ok);
-        if (!ok) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + f.nfe);
-        latest.add(QStringLiteral(" AND R.NR_NFE = ?"), {n});
+        latest.add(QStringLiteral(" AND R.NR_NFE = ?"), {parse::typed(parse::whole(f.nfe), f.nfe)});
     }
     if (!f.nfeDate.isEmpty() && !f.nfeDate.contains(QLatin1Char('_'))) {
         const QDate d = QDate::fromString(f.nfeDate, QStringLiteral("dd/MM/yyyy"));

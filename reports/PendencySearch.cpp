@@ -1,4 +1,5 @@
 #include "reports/PendencySearch.h"
+#include "common/step/Parse.h"
 #include "reports/StagingGrid.h"
 #include "common/step/Step.h"
 #include "common/PeriodFilter.h"
@@ -70,18 +71,11 @@ const Bound kBounds[] = {
     {"48", "B1.SPK <= 999", "A.SPK <= 999", "A.SPK <= 999"},
 };
 
-std::optional<qint64> wholeNumber(const QString& t) {
-    bool ok = false;
-    const qint64 n = t.trimmed().toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return n;
-}
-
 // A typed number that is none matches nothing; a date likewise.
 void bindCondition(SqlText& sql, const QString& condition, Kind kind, const QString& value) {
     switch (kind) {
     case Kind::Number:
-        if (const auto n = wholeNumber(value)) sql.add(QStringLiteral(" AND ") + condition, {*n});
+        if (const auto n = parse::whole(value)) sql.add(QStringLiteral(" AND ") + condition, {*n});
         else sql << QStringLiteral(" AND 1 = 0");
         break;
     case Kind::Text: sql.add(QStringLiteral(" AND ") + condition, {value}); break;

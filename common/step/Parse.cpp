@@ -42,6 +42,13 @@ std::optional<Money> decimal(const QString& text) {
     return Money::fromDecimal(t);
 }
 
+std::optional<double> real(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
 std::optional<QDate> date(const QString& text) {
     const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) return std::nullopt;

@@ -33,6 +33,10 @@ std::optional<qint64> leadingWhole(const QString& text);
 // A decimal: the Brazilian form ("1.234,56", "-0,5", "18"; points group thousands in threes),
 // or the point form a database writes ("1234.56"), which the Brazilian form never reads.
 std::optional<Money> decimal(const QString& text);
+// A number in the point form a database writes a value of any numeric column ("1.5", "-2",
+// "0.0000000001", "1e3"), as a rule compares it with its bounds; a comma reads nothing. Unlike
+// `decimal` it keeps every digit's weight however many decimals the column has, as a double.
+std::optional<double> real(const QString& text);
 // A date "dd/mm/yyyy".
 std::optional<QDate> date(const QString& text);
 // Money from a decimal column, from the digits the server wrote (Field::exactText): every

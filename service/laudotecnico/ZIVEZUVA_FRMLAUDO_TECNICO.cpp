@@ -495,10 +495,10 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_DADOS() {
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_STATUS() {
     proc(QStringLiteral("MOSTRAR_STATUS"), [this] {
-        bool ok = false;
-        const int spk = LBLSPK->Caption().toShort(&ok);
-        // Without a status every stage shows ahead: nothing of the order shown before.
-        stagestrip::MOSTRAR_STATUS(FRAMOSTRA, stagestrip::technicalReport(), ok ? std::optional<int>(spk) : std::nullopt);
+        std::optional<int> spk = parse::whole32(LBLSPK->Caption());
+        // A status is a 16-bit number; without one every stage shows ahead: nothing of the order shown before.
+        if (spk && (*spk < -32768 || *spk > 32767)) spk.reset();
+        stagestrip::MOSTRAR_STATUS(FRAMOSTRA, stagestrip::technicalReport(), spk);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "tools/help/ManualSheets.h"
+#include "common/step/Parse.h"
 #include "common/GridTable.h"
 #include "common/Listing.h"
 #include "db/Connection.h"
@@ -28,11 +29,6 @@ void endLines(int n) {
     for (int i = 0; i < n; ++i) ui::printer().print();
 }
 void size(double pt) { ui::printer().setFontSize(pt); }
-std::optional<qint64> key(const QString& code) {
-    bool ok = false;
-    const qint64 v = code.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
 
 // The four levels of the tree as a sheet repeats them: caption, code and name.
 enum Level { kSubject, kTopic, kProcedure, kStep };
@@ -137,7 +133,7 @@ void rows(Rows kind, const Path& path) {
          "SELECT cREL, PRINT, NOME_REL, dRS, AGRUPADA_POR FROM vantoris_doc_relatorio_rps WHERE SIT_REG = 'E' AND cREL = ? ORDER BY ID_RPS"},
     };
     const Source* s = std::find_if(std::begin(sources), std::end(sources), [&](const Source& x) { return x.kind == kind; });
-    const auto k = key(path.*(s->key));
+    const auto k = parse::whole(path.*(s->key));
     if (!k) return;
     db::Recordset rs;
     {

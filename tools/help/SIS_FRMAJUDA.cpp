@@ -4,6 +4,7 @@
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "tools/support/SIS_FRMBREQ.h"
 #include "tools/support/SIS_FRMRCFI.h"
+#include "common/step/Parse.h"
 #include "panels/ConsultKinds.h"
 #include "common/BusinessLookups.h"
 #include "common/Globals.h"
@@ -413,9 +414,9 @@ void SIS_FRMAJUDA::MOSTRAR_DADOS() {
         m_found = false;
         // The explanation and next step of an earlier status never stay beside another code.
         for (ui::Label* l : {LBLDETALHE, LBLOUTPKE, LBLPROCESSOPKE}) l->setCaption(QString());
-        bool ok = false;
-        const qint64 spk = LBLSPK->Caption().toLongLong(&ok);
-        if (!ok) return;
+        const std::optional<qint64> read = parse::whole(LBLSPK->Caption());
+        if (!read) return;
+        const qint64 spk = *read;
         QVariant outPke;
         {
             db::ConnectionScope c(QStringLiteral("VANTORIS"));

@@ -1,4 +1,5 @@
 #include "tools/help/SIS_FRMAJUDA_CSTA_PKEPRC.h"
+#include "common/step/Parse.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/GridExport.h"
@@ -284,9 +285,8 @@ QList<Control> controls() {
 
 void SIS_FRMAJUDA_CSTA_PKEPRC::Tally::add(const QVariant& idpke, qint64 rows) {
     total += rows;
-    bool ok = false;
-    const qint64 s = idpke.isNull() ? 0 : idpke.toLongLong(&ok);
-    counts[ok && s >= 1 && s <= 11 ? s : 0] += rows;
+    const qint64 s = idpke.isNull() ? 0 : parse::whole(idpke.toString()).value_or(0);
+    counts[s >= 1 && s <= 11 ? s : 0] += rows;
 }
 
 SIS_FRMAJUDA_CSTA_PKEPRC::SIS_FRMAJUDA_CSTA_PKEPRC() : FormFrame(queryOptions()) {

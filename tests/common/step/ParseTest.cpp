@@ -69,6 +69,16 @@ TEST(ParseTest, AWholeNumberOfThirtyTwoBitsReadsOnlyWithinThem) {
     for (const auto& [text, value] : cases) EXPECT_EQ(parse::whole32(QString::fromLatin1(text)), value) << text;
 }
 
+// A database value compared by a rule: the point form only, every decimal kept; the Brazilian
+// form of a label reads nothing here (a database never writes it).
+TEST(ParseTest, ADatabaseNumberReadsInThePointFormWithEveryDecimal) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"1.5", 1.5}, {" -2 ", -2.0}, {"1.500", 1.5}, {"0.0000000001", 1e-10}, {"1e3", 1000.0},
+        {"1,5", std::nullopt}, {"1.234,56", std::nullopt}, {"", std::nullopt}, {"SIM", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(parse::real(QString::fromLatin1(text)), value) << text;
+}
+
 // A quantity reads as the number it begins with, whatever follows it.
 TEST(ParseTest, ALeadingWholeNumberIsTheDigitsATextBeginsWith) {
     struct Case {
