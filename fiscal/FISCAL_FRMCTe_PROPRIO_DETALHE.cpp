@@ -514,8 +514,29 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_STATUS() {
     });
 }
 
-void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS_FISCAIS() {
-    recordgrids::fiscalsetup::MOSTRAR_DADOS_FISCAIS(this, QStringLiteral("T686034"), login::context().registeredCompany);
+void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS_FISCAIS() { showFiscalSetup(login::context().registeredCompany); }
+
+bool FISCAL_FRMCTe_PROPRIO_DETALHE::showFiscalSetup(qint64 registeredCompany) {
+    const auto s = recordgrids::fiscalsetup::MOSTRAR_DADOS_FISCAIS(this, QStringLiteral("T686034"), registeredCompany);
+    if (!s) return false;
+    const auto number = [](const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); };
+    // A code no table names leaves its name as it was.
+    const auto named = [this](const char* label, const std::optional<QString>& name) {
+        if (name) setCap(QString::fromLatin1(label), *name);
+    };
+    setCap(QStringLiteral("LBLcRT"), QString::number(s->crt.value_or(0)));
+    setCap(QStringLiteral("LBLCNPJ_EMIT"), s->cnpj);
+    setCap(QStringLiteral("LBLcUFE"), number(s->uf));
+    setCap(QStringLiteral("LBLprocEmi"), number(s->process));
+    named("LBLPROCESSOEMISSNFE", s->processName);
+    setCap(QStringLiteral("LBLtpAmb"), number(s->environment));
+    named("LBLAMBIENTENFe", s->environmentName);
+    setCap(QStringLiteral("LBLtpImp"), number(s->danfe));
+    named("LBLFORMATOIMPDANFE", s->danfeName);
+    setCap(QStringLiteral("LBLVERSAO"), s->version);
+    setCap(QStringLiteral("LBLSERIE"), number(s->series));
+    named("LBLREGIME", s->regimeName);
+    return true;
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDPEDIDO_Click() { nfeviewers::clickItem(this, items::cteOwn()); }

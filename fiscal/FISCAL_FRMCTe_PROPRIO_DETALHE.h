@@ -23,6 +23,9 @@ public:
     void MOSTRAR_RAZAO();
     void MOSTRAR_STATUS();
     void MOSTRAR_DADOS_FISCAIS();
+    // The registered company's fiscal set-up on the emission labels; false, and nothing
+    // changed, when the company has none.
+    bool showFiscalSetup(qint64 registeredCompany);
     void CARREGAR_GRIDRELDADOS();
     void GRIDPEDIDO_Click();
     void BTDETALHAR_Click();

@@ -1,6 +1,7 @@
 #include "fiscal/FiscalRecordGrids.h"
 #include "common/BusinessLookups.h"
 #include "common/SharedAccess.h"
+#include "common/step/Parse.h"
 #include "db/Sql.h"
 #include "fiscal/NfeGridKit.h"
 #include "fiscal/NfeViewerDisplay.h"
@@ -321,8 +322,8 @@ gridtable::Load CARREGAR_GRIDRELLFENTRADA(ui::Form* host, const Member& m, std::
 
 namespace fiscalsetup {
 
-bool MOSTRAR_DADOS_FISCAIS(ui::Form* host, const QString& code, qint64 registeredCompany) {
-    bool found = false;
+std::optional<Setup> MOSTRAR_DADOS_FISCAIS(ui::Form* host, const QString& code, qint64 registeredCompany) {
+    std::optional<Setup> found;
     host->trap(code, QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [&] {
         shared::ConnectionScope conn(QStringLiteral("PELUMA"));
         const db::Recordset rs(QStringLiteral("SELECT A.cRT, A.cTF, A.ATPROP, A.NATPJ, A.cMunFG, A.UF_Orig, B.verProc, B.SERIE, B.tpAmb,"
@@ -333,26 +334,22 @@ bool MOSTRAR_DADOS_FISCAIS(ui::Form* host, const QString& code, qint64 registere
                                               " WHERE A.SIT_REG = 'E' AND A.cRSS = ?"),
                                {registeredCompany});
         if (rs.EOF_()) return;
-        found = true;
-        const auto set = [host](const char* label, const QString& text) { host->setMemberText(QString::fromLatin1(label), text); };
         const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
-        // A code no table names leaves its text as it was.
-        const auto decode = [&](const char* label, const std::optional<QString>& t) {
-            if (t) set(label, *t);
-        };
-        set("LBLcRT", rs[QStringLiteral("cRT")].isNull() ? QStringLiteral("0") : text("cRT"));
-        set("LBLCNPJ_EMIT", text("CNPJ_EMIT"));
-        set("LBLcUFE", text("cUF"));
-        set("LBLprocEmi", text("procEmi"));
-        decode("LBLPROCESSOEMISSNFE", nfeview::decoded(nfeview::emissionProcesses(), text("procEmi"), true));
-        set("LBLtpAmb", text("tpAmb"));
-        if (!text("tpAmb").isEmpty()) decode("LBLAMBIENTENFe", nfeview::environment(text("tpAmb")));
-        set("LBLtpImp", text("F_DFENFe"));
-        decode("LBLFORMATOIMPDANFE", nfeview::decoded(nfeview::danfeFormats(), text("F_DFENFe"), true));
-        set("LBLVERSAO", text("verProc"));
-        set("LBLSERIE", text("SERIE"));
-        if (!rs[QStringLiteral("cRT")].isNull() && !rs[QStringLiteral("REGIME_TRIBUTARIO")].isNull())
-            set("LBLREGIME", text("REGIME_TRIBUTARIO"));
+        const auto number = [&](const char* column) { return parse::whole(text(column)); };
+        Setup s;
+        s.crt = number("cRT");
+        s.cnpj = text("CNPJ_EMIT");
+        s.uf = number("cUF");
+        s.process = number("procEmi");
+        s.processName = nfeview::decoded(nfeview::emissionProcesses(), text("procEmi"), true);
+        s.environment = number("tpAmb");
+        if (!text("tpAmb").isEmpty()) s.environmentName = nfeview::environment(text("tpAmb"));
+        s.danfe = number("F_DFENFe");
+        s.danfeName = nfeview::decoded(nfeview::danfeFormats(), text("F_DFENFe"), true);
+        s.version = text("verProc");
+        s.series = number("SERIE");
+        if (s.crt && !rs[QStringLiteral("REGIME_TRIBUTARIO")].isNull()) s.regimeName = text("REGIME_TRIBUTARIO");
+        found = s;
     });
     return found;
 }

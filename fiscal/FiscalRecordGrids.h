@@ -64,12 +64,19 @@ gridtable::Load CARREGAR_GRIDLFENTRADA(ui::Form* host, const Member& m, std::opt
 gridtable::Load CARREGAR_GRIDRELLFENTRADA(ui::Form* host, const Member& m, std::optional<qint64> rmr);
 } // namespace entrybook
 
-// The registered company's fiscal set-up (settings database) on the NF-e labels of the host:
-// tax regime, issuer CNPJ and state, emission process, environment, DANFE format, version and
-// series, the codes decoded as the record display decodes the document's. False when the
-// company has no active settings row (nothing changes).
+// The registered company's fiscal set-up (settings database), read under the host's error code
+// and handed to the host as values, which it shows on its NF-e labels: tax regime, issuer CNPJ
+// and state, emission process, environment, DANFE format, version and series, the codes named
+// as the record display names the document's. Nothing when the company has no active settings
+// row (the host changes nothing).
 namespace fiscalsetup {
-bool MOSTRAR_DADOS_FISCAIS(ui::Form* host, const QString& code, qint64 registeredCompany);
+struct Setup {
+    std::optional<qint64> crt, uf, process, environment, danfe, series;   // none: null
+    QString cnpj, version;
+    // The codes' names; none where no table names the code (its text stays as it was).
+    std::optional<QString> processName, environmentName, danfeName, regimeName;
+};
+std::optional<Setup> MOSTRAR_DADOS_FISCAIS(ui::Form* host, const QString& code, qint64 registeredCompany);
 }
 
 } // namespace recordgrids

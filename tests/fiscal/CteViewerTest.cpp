@@ -528,12 +528,12 @@ TEST_F(CteViewerTest, CompanyFiscalSetupOnTheEmissionLabels) {
         v.setCap(QStringLiteral("LBLPROCESSOEMISSNFE"), QStringLiteral("ANTES"));
         v.setCap(QStringLiteral("LBLREGIME"), QStringLiteral("ANTES"));
         // No active settings row: nothing changes.
-        EXPECT_FALSE(recordgrids::fiscalsetup::MOSTRAR_DADOS_FISCAIS(&v, QStringLiteral("T686034"), 1));
+        EXPECT_FALSE(v.showFiscalSetup(1));
         EXPECT_EQ(v.cap(QStringLiteral("LBLPROCESSOEMISSNFE")), QStringLiteral("ANTES"));
         sql(P, QStringLiteral("INSERT INTO PELUMA_FISCAL (cRSS, cRT, idFISCAL, SIT_REG) VALUES (1, NULL, 4690, 'E');"
                               "INSERT INTO PELUMA_FISCAL_NFe (idFISCAL, verProc, SERIE, tpAmb, procEmi, F_DFENFe, CNPJ_EMIT, cUF)"
                               " VALUES (4690, '4.01', 3, 2, 1, 2, '11222333000144', 35);"));
-        EXPECT_TRUE(recordgrids::fiscalsetup::MOSTRAR_DADOS_FISCAIS(&v, QStringLiteral("T686034"), 1));
+        EXPECT_TRUE(v.showFiscalSetup(1));
         const QList<std::pair<const char*, const char*>> labels{
             {"LBLcRT", "0"}, {"LBLREGIME", "ANTES"}, {"LBLCNPJ_EMIT", "11222333000144"}, {"LBLcUFE", "35"}, {"LBLprocEmi", "1"},
             {"LBLPROCESSOEMISSNFE", "ENISSAO DA NFE AVULSA PELO FISCO"}, {"LBLtpAmb", "2"}, {"LBLAMBIENTENFe", " 2-HOMOLOGAÇÃO"},
@@ -543,7 +543,7 @@ TEST_F(CteViewerTest, CompanyFiscalSetupOnTheEmissionLabels) {
         sql(P, QStringLiteral("UPDATE PELUMA_FISCAL SET cRT = 3 WHERE cRSS = 1;"
                               "INSERT INTO FISCALZTR_CRT (CRT, REGIME_TRIBUTARIO) VALUES (3, 'REGIME NORMAL');"
                               "UPDATE PELUMA_FISCAL_NFe SET procEmi = 7, F_DFENFe = 6, tpAmb = NULL WHERE idFISCAL = 4690;"));
-        EXPECT_TRUE(recordgrids::fiscalsetup::MOSTRAR_DADOS_FISCAIS(&v, QStringLiteral("T686034"), 1));
+        EXPECT_TRUE(v.showFiscalSetup(1));
         EXPECT_EQ(v.cap(QStringLiteral("LBLPROCESSOEMISSNFE")), QStringLiteral("ENISSAO DA NFE AVULSA PELO FISCO"));
         EXPECT_EQ(v.cap(QStringLiteral("LBLFORMATOIMPDANFE")), QStringLiteral("2-PAISSAGEM"));
         EXPECT_EQ(v.cap(QStringLiteral("LBLAMBIENTENFe")), QStringLiteral(" 2-HOMOLOGAÇÃO"));
