@@ -185,7 +185,7 @@ void FormFrame::showState(const StateView& v) {
     MOSTRAR_OBJETOS();
 }
 
-FormFrame::Control FormFrame::Control::inCell(Kind kind, const QString& name, const QString& parent, int row, int column,
+FormFrame::Control FormFrame::Control::inCell(Kind kind, const Name& name, const QString& parent, int row, int column,
                                               const QString& caption, int columnSpan, int rowSpan) {
     Control c{kind, name, parent};
     c.caption = caption;
@@ -193,7 +193,7 @@ FormFrame::Control FormFrame::Control::inCell(Kind kind, const QString& name, co
     return c;
 }
 
-FormFrame::Control FormFrame::Control::inBox(Kind kind, const QString& name, const QString& parent, const QString& caption, int stretch,
+FormFrame::Control FormFrame::Control::inBox(Kind kind, const Name& name, const QString& parent, const QString& caption, int stretch,
                                              int position) {
     Control c{kind, name, parent};
     c.caption = caption;
@@ -306,12 +306,14 @@ void FormFrame::setControls(const QList<Control>& controls) {
             else if (parent->layout()) refuseRow(form, c.name, "its parent has a layout already");
             else parent->setLayout(made);
             m_layouts.insert(c.name, made);
+            if (c.name.fill && !c.name.fill(made)) refuseRow(form, c.name, "its member is not a layout of this kind");
             continue;
         }
         if (c.cell) putInto(cellLayout(), w, nullptr, *c.cell, form, c.name);
         else if (parentLayout) putInto(parentLayout, w, nullptr, atTheEnd(parentLayout, form, c.name), form, c.name);
         else if (c.width > 0) ui::placeTwips(w, c.left, c.top, c.width, c.height);
         m_controls.insert(c.name, w);
+        if (c.name.fill && !c.name.fill(w)) refuseRow(form, c.name, "its member is of another kind");
         if (c.tab > 0) order << std::pair{c.tab, w};
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

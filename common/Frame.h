@@ -9,6 +9,7 @@
 #include <QList>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 // The frame every screen follows: identity and state in hidden labels, the step
 // list, the state dispatcher, validation, cancel and leave, the error trap.
@@ -104,9 +105,24 @@ public:
         int stretch = 0;
         Qt::Alignment align = {};
     };
+    // A row's name; a row may also name the screen's member it fills, typed: the control made
+    // (or, for an Existing row, found) must be of the member's kind, else the list is refused
+    // when the screen is built. TESRON_MEMBER(X) names the control after the member X.
+    struct Name : QString {
+        std::function<bool(QObject*)> fill;   // empty: the row fills no member
+        Name() = default;
+        Name(const QString& name) : QString(name) {}
+        Name(QString&& name) : QString(std::move(name)) {}
+        Name(const char* name) : QString(QString::fromUtf8(name)) {}
+        template <class T>
+        Name(const QString& name, T*& member) : QString(name) {
+            static_assert(std::is_base_of_v<QObject, T>, "a control member is a pointer to a widget or a layout");
+            fill = [&member](QObject* made) { return (member = qobject_cast<T*>(made)) != nullptr; };
+        }
+    };
     struct Control {
         Kind kind;
-        QString name;
+        Name name;
         QString parent;              // empty: the form; "STRIP/n": page n of a tab strip
         int left = 0, top = 0, width = 0, height = 0;   // width 0: laid out by the form
         QString caption;
@@ -115,10 +131,10 @@ public:
         std::optional<Cell> cell;    // set: placed in the parent's layout
 
         // A control in a grid cell of its parent.
-        static Control inCell(Kind kind, const QString& name, const QString& parent, int row, int column, const QString& caption = {},
+        static Control inCell(Kind kind, const Name& name, const QString& parent, int row, int column, const QString& caption = {},
                               int columnSpan = 1, int rowSpan = 1);
         // A control at the end of (or at a position in) its parent's row or column layout.
-        static Control inBox(Kind kind, const QString& name, const QString& parent, const QString& caption = {}, int stretch = 0,
+        static Control inBox(Kind kind, const Name& name, const QString& parent, const QString& caption = {}, int stretch = 0,
                              int position = -1);
     };
     // A row of the status table: procedure, step and state give the next status.
@@ -236,3 +252,8 @@ private:
     const StateView* currentView() const;
     QLayout* layoutNamed(const QString& name) const;
 };
+
+// A control-list row's name that fills the screen's member of the same name; _OF for a list
+// made outside the screen, of the screen it is given.
+#define TESRON_MEMBER(member) ::FormFrame::Name(QStringLiteral(#member), member)
+#define TESRON_MEMBER_OF(screen, member) ::FormFrame::Name(QStringLiteral(#member), (screen).member)

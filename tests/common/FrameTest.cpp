@@ -474,6 +474,58 @@ TEST(FrameRows, AnExistingRowRefusesASharedNameAndAGridRowNeedsItsCell) {
     }
 }
 
+// A row naming a member fills it with the control it makes, finds (Existing) or the layout it
+// makes; a member of another kind than the row's control is refused when the screen is built.
+TEST(FrameRows, ARowFillsTheMemberItNamesAndRefusesAnotherKind) {
+    struct Screen : FormFrame {
+        Screen() : FormFrame(Options::dialog(QStringLiteral("TESTE-MEMBROS"), 901, 4000, 3000)) {
+            new ui::Label(QStringLiteral("LBLANTES"), this);
+        }
+        void declare(const QList<Control>& rows) { setControls(rows); }
+        // The member's own name names its control.
+        void declareFrame() { setControls({{Kind::Frame, TESRON_MEMBER(FRAUM), {}, 0, 0, 3000, 2000}}); }
+        ui::Frame* FRAUM = nullptr;
+        ui::TextBox* TXTNOME = nullptr;
+        ui::Label* LBLANTES = nullptr;
+        ui::Label* caption = nullptr;
+        QGridLayout* GRADE = nullptr;
+    };
+    using K = FormFrame::Kind;
+    using C = FormFrame::Control;
+    {
+        Screen s;
+        s.declareFrame();
+        s.declare({{K::TextBox, FormFrame::Name(QStringLiteral("TXTNOME"), s.TXTNOME), QStringLiteral("FRAUM"), 120, 300, 1500, 315},
+                   {K::Existing, FormFrame::Name(QStringLiteral("LBLANTES"), s.LBLANTES), QStringLiteral("FRAUM"), 120, 700, 1500, 255},
+                   C::inCell(K::GridLayout, FormFrame::Name(QStringLiteral("GRADE"), s.GRADE), QStringLiteral("FRAUM"), 1, 0),
+                   C::inCell(K::Label, FormFrame::Name(QStringLiteral("LBLM_NOME"), s.caption), QStringLiteral("GRADE"), 0, 0)});
+        ASSERT_NE(s.FRAUM, nullptr);
+        EXPECT_EQ(s.FRAUM, s.control<ui::Frame>(QStringLiteral("FRAUM")));
+        ASSERT_NE(s.TXTNOME, nullptr);
+        EXPECT_EQ(s.TXTNOME, s.control<ui::TextBox>(QStringLiteral("TXTNOME")));
+        EXPECT_EQ(s.TXTNOME->parentWidget(), s.FRAUM);
+        ASSERT_NE(s.LBLANTES, nullptr);
+        EXPECT_EQ(s.LBLANTES->objectName(), QStringLiteral("LBLANTES"));
+        EXPECT_EQ(s.LBLANTES->parentWidget(), s.FRAUM);
+        ASSERT_NE(s.GRADE, nullptr);
+        EXPECT_EQ(s.GRADE, s.layoutOf<QGridLayout>(QStringLiteral("GRADE")));
+        ASSERT_NE(s.caption, nullptr);
+        EXPECT_EQ(s.caption->objectName(), QStringLiteral("LBLM_NOME"));
+    }
+    {
+        Screen s;
+        EXPECT_THROW(s.declare({{K::Label, FormFrame::Name(QStringLiteral("TXTNOME"), s.TXTNOME)}}), std::logic_error);
+    }
+    {
+        Screen s;
+        EXPECT_THROW(s.declare({{K::Existing, FormFrame::Name(QStringLiteral("LBLANTES"), s.FRAUM)}}), std::logic_error);
+    }
+    {
+        Screen s;
+        EXPECT_THROW(s.declare({{K::RowLayout, FormFrame::Name(QStringLiteral("GRADE"), s.GRADE)}}), std::logic_error);
+    }
+}
+
 } // namespace
 
 #include "FrameTest.moc"
