@@ -61,39 +61,39 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL() : FormFrame(screenOptions()) {
     const QString t0 = QStringLiteral("TABGERAL/0"), t7 = QStringLiteral("TABGERAL/7");
     const QString fj = QStringLiteral("FRAJUSTIFICATIVA"), fr = QStringLiteral("FRARESULTADO");
     QList<Control> c = {
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1320, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 11760, 1320, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315, {}, 1},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 720, 5400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 720, 5400, 315},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5640, 240, 6000, 960},
 
-        {K::Frame, fj, t0, 60, 60, 11520, 5160},
+        {K::Frame, Name(fj, FRAJUSTIFICATIVA), t0, 60, 60, 11520, 5160},
         {K::Label, QStringLiteral("LBLMnJRH"), fj, 120, 240, 1200, 255, QStringLiteral("nJRH")},
-        {K::Box, QStringLiteral("LBLnJRH"), fj, 120, 510, 1200, 345},
+        {K::Box, TESRON_MEMBER(LBLnJRH), fj, 120, 510, 1200, 345},
         {K::Label, QStringLiteral("LBLMFC_DT_HR_EM"), fj, 1440, 240, 5000, 255, QStringLiteral("EMITIDO POR -DATA E HORA")},
-        {K::Box, QStringLiteral("LBLFC_DT_HR_EM"), fj, 1440, 510, 5880, 345},
+        {K::Box, TESRON_MEMBER(LBLFC_DT_HR_EM), fj, 1440, 510, 5880, 345},
         {K::Label, QStringLiteral("LBLMFUNCIONARIO"), fj, 7440, 240, 3960, 255, QStringLiteral("FUNCIONARIO")},
-        {K::Box, QStringLiteral("LBLFUNCIONARIO"), fj, 7440, 510, 3960, 345},
-        {K::Field, QStringLiteral("LBLCF"), fj, 0, 0, 0, 0},
+        {K::Box, TESRON_MEMBER(LBLFUNCIONARIO), fj, 7440, 510, 3960, 345},
+        {K::Field, TESRON_MEMBER(LBLCF), fj, 0, 0, 0, 0},
         {K::Label, QStringLiteral("LBLMTIPO"), fj, 120, 960, 4800, 255, QStringLiteral("TIPO DE JUSTIFICATIVA")},
-        {K::ComboBox, QStringLiteral("CMBTIPO_JUSTIFICATIVA"), fj, 120, 1230, 4800, 315, {}, 2},
-        {K::Field, QStringLiteral("LBLIDtJRH"), fj, 0, 0, 0, 0},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_JUSTIFICATIVA), fj, 120, 1230, 4800, 315, {}, 2},
+        {K::Field, TESRON_MEMBER(LBLIDtJRH), fj, 0, 0, 0, 0},
         {K::Label, QStringLiteral("LBLMDT_OJRH"), fj, 5040, 960, 2280, 255, QStringLiteral("DATA DA OCORRÊNCIA")},
         {K::Existing, QStringLiteral("MSKDT_OJRH"), fj, 5040, 1230, 1560, 315, {}, 3},
         {K::Label, QStringLiteral("LBLMMOTIVO"), fj, 120, 1680, 7080, 255, QStringLiteral("JUSTIFICATIVA  -maximo de 255 caracters")},
-        {K::ComboBox, QStringLiteral("CMBMOTIVO"), fj, 120, 1950, 7080, 315, {}, 4},
-        {K::Field, QStringLiteral("LBLMotJRH"), fj, 0, 0, 0, 0},
+        {K::ComboBox, TESRON_MEMBER(CMBMOTIVO), fj, 120, 1950, 7080, 315, {}, 4},
+        {K::Field, TESRON_MEMBER(LBLMotJRH), fj, 0, 0, 0, 0},
         {K::Existing, QStringLiteral("TXTJUSTIFICATIVA"), fj, 120, 2340, 7080, 2640, {}, 5},
         {K::Frame, QStringLiteral("FRACOMPROVANTE"), fj, 7440, 960, 3960, 1380, QStringLiteral("Comprovante ")},
         {K::Label, QStringLiteral("LBLMCOMPROVANTE"), QStringLiteral("FRACOMPROVANTE"), 120, 300, 3720, 480,
          QStringLiteral("INFORME SE EXISTE COMPROVANTE EM ANEXO ")},
-        {K::ComboBox, QStringLiteral("CMBCOMPROVANTE"), QStringLiteral("FRACOMPROVANTE"), 120, 900, 1800, 315, {}, 6},
+        {K::ComboBox, TESRON_MEMBER(CMBCOMPROVANTE), QStringLiteral("FRACOMPROVANTE"), 120, 900, 1800, 315, {}, 6},
         {K::Label, QStringLiteral("LBLMANEXO"), fj, 7440, 2520, 3960, 1200,
          QStringLiteral("SE TIVER DOCUMENTO EM ANEXO-INFORME AO  SISTEMA E ENTREGUE O DOCUMENTO AO RH")},
 
-        {K::Frame, QStringLiteral("FRAPOSICAO"), QStringLiteral("TABGERAL/1"), 60, 60, 11520, 5160},
-        {K::Frame, QStringLiteral("FRALIBERACAO"), QStringLiteral("TABGERAL/2"), 60, 60, 11520, 5160},
-        {K::Frame, QStringLiteral("FRAARQUIVO"), QStringLiteral("TABGERAL/3"), 60, 60, 11520, 5160},
-        {K::Frame, fr, t7, 60, 60, 11520, 5160},
+        {K::Frame, TESRON_MEMBER(FRAPOSICAO), QStringLiteral("TABGERAL/1"), 60, 60, 11520, 5160},
+        {K::Frame, TESRON_MEMBER(FRALIBERACAO), QStringLiteral("TABGERAL/2"), 60, 60, 11520, 5160},
+        {K::Frame, TESRON_MEMBER(FRAARQUIVO), QStringLiteral("TABGERAL/3"), 60, 60, 11520, 5160},
+        {K::Frame, Name(fr, FRARESULTADO), t7, 60, 60, 11520, 5160},
         {K::Existing, QStringLiteral("GRIDDADOS"), fr, 120, 240, 11280, 4200},
         {K::Label, QStringLiteral("LBLITENSELECIONADOS"), fr, 120, 4560, 3600, 255, QStringLiteral("FORAM SELECIONADOS ITEMS")},
         {K::Label, QStringLiteral("LBLQTDETOTAL"), fr, 3960, 4560, 2400, 255, QStringLiteral("QTDE  TOTAL")},
@@ -102,34 +102,14 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL() : FormFrame(screenOptions()) {
         {K::Field, QStringLiteral("LBLPN_CLIENTE"), fr, 0, 0, 0, 0},
         {K::Field, QStringLiteral("LBLNOMEPRODUTO"), fr, 0, 0, 0, 0},
 
-        {K::Button, QStringLiteral("BTJUSTIFICATIVA"), {}, 4080, 7560, 1560, 600, QStringLiteral("Justificativa")},
-        {K::Button, QStringLiteral("BtConcluir"), {}, 5760, 7560, 1560, 600, QStringLiteral("Concluir")},
+        {K::Button, TESRON_MEMBER(BTJUSTIFICATIVA), {}, 4080, 7560, 1560, 600, QStringLiteral("Justificativa")},
+        {K::Button, TESRON_MEMBER(BtConcluir), {}, 5760, 7560, 1560, 600, QStringLiteral("Concluir")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 7560, 1200, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9360, 7560, 1200, 600, QStringLiteral("&Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10680, 7560, 1200, 600, QStringLiteral("&Sair")},
     };
     setControls(c);
     auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
-    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromLatin1(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
-    FRAOPCAO = frame("FRAOPCAO");
-    CMBOPCAO = combo("CMBOPCAO");
-    FRAJUSTIFICATIVA = frame("FRAJUSTIFICATIVA");
-    LBLnJRH = label("LBLnJRH");
-    LBLFC_DT_HR_EM = label("LBLFC_DT_HR_EM");
-    LBLCF = label("LBLCF");
-    LBLFUNCIONARIO = label("LBLFUNCIONARIO");
-    CMBTIPO_JUSTIFICATIVA = combo("CMBTIPO_JUSTIFICATIVA");
-    LBLIDtJRH = label("LBLIDtJRH");
-    CMBMOTIVO = combo("CMBMOTIVO");
-    LBLMotJRH = label("LBLMotJRH");
-    CMBCOMPROVANTE = combo("CMBCOMPROVANTE");
-    FRAPOSICAO = frame("FRAPOSICAO");
-    FRALIBERACAO = frame("FRALIBERACAO");
-    FRAARQUIVO = frame("FRAARQUIVO");
-    FRARESULTADO = frame("FRARESULTADO");
-    BTJUSTIFICATIVA = control<ui::CommandButton>(QStringLiteral("BTJUSTIFICATIVA"));
-    BtConcluir = control<ui::CommandButton>(QStringLiteral("BtConcluir"));
     for (const char* n : {"LBLMCOMPROVANTE", "LBLMANEXO"}) {
         label(n)->setWordWrap(true);
         label(n)->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -106,62 +106,62 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame(screenOptions()) {
     const QString fe = QStringLiteral("FRAENDERECO_PRINCIPAL_CAD"), fa = QStringLiteral("FRAENDERECO_PRINCIPAL_AJUDA");
     const QString fk = QStringLiteral("FRACADASTRO"), fb = QStringLiteral("FRABOTOES");
     QList<Control> c = {
-        {K::Frame, fo, {}, 120, 60, 11760, 1320, QStringLiteral("SELECIONE")},
+        {K::Frame, Name(fo, FRAOPCAO), {}, 120, 60, 11760, 1320, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), fo, 120, 300, 5400, 315, {}, 1},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), fo, 120, 720, 5400, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), fo, 120, 720, 5400, 315, {}, 2},
         {K::Existing, QStringLiteral("LBLAJUDA"), fo, 5640, 240, 6000, 960},
 
-        {K::Frame, fg, {}, 120, 1440, 10200, 1140, QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER")},
-        {K::TextBox, QStringLiteral("TXTPESQUISA"), fg, 120, 300, 5400, 315, {}, 3, 60},
-        {K::Option, QStringLiteral("OPTFIM"), fg, 5640, 330, 900, 255, QStringLiteral("FIM")},
-        {K::Option, QStringLiteral("OPTCOMECA"), fg, 6600, 330, 1200, 255, QStringLiteral("COMEÇO")},
-        {K::Option, QStringLiteral("OPTQQPARTE"), fg, 7860, 330, 1320, 255, QStringLiteral("Q.Q PARTE")},
+        {K::Frame, Name(fg, FRAGRID), {}, 120, 1440, 10200, 1140, QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER")},
+        {K::TextBox, TESRON_MEMBER(TXTPESQUISA), fg, 120, 300, 5400, 315, {}, 3, 60},
+        {K::Option, TESRON_MEMBER(OPTFIM), fg, 5640, 330, 900, 255, QStringLiteral("FIM")},
+        {K::Option, TESRON_MEMBER(OPTCOMECA), fg, 6600, 330, 1200, 255, QStringLiteral("COMEÇO")},
+        {K::Option, TESRON_MEMBER(OPTQQPARTE), fg, 7860, 330, 1320, 255, QStringLiteral("Q.Q PARTE")},
         {K::Label, QStringLiteral("LBLMORDENAR"), fg, 120, 750, 1680, 255, QStringLiteral("ORDENAR POR")},
-        {K::ComboBox, QStringLiteral("CMBORDENAR"), fg, 1860, 720, 2400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), fg, 1860, 720, 2400, 315},
         {K::Label, QStringLiteral("LBLLIMPARPESQUISA"), fg, 4440, 750, 2000, 255, QStringLiteral("LIMPAR PESQUISA")},
         {K::Existing, QStringLiteral("GRIDDADOS"), {}, 120, 2640, 10200, 5655},
 
         // The contact.
-        {K::Frame, fc, QStringLiteral("TABGERAL/0"), 60, 60, 9960, 5460, QStringLiteral("DADOS ")},
+        {K::Frame, Name(fc, FRACLIENTE), QStringLiteral("TABGERAL/0"), 60, 60, 9960, 5460, QStringLiteral("DADOS ")},
         {K::Label, QStringLiteral("LBLMNOME"), fc, 120, 240, 4800, 255, QStringLiteral("Nome:")},
-        {K::TextBox, QStringLiteral("TXTNOMECLIENTE"), fc, 120, 510, 4800, 315, {}, 13, 120},
+        {K::TextBox, TESRON_MEMBER(TXTNOMECLIENTE), fc, 120, 510, 4800, 315, {}, 13, 120},
         {K::Label, QStringLiteral("LBLMAPELIDO"), fc, 5040, 240, 2400, 255, QStringLiteral("APELIDO:")},
-        {K::TextBox, QStringLiteral("TXTAPELIDO"), fc, 5040, 510, 2400, 315, {}, 12, 60},
+        {K::TextBox, TESRON_MEMBER(TXTAPELIDO), fc, 5040, 510, 2400, 315, {}, 12, 60},
         {K::Label, QStringLiteral("LBLMTIPO"), fc, 7560, 240, 2280, 255, QStringLiteral("TIPO DE CONTATO:")},
-        {K::ComboBox, QStringLiteral("CMBOPCONTATO"), fc, 7560, 510, 2280, 315, {}, 11},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCONTATO), fc, 7560, 510, 2280, 315, {}, 11},
         {K::Label, QStringLiteral("LBLMCEP"), fc, 120, 900, 1200, 255, QStringLiteral("CEP:")},
         {K::Existing, QStringLiteral("MSKCEP"), fc, 120, 1170, 1200, 315, {}, 14},
-        {K::Button, QStringLiteral("BTCEP"), fc, 1440, 1140, 720, 375, QStringLiteral("CEP")},
-        {K::Frame, fe, fc, 2280, 840, 7560, 1620, QStringLiteral("ENDEREÇO DO CEP")},
+        {K::Button, TESRON_MEMBER(BTCEP), fc, 1440, 1140, 720, 375, QStringLiteral("CEP")},
+        {K::Frame, Name(fe, FRAENDERECO_PRINCIPAL_CAD), fc, 2280, 840, 7560, 1620, QStringLiteral("ENDEREÇO DO CEP")},
         // The house number as long as it is typed, the district and the region ("ZONA CENTRAL") whole.
-        {K::Box, QStringLiteral("LBLENDERECO"), fe, 120, 300, 4650, 315},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), fe, 4890, 300, 1230, 315, {}, 15, 10},
-        {K::Box, QStringLiteral("LBLTIPOCEP"), fe, 6240, 300, 1200, 315},
-        {K::ComboBox, QStringLiteral("CMBCOMPLEMENTO"), fe, 120, 720, 2340, 315},
-        {K::TextBox, QStringLiteral("TXTCOMPLEMENTO"), fe, 2580, 720, 2340, 315, {}, 16, 60},
-        {K::Box, QStringLiteral("LBLBAIRRO"), fe, 5040, 720, 2400, 315},
-        {K::Box, QStringLiteral("LBLCIDADE"), fe, 120, 1140, 2340, 315},
-        {K::Box, QStringLiteral("LBLESTADO"), fe, 2580, 1140, 1890, 315},
-        {K::Box, QStringLiteral("LBLPAIS"), fe, 4590, 1140, 1140, 315},
-        {K::Box, QStringLiteral("LBLREGIAOCIDADE"), fe, 5850, 1140, 1590, 315},
-        {K::Field, QStringLiteral("LBLIDcep"), fe},
-        {K::Field, QStringLiteral("LBLCPAIS"), fe},
-        {K::Field, QStringLiteral("LBLCUF"), fe},
-        {K::Field, QStringLiteral("LBLCMUN"), fe},
-        {K::Field, QStringLiteral("LBLCLG"), fe},
-        {K::Field, QStringLiteral("LBLCCE"), fe},
-        {K::Frame, fa, fc, 2280, 840, 7560, 1620, QStringLiteral("AJUDA")},
+        {K::Box, TESRON_MEMBER(LBLENDERECO), fe, 120, 300, 4650, 315},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), fe, 4890, 300, 1230, 315, {}, 15, 10},
+        {K::Box, TESRON_MEMBER(LBLTIPOCEP), fe, 6240, 300, 1200, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBCOMPLEMENTO), fe, 120, 720, 2340, 315},
+        {K::TextBox, TESRON_MEMBER(TXTCOMPLEMENTO), fe, 2580, 720, 2340, 315, {}, 16, 60},
+        {K::Box, TESRON_MEMBER(LBLBAIRRO), fe, 5040, 720, 2400, 315},
+        {K::Box, TESRON_MEMBER(LBLCIDADE), fe, 120, 1140, 2340, 315},
+        {K::Box, TESRON_MEMBER(LBLESTADO), fe, 2580, 1140, 1890, 315},
+        {K::Box, TESRON_MEMBER(LBLPAIS), fe, 4590, 1140, 1140, 315},
+        {K::Box, TESRON_MEMBER(LBLREGIAOCIDADE), fe, 5850, 1140, 1590, 315},
+        {K::Field, TESRON_MEMBER(LBLIDcep), fe},
+        {K::Field, TESRON_MEMBER(LBLCPAIS), fe},
+        {K::Field, TESRON_MEMBER(LBLCUF), fe},
+        {K::Field, TESRON_MEMBER(LBLCMUN), fe},
+        {K::Field, TESRON_MEMBER(LBLCLG), fe},
+        {K::Field, TESRON_MEMBER(LBLCCE), fe},
+        {K::Frame, Name(fa, FRAENDERECO_PRINCIPAL_AJUDA), fc, 2280, 840, 7560, 1620, QStringLiteral("AJUDA")},
         {K::Label, QStringLiteral("LBLMAJUDACEP"), fa, 120, 300, 7320, 1200, kCepAjuda},
         {K::Label, QStringLiteral("LBLMENDERECO"), fc, 120, 2580, 6000, 255, QStringLiteral("ENDEREÇO:")},
-        {K::TextBox, QStringLiteral("TXTENDERECO"), fc, 120, 2850, 6000, 315, {}, 17, 150},
+        {K::TextBox, TESRON_MEMBER(TXTENDERECO), fc, 120, 2850, 6000, 315, {}, 17, 150},
         {K::Label, QStringLiteral("LBLMBAIRRO"), fc, 6240, 2580, 3600, 255, QStringLiteral("BAIRRO:")},
-        {K::TextBox, QStringLiteral("TXTBAIRRO"), fc, 6240, 2850, 3600, 315, {}, 18, 120},
+        {K::TextBox, TESRON_MEMBER(TXTBAIRRO), fc, 6240, 2850, 3600, 315, {}, 18, 120},
         {K::Label, QStringLiteral("LBLMCIDADE"), fc, 120, 3240, 4800, 255, QStringLiteral("CIDADE:")},
-        {K::TextBox, QStringLiteral("TXTCIDADE"), fc, 120, 3510, 4800, 315, {}, 19, 120},
+        {K::TextBox, TESRON_MEMBER(TXTCIDADE), fc, 120, 3510, 4800, 315, {}, 19, 120},
         {K::Label, QStringLiteral("LBLMUF"), fc, 5040, 3240, 600, 255, QStringLiteral("UF:")},
-        {K::Box, QStringLiteral("LBLUF"), fc, 5040, 3510, 600, 315},
+        {K::Box, TESRON_MEMBER(LBLUF), fc, 5040, 3510, 600, 315},
         {K::Label, QStringLiteral("LBLMDDD"), fc, 5760, 3240, 720, 255, QStringLiteral("DDD:")},
-        {K::TextBox, QStringLiteral("TXTDDD"), fc, 5760, 3510, 720, 315, {}, 20, 4},
+        {K::TextBox, TESRON_MEMBER(TXTDDD), fc, 5760, 3510, 720, 315, {}, 20, 4},
         {K::Label, QStringLiteral("LBLMTELEFONE"), fc, 120, 3900, 1440, 255, QStringLiteral("TELEFONE:")},
         {K::Existing, QStringLiteral("MSKTELEFONE"), fc, 120, 4170, 1440, 315, {}, 21},
         {K::Label, QStringLiteral("LBLMFAX"), fc, 1680, 3900, 1440, 255, QStringLiteral("FAX:")},
@@ -169,9 +169,9 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame(screenOptions()) {
         {K::Label, QStringLiteral("LBLMCELULAR"), fc, 3240, 3900, 1440, 255, QStringLiteral("CELULAR:")},
         {K::Existing, QStringLiteral("MSKCELULAR"), fc, 3240, 4170, 1440, 315, {}, 23},
         {K::Label, QStringLiteral("LBLMBIP"), fc, 4800, 3900, 1860, 255, QStringLiteral("BIP:")},
-        {K::TextBox, QStringLiteral("TXTBIP"), fc, 4800, 4170, 1860, 315, {}, 24, 15},
+        {K::TextBox, TESRON_MEMBER(TXTBIP), fc, 4800, 4170, 1860, 315, {}, 24, 15},
         {K::Label, QStringLiteral("LBLMEMAIL"), fc, 6780, 3900, 3060, 255, QStringLiteral("E-MAIL:")},
-        {K::TextBox, QStringLiteral("TXTEMAIL"), fc, 6780, 4170, 3060, 315, {}, 25, 120},
+        {K::TextBox, TESRON_MEMBER(TXTEMAIL), fc, 6780, 4170, 3060, 315, {}, 25, 120},
 
         {K::Frame, QStringLiteral("FRACONTATOS_PRINCIPAL"), QStringLiteral("TABGERAL/1"), 60, 60, 9960, 1500,
          QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE")},
@@ -181,94 +181,35 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame(screenOptions()) {
 
         // The information tab.
         {K::Frame, fk, QStringLiteral("TABGERAL/2"), 60, 60, 9960, 5460},
-        {K::Frame, fb, fk, 120, 240, 9720, 720},
-        {K::Button, QStringLiteral("BTANOTACAO"), fb, 120, 240, 1440, 375, QStringLiteral("Anotar")},
-        {K::Button, QStringLiteral("BTFINANCEIRO"), fb, 1680, 240, 1440, 375, QStringLiteral("Finança")},
-        {K::Button, QStringLiteral("BTPESSOAL"), fb, 3240, 240, 1440, 375, QStringLiteral("Pessoal")},
-        {K::Button, QStringLiteral("BTTRABALHO"), fb, 4800, 240, 1440, 375, QStringLiteral("Trabalho")},
-        {K::Frame, QStringLiteral("FRAANOTCAO"), fk, 120, 1080, 9720, 4200, QStringLiteral("ANOTAÇOES")},
+        {K::Frame, Name(fb, FRABOTOES), fk, 120, 240, 9720, 720},
+        {K::Button, TESRON_MEMBER(BTANOTACAO), fb, 120, 240, 1440, 375, QStringLiteral("Anotar")},
+        {K::Button, TESRON_MEMBER(BTFINANCEIRO), fb, 1680, 240, 1440, 375, QStringLiteral("Finança")},
+        {K::Button, TESRON_MEMBER(BTPESSOAL), fb, 3240, 240, 1440, 375, QStringLiteral("Pessoal")},
+        {K::Button, TESRON_MEMBER(BTTRABALHO), fb, 4800, 240, 1440, 375, QStringLiteral("Trabalho")},
+        {K::Frame, TESRON_MEMBER(FRAANOTCAO), fk, 120, 1080, 9720, 4200, QStringLiteral("ANOTAÇOES")},
         {K::Existing, QStringLiteral("TXTANOTACAO"), QStringLiteral("FRAANOTCAO"), 120, 300, 9480, 3720},
-        {K::Frame, QStringLiteral("FRAFINANCEIRO"), fk, 120, 1080, 9720, 4200, QStringLiteral("FINANCEIRO")},
-        {K::Frame, QStringLiteral("FRAPESSOAL"), fk, 120, 1080, 9720, 4200, QStringLiteral("PESSOAL")},
+        {K::Frame, TESRON_MEMBER(FRAFINANCEIRO), fk, 120, 1080, 9720, 4200, QStringLiteral("FINANCEIRO")},
+        {K::Frame, TESRON_MEMBER(FRAPESSOAL), fk, 120, 1080, 9720, 4200, QStringLiteral("PESSOAL")},
         {K::Label, QStringLiteral("LBLMANIVERSARIO"), QStringLiteral("FRAPESSOAL"), 120, 300, 1800, 255, QStringLiteral("ANIVERSÁRIO:")},
         {K::Existing, QStringLiteral("MSKANIVERSARIO"), QStringLiteral("FRAPESSOAL"), 120, 570, 1440, 315},
-        {K::Frame, QStringLiteral("FRATRABALHO"), fk, 120, 1080, 9720, 4200, QStringLiteral("TRABALHO")},
+        {K::Frame, TESRON_MEMBER(FRATRABALHO), fk, 120, 1080, 9720, 4200, QStringLiteral("TRABALHO")},
 
         // The commands, in a column beside the list.
-        {K::Button, QStringLiteral("BTNOVO"), {}, 10440, 1440, 1440, 450, QStringLiteral("Novo")},
-        {K::Button, QStringLiteral("BtAlterar"), {}, 10440, 1950, 1440, 450, QStringLiteral("Alterar")},
-        {K::Button, QStringLiteral("BTEXCLUIR"), {}, 10440, 2460, 1440, 450, QStringLiteral("Excluir")},
-        {K::Button, QStringLiteral("BTSALVAR"), {}, 10440, 2970, 1440, 450, QStringLiteral("Salvar")},
-        {K::Button, QStringLiteral("BTCONSULTAR"), {}, 10440, 3480, 1440, 450, QStringLiteral("Consultar")},
-        {K::Button, QStringLiteral("BTIMPRIMIR"), {}, 10440, 3990, 1440, 450, QStringLiteral("Imprimir")},
-        {K::Button, QStringLiteral("BTCALENDARIO"), {}, 10440, 4500, 1440, 450, QStringLiteral("Calendario")},
-        {K::Button, QStringLiteral("BTAGCOMPR"), {}, 10440, 5010, 1440, 450, QStringLiteral("AG.DIARIA")},
-        {K::Button, QStringLiteral("BTAGENDA"), {}, 10440, 5520, 1440, 450, QStringLiteral("WEB MAIL")},
+        {K::Button, TESRON_MEMBER(BTNOVO), {}, 10440, 1440, 1440, 450, QStringLiteral("Novo")},
+        {K::Button, TESRON_MEMBER(BtAlterar), {}, 10440, 1950, 1440, 450, QStringLiteral("Alterar")},
+        {K::Button, TESRON_MEMBER(BTEXCLUIR), {}, 10440, 2460, 1440, 450, QStringLiteral("Excluir")},
+        {K::Button, TESRON_MEMBER(BTSALVAR), {}, 10440, 2970, 1440, 450, QStringLiteral("Salvar")},
+        {K::Button, TESRON_MEMBER(BTCONSULTAR), {}, 10440, 3480, 1440, 450, QStringLiteral("Consultar")},
+        {K::Button, TESRON_MEMBER(BTIMPRIMIR), {}, 10440, 3990, 1440, 450, QStringLiteral("Imprimir")},
+        {K::Button, TESRON_MEMBER(BTCALENDARIO), {}, 10440, 4500, 1440, 450, QStringLiteral("Calendario")},
+        {K::Button, TESRON_MEMBER(BTAGCOMPR), {}, 10440, 5010, 1440, 450, QStringLiteral("AG.DIARIA")},
+        {K::Button, TESRON_MEMBER(BTAGENDA), {}, 10440, 5520, 1440, 450, QStringLiteral("WEB MAIL")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 10440, 6540, 1440, 450, QStringLiteral("A&JUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 10440, 7050, 1440, 450, QStringLiteral("Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10440, 7560, 1440, 450, QStringLiteral("Sair")},
     };
     setControls(c);
     auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
-    auto text = [this](const char* n) { return control<ui::TextBox>(QString::fromLatin1(n)); };
-    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromLatin1(n)); };
-    FRAOPCAO = frame("FRAOPCAO");
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    FRAGRID = frame("FRAGRID");
-    TXTPESQUISA = text("TXTPESQUISA");
-    OPTFIM = control<ui::OptionButton>(QStringLiteral("OPTFIM"));
-    OPTCOMECA = control<ui::OptionButton>(QStringLiteral("OPTCOMECA"));
-    OPTQQPARTE = control<ui::OptionButton>(QStringLiteral("OPTQQPARTE"));
-    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
-    FRACLIENTE = frame("FRACLIENTE");
-    TXTNOMECLIENTE = text("TXTNOMECLIENTE");
-    TXTAPELIDO = text("TXTAPELIDO");
-    CMBOPCONTATO = control<ui::ComboBox>(QStringLiteral("CMBOPCONTATO"));
-    BTCEP = button("BTCEP");
-    TXTENDERECO = text("TXTENDERECO");
-    TXTBAIRRO = text("TXTBAIRRO");
-    TXTCIDADE = text("TXTCIDADE");
-    LBLUF = label("LBLUF");
-    TXTDDD = text("TXTDDD");
-    TXTBIP = text("TXTBIP");
-    TXTEMAIL = text("TXTEMAIL");
-    FRAENDERECO_PRINCIPAL_CAD = frame("FRAENDERECO_PRINCIPAL_CAD");
-    FRAENDERECO_PRINCIPAL_AJUDA = frame("FRAENDERECO_PRINCIPAL_AJUDA");
-    LBLIDcep = label("LBLIDcep");
-    LBLPAIS = label("LBLPAIS");
-    LBLCPAIS = label("LBLCPAIS");
-    LBLESTADO = label("LBLESTADO");
-    LBLCUF = label("LBLCUF");
-    LBLCIDADE = label("LBLCIDADE");
-    LBLCMUN = label("LBLCMUN");
-    LBLBAIRRO = label("LBLBAIRRO");
-    LBLREGIAOCIDADE = label("LBLREGIAOCIDADE");
-    LBLCLG = label("LBLCLG");
-    LBLENDERECO = label("LBLENDERECO");
-    TXTNUMERO = text("TXTNUMERO");
-    CMBCOMPLEMENTO = control<ui::ComboBox>(QStringLiteral("CMBCOMPLEMENTO"));
-    LBLCCE = label("LBLCCE");
-    TXTCOMPLEMENTO = text("TXTCOMPLEMENTO");
-    LBLTIPOCEP = label("LBLTIPOCEP");
-    FRABOTOES = frame("FRABOTOES");
-    FRAANOTCAO = frame("FRAANOTCAO");
-    FRAFINANCEIRO = frame("FRAFINANCEIRO");
-    FRAPESSOAL = frame("FRAPESSOAL");
-    FRATRABALHO = frame("FRATRABALHO");
-    BTANOTACAO = button("BTANOTACAO");
-    BTFINANCEIRO = button("BTFINANCEIRO");
-    BTPESSOAL = button("BTPESSOAL");
-    BTTRABALHO = button("BTTRABALHO");
-    BTNOVO = button("BTNOVO");
-    BtAlterar = button("BtAlterar");
-    BTEXCLUIR = button("BTEXCLUIR");
-    BTSALVAR = button("BTSALVAR");
-    BTCONSULTAR = button("BTCONSULTAR");
-    BTIMPRIMIR = button("BTIMPRIMIR");
-    BTCALENDARIO = button("BTCALENDARIO");
-    BTAGCOMPR = button("BTAGCOMPR");
-    BTAGENDA = button("BTAGENDA");
     label("LBLMAJUDACEP")->setWordWrap(true);
     label("LBLMAJUDACEP")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TXTANOTACAO->setMaxLength(255);

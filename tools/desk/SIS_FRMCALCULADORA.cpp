@@ -76,77 +76,50 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : FormFrame(screenOptions()) {
     using K = Kind;
     QList<Control> c = {
         // The toolbar.
-        {K::Button, QStringLiteral("BTCIENTIFICA"), {}, 120, 60, 1200, 840, QStringLiteral("Cientifica")},
-        {K::Button, QStringLiteral("BTFINANCEIRA"), {}, 1380, 60, 1200, 840, QStringLiteral("Financeira")},
-        {K::Button, QStringLiteral("BtImp"), {}, 8160, 60, 1200, 840, QStringLiteral("Im&primir")},
+        {K::Button, TESRON_MEMBER(BTCIENTIFICA), {}, 120, 60, 1200, 840, QStringLiteral("Cientifica")},
+        {K::Button, TESRON_MEMBER(BTFINANCEIRA), {}, 1380, 60, 1200, 840, QStringLiteral("Financeira")},
+        {K::Button, TESRON_MEMBER(BtImp), {}, 8160, 60, 1200, 840, QStringLiteral("Im&primir")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 9420, 60, 1200, 840, QStringLiteral("A&JUDA")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10680, 60, 1200, 840, QStringLiteral("Sair")},
         // The display row: entry, subtotal, and the total over both.
-        {K::Frame, QStringLiteral("FRA1"), {}, 120, 1020, 7560, 1560},
-        {K::Label, QStringLiteral("LBLT"), QStringLiteral("FRA1"), 120, 300, 7320, 1140},
-        {K::Frame, QStringLiteral("FRASUBTOTAL"), {}, 7740, 1020, 4140, 1560},
-        {K::Label, QStringLiteral("LBLOPERACAO"), QStringLiteral("FRASUBTOTAL"), 120, 180, 3900, 300},
-        {K::Label, QStringLiteral("LBLMSUB"), QStringLiteral("FRASUBTOTAL"), 120, 500, 3900, 255, QStringLiteral("SUBTOTAL")},
-        {K::Label, QStringLiteral("LBLSUBTOTAL"), QStringLiteral("FRASUBTOTAL"), 120, 780, 3900, 700},
-        {K::Frame, QStringLiteral("FRATOTAL"), {}, 120, 1020, 11760, 1560, QStringLiteral("TOTAL")},
-        {K::Label, QStringLiteral("LBLT1"), QStringLiteral("FRATOTAL"), 120, 300, 4200, 1140, QStringLiteral("TOTAL")},
-        {K::Label, QStringLiteral("LBLTOTAL"), QStringLiteral("FRATOTAL"), 4440, 300, 7200, 1140},
+        {K::Frame, TESRON_MEMBER(FRA1), {}, 120, 1020, 7560, 1560},
+        {K::Label, TESRON_MEMBER(LBLT), QStringLiteral("FRA1"), 120, 300, 7320, 1140},
+        {K::Frame, TESRON_MEMBER(FRASUBTOTAL), {}, 7740, 1020, 4140, 1560},
+        {K::Label, TESRON_MEMBER(LBLOPERACAO), QStringLiteral("FRASUBTOTAL"), 120, 180, 3900, 300},
+        {K::Label, TESRON_MEMBER(LBLMSUB), QStringLiteral("FRASUBTOTAL"), 120, 500, 3900, 255, QStringLiteral("SUBTOTAL")},
+        {K::Label, TESRON_MEMBER(LBLSUBTOTAL), QStringLiteral("FRASUBTOTAL"), 120, 780, 3900, 700},
+        {K::Frame, TESRON_MEMBER(FRATOTAL), {}, 120, 1020, 11760, 1560, QStringLiteral("TOTAL")},
+        {K::Label, TESRON_MEMBER(LBLT1), QStringLiteral("FRATOTAL"), 120, 300, 4200, 1140, QStringLiteral("TOTAL")},
+        {K::Label, TESRON_MEMBER(LBLTOTAL), QStringLiteral("FRATOTAL"), 4440, 300, 7200, 1140},
         // The left column of keys.
-        {K::Button, QStringLiteral("BTVOZ"), {}, 120, 2700, 1440, 840, QStringLiteral("VOZ")},
-        {K::Button, QStringLiteral("BTSOM"), {}, 120, 3660, 1440, 840, QStringLiteral("SOM")},
-        {K::Button, QStringLiteral("BTMUDAR"), {}, 120, 4620, 1440, 840, QStringLiteral("+/_")},
-        {K::Button, QStringLiteral("BTPORCENTAGEM"), {}, 120, 5580, 1440, 840, QStringLiteral("%")},
-        {K::Button, QStringLiteral("BTLIMPA"), {}, 120, 6540, 1440, 840, QStringLiteral("LIMPA")},
-        {K::Button, QStringLiteral("BTCE"), {}, 120, 7500, 1440, 840, QStringLiteral("CE")},
+        {K::Button, TESRON_MEMBER(BTVOZ), {}, 120, 2700, 1440, 840, QStringLiteral("VOZ")},
+        {K::Button, TESRON_MEMBER(BTSOM), {}, 120, 3660, 1440, 840, QStringLiteral("SOM")},
+        {K::Button, TESRON_MEMBER(BTMUDAR), {}, 120, 4620, 1440, 840, QStringLiteral("+/_")},
+        {K::Button, TESRON_MEMBER(BTPORCENTAGEM), {}, 120, 5580, 1440, 840, QStringLiteral("%")},
+        {K::Button, TESRON_MEMBER(BTLIMPA), {}, 120, 6540, 1440, 840, QStringLiteral("LIMPA")},
+        {K::Button, TESRON_MEMBER(BTCE), {}, 120, 7500, 1440, 840, QStringLiteral("CE")},
         // The pad, four rows of four.
         {K::Button, QStringLiteral("BT7"), {}, 1680, 2700, 1320, 1320, QStringLiteral("7")},
         {K::Button, QStringLiteral("BT8"), {}, 3120, 2700, 1320, 1320, QStringLiteral("8")},
         {K::Button, QStringLiteral("BT9"), {}, 4560, 2700, 1320, 1320, QStringLiteral("9")},
-        {K::Button, QStringLiteral("BTDIVIDIR"), {}, 6000, 2700, 1320, 1320, QStringLiteral("/")},
+        {K::Button, TESRON_MEMBER(BTDIVIDIR), {}, 6000, 2700, 1320, 1320, QStringLiteral("/")},
         {K::Button, QStringLiteral("BT4"), {}, 1680, 4140, 1320, 1320, QStringLiteral("4")},
         {K::Button, QStringLiteral("BT5"), {}, 3120, 4140, 1320, 1320, QStringLiteral("5")},
         {K::Button, QStringLiteral("BT6"), {}, 4560, 4140, 1320, 1320, QStringLiteral("6")},
-        {K::Button, QStringLiteral("BTMULTIPLICAR"), {}, 6000, 4140, 1320, 1320, QStringLiteral("X")},
+        {K::Button, TESRON_MEMBER(BTMULTIPLICAR), {}, 6000, 4140, 1320, 1320, QStringLiteral("X")},
         {K::Button, QStringLiteral("BT1"), {}, 1680, 5580, 1320, 1320, QStringLiteral("1")},
         {K::Button, QStringLiteral("BT2"), {}, 3120, 5580, 1320, 1320, QStringLiteral("2")},
         {K::Button, QStringLiteral("BT3"), {}, 4560, 5580, 1320, 1320, QStringLiteral("3")},
-        {K::Button, QStringLiteral("BTSUBTRAIR"), {}, 6000, 5580, 1320, 1320, QStringLiteral("---")},
+        {K::Button, TESRON_MEMBER(BTSUBTRAIR), {}, 6000, 5580, 1320, 1320, QStringLiteral("---")},
         {K::Button, QStringLiteral("BT0"), {}, 1680, 7020, 1320, 1320, QStringLiteral("0")},
-        {K::Button, QStringLiteral("BTPONTO"), {}, 3120, 7020, 1320, 1320, QStringLiteral(".")},
-        {K::Button, QStringLiteral("BTIGUAL"), {}, 4560, 7020, 1320, 1320, QStringLiteral("=")},
-        {K::Button, QStringLiteral("BTSOMAR"), {}, 6000, 7020, 1320, 1320, QStringLiteral("+")},
+        {K::Button, TESRON_MEMBER(BTPONTO), {}, 3120, 7020, 1320, 1320, QStringLiteral(".")},
+        {K::Button, TESRON_MEMBER(BTIGUAL), {}, 4560, 7020, 1320, 1320, QStringLiteral("=")},
+        {K::Button, TESRON_MEMBER(BTSOMAR), {}, 6000, 7020, 1320, 1320, QStringLiteral("+")},
         // The tape.
         {K::Existing, QStringLiteral("LSTBOX1"), {}, 7440, 2700, 4440, 5640},
     };
     setControls(c);
-    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromLatin1(n)); };
-    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
-    BTCIENTIFICA = button("BTCIENTIFICA");
-    BTFINANCEIRA = button("BTFINANCEIRA");
-    BtImp = button("BtImp");
-    FRA1 = frame("FRA1");
-    LBLT = label("LBLT");
-    FRASUBTOTAL = frame("FRASUBTOTAL");
-    LBLOPERACAO = label("LBLOPERACAO");
-    LBLMSUB = label("LBLMSUB");
-    LBLSUBTOTAL = label("LBLSUBTOTAL");
-    FRATOTAL = frame("FRATOTAL");
-    LBLT1 = label("LBLT1");
-    LBLTOTAL = label("LBLTOTAL");
-    BTVOZ = button("BTVOZ");
-    BTSOM = button("BTSOM");
-    BTMUDAR = button("BTMUDAR");
-    BTPORCENTAGEM = button("BTPORCENTAGEM");
-    BTLIMPA = button("BTLIMPA");
-    BTCE = button("BTCE");
     for (int d = 0; d < 10; ++d) BT[d] = control<ui::CommandButton>(QStringLiteral("BT%1").arg(d));
-    BTPONTO = button("BTPONTO");
-    BTIGUAL = button("BTIGUAL");
-    BTSOMAR = button("BTSOMAR");
-    BTSUBTRAIR = button("BTSUBTRAIR");
-    BTMULTIPLICAR = button("BTMULTIPLICAR");
-    BTDIVIDIR = button("BTDIVIDIR");
     CMBSEL->setVisible(false);
 
     m_rule = new QFrame(this);

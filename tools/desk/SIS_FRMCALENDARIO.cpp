@@ -44,12 +44,12 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : FormFrame(screenOptions()) {
     setTrapCodes(traps);
     using K = Kind;
     QList<Control> c = {
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 10320, 1500, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 10320, 1500, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315, {}, 1},
-        {K::ComboBox, QStringLiteral("CMBMES"), QStringLiteral("FRAOPCAO"), 120, 780, 2640, 315, {}, 2},
-        {K::ComboBox, QStringLiteral("CMBANO"), QStringLiteral("FRAOPCAO"), 2880, 780, 1440, 315, {}, 3},
+        {K::ComboBox, TESRON_MEMBER(CMBMES), QStringLiteral("FRAOPCAO"), 120, 780, 2640, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER(CMBANO), QStringLiteral("FRAOPCAO"), 2880, 780, 1440, 315, {}, 3},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5640, 240, 4560, 1140},
-        {K::Frame, QStringLiteral("FRADATA"), {}, 10560, 60, 1320, 5400, QStringLiteral("DATA ATUAL")},
+        {K::Frame, TESRON_MEMBER(FRADATA), {}, 10560, 60, 1320, 5400, QStringLiteral("DATA ATUAL")},
         {K::Label, QStringLiteral("LBLMDIA"), QStringLiteral("FRADATA"), 120, 240, 1080, 255, QStringLiteral("DIA")},
         {K::Box, QStringLiteral("LBLDIA0"), QStringLiteral("FRADATA"), 360, 510, 600, 420},
         {K::Box, QStringLiteral("LBLDIA1"), QStringLiteral("FRADATA"), 360, 960, 600, 420},
@@ -61,7 +61,7 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : FormFrame(screenOptions()) {
         {K::Box, QStringLiteral("LBLANO1"), QStringLiteral("FRADATA"), 360, 3480, 600, 420},
         {K::Box, QStringLiteral("LBLANO2"), QStringLiteral("FRADATA"), 360, 3930, 600, 420},
         {K::Box, QStringLiteral("LBLANO3"), QStringLiteral("FRADATA"), 360, 4380, 600, 420},
-        {K::Frame, QStringLiteral("FRADADOS"), {}, 120, 1680, 10320, 5700},
+        {K::Frame, TESRON_MEMBER(FRADADOS), {}, 120, 1680, 10320, 5700},
         {K::Label, QStringLiteral("LBLMES"), QStringLiteral("FRADADOS"), 120, 120, 2400, 255},
         {K::Label, QStringLiteral("LBLANO"), QStringLiteral("FRADADOS"), 2640, 120, 1200, 255},
     };
@@ -78,10 +78,6 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : FormFrame(screenOptions()) {
     setControls(c);
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));
     auto label = [this](const QString& n) { return control<ui::Label>(n); };
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    CMBMES = control<ui::ComboBox>(QStringLiteral("CMBMES"));
-    CMBANO = control<ui::ComboBox>(QStringLiteral("CMBANO"));
-    FRADATA = control<ui::Frame>(QStringLiteral("FRADATA"));
     LBLDIA0 = label(QStringLiteral("LBLDIA0"));
     LBLDIA1 = label(QStringLiteral("LBLDIA1"));
     LBLMES0 = label(QStringLiteral("LBLMES0"));
@@ -90,7 +86,6 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : FormFrame(screenOptions()) {
     LBLANO1 = label(QStringLiteral("LBLANO1"));
     LBLANO2 = label(QStringLiteral("LBLANO2"));
     LBLANO3 = label(QStringLiteral("LBLANO3"));
-    FRADADOS = control<ui::Frame>(QStringLiteral("FRADADOS"));
     LBLMES = label(QStringLiteral("LBLMES"));
     LBLANO = label(QStringLiteral("LBLANO"));
     LBLVCOD_MS = new ui::Label(QStringLiteral("LBLVCOD_MS"), this, QString(), false);

@@ -45,9 +45,9 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() : FormFrame(screenOptions()) {
     using K = Kind;
     const QString ta = QStringLiteral("FRAANOTAR");
     QList<Control> c = {
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1320, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 11760, 1320, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315, {}, 1},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 720, 5400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 720, 5400, 315},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5640, 240, 6000, 960},
         {K::Frame, QStringLiteral("FRARECOM"), QStringLiteral("TABGERAL/0"), 60, 60, 11520, 5160},
         {K::Existing, QStringLiteral("GRIDAGENDA"), QStringLiteral("FRARECOM"), 120, 240, 11280, 4800},
@@ -72,13 +72,13 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() : FormFrame(screenOptions()) {
         {K::Label, QStringLiteral("LBLMDETALHE"), QStringLiteral("FRADETALHE"), 120, 240, 6000, 255, QStringLiteral("OBSERVAÇÕES   maximo de 255 caracters")},
         {K::Existing, QStringLiteral("Text1"), QStringLiteral("FRADETALHE"), 120, 510, 11280, 4440},
         {K::Existing, QStringLiteral("GRIDDADOS"), {}, 120, 1440, 11760, 5880},
-        {K::Button, QStringLiteral("BTENVIAR"), {}, 120, 7560, 1080, 600, QStringLiteral("SALVAR")},
-        {K::Button, QStringLiteral("BTLER"), {}, 1260, 7560, 1080, 600, QStringLiteral("VER")},
-        {K::Button, QStringLiteral("BtAlterar"), {}, 2400, 7560, 1080, 600, QStringLiteral("ALTERAR")},
-        {K::Button, QStringLiteral("BTANOTAR"), {}, 3540, 7560, 1080, 600, QStringLiteral("ANOTAR")},
-        {K::Button, QStringLiteral("BTARQUIVAR"), {}, 4680, 7560, 1080, 600, QStringLiteral("ARQUIVAR")},
-        {K::Button, QStringLiteral("BTEXCLUIR"), {}, 5820, 7560, 1080, 600, QStringLiteral("EXCLUIR")},
-        {K::Button, QStringLiteral("BtImp"), {}, 6960, 7560, 1080, 600, QStringLiteral("Im&primir")},
+        {K::Button, TESRON_MEMBER(BTENVIAR), {}, 120, 7560, 1080, 600, QStringLiteral("SALVAR")},
+        {K::Button, TESRON_MEMBER(BTLER), {}, 1260, 7560, 1080, 600, QStringLiteral("VER")},
+        {K::Button, TESRON_MEMBER(BtAlterar), {}, 2400, 7560, 1080, 600, QStringLiteral("ALTERAR")},
+        {K::Button, TESRON_MEMBER(BTANOTAR), {}, 3540, 7560, 1080, 600, QStringLiteral("ANOTAR")},
+        {K::Button, TESRON_MEMBER(BTARQUIVAR), {}, 4680, 7560, 1080, 600, QStringLiteral("ARQUIVAR")},
+        {K::Button, TESRON_MEMBER(BTEXCLUIR), {}, 5820, 7560, 1080, 600, QStringLiteral("EXCLUIR")},
+        {K::Button, TESRON_MEMBER(BtImp), {}, 6960, 7560, 1080, 600, QStringLiteral("Im&primir")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8100, 7560, 1200, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9360, 7560, 1200, 600, QStringLiteral("CANCELAR")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10680, 7560, 1200, 600, QStringLiteral("&Sair")},
@@ -88,16 +88,6 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() : FormFrame(screenOptions()) {
         new ui::Label(QString::fromLatin1(n), control<ui::Frame>(QStringLiteral("FRARAZAOSOCIAL")), QString(), false);
     LBLVCOD_MS = new ui::Label(QStringLiteral("LBLVCOD_MS"), this, QString(), false);
     LBLCODVDA = new ui::Label(QStringLiteral("LBLCODVDA"), this, QString(), false);
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromLatin1(n)); };
-    BTENVIAR = button("BTENVIAR");
-    BTEXCLUIR = button("BTEXCLUIR");
-    BTLER = button("BTLER");
-    BtAlterar = button("BtAlterar");
-    BTANOTAR = button("BTANOTAR");
-    BtImp = button("BtImp");
-    BTARQUIVAR = button("BTARQUIVAR");
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
     // The commands act on appointments, which nothing keeps: each rests, saying so.
     for (ui::CommandButton* b : {BTENVIAR, BTEXCLUIR, BTLER, BtAlterar, BTANOTAR, BtImp, BTARQUIVAR}) {

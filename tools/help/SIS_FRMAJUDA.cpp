@@ -97,41 +97,41 @@ FormFrame::Options hubOptions() {
     return o;
 }
 
-QList<Control> controls() {
+QList<Control> controls(SIS_FRMAJUDA& f) {
     const QString tab0 = QStringLiteral("TABGERAL/0"), tab8 = QStringLiteral("TABGERAL/8");
     QList<Control> c{
-        {K::Button, QStringLiteral("BTMANUALOPERACAO"), {}, 0, 60, 1000, 1000, QStringLiteral("Manual Operaçâo")},
-        {K::Button, QStringLiteral("BTMANUALCONSULTARAPIDA"), {}, 1080, 60, 1000, 1000, QStringLiteral("Consulta Rapida")},
-        {K::Button, QStringLiteral("BTSUPORTETECNICO"), {}, 2160, 60, 1000, 1000, QStringLiteral("Suporte Técnico")},
-        {K::Button, QStringLiteral("BTBREQ"), {}, 3240, 60, 1000, 1000, QStringLiteral("BREQ")},
+        {K::Button, TESRON_MEMBER_OF(f, BTMANUALOPERACAO), {}, 0, 60, 1000, 1000, QStringLiteral("Manual Operaçâo")},
+        {K::Button, TESRON_MEMBER_OF(f, BTMANUALCONSULTARAPIDA), {}, 1080, 60, 1000, 1000, QStringLiteral("Consulta Rapida")},
+        {K::Button, TESRON_MEMBER_OF(f, BTSUPORTETECNICO), {}, 2160, 60, 1000, 1000, QStringLiteral("Suporte Técnico")},
+        {K::Button, TESRON_MEMBER_OF(f, BTBREQ), {}, 3240, 60, 1000, 1000, QStringLiteral("BREQ")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 6400, 60, 1100, 1000, QStringLiteral("CANCELAR")},   // wide enough for its word
-        {K::Button, QStringLiteral("BTSUGESTAO"), {}, 7560, 60, 1000, 1000, QStringLiteral("E  agora o que faço")},
-        {K::Button, QStringLiteral("BTOQISTO"), {}, 8640, 60, 1000, 1000, QStringLiteral("O QUE E ISTO?")},
-        {K::Button, QStringLiteral("BTFALECONOSCO"), {}, 9720, 60, 1000, 1000, QStringLiteral("Fale Conosco")},
+        {K::Button, TESRON_MEMBER_OF(f, BTSUGESTAO), {}, 7560, 60, 1000, 1000, QStringLiteral("E  agora o que faço")},
+        {K::Button, TESRON_MEMBER_OF(f, BTOQISTO), {}, 8640, 60, 1000, 1000, QStringLiteral("O QUE E ISTO?")},
+        {K::Button, TESRON_MEMBER_OF(f, BTFALECONOSCO), {}, 9720, 60, 1000, 1000, QStringLiteral("Fale Conosco")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10800, 60, 1000, 1000, QStringLiteral("SAIR")},
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER_OF(f, FRAOPCAO), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5040, 315, {}, 1},
         {K::Existing, QStringLiteral("LBLSELECAO"), QStringLiteral("FRAOPCAO"), 120, 780, 5040, 300},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5400, 300, 6135, 885},
-        {K::Field, QStringLiteral("LBLSHNA"), QStringLiteral("FRAOPCAO")},
+        {K::Field, TESRON_MEMBER_OF(f, LBLSHNA), QStringLiteral("FRAOPCAO")},
         // The status lookup.
-        {K::Frame, QStringLiteral("FRASTATUS"), tab0, 60, 60, 11520, 5340, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+        {K::Frame, TESRON_MEMBER_OF(f, FRASTATUS), tab0, 60, 60, 11520, 5340, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         {K::Label, QStringLiteral("LBL_TIPO"), QStringLiteral("FRASTATUS"), 120, 300, 2040, 300, QStringLiteral("TIPO DE STATUS")},
-        {K::ComboBox, QStringLiteral("CMBTIPODESPK"), QStringLiteral("FRASTATUS"), 2280, 240, 4935, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBTIPODESPK), QStringLiteral("FRASTATUS"), 2280, 240, 4935, 315, {}, 2},
         {K::Label, QStringLiteral("LBL_SPK"), QStringLiteral("FRASTATUS"), 7320, 300, 2160, 300, QStringLiteral("STATUS-SPK")},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRASTATUS"), 9600, 240, 1695, 315, {}, 3},
-        {K::ComboBox, QStringLiteral("CMBSTATUS"), QStringLiteral("FRASTATUS"), 120, 720, 10335, 315, {}, 4},
-        {K::Field, QStringLiteral("LBLIDspk"), QStringLiteral("FRASTATUS")},
-        {K::Frame, QStringLiteral("FRASPK"), QStringLiteral("FRASTATUS"), 120, 1080, 11175, 4095, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+        {K::TextBox, TESRON_MEMBER_OF(f, TXTNUMERO), QStringLiteral("FRASTATUS"), 9600, 240, 1695, 315, {}, 3},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBSTATUS), QStringLiteral("FRASTATUS"), 120, 720, 10335, 315, {}, 4},
+        {K::Field, TESRON_MEMBER_OF(f, LBLIDspk), QStringLiteral("FRASTATUS")},
+        {K::Frame, TESRON_MEMBER_OF(f, FRASPK), QStringLiteral("FRASTATUS"), 120, 1080, 11175, 4095, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         {K::Existing, QStringLiteral("LBLSPK"), QStringLiteral("FRASPK"), 240, 240, 855, 315},
-        {K::Box, QStringLiteral("LBLSTATUS"), QStringLiteral("FRASPK"), 240, 600, 10695, 1005},
-        {K::Box, QStringLiteral("LBLDETALHE"), QStringLiteral("FRASPK"), 240, 1680, 10695, 1845},
+        {K::Box, TESRON_MEMBER_OF(f, LBLSTATUS), QStringLiteral("FRASPK"), 240, 600, 10695, 1005},
+        {K::Box, TESRON_MEMBER_OF(f, LBLDETALHE), QStringLiteral("FRASPK"), 240, 1680, 10695, 1845},
         {K::Label, QStringLiteral("LBL_OUTPKE"), QStringLiteral("FRASPK"), 240, 3600, 1380, 315, QStringLiteral("OUT PKE->")},
-        {K::Box, QStringLiteral("LBLOUTPKE"), QStringLiteral("FRASPK"), 1680, 3600, 780, 315},
-        {K::Box, QStringLiteral("LBLPROCESSOPKE"), QStringLiteral("FRASPK"), 2520, 3600, 8415, 315},
-        {K::Frame, QStringLiteral("FRAMOSTRAR"), QStringLiteral("FRASTATUS"), 120, 1080, 11175, 4095, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+        {K::Box, TESRON_MEMBER_OF(f, LBLOUTPKE), QStringLiteral("FRASPK"), 1680, 3600, 780, 315},
+        {K::Box, TESRON_MEMBER_OF(f, LBLPROCESSOPKE), QStringLiteral("FRASPK"), 2520, 3600, 8415, 315},
+        {K::Frame, TESRON_MEMBER_OF(f, FRAMOSTRAR), QStringLiteral("FRASTATUS"), 120, 1080, 11175, 4095, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         // The information tab.
-        {K::Frame, QStringLiteral("FRADADOS"), tab8, 60, 60, 11520, 5340},
+        {K::Frame, TESRON_MEMBER_OF(f, FRADADOS), tab8, 60, 60, 11520, 5340},
         {K::Label, QStringLiteral("LBLTITULO_AJUDA"), QStringLiteral("FRADADOS"), 240, 300, 6000, 360, QStringLiteral("AJUDA SISTEMA-VANTORIS")},
     };
     int line = 0;
@@ -164,36 +164,13 @@ SIS_FRMAJUDA::SIS_FRMAJUDA() : FormFrame(hubOptions()) {
                                  QStringLiteral("Tab 4"), QStringLiteral("Tab 5"), QStringLiteral("Tab 6"), QStringLiteral("Resultado"),
                                  QStringLiteral("Informação")});
     TABGERAL->setTwips(120, 2640, 11685, 5895);
-    setControls(controls());
-    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromUtf8(n)); };
+    setControls(controls(*this));
     auto label = [this](const char* n) { return control<ui::Label>(QString::fromUtf8(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromUtf8(n)); };
-    BTMANUALOPERACAO = button("BTMANUALOPERACAO");
-    BTMANUALCONSULTARAPIDA = button("BTMANUALCONSULTARAPIDA");
-    BTSUPORTETECNICO = button("BTSUPORTETECNICO");
-    BTBREQ = button("BTBREQ");
-    BTSUGESTAO = button("BTSUGESTAO");
-    BTOQISTO = button("BTOQISTO");
-    BTFALECONOSCO = button("BTFALECONOSCO");
     // The bar's captions are longer than its square buttons.
     for (QPushButton* b : std::initializer_list<QPushButton*>{BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTBREQ, BTCANCELAR,
                                                            BTSUGESTAO, BTOQISTO, BTFALECONOSCO, BtSair})
         ui::wrapCaption(b);
-    FRAOPCAO = frame("FRAOPCAO");
-    LBLSHNA = label("LBLSHNA");
-    FRASTATUS = frame("FRASTATUS");
-    CMBTIPODESPK = control<ui::ComboBox>(QStringLiteral("CMBTIPODESPK"));
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
-    CMBSTATUS = control<ui::ComboBox>(QStringLiteral("CMBSTATUS"));
     CMBSTATUS->setEditable(true);
-    LBLIDspk = label("LBLIDspk");
-    FRASPK = frame("FRASPK");
-    LBLSTATUS = label("LBLSTATUS");
-    LBLDETALHE = label("LBLDETALHE");
-    LBLOUTPKE = label("LBLOUTPKE");
-    LBLPROCESSOPKE = label("LBLPROCESSOPKE");
-    FRAMOSTRAR = frame("FRAMOSTRAR");
-    FRADADOS = frame("FRADADOS");
     // The procedure code stays a hidden label of the hub.
     LBLPRC->setVisible(false);
 

@@ -192,17 +192,17 @@ FormFrame::Options queryOptions() {
     return o;
 }
 
-QList<Control> controls() {
+QList<Control> controls(SIS_FRMAJUDA_CSTA_PKEPRC& f) {
     const QString op = QStringLiteral("FRAOPCAO"), dados = QStringLiteral("FRADADOS"), gerais = QStringLiteral("FRADADOS_GERAIS"),
                   rel = QStringLiteral("FRARELATORIO"), filtrar = QStringLiteral("FRAFILTRAR_DETALHES"),
                   pesq = QStringLiteral("FRAPESQUISA_ERROS"), status = QStringLiteral("FRASTATUS_PKE");
     QList<Control> c{
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 3720, 0, 1000, 1000, QStringLiteral("&Cancelar")},
-        {K::Button, QStringLiteral("BTPESQUISAR"), {}, 7560, 0, 1000, 1000, QStringLiteral("&Pesquisar")},
-        {K::Button, QStringLiteral("BTEXCEL"), {}, 8640, 0, 1000, 1000, QStringLiteral("&Exportar")},
-        {K::Button, QStringLiteral("BtImp"), {}, 9720, 0, 1000, 1000, QStringLiteral("&Imprimir")},
+        {K::Button, TESRON_MEMBER_OF(f, BTPESQUISAR), {}, 7560, 0, 1000, 1000, QStringLiteral("&Pesquisar")},
+        {K::Button, TESRON_MEMBER_OF(f, BTEXCEL), {}, 8640, 0, 1000, 1000, QStringLiteral("&Exportar")},
+        {K::Button, TESRON_MEMBER_OF(f, BtImp), {}, 9720, 0, 1000, 1000, QStringLiteral("&Imprimir")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10800, 0, 1000, 1000, QStringLiteral("SAIR")},
-        {K::Frame, op, {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER_OF(f, FRAOPCAO), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("LBLSELECAO"), op, 120, 240, 5160, 315},
         {K::Existing, QStringLiteral("CMBSEL"), op, 120, 600, 5160, 315, {}, 1},
         {K::Existing, QStringLiteral("LBLAJUDA"), op, 5400, 240, 6135, 1005},
@@ -210,7 +210,7 @@ QList<Control> controls() {
         {K::Field, QStringLiteral("LBLAST"), op},
         {K::Field, QStringLiteral("LBLVCOD_MS"), op},
         // The start state's fixed texts.
-        {K::Frame, dados, {}, 120, 2640, 11655, 5895},
+        {K::Frame, TESRON_MEMBER_OF(f, FRADADOS), {}, 120, 2640, 11655, 5895},
         {K::Label, QStringLiteral("LBLCAP_CONSULTAS"), dados, 120, 240, 11415, 300, QStringLiteral("CONSULTAS -PKE-PRC-DETALHADO")},
         {K::Label, QStringLiteral("LBLCAP_1"), dados, 120, 960, 11415, 600,
          QStringLiteral("1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL")},
@@ -222,48 +222,48 @@ QList<Control> controls() {
         {K::Label, QStringLiteral("LBLCAP_6"), dados, 120, 4560, 11415, 600,
          QStringLiteral("6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO PROCESSO")},
         // Tab "PROCESSOS".
-        {K::Frame, gerais, QStringLiteral("TABGERAL/0"), 60, 60, 11295, 5100, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
+        {K::Frame, TESRON_MEMBER_OF(f, FRADADOS_GERAIS), QStringLiteral("TABGERAL/0"), 60, 60, 11295, 5100, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
         {K::Label, QStringLiteral("LBLCAP_AST"), gerais, 120, 240, 5895, 240, QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
-        {K::ComboBox, QStringLiteral("CMBDOC_AST"), gerais, 120, 480, 5895, 315, {}, 2},
-        {K::Box, QStringLiteral("LBLLAST"), gerais, 6120, 480, 900, 315},
-        {K::Button, QStringLiteral("BTAPAGAR_AST"), gerais, 10320, 300, 495, 495},
-        {K::Frame, QStringLiteral("FRATOPICO"), gerais, 120, 840, 11055, 975, QStringLiteral("TOPICOS -TOP")},
-        {K::ComboBox, QStringLiteral("CMBDOC_TOPICO"), QStringLiteral("FRATOPICO"), 120, 360, 6615, 315, {}, 3},
-        {K::Box, QStringLiteral("LBLTOP"), QStringLiteral("FRATOPICO"), 6840, 360, 1335, 315},
-        {K::Frame, QStringLiteral("FRAPROCEDIMENTO"), gerais, 120, 1920, 11055, 855, QStringLiteral("PROCEDIMENTO PRC")},
-        {K::ComboBox, QStringLiteral("CMBDOC_PROCEDIMENTO"), QStringLiteral("FRAPROCEDIMENTO"), 120, 360, 6615, 315, {}, 4},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBDOC_AST), gerais, 120, 480, 5895, 315, {}, 2},
+        {K::Box, TESRON_MEMBER_OF(f, LBLLAST), gerais, 6120, 480, 900, 315},
+        {K::Button, TESRON_MEMBER_OF(f, BTAPAGAR_AST), gerais, 10320, 300, 495, 495},
+        {K::Frame, TESRON_MEMBER_OF(f, FRATOPICO), gerais, 120, 840, 11055, 975, QStringLiteral("TOPICOS -TOP")},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBDOC_TOPICO), QStringLiteral("FRATOPICO"), 120, 360, 6615, 315, {}, 3},
+        {K::Box, TESRON_MEMBER_OF(f, LBLTOP), QStringLiteral("FRATOPICO"), 6840, 360, 1335, 315},
+        {K::Frame, TESRON_MEMBER_OF(f, FRAPROCEDIMENTO), gerais, 120, 1920, 11055, 855, QStringLiteral("PROCEDIMENTO PRC")},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBDOC_PROCEDIMENTO), QStringLiteral("FRAPROCEDIMENTO"), 120, 360, 6615, 315, {}, 4},
         {K::Existing, QStringLiteral("LBLPRC"), QStringLiteral("FRAPROCEDIMENTO"), 6840, 360, 1455, 315},
-        {K::Frame, QStringLiteral("FRAPROCESSOS"), gerais, 120, 2880, 11055, 1215, QStringLiteral("PROCESSOS PKE")},
-        {K::ComboBox, QStringLiteral("CMBPROCESSOS"), QStringLiteral("FRAPROCESSOS"), 120, 300, 6615, 315, {}, 5},
-        {K::Box, QStringLiteral("LBLPKE_CSTA"), QStringLiteral("FRAPROCESSOS"), 6840, 300, 1455, 315},
-        {K::Label, QStringLiteral("LBLDETALHE_PKE"), QStringLiteral("FRAPROCESSOS"), 120, 720, 10815, 405},
-        {K::Frame, rel, gerais, 120, 4140, 10935, 915, QStringLiteral("OPÇOES RELATORIO")},
-        {K::ComboBox, QStringLiteral("CMBRELATORIO"), rel, 120, 300, 2175, 315, {}, 6},
+        {K::Frame, TESRON_MEMBER_OF(f, FRAPROCESSOS), gerais, 120, 2880, 11055, 1215, QStringLiteral("PROCESSOS PKE")},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBPROCESSOS), QStringLiteral("FRAPROCESSOS"), 120, 300, 6615, 315, {}, 5},
+        {K::Box, TESRON_MEMBER_OF(f, LBLPKE_CSTA), QStringLiteral("FRAPROCESSOS"), 6840, 300, 1455, 315},
+        {K::Label, TESRON_MEMBER_OF(f, LBLDETALHE_PKE), QStringLiteral("FRAPROCESSOS"), 120, 720, 10815, 405},
+        {K::Frame, TESRON_MEMBER_OF(f, FRARELATORIO), gerais, 120, 4140, 10935, 915, QStringLiteral("OPÇOES RELATORIO")},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBRELATORIO), rel, 120, 300, 2175, 315, {}, 6},
         {K::Label, QStringLiteral("LBLCAP_ORDENAR"), rel, 2400, 180, 1455, 225, QStringLiteral("ORDENAR POR")},
-        {K::ComboBox, QStringLiteral("CMBORDENAR"), rel, 2400, 420, 1455, 315, {}, 7},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBORDENAR), rel, 2400, 420, 1455, 315, {}, 7},
         {K::Label, QStringLiteral("LBLCAP_GRID"), rel, 120, 660, 555, 225, QStringLiteral("Grid")},
-        {K::ComboBox, QStringLiteral("CMBGRID"), rel, 720, 630, 1575, 270},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBGRID), rel, 720, 630, 1575, 270},
         {K::Frame, QStringLiteral("FRAAGRUPAR"), rel, 3960, 180, 2055, 690, QStringLiteral("AGRUPAR")},
-        {K::ComboBox, QStringLiteral("CMBAGRUPAR"), QStringLiteral("FRAAGRUPAR"), 120, 300, 1815, 315},
-        {K::Option, QStringLiteral("OPTANALITICO"), rel, 6360, 240, 3000, 270, QStringLiteral("RELATORIO ANALITICO")},
-        {K::Option, QStringLiteral("OPTSINTETICO"), rel, 6360, 570, 3000, 270, QStringLiteral("RELATORIO SINTETICO")},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBAGRUPAR), QStringLiteral("FRAAGRUPAR"), 120, 300, 1815, 315},
+        {K::Option, TESRON_MEMBER_OF(f, OPTANALITICO), rel, 6360, 240, 3000, 270, QStringLiteral("RELATORIO ANALITICO")},
+        {K::Option, TESRON_MEMBER_OF(f, OPTSINTETICO), rel, 6360, 570, 3000, 270, QStringLiteral("RELATORIO SINTETICO")},
         // Tab "Modulos".
-        {K::Frame, filtrar, QStringLiteral("TABGERAL/1"), 60, 60, 11415, 5100},
+        {K::Frame, TESRON_MEMBER_OF(f, FRAFILTRAR_DETALHES), QStringLiteral("TABGERAL/1"), 60, 60, 11415, 5100},
         {K::Frame, pesq, filtrar, 120, 120, 11175, 975},
         {K::Label, QStringLiteral("LBLMMODVANTORIS"), pesq, 120, 240, 2415, 225, QStringLiteral("MODULO VANTORIS")},
-        {K::ComboBox, QStringLiteral("CMBMODULOVANTORIS"), pesq, 120, 480, 2415, 315, {}, 8},
-        {K::Box, QStringLiteral("LBLCODCMS"), pesq, 2580, 480, 375, 315},
-        {K::Label, QStringLiteral("LBLMFORMULARIOVANTO"), pesq, 3000, 240, 3015, 225, QStringLiteral("FORMULARIO VANTORIS")},
-        {K::ComboBox, QStringLiteral("CMBFORMULARIO"), pesq, 3000, 480, 3015, 315, {}, 9},
-        {K::Box, QStringLiteral("LBLCODCFS"), pesq, 6060, 480, 615, 315},
-        {K::Button, QStringLiteral("BTAPAGADOR"), pesq, 10560, 360, 495, 495},
-        {K::Frame, status, filtrar, 120, 1140, 11175, 3900, QStringLiteral("STATUS DO PROCESSOS-SPKE- ESTATISTICA GERAL")},
-        {K::ComboBox, QStringLiteral("CMBSTATUS_PROCESSO"), status, 120, 300, 7935, 315, {}, 10},
-        {K::Box, QStringLiteral("LBLSTATUS_PKE"), status, 8100, 300, 375, 315},
-        {K::Button, QStringLiteral("BTAPAGASTUSPKE"), status, 10560, 180, 495, 495},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBMODULOVANTORIS), pesq, 120, 480, 2415, 315, {}, 8},
+        {K::Box, TESRON_MEMBER_OF(f, LBLCODCMS), pesq, 2580, 480, 375, 315},
+        {K::Label, TESRON_MEMBER_OF(f, LBLMFORMULARIOVANTO), pesq, 3000, 240, 3015, 225, QStringLiteral("FORMULARIO VANTORIS")},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBFORMULARIO), pesq, 3000, 480, 3015, 315, {}, 9},
+        {K::Box, TESRON_MEMBER_OF(f, LBLCODCFS), pesq, 6060, 480, 615, 315},
+        {K::Button, TESRON_MEMBER_OF(f, BTAPAGADOR), pesq, 10560, 360, 495, 495},
+        {K::Frame, TESRON_MEMBER_OF(f, FRASTATUS_PKE), filtrar, 120, 1140, 11175, 3900, QStringLiteral("STATUS DO PROCESSOS-SPKE- ESTATISTICA GERAL")},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBSTATUS_PROCESSO), status, 120, 300, 7935, 315, {}, 10},
+        {K::Box, TESRON_MEMBER_OF(f, LBLSTATUS_PKE), status, 8100, 300, 375, 315},
+        {K::Button, TESRON_MEMBER_OF(f, BTAPAGASTUSPKE), status, 10560, 180, 495, 495},
         // Tab "RESULTADO PESQUISA".
-        {K::Frame, QStringLiteral("FRARESULTADO"), QStringLiteral("TABGERAL/2"), 60, 60, 11415, 5100},
-        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("FRARESULTADO"), 120, 4680, 6000, 285,
+        {K::Frame, TESRON_MEMBER_OF(f, FRARESULTADO), QStringLiteral("TABGERAL/2"), 60, 60, 11415, 5100},
+        {K::Label, TESRON_MEMBER_OF(f, LBLITENSELECIONADOS), QStringLiteral("FRARESULTADO"), 120, 4680, 6000, 285,
          QStringLiteral("FORAM SELECIONADOS ITEMS")},
     };
     // The status legend: the total, then one line per status and the rows without one.
@@ -298,53 +298,12 @@ SIS_FRMAJUDA_CSTA_PKEPRC::SIS_FRMAJUDA_CSTA_PKEPRC() : FormFrame(queryOptions())
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("PROCESSOS"), QStringLiteral("Modulos"), QStringLiteral("RESULTADO PESQUISA")});
     TABGERAL->setTwips(120, 2640, 11655, 5775);
-    setControls(controls());
+    setControls(controls(*this));
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), control<ui::Frame>(QStringLiteral("FRARESULTADO")), 1, 16);
     ui::placeTwips(GRIDDADOS, 120, 240, 11175, 4380);
 
-    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromUtf8(n)); };
     auto label = [this](const char* n) { return control<ui::Label>(QString::fromUtf8(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromUtf8(n)); };
-    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromUtf8(n)); };
-    BTPESQUISAR = button("BTPESQUISAR");
-    BTEXCEL = button("BTEXCEL");
-    BtImp = button("BtImp");
-    FRAOPCAO = frame("FRAOPCAO");
-    FRADADOS = frame("FRADADOS");
-    FRADADOS_GERAIS = frame("FRADADOS_GERAIS");
-    CMBDOC_AST = combo("CMBDOC_AST");
-    LBLLAST = label("LBLLAST");
-    BTAPAGAR_AST = button("BTAPAGAR_AST");
-    FRATOPICO = frame("FRATOPICO");
-    CMBDOC_TOPICO = combo("CMBDOC_TOPICO");
-    LBLTOP = label("LBLTOP");
-    FRAPROCEDIMENTO = frame("FRAPROCEDIMENTO");
-    CMBDOC_PROCEDIMENTO = combo("CMBDOC_PROCEDIMENTO");
-    FRAPROCESSOS = frame("FRAPROCESSOS");
-    CMBPROCESSOS = combo("CMBPROCESSOS");
-    LBLPKE_CSTA = label("LBLPKE_CSTA");
-    LBLDETALHE_PKE = label("LBLDETALHE_PKE");
-    FRARELATORIO = frame("FRARELATORIO");
-    CMBRELATORIO = combo("CMBRELATORIO");
-    CMBORDENAR = combo("CMBORDENAR");
-    CMBGRID = combo("CMBGRID");
-    CMBAGRUPAR = combo("CMBAGRUPAR");
-    OPTANALITICO = control<ui::OptionButton>(QStringLiteral("OPTANALITICO"));
-    OPTSINTETICO = control<ui::OptionButton>(QStringLiteral("OPTSINTETICO"));
     OPTANALITICO->setValue(true);
-    FRAFILTRAR_DETALHES = frame("FRAFILTRAR_DETALHES");
-    CMBMODULOVANTORIS = combo("CMBMODULOVANTORIS");
-    LBLCODCMS = label("LBLCODCMS");
-    LBLMFORMULARIOVANTO = label("LBLMFORMULARIOVANTO");
-    CMBFORMULARIO = combo("CMBFORMULARIO");
-    LBLCODCFS = label("LBLCODCFS");
-    BTAPAGADOR = button("BTAPAGADOR");
-    FRASTATUS_PKE = frame("FRASTATUS_PKE");
-    CMBSTATUS_PROCESSO = combo("CMBSTATUS_PROCESSO");
-    LBLSTATUS_PKE = label("LBLSTATUS_PKE");
-    BTAPAGASTUSPKE = button("BTAPAGASTUSPKE");
-    FRARESULTADO = frame("FRARESULTADO");
-    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
     m_result = viewer::ResultList(GRIDDADOS, LBLITENSELECIONADOS);
     // The statistics of a long result are counted when their tab is looked at.
     connect(TABGERAL, &QTabWidget::currentChanged, this, [this](int tab) {

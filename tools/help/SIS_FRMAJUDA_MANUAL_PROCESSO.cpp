@@ -57,8 +57,9 @@ FormFrame::Options manualOptions() {
 }
 
 // One tree level's frame: its list, code label and two print buttons.
-QList<Control> level(const QString& frame, const QString& caption, int top, const QString& list, const QString& code, bool existingCode,
-                     const QString& print, const QString& printCaption, const QString& table, int tab, int height = 900) {
+QList<Control> level(const FormFrame::Name& frame, const QString& caption, int top, const FormFrame::Name& list, const FormFrame::Name& code,
+                     bool existingCode, const FormFrame::Name& print, const QString& printCaption, const FormFrame::Name& table, int tab,
+                     int height = 900) {
     const QString p = QStringLiteral("FRADADOS");
     return {{K::Frame, frame, p, 120, top, 11340, height, caption},
             {K::ComboBox, list, frame, 120, 360, 7080, 315, {}, tab},
@@ -106,71 +107,71 @@ QList<Control> statisticsControls() {
     return c;
 }
 
-QList<Control> controls() {
+QList<Control> controls(SIS_FRMAJUDA_MANUAL_PROCESSO& f) {
     const QString tab0 = QStringLiteral("TABGERAL/0"), tab2 = QStringLiteral("TABGERAL/2");
     QList<Control> c{
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER_OF(f, FRAOPCAO), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5040, 315, {}, 1},
         {K::Existing, QStringLiteral("LBLSELECAO"), QStringLiteral("FRAOPCAO"), 120, 720, 5040, 300},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5400, 240, 6240, 780},
-        {K::Field, QStringLiteral("LBLPRINT"), QStringLiteral("FRAOPCAO")},
+        {K::Field, TESRON_MEMBER_OF(f, LBLPRINT), QStringLiteral("FRAOPCAO")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9240, 7500, 1200, 600, QStringLiteral("&Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10560, 7500, 1200, 600, QStringLiteral("SAIR")},
         // The process tree.
-        {K::Frame, QStringLiteral("FRADADOS"), tab0, 60, 60, 11580, 5520, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
+        {K::Frame, TESRON_MEMBER_OF(f, FRADADOS), tab0, 60, 60, 11580, 5520, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
         {K::Label, QStringLiteral("LBLCAP_AST"), QStringLiteral("FRADADOS"), 120, 270, 6000, 270, QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
-        {K::ComboBox, QStringLiteral("CMBDOC_AST"), QStringLiteral("FRADADOS"), 120, 540, 7200, 315, {}, 2},
-        {K::Box, QStringLiteral("LBLLAST"), QStringLiteral("FRADADOS"), 7440, 540, 900, 315},
-        {K::Button, QStringLiteral("BTimprAST"), QStringLiteral("FRADADOS"), 8460, 480, 900, 420, QStringLiteral("AST")},
-        {K::Button, QStringLiteral("BTimprTABAST"), QStringLiteral("FRADADOS"), 9480, 480, 900, 420, QStringLiteral("----")},
-        {K::Button, QStringLiteral("BTAFSD"), QStringLiteral("FRADADOS"), 10500, 480, 900, 420, QStringLiteral("AFSD")},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBDOC_AST), QStringLiteral("FRADADOS"), 120, 540, 7200, 315, {}, 2},
+        {K::Box, TESRON_MEMBER_OF(f, LBLLAST), QStringLiteral("FRADADOS"), 7440, 540, 900, 315},
+        {K::Button, TESRON_MEMBER_OF(f, BTimprAST), QStringLiteral("FRADADOS"), 8460, 480, 900, 420, QStringLiteral("AST")},
+        {K::Button, TESRON_MEMBER_OF(f, BTimprTABAST), QStringLiteral("FRADADOS"), 9480, 480, 900, 420, QStringLiteral("----")},
+        {K::Button, TESRON_MEMBER_OF(f, BTAFSD), QStringLiteral("FRADADOS"), 10500, 480, 900, 420, QStringLiteral("AFSD")},
     };
-    c << level(QStringLiteral("FRATOPICO"), QStringLiteral("TOPICOS -TOP"), 960, QStringLiteral("CMBDOC_TOPICO"), QStringLiteral("LBLTOP"), false,
-               QStringLiteral("BTimprTOP"), QStringLiteral("TOP"), QStringLiteral("BTimprTABTOP"), 3)
-      << level(QStringLiteral("FRAPROCEDIMENTO"), QStringLiteral("PROCEDIMENTO PRC"), 1920, QStringLiteral("CMBDOC_PROCEDIMENTO"),
-               QStringLiteral("LBLPRC"), true, QStringLiteral("BTimprPRC"), QStringLiteral("PRC"), QStringLiteral("BTimprTABPRC"), 4)
-      << level(QStringLiteral("FRAPROCESSOS"), QStringLiteral("PROCESSOS PKE"), 2880, QStringLiteral("CMBPROCESSOS"), QStringLiteral("LBLPKE"), true,
-               QStringLiteral("BTimprPKE"), QStringLiteral("PKE"), QStringLiteral("BTimprTABPKE"), 5, 2520);
-    c << Control{K::Frame, QStringLiteral("FRARELATORIO"), QStringLiteral("FRAPROCESSOS"), 120, 780, 11100, 1620, QStringLiteral("RELATORIOS")}
-      << Control{K::ComboBox, QStringLiteral("CMBRELATORIO"), QStringLiteral("FRARELATORIO"), 120, 360, 6000, 315, {}, 6}
-      << Control{K::Box, QStringLiteral("LBLcREL"), QStringLiteral("FRARELATORIO"), 6240, 360, 900, 315}
-      << Control{K::Button, QStringLiteral("BTRELATORIO"), QStringLiteral("FRARELATORIO"), 7260, 300, 1400, 420, QStringLiteral("Relatorios")}
-      << Control{K::ComboBox, QStringLiteral("CMBRPS"), QStringLiteral("FRARELATORIO"), 120, 960, 6000, 315, {}, 7}
-      << Control{K::Box, QStringLiteral("LBLIDprint"), QStringLiteral("FRARELATORIO"), 6240, 960, 3000, 315}
-      << Control{K::Button, QStringLiteral("BTRPS"), QStringLiteral("FRARELATORIO"), 9360, 900, 1400, 420, QStringLiteral("RPS")};
+    c << level(TESRON_MEMBER_OF(f, FRATOPICO), QStringLiteral("TOPICOS -TOP"), 960, TESRON_MEMBER_OF(f, CMBDOC_TOPICO), TESRON_MEMBER_OF(f, LBLTOP), false,
+               TESRON_MEMBER_OF(f, BTimprTOP), QStringLiteral("TOP"), TESRON_MEMBER_OF(f, BTimprTABTOP), 3)
+      << level(TESRON_MEMBER_OF(f, FRAPROCEDIMENTO), QStringLiteral("PROCEDIMENTO PRC"), 1920, TESRON_MEMBER_OF(f, CMBDOC_PROCEDIMENTO),
+               QStringLiteral("LBLPRC"), true, TESRON_MEMBER_OF(f, BTimprPRC), QStringLiteral("PRC"), TESRON_MEMBER_OF(f, BTimprTABPRC), 4)
+      << level(TESRON_MEMBER_OF(f, FRAPROCESSOS), QStringLiteral("PROCESSOS PKE"), 2880, TESRON_MEMBER_OF(f, CMBPROCESSOS), QStringLiteral("LBLPKE"), true,
+               TESRON_MEMBER_OF(f, BTimprPKE), QStringLiteral("PKE"), TESRON_MEMBER_OF(f, BTimprTABPKE), 5, 2520);
+    c << Control{K::Frame, TESRON_MEMBER_OF(f, FRARELATORIO), QStringLiteral("FRAPROCESSOS"), 120, 780, 11100, 1620, QStringLiteral("RELATORIOS")}
+      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBRELATORIO), QStringLiteral("FRARELATORIO"), 120, 360, 6000, 315, {}, 6}
+      << Control{K::Box, TESRON_MEMBER_OF(f, LBLcREL), QStringLiteral("FRARELATORIO"), 6240, 360, 900, 315}
+      << Control{K::Button, TESRON_MEMBER_OF(f, BTRELATORIO), QStringLiteral("FRARELATORIO"), 7260, 300, 1400, 420, QStringLiteral("Relatorios")}
+      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBRPS), QStringLiteral("FRARELATORIO"), 120, 960, 6000, 315, {}, 7}
+      << Control{K::Box, TESRON_MEMBER_OF(f, LBLIDprint), QStringLiteral("FRARELATORIO"), 6240, 960, 3000, 315}
+      << Control{K::Button, TESRON_MEMBER_OF(f, BTRPS), QStringLiteral("FRARELATORIO"), 9360, 900, 1400, 420, QStringLiteral("RPS")};
     // The statistics.
-    c << Control{K::Frame, QStringLiteral("FRAFORMULARIO_STATUS"), QStringLiteral("TABFORMULARIO/0"), 60, 60, 11340, 4860}
-      << Control{K::Frame, QStringLiteral("FRAFORMULARIO_STATUS110"), QStringLiteral("TABFORMULARIO/1"), 60, 60, 11340, 4860,
+    c << Control{K::Frame, TESRON_MEMBER_OF(f, FRAFORMULARIO_STATUS), QStringLiteral("TABFORMULARIO/0"), 60, 60, 11340, 4860}
+      << Control{K::Frame, TESRON_MEMBER_OF(f, FRAFORMULARIO_STATUS110), QStringLiteral("TABFORMULARIO/1"), 60, 60, 11340, 4860,
                  QStringLiteral("NIVEL DE ATUALIZAÇÃO DO VANTORIS 18")}
-      << Control{K::Frame, QStringLiteral("FRAFORMULARIO_STATUS1120"), QStringLiteral("TABFORMULARIO/2"), 60, 60, 11340, 4860};
+      << Control{K::Frame, TESRON_MEMBER_OF(f, FRAFORMULARIO_STATUS1120), QStringLiteral("TABFORMULARIO/2"), 60, 60, 11340, 4860};
     c << statisticsControls();
     // The labels and the register.
     const QString cad = QStringLiteral("FRACADASTRO"), f1 = QStringLiteral("Frame1"), f2 = QStringLiteral("Frame2");
-    c << Control{K::Frame, cad, tab2, 60, 60, 11580, 1980, QStringLiteral("CADASTRO DE ATUALIZAÇÃO")}
+    c << Control{K::Frame, TESRON_MEMBER_OF(f, FRACADASTRO), tab2, 60, 60, 11580, 1980, QStringLiteral("CADASTRO DE ATUALIZAÇÃO")}
       << Control{K::Label, QStringLiteral("LBLCAP_MODULO"), cad, 120, 300, 4800, 270, QStringLiteral("MODULOS DO SISTEMA VANTORIS18      ")}
-      << Control{K::ComboBox, QStringLiteral("CMBMODULO"), cad, 120, 570, 4800, 315, {}, 8}
+      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBMODULO), cad, 120, 570, 4800, 315, {}, 8}
       << Control{K::Label, QStringLiteral("LBLCAP_FORMULARIO"), cad, 5040, 300, 4800, 270, QStringLiteral("FORMULARIOS DO SISTEMA VANTORIS     ")}
-      << Control{K::ComboBox, QStringLiteral("CMBFORMULARIO"), cad, 5040, 570, 4800, 315, {}, 9}
-      << Control{K::Button, QStringLiteral("BTVANTORIS18REV18OK"), cad, 10080, 510, 1200, 420, QStringLiteral("&REV18OK")}
+      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBFORMULARIO), cad, 5040, 570, 4800, 315, {}, 9}
+      << Control{K::Button, TESRON_MEMBER_OF(f, BTVANTORIS18REV18OK), cad, 10080, 510, 1200, 420, QStringLiteral("&REV18OK")}
       << Control{K::Box, QStringLiteral("LBLCMS"), cad, 120, 1080, 1200, 315}
       << Control{K::Box, QStringLiteral("LBLCODIGOERRO"), cad, 1440, 1080, 2400, 315}
       << Control{K::Box, QStringLiteral("LBLMOSTRARCFS"), cad, 3960, 1080, 2400, 315}
       << Control{K::Frame, f1, tab2, 60, 2160, 5700, 3300, QStringLiteral("ETIQUETAS DE PASTA")}
       << Control{K::Label, QStringLiteral("LBLCAP_PASTA"), f1, 120, 360, 1200, 270, QStringLiteral("PASTA")}
-      << Control{K::TextBox, QStringLiteral("TXTPASTA"), f1, 1440, 330, 1200, 315, {}, 10, 4}
+      << Control{K::TextBox, TESRON_MEMBER_OF(f, TXTPASTA), f1, 1440, 330, 1200, 315, {}, 10, 4}
       << Control{K::Label, QStringLiteral("LBLCAP_QTDPASTA"), f1, 120, 840, 1200, 270, QStringLiteral("QTD/SEQ  ")}
-      << Control{K::TextBox, QStringLiteral("TXTQTDPASTA"), f1, 1440, 810, 3000, 315, {}, 11}
-      << Control{K::Option, QStringLiteral("OPTUNICA"), f1, 120, 1380, 2000, 300, QStringLiteral("INDIVIDUAL")}
-      << Control{K::Option, QStringLiteral("OPTQTDE"), f1, 2280, 1380, 2000, 300, QStringLiteral("QTDE")}
-      << Control{K::Button, QStringLiteral("BTETIQUETA"), f1, 4200, 2640, 1320, 480, QStringLiteral("ETQ PASTA"), 12}
+      << Control{K::TextBox, TESRON_MEMBER_OF(f, TXTQTDPASTA), f1, 1440, 810, 3000, 315, {}, 11}
+      << Control{K::Option, TESRON_MEMBER_OF(f, OPTUNICA), f1, 120, 1380, 2000, 300, QStringLiteral("INDIVIDUAL")}
+      << Control{K::Option, TESRON_MEMBER_OF(f, OPTQTDE), f1, 2280, 1380, 2000, 300, QStringLiteral("QTDE")}
+      << Control{K::Button, TESRON_MEMBER_OF(f, BTETIQUETA), f1, 4200, 2640, 1320, 480, QStringLiteral("ETQ PASTA"), 12}
       << Control{K::Frame, f2, tab2, 5880, 2160, 5700, 3300, QStringLiteral("ETIQUETAS DE ASF")}
       << Control{K::Label, QStringLiteral("LBLCAP_ASF"), f2, 120, 360, 1200, 270, QStringLiteral("ASF")}
-      << Control{K::TextBox, QStringLiteral("TXTASF"), f2, 1440, 330, 1800, 315, {}, 13, 10}
+      << Control{K::TextBox, TESRON_MEMBER_OF(f, TXTASF), f2, 1440, 330, 1800, 315, {}, 13, 10}
       << Control{K::Label, QStringLiteral("LBLCAP_NOMEASF"), f2, 120, 840, 1200, 270, QStringLiteral("NOME ASF ")}
-      << Control{K::TextBox, QStringLiteral("TXTNOME_ASF"), f2, 1440, 810, 4080, 315, {}, 14}
+      << Control{K::TextBox, TESRON_MEMBER_OF(f, TXTNOME_ASF), f2, 1440, 810, 4080, 315, {}, 14}
       << Control{K::Label, QStringLiteral("LBLCAP_DETALHEASF"), f2, 120, 1320, 1200, 270, QStringLiteral("DETALHE")}
-      << Control{K::TextBox, QStringLiteral("TXTDETALHEAFS"), f2, 1440, 1290, 4080, 315, {}, 15}
-      << Control{K::Button, QStringLiteral("BTETQASF"), f2, 4200, 2640, 1320, 480, QStringLiteral("ETQ ASF"), 16};
+      << Control{K::TextBox, TESRON_MEMBER_OF(f, TXTDETALHEAFS), f2, 1440, 1290, 4080, 315, {}, 15}
+      << Control{K::Button, TESRON_MEMBER_OF(f, BTETQASF), f2, 4200, 2640, 1320, 480, QStringLiteral("ETQ ASF"), 16};
     return c;
 }
 
@@ -186,57 +187,8 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() : FormFrame(manualO
     TABFORMULARIO = new ui::TabStrip(QStringLiteral("TABFORMULARIO"), TABGERAL->page(kTabFormularios),
                                      {QStringLiteral("STATUS"), QStringLiteral("1-10"), QStringLiteral("11-20")});
     TABFORMULARIO->setTwips(60, 60, 11580, 5460);
-    setControls(controls());
+    setControls(controls(*this));
 
-    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromUtf8(n)); };
-    auto label = [this](const char* n) { return control<ui::Label>(QString::fromUtf8(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromUtf8(n)); };
-    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromUtf8(n)); };
-    auto box = [this](const char* n) { return control<ui::TextBox>(QString::fromUtf8(n)); };
-    FRAOPCAO = frame("FRAOPCAO");
-    LBLPRINT = label("LBLPRINT");
-    FRADADOS = frame("FRADADOS");
-    CMBDOC_AST = combo("CMBDOC_AST");
-    LBLLAST = label("LBLLAST");
-    BTimprAST = button("BTimprAST");
-    BTimprTABAST = button("BTimprTABAST");
-    BTAFSD = button("BTAFSD");
-    FRATOPICO = frame("FRATOPICO");
-    CMBDOC_TOPICO = combo("CMBDOC_TOPICO");
-    LBLTOP = label("LBLTOP");
-    BTimprTOP = button("BTimprTOP");
-    BTimprTABTOP = button("BTimprTABTOP");
-    FRAPROCEDIMENTO = frame("FRAPROCEDIMENTO");
-    CMBDOC_PROCEDIMENTO = combo("CMBDOC_PROCEDIMENTO");
-    BTimprPRC = button("BTimprPRC");
-    BTimprTABPRC = button("BTimprTABPRC");
-    FRAPROCESSOS = frame("FRAPROCESSOS");
-    CMBPROCESSOS = combo("CMBPROCESSOS");
-    BTimprPKE = button("BTimprPKE");
-    BTimprTABPKE = button("BTimprTABPKE");
-    FRARELATORIO = frame("FRARELATORIO");
-    CMBRELATORIO = combo("CMBRELATORIO");
-    LBLcREL = label("LBLcREL");
-    BTRELATORIO = button("BTRELATORIO");
-    CMBRPS = combo("CMBRPS");
-    LBLIDprint = label("LBLIDprint");
-    BTRPS = button("BTRPS");
-    FRAFORMULARIO_STATUS = frame("FRAFORMULARIO_STATUS");
-    FRAFORMULARIO_STATUS110 = frame("FRAFORMULARIO_STATUS110");
-    FRAFORMULARIO_STATUS1120 = frame("FRAFORMULARIO_STATUS1120");
-    FRACADASTRO = frame("FRACADASTRO");
-    CMBMODULO = combo("CMBMODULO");
-    CMBFORMULARIO = combo("CMBFORMULARIO");
-    BTVANTORIS18REV18OK = button("BTVANTORIS18REV18OK");
-    TXTPASTA = box("TXTPASTA");
-    TXTQTDPASTA = box("TXTQTDPASTA");
-    OPTUNICA = control<ui::OptionButton>(QStringLiteral("OPTUNICA"));
-    OPTQTDE = control<ui::OptionButton>(QStringLiteral("OPTQTDE"));
-    BTETIQUETA = button("BTETIQUETA");
-    TXTASF = box("TXTASF");
-    TXTNOME_ASF = box("TXTNOME_ASF");
-    TXTDETALHEAFS = box("TXTDETALHEAFS");
-    BTETQASF = button("BTETQASF");
 
     // Hidden until the tree reaches them.
     for (QWidget* w : std::initializer_list<QWidget*>{LBLLAST, LBLTOP, LBLPRC, LBLPKE, BTimprAST, BTimprTABAST, BTAFSD, BTimprTOP,

@@ -266,280 +266,179 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         return Control{K::Label, QString::fromLatin1(name), parent, left, top, width, 255, QString::fromUtf8(caption)};
     };
     QList<Control> c = {
-        {K::Frame, fo, {}, 120, 60, 10200, 780, QStringLiteral("CORREIO INTERNO")},
+        {K::Frame, Name(fo, FRAOPCAO), {}, 120, 60, 10200, 780, QStringLiteral("CORREIO INTERNO")},
         {K::Existing, QStringLiteral("CMBSEL"), fo, 120, 300, 4200, 315, {}, 1},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), fo, 4440, 300, 3240, 315, {}, 2},
-        {K::ComboBox, QStringLiteral("CMBORDENAR"), fo, 7800, 300, 2280, 315, {}, 3},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), fo, 4440, 300, 3240, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), fo, 7800, 300, 2280, 315, {}, 3},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 900, 10200, 480},
-        {K::Field, QStringLiteral("LBLOUTROFORN"), {}},
-        {K::Field, QStringLiteral("LBLNR_MSG"), {}},
-        {K::Field, QStringLiteral("LBLcUS_Dest"), {}},
+        {K::Field, TESRON_MEMBER(LBLOUTROFORN), {}},
+        {K::Field, TESRON_MEMBER(LBLNR_MSG), {}},
+        {K::Field, TESRON_MEMBER(LBLcUS_Dest), {}},
 
-        {K::Frame, QStringLiteral("FRADADOS"), {}, 120, 1440, 10200, 6840, QStringLiteral("CORREIO INTERNO VANTORIS")},
+        {K::Frame, TESRON_MEMBER(FRADADOS), {}, 120, 1440, 10200, 6840, QStringLiteral("CORREIO INTERNO VANTORIS")},
         {K::Label, QStringLiteral("LBLMDADOS"), QStringLiteral("FRADADOS"), 240, 360, 9720, 600,
          QStringLiteral("ESCOLHA NA LISTA DE CIMA A PASTA DE MENSAGENS OU UMA NOVA MENSAGEM")},
 
         // Tab 0: the message shown.
-        {K::Frame, fc, QStringLiteral("TABGERAL/0"), 60, 60, 9960, 6240, QStringLiteral("MENSAGEM SELECIONADA")},
+        {K::Frame, Name(fc, FRACORREIO), QStringLiteral("TABGERAL/0"), 60, 60, 9960, 6240, QStringLiteral("MENSAGEM SELECIONADA")},
         over(fc, "LBLMEMISSAO", 120, 300, 5400, "EMITIDO POR - DATA E HORA"),
-        {K::Box, QStringLiteral("LBLFCEMISSAO_CORREIO"), fc, 120, 570, 5400, 315},
+        {K::Box, TESRON_MEMBER(LBLFCEMISSAO_CORREIO), fc, 120, 570, 5400, 315},
         over(fc, "LBLMPOSICAO", 5640, 300, 1440, "SITUAÇÃO"),
-        {K::Box, QStringLiteral("LBLPOSICAO_MSG"), fc, 5640, 570, 1440, 315},
+        {K::Box, TESRON_MEMBER(LBLPOSICAO_MSG), fc, 5640, 570, 1440, 315},
         over(fc, "LBLMSTATUS", 7200, 300, 2640, "PRIORIDADE"),
-        {K::Box, QStringLiteral("LBLSTATUS_MSG"), fc, 7200, 570, 2640, 315},
+        {K::Box, TESRON_MEMBER(LBLSTATUS_MSG), fc, 7200, 570, 2640, 315},
         over(fc, "LBLMEMITENTE", 120, 990, 6000, "EMITENTE"),
-        {K::Box, QStringLiteral("LBLNOME_EMITENTE"), fc, 120, 1260, 6000, 315},
+        {K::Box, TESRON_MEMBER(LBLNOME_EMITENTE), fc, 120, 1260, 6000, 315},
         over(fc, "LBLMREMETENTE", 6240, 990, 3600, "REMETENTE"),
-        {K::Box, QStringLiteral("LBLTIPO_REMETENTE"), fc, 6240, 1260, 3600, 315},
+        {K::Box, TESRON_MEMBER(LBLTIPO_REMETENTE), fc, 6240, 1260, 3600, 315},
         over(fc, "LBLMREDATOR", 120, 1680, 6000, "REDATOR"),
-        {K::Box, QStringLiteral("LBLNOME_REDATOR"), fc, 120, 1950, 6000, 315},
+        {K::Box, TESRON_MEMBER(LBLNOME_REDATOR), fc, 120, 1950, 6000, 315},
         over(fc, "LBLMASSUNTOSEL", 120, 2370, 9720, "ASSUNTO"),
-        {K::Box, QStringLiteral("LBLASSUNTO"), fc, 120, 2640, 9720, 315},
+        {K::Box, TESRON_MEMBER(LBLASSUNTO), fc, 120, 2640, 9720, 315},
         // A new contact as sender: how to reach him, from the recipient's address book.
         over(fc, "LBLMFONE_CONTATO", 120, 3060, 2400, "FONE DO CONTATO"),
-        {K::Box, QStringLiteral("LBLFONE_CONTATO"), fc, 120, 3330, 2400, 315},
+        {K::Box, TESRON_MEMBER(LBLFONE_CONTATO), fc, 120, 3330, 2400, 315},
         over(fc, "LBLMCELULAR_CONTATO", 2640, 3060, 2400, "CELULAR"),
-        {K::Box, QStringLiteral("LBLCELULAR_CONTATO"), fc, 2640, 3330, 2400, 315},
+        {K::Box, TESRON_MEMBER(LBLCELULAR_CONTATO), fc, 2640, 3330, 2400, 315},
         over(fc, "LBLMEMAIL_CONTATO", 5160, 3060, 4680, "EMAIL"),
-        {K::Box, QStringLiteral("LBLEMAIL_CONTATO"), fc, 5160, 3330, 4680, 315},
-        {K::Field, QStringLiteral("LBLNR_CONTATO"), fc},
-        {K::Field, QStringLiteral("LBLIDtREMT"), fc},
-        {K::Field, QStringLiteral("LBLsMSG"), fc},
+        {K::Box, TESRON_MEMBER(LBLEMAIL_CONTATO), fc, 5160, 3330, 4680, 315},
+        {K::Field, TESRON_MEMBER(LBLNR_CONTATO), fc},
+        {K::Field, TESRON_MEMBER(LBLIDtREMT), fc},
+        {K::Field, TESRON_MEMBER(LBLsMSG), fc},
 
         // Tab 1: the party search and the party shown.
-        {K::Frame, fr, QStringLiteral("TABGERAL/1"), 60, 60, 9960, 6240, QStringLiteral("RAZAO SOCIAL")},
-        {K::Frame, fs, fr, 120, 240, 9720, 900, QStringLiteral("OPÇOES  CONSUTA")},
+        {K::Frame, Name(fr, FRARAZAOSOCIAL), QStringLiteral("TABGERAL/1"), 60, 60, 9960, 6240, QStringLiteral("RAZAO SOCIAL")},
+        {K::Frame, Name(fs, FRAOPCSTRAZAO), fr, 120, 240, 9720, 900, QStringLiteral("OPÇOES  CONSUTA")},
         over(fs, "LBLMTIPORAZAO", 120, 240, 2400, "TIPO DE RAZAO"),
-        {K::ComboBox, QStringLiteral("CMBTIPORAZAO"), fs, 120, 510, 2400, 315, {}, 20},
-        {K::Option, QStringLiteral("OPTPESQ_NOME"), fs, 2760, 540, 1200, 255, QStringLiteral("NOME")},
-        {K::Option, QStringLiteral("OPTPESQ_DOCUMENTO"), fs, 4080, 540, 1560, 255, QStringLiteral("DOCUMENTO")},
-        {K::Option, QStringLiteral("OPTPESQFONE"), fs, 5760, 540, 1200, 255, QStringLiteral("FONE")},
-        {K::Frame, fg, fr, 120, 1200, 9720, 960, kDireta},
-        {K::TextBox, QStringLiteral("TXTPESQUISA"), fg, 120, 420, 4200, 315, {}, 21, 150},
-        {K::Option, QStringLiteral("OPTQQPARTE"), fg, 4440, 450, 1320, 255, QStringLiteral("Q.Q PARTE")},
-        {K::Option, QStringLiteral("OPTCOMECA"), fg, 5820, 450, 1200, 255, QStringLiteral("COMEÇO")},
-        {K::Option, QStringLiteral("OPTFIM"), fg, 7080, 450, 780, 255, QStringLiteral("FIM")},
-        {K::Label, QStringLiteral("LBLMNOMECLIENTE"), fg, 7920, 300, 1680, 255, QStringLiteral("RAZÃO SOCIAL")},
-        {K::Label, QStringLiteral("LBLLIMPARPESQUISA"), fg, 7920, 600, 1680, 255, QStringLiteral("LIMPAR PESQUISA")},
-        {K::Frame, ft, fr, 120, 1200, 9720, 960, {}},
-        {K::ComboBox, QStringLiteral("CMBFONE"), ft, 120, 420, 2400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPORAZAO), fs, 120, 510, 2400, 315, {}, 20},
+        {K::Option, TESRON_MEMBER(OPTPESQ_NOME), fs, 2760, 540, 1200, 255, QStringLiteral("NOME")},
+        {K::Option, TESRON_MEMBER(OPTPESQ_DOCUMENTO), fs, 4080, 540, 1560, 255, QStringLiteral("DOCUMENTO")},
+        {K::Option, TESRON_MEMBER(OPTPESQFONE), fs, 5760, 540, 1200, 255, QStringLiteral("FONE")},
+        {K::Frame, Name(fg, FRAGRID), fr, 120, 1200, 9720, 960, kDireta},
+        {K::TextBox, TESRON_MEMBER(TXTPESQUISA), fg, 120, 420, 4200, 315, {}, 21, 150},
+        {K::Option, TESRON_MEMBER(OPTQQPARTE), fg, 4440, 450, 1320, 255, QStringLiteral("Q.Q PARTE")},
+        {K::Option, TESRON_MEMBER(OPTCOMECA), fg, 5820, 450, 1200, 255, QStringLiteral("COMEÇO")},
+        {K::Option, TESRON_MEMBER(OPTFIM), fg, 7080, 450, 780, 255, QStringLiteral("FIM")},
+        {K::Label, TESRON_MEMBER(LBLMNOMECLIENTE), fg, 7920, 300, 1680, 255, QStringLiteral("RAZÃO SOCIAL")},
+        {K::Label, TESRON_MEMBER(LBLLIMPARPESQUISA), fg, 7920, 600, 1680, 255, QStringLiteral("LIMPAR PESQUISA")},
+        {K::Frame, Name(ft, FRATELEFONE), fr, 120, 1200, 9720, 960, {}},
+        {K::ComboBox, TESRON_MEMBER(CMBFONE), ft, 120, 420, 2400, 315},
         {K::Existing, QStringLiteral("MaskEdBox1"), ft, 2640, 420, 1440, 315, {}, 22},
-        {K::Label, QStringLiteral("LBLMTEL"), ft, 4200, 450, 5400, 255, QStringLiteral("INFORME O TELEFONE E TECLE ENTER")},
-        {K::Frame, fd, fr, 120, 1200, 9720, 960, {}},
-        {K::ComboBox, QStringLiteral("CMBDOC"), fd, 120, 420, 1440, 315},
+        {K::Label, TESRON_MEMBER(LBLMTEL), ft, 4200, 450, 5400, 255, QStringLiteral("INFORME O TELEFONE E TECLE ENTER")},
+        {K::Frame, Name(fd, FRADOC), fr, 120, 1200, 9720, 960, {}},
+        {K::ComboBox, TESRON_MEMBER(CMBDOC), fd, 120, 420, 1440, 315},
         {K::Existing, QStringLiteral("MSKCNPJ"), fd, 1680, 420, 2400, 315, {}, 23},
         {K::Existing, QStringLiteral("MSKCPF"), fd, 1680, 420, 2400, 315, {}, 24},
-        {K::TextBox, QStringLiteral("TXTDOC"), fd, 1680, 420, 2400, 315, {}, 25, 20},
-        {K::Label, QStringLiteral("LBLMDOC"), fd, 4200, 450, 5400, 255, QStringLiteral("INFORME O DOCUMENTO")},
+        {K::TextBox, TESRON_MEMBER(TXTDOC), fd, 1680, 420, 2400, 315, {}, 25, 20},
+        {K::Label, TESRON_MEMBER(LBLMDOC), fd, 4200, 450, 5400, 255, QStringLiteral("INFORME O DOCUMENTO")},
         {K::Existing, QStringLiteral("GRIDRAZAO"), fr, 120, 2220, 9720, 1560},
-        {K::Box, QStringLiteral("LBLTIPORAZAO"), fr, 120, 3900, 2400, 315},
-        {K::Label, QStringLiteral("LBLRAZAOSOCIAL"), fr, 2640, 3900, 7200, 315},
+        {K::Box, TESRON_MEMBER(LBLTIPORAZAO), fr, 120, 3900, 2400, 315},
+        {K::Label, TESRON_MEMBER(LBLRAZAOSOCIAL), fr, 2640, 3900, 7200, 315},
         over(fr, "LBLMENDERECO", 120, 4290, 1080, "ENDEREÇO"),
-        {K::Box, QStringLiteral("LBLENDERECO"), fr, 1200, 4260, 4680, 315},
+        {K::Box, TESRON_MEMBER(LBLENDERECO), fr, 1200, 4260, 4680, 315},
         over(fr, "LBLMNUMERO", 6000, 4290, 840, "NUMERO"),
-        {K::Box, QStringLiteral("LBLNUMERO"), fr, 6840, 4260, 960, 315},
+        {K::Box, TESRON_MEMBER(LBLNUMERO), fr, 6840, 4260, 960, 315},
         over(fr, "LBLMCOMPL", 7920, 4290, 720, "COMPL."),
-        {K::Box, QStringLiteral("LBLCOMPLEMENTO"), fr, 8640, 4260, 1200, 315},
+        {K::Box, TESRON_MEMBER(LBLCOMPLEMENTO), fr, 8640, 4260, 1200, 315},
         over(fr, "LBLMBAIRRO", 120, 4680, 1080, "BAIRRO"),
-        {K::Box, QStringLiteral("LBLBAIRRO"), fr, 1200, 4650, 3000, 315},
+        {K::Box, TESRON_MEMBER(LBLBAIRRO), fr, 1200, 4650, 3000, 315},
         over(fr, "LBLMCIDADE", 4320, 4680, 840, "CIDADE"),
-        {K::Box, QStringLiteral("LBLCIDADE"), fr, 5160, 4650, 2640, 315},
+        {K::Box, TESRON_MEMBER(LBLCIDADE), fr, 5160, 4650, 2640, 315},
         over(fr, "LBLMUF", 7920, 4680, 600, "UF :"),
-        {K::Box, QStringLiteral("LBLUFDESTINO"), fr, 8520, 4650, 480, 315},
+        {K::Box, TESRON_MEMBER(LBLUFDESTINO), fr, 8520, 4650, 480, 315},
         over(fr, "LBLMCEP", 120, 5070, 1080, "CEP :"),
-        {K::Box, QStringLiteral("LBLCEP"), fr, 1200, 5040, 1320, 315},
+        {K::Box, TESRON_MEMBER(LBLCEP), fr, 1200, 5040, 1320, 315},
         over(fr, "LBLMDDD", 2640, 5070, 600, "DDD:"),
-        {K::Box, QStringLiteral("LBLddd"), fr, 3240, 5040, 600, 315},
+        {K::Box, TESRON_MEMBER(LBLddd), fr, 3240, 5040, 600, 315},
         over(fr, "LBLMTELEFONE", 3960, 5070, 1080, "TELEFONE:"),
-        {K::Box, QStringLiteral("LBLTELEFONE"), fr, 5040, 5040, 1560, 315},
+        {K::Box, TESRON_MEMBER(LBLTELEFONE), fr, 5040, 5040, 1560, 315},
         over(fr, "LBLMEMAIL", 6720, 5070, 720, "EMAIL"),
-        {K::Box, QStringLiteral("LBLEMAIL"), fr, 7440, 5040, 2400, 315},
+        {K::Box, TESRON_MEMBER(LBLEMAIL), fr, 7440, 5040, 2400, 315},
         {K::Label, QStringLiteral("LBLMOSTRACPF"), fr, 120, 5460, 1080, 255, QStringLiteral("CNPJ")},
-        {K::Box, QStringLiteral("LBLCNPJCPF"), fr, 1200, 5430, 2400, 315},
+        {K::Box, TESRON_MEMBER(LBLCNPJCPF), fr, 1200, 5430, 2400, 315},
         {K::Label, QStringLiteral("LBLMOSTRARG"), fr, 3720, 5460, 600, 255, QStringLiteral("I. E:")},
-        {K::Box, QStringLiteral("LBLIERG"), fr, 4320, 5430, 1920, 315},
+        {K::Box, TESRON_MEMBER(LBLIERG), fr, 4320, 5430, 1920, 315},
         {K::Label, QStringLiteral("LBLMCONTATO"), fr, 120, 5850, 2160, 255, QStringLiteral("CONTATO PRINCIPAL:")},
-        {K::Box, QStringLiteral("LBLCONTATO_PRINCIPAL"), fr, 2280, 5820, 4680, 315},
-        {K::Field, QStringLiteral("LBLCRS"), fr},
-        {K::Field, QStringLiteral("LBLIDtRS"), fr},
-        {K::Field, QStringLiteral("LBLCLASSE"), fr},
+        {K::Box, TESRON_MEMBER(LBLCONTATO_PRINCIPAL), fr, 2280, 5820, 4680, 315},
+        {K::Field, TESRON_MEMBER(LBLCRS), fr},
+        {K::Field, TESRON_MEMBER(LBLIDtRS), fr},
+        {K::Field, TESRON_MEMBER(LBLCLASSE), fr},
 
         // Tab 2: the text.
-        {K::Frame, fe, QStringLiteral("TABGERAL/2"), 60, 60, 9960, 840, QStringLiteral("REDIGIR MENSAGEM")},
+        {K::Frame, Name(fe, FRAREDACAO), QStringLiteral("TABGERAL/2"), 60, 60, 9960, 840, QStringLiteral("REDIGIR MENSAGEM")},
         over(fe, "LBLMASSUNTOPRI", 120, 240, 2160, "ASSUNTO PRINCIPAL"),
-        {K::TextBox, QStringLiteral("TXTASSUNTOPRI"), fe, 2280, 360, 7560, 315, {}, 30, mail::kAssunto},
-        {K::Frame, fp, QStringLiteral("TABGERAL/2"), 60, 960, 9960, 720, QStringLiteral("PRINCIPAIS MENSAGENS")},
-        {K::ComboBox, QStringLiteral("CMBMSGPRONTA"), fp, 120, 300, 6000, 315, {}, 31},
-        {K::Frame, fm, QStringLiteral("TABGERAL/2"), 60, 1740, 9960, 4560, QStringLiteral("MENSAGEM")},
+        {K::TextBox, TESRON_MEMBER(TXTASSUNTOPRI), fe, 2280, 360, 7560, 315, {}, 30, mail::kAssunto},
+        {K::Frame, Name(fp, FRAMSGPRONTA), QStringLiteral("TABGERAL/2"), 60, 960, 9960, 720, QStringLiteral("PRINCIPAIS MENSAGENS")},
+        {K::ComboBox, TESRON_MEMBER(CMBMSGPRONTA), fp, 120, 300, 6000, 315, {}, 31},
+        {K::Frame, Name(fm, FRAMENSAGEM), QStringLiteral("TABGERAL/2"), 60, 1740, 9960, 4560, QStringLiteral("MENSAGEM")},
         {K::Existing, QStringLiteral("TXTASSUNTO"), fm, 120, 300, 9720, 4140, {}, 32},
 
         // Tab 3: the new message.
-        {K::Frame, fa, QStringLiteral("TABGERAL/3"), 60, 60, 9960, 960, QStringLiteral("NOVA MENSAGEM")},
+        {K::Frame, Name(fa, FRAANOTAR), QStringLiteral("TABGERAL/3"), 60, 60, 9960, 960, QStringLiteral("NOVA MENSAGEM")},
         over(fa, "LBLMPRIORIDADE", 120, 240, 3000, "PRIORIDADE"),
-        {K::ComboBox, QStringLiteral("CMBSTATUS_MSG"), fa, 120, 540, 3000, 315, {}, 10},
-        {K::Frame, fu, QStringLiteral("TABGERAL/3"), 60, 1140, 9960, 840, QStringLiteral("USUARIO-DESTINATARIO")},
-        {K::ComboBox, QStringLiteral("CMBDESTINATARIO"), fu, 120, 360, 6000, 315, {}, 11},
-        {K::Frame, fus, QStringLiteral("TABGERAL/3"), 60, 1140, 9960, 840, QStringLiteral("DESTINATARIO")},
-        {K::Label, QStringLiteral("LBLDESTINATARIO"), fus, 120, 360, 5400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBSTATUS_MSG), fa, 120, 540, 3000, 315, {}, 10},
+        {K::Frame, Name(fu, FRAUSUARIO), QStringLiteral("TABGERAL/3"), 60, 1140, 9960, 840, QStringLiteral("USUARIO-DESTINATARIO")},
+        {K::ComboBox, TESRON_MEMBER(CMBDESTINATARIO), fu, 120, 360, 6000, 315, {}, 11},
+        {K::Frame, Name(fus, FRAUSUARIO_SEL), QStringLiteral("TABGERAL/3"), 60, 1140, 9960, 840, QStringLiteral("DESTINATARIO")},
+        {K::Label, TESRON_MEMBER(LBLDESTINATARIO), fus, 120, 360, 5400, 315},
         {K::Label, QStringLiteral("LBLMLIMPARDEST"), fus, 5640, 390, 4200, 255, QStringLiteral("UM CLICK NO NOME TROCA O DESTINATARIO")},
-        {K::Field, QStringLiteral("LBLCUS"), fus},
-        {K::Frame, fam, QStringLiteral("TABGERAL/3"), 60, 2100, 9960, 960, QStringLiteral("MENSAGEM")},
+        {K::Field, TESRON_MEMBER(LBLCUS), fus},
+        {K::Frame, Name(fam, FRAANOTAR_MSG), QStringLiteral("TABGERAL/3"), 60, 2100, 9960, 960, QStringLiteral("MENSAGEM")},
         over(fam, "LBLMTIPO_REMETENTE", 120, 240, 3600, "REMENTENTE"),
-        {K::ComboBox, QStringLiteral("CMBTIPO_REMETENTE"), fam, 120, 540, 3600, 315, {}, 12},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_REMETENTE), fam, 120, 540, 3600, 315, {}, 12},
         {K::Label, QStringLiteral("LBLMINFORME"), fam, 3840, 570, 6000, 255, QStringLiteral("INFORME O REMENTE DA MENSAGEM")},
 
         // Tab 4: the new contact.
-        {K::Frame, fk, QStringLiteral("TABGERAL/4"), 60, 60, 9960, 3660, QStringLiteral("NOVO CONTATO")},
+        {K::Frame, Name(fk, FRACONTATO), QStringLiteral("TABGERAL/4"), 60, 60, 9960, 3660, QStringLiteral("NOVO CONTATO")},
         over(fk, "LBLMCONTATO_NOVO", 120, 240, 6000, "CONTATO "),
-        {K::TextBox, QStringLiteral("TXTCONTATO"), fk, 120, 510, 6000, 315, {}, 40, contacts::kNome},
+        {K::TextBox, TESRON_MEMBER(TXTCONTATO), fk, 120, 510, 6000, 315, {}, 40, contacts::kNome},
         over(fk, "LBLMEMAIL_NOVO", 6240, 240, 3600, "EMAIL"),
-        {K::TextBox, QStringLiteral("TXTEMAIL"), fk, 6240, 510, 3600, 315, {}, 41, contacts::kEmail},
+        {K::TextBox, TESRON_MEMBER(TXTEMAIL), fk, 6240, 510, 3600, 315, {}, 41, contacts::kEmail},
         over(fk, "LBLMCEP_NOVO", 120, 930, 1320, "CEP"),
         {K::Existing, QStringLiteral("MSKCEP"), fk, 120, 1200, 1320, 315, {}, 42},
-        {K::Button, QStringLiteral("BTCEP"), fk, 1560, 1170, 720, 375, QStringLiteral("CEP")},
+        {K::Button, TESRON_MEMBER(BTCEP), fk, 1560, 1170, 720, 375, QStringLiteral("CEP")},
         over(fk, "LBLMENDERECO_NOVO", 2400, 930, 4410, "ENDEREÇO "),
-        {K::TextBox, QStringLiteral("TXTENDERECO"), fk, 2400, 1200, 4410, 315, {}, 43, 150},
+        {K::TextBox, TESRON_MEMBER(TXTENDERECO), fk, 2400, 1200, 4410, 315, {}, 43, 150},
         // A house number as long as the address book takes, shown whole as it is typed.
         over(fk, "LBLMNUMERO_NOVO", 6930, 930, 1230, "NR"),
-        {K::TextBox, QStringLiteral("TXTNUMERO"), fk, 6930, 1200, 1230, 315, {}, 44, 10},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), fk, 6930, 1200, 1230, 315, {}, 44, 10},
         over(fk, "LBLMCOMPLEMENTO_NOVO", 8280, 930, 1560, "COMPLEMENTO:"),
-        {K::TextBox, QStringLiteral("TXTCOMPLEMENTO"), fk, 8280, 1200, 1560, 315, {}, 45, mail::kComplemento},
+        {K::TextBox, TESRON_MEMBER(TXTCOMPLEMENTO), fk, 8280, 1200, 1560, 315, {}, 45, mail::kComplemento},
         over(fk, "LBLMBAIRRO_NOVO", 120, 1620, 3600, "BAIRRO"),
-        {K::TextBox, QStringLiteral("TXTBAIRRO"), fk, 120, 1890, 3600, 315, {}, 46, 120},
+        {K::TextBox, TESRON_MEMBER(TXTBAIRRO), fk, 120, 1890, 3600, 315, {}, 46, 120},
         over(fk, "LBLMCIDADE_NOVO", 3840, 1620, 3600, "CIDADE"),
-        {K::ComboBox, QStringLiteral("CMBCIDADE"), fk, 3840, 1890, 3600, 315, {}, 47},
-        {K::Button, QStringLiteral("BTCIDADE"), fk, 7560, 1860, 720, 375, QStringLiteral("...")},
+        {K::ComboBox, TESRON_MEMBER(CMBCIDADE), fk, 3840, 1890, 3600, 315, {}, 47},
+        {K::Button, TESRON_MEMBER(BTCIDADE), fk, 7560, 1860, 720, 375, QStringLiteral("...")},
         over(fk, "LBLMUF_NOVO", 8400, 1620, 600, "UF"),
-        {K::Box, QStringLiteral("LBLUF"), fk, 8400, 1890, 600, 315},
+        {K::Box, TESRON_MEMBER(LBLUF), fk, 8400, 1890, 600, 315},
         over(fk, "LBLMDDD_NOVO", 9120, 1620, 720, "DDD"),
-        {K::TextBox, QStringLiteral("TXTDDD"), fk, 9120, 1890, 720, 315, {}, 48, 4},
+        {K::TextBox, TESRON_MEMBER(TXTDDD), fk, 9120, 1890, 720, 315, {}, 48, 4},
         over(fk, "LBLMTEL_NOVO", 120, 2310, 1440, "FONE"),
         {K::Existing, QStringLiteral("MSKTEL"), fk, 120, 2580, 1440, 315, {}, 49},
         over(fk, "LBLMFAX_NOVO", 1680, 2310, 1440, "FAX"),
         {K::Existing, QStringLiteral("MSKFAX"), fk, 1680, 2580, 1440, 315, {}, 50},
         over(fk, "LBLMCEL_NOVO", 3240, 2310, 1440, "CELULAR"),
         {K::Existing, QStringLiteral("MSKCEL"), fk, 3240, 2580, 1440, 315, {}, 51},
-        {K::Field, QStringLiteral("LBLIDcep"), fk},
+        {K::Field, TESRON_MEMBER(LBLIDcep), fk},
 
         // Tab 5: the folders.
-        {K::Frame, fl, QStringLiteral("TABGERAL/5"), 60, 60, 9960, 6240, QStringLiteral("MENSAGENS")},
+        {K::Frame, Name(fl, FRAMSG_CORREIO), QStringLiteral("TABGERAL/5"), 60, 60, 9960, 6240, QStringLiteral("MENSAGENS")},
         {K::Existing, QStringLiteral("GRIDCORREIO"), fl, 120, 300, 9720, 5400},
-        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), fl, 120, 5820, 6000, 255, QStringLiteral("FORAM SELECIONADOS ITEMS")},
+        {K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), fl, 120, 5820, 6000, 255, QStringLiteral("FORAM SELECIONADOS ITEMS")},
 
-        {K::Button, QStringLiteral("BTENVIAR"), {}, 10440, 1440, 1440, 450, QStringLiteral("SALVAR")},
-        {K::Button, QStringLiteral("BTLER"), {}, 10440, 1950, 1440, 450, QStringLiteral("Ler Msg")},
-        {K::Button, QStringLiteral("BTARQUIVAR"), {}, 10440, 2460, 1440, 450, QStringLiteral("Arquivar")},
-        {K::Button, QStringLiteral("BTEXCLUIR"), {}, 10440, 2970, 1440, 450, QStringLiteral("Excluir")},
-        {K::Button, QStringLiteral("BtImp"), {}, 10440, 3480, 1440, 450, QStringLiteral("Im&primir")},
-        {K::Button, QStringLiteral("BtAlterar"), {}, 10440, 3990, 1440, 450, QStringLiteral("Alterar")},
-        {K::Button, QStringLiteral("BTANOTAR"), {}, 10440, 4500, 1440, 450, QStringLiteral("Anotar")},
+        {K::Button, TESRON_MEMBER(BTENVIAR), {}, 10440, 1440, 1440, 450, QStringLiteral("SALVAR")},
+        {K::Button, TESRON_MEMBER(BTLER), {}, 10440, 1950, 1440, 450, QStringLiteral("Ler Msg")},
+        {K::Button, TESRON_MEMBER(BTARQUIVAR), {}, 10440, 2460, 1440, 450, QStringLiteral("Arquivar")},
+        {K::Button, TESRON_MEMBER(BTEXCLUIR), {}, 10440, 2970, 1440, 450, QStringLiteral("Excluir")},
+        {K::Button, TESRON_MEMBER(BtImp), {}, 10440, 3480, 1440, 450, QStringLiteral("Im&primir")},
+        {K::Button, TESRON_MEMBER(BtAlterar), {}, 10440, 3990, 1440, 450, QStringLiteral("Alterar")},
+        {K::Button, TESRON_MEMBER(BTANOTAR), {}, 10440, 4500, 1440, 450, QStringLiteral("Anotar")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 10440, 6540, 1440, 450, QStringLiteral("Ajuda")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 10440, 7050, 1440, 450, QStringLiteral("Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10440, 7560, 1440, 450, QStringLiteral("&Sair")},
     };
     setControls(c);
-    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
-    auto text = [this](const char* n) { return control<ui::TextBox>(QString::fromLatin1(n)); };
-    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromLatin1(n)); };
-    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromLatin1(n)); };
-    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromLatin1(n)); };
-    LBLOUTROFORN = label("LBLOUTROFORN");
-    LBLNR_MSG = label("LBLNR_MSG");
-    LBLPOSICAO_MSG = label("LBLPOSICAO_MSG");
-    LBLCUS = label("LBLCUS");
-    LBLcUS_Dest = label("LBLcUS_Dest");
-    FRAOPCAO = frame("FRAOPCAO");
-    CMBOPCAO = combo("CMBOPCAO");
-    CMBORDENAR = combo("CMBORDENAR");
-    FRADADOS = frame("FRADADOS");
-    FRACORREIO = frame("FRACORREIO");
-    LBLIDtREMT = label("LBLIDtREMT");
-    LBLTIPO_REMETENTE = label("LBLTIPO_REMETENTE");
-    LBLNOME_REDATOR = label("LBLNOME_REDATOR");
-    LBLNOME_EMITENTE = label("LBLNOME_EMITENTE");
-    LBLASSUNTO = label("LBLASSUNTO");
-    LBLsMSG = label("LBLsMSG");
-    LBLSTATUS_MSG = label("LBLSTATUS_MSG");
-    LBLFCEMISSAO_CORREIO = label("LBLFCEMISSAO_CORREIO");
-    LBLNR_CONTATO = label("LBLNR_CONTATO");
-    LBLFONE_CONTATO = label("LBLFONE_CONTATO");
-    LBLCELULAR_CONTATO = label("LBLCELULAR_CONTATO");
-    LBLEMAIL_CONTATO = label("LBLEMAIL_CONTATO");
     LBLFONE_CONTATO->setToolTip(QStringLiteral("O CONTATO ESTÁ NA SUA AGENDA"));
-    FRARAZAOSOCIAL = frame("FRARAZAOSOCIAL");
-    FRAOPCSTRAZAO = frame("FRAOPCSTRAZAO");
-    CMBTIPORAZAO = combo("CMBTIPORAZAO");
-    OPTPESQ_NOME = option("OPTPESQ_NOME");
-    OPTPESQ_DOCUMENTO = option("OPTPESQ_DOCUMENTO");
-    OPTPESQFONE = option("OPTPESQFONE");
-    FRAGRID = frame("FRAGRID");
-    TXTPESQUISA = text("TXTPESQUISA");
-    OPTQQPARTE = option("OPTQQPARTE");
-    OPTCOMECA = option("OPTCOMECA");
-    OPTFIM = option("OPTFIM");
-    LBLMNOMECLIENTE = label("LBLMNOMECLIENTE");
-    LBLLIMPARPESQUISA = label("LBLLIMPARPESQUISA");
-    FRATELEFONE = frame("FRATELEFONE");
-    CMBFONE = combo("CMBFONE");
-    LBLMTEL = label("LBLMTEL");
-    FRADOC = frame("FRADOC");
-    CMBDOC = combo("CMBDOC");
-    TXTDOC = text("TXTDOC");
-    LBLMDOC = label("LBLMDOC");
-    LBLCRS = label("LBLCRS");
-    LBLIDtRS = label("LBLIDtRS");
-    LBLCLASSE = label("LBLCLASSE");
-    LBLTIPORAZAO = label("LBLTIPORAZAO");
-    LBLRAZAOSOCIAL = label("LBLRAZAOSOCIAL");
-    LBLENDERECO = label("LBLENDERECO");
-    LBLNUMERO = label("LBLNUMERO");
-    LBLCOMPLEMENTO = label("LBLCOMPLEMENTO");
-    LBLBAIRRO = label("LBLBAIRRO");
-    LBLCIDADE = label("LBLCIDADE");
-    LBLTELEFONE = label("LBLTELEFONE");
-    LBLUFDESTINO = label("LBLUFDESTINO");
-    LBLEMAIL = label("LBLEMAIL");
-    LBLddd = label("LBLddd");
-    LBLCEP = label("LBLCEP");
-    LBLIERG = label("LBLIERG");
-    LBLCNPJCPF = label("LBLCNPJCPF");
-    LBLCONTATO_PRINCIPAL = label("LBLCONTATO_PRINCIPAL");
-    FRAMENSAGEM = frame("FRAMENSAGEM");
-    FRAREDACAO = frame("FRAREDACAO");
-    TXTASSUNTOPRI = text("TXTASSUNTOPRI");
-    FRAMSGPRONTA = frame("FRAMSGPRONTA");
-    CMBMSGPRONTA = combo("CMBMSGPRONTA");
-    FRAANOTAR = frame("FRAANOTAR");
-    CMBSTATUS_MSG = combo("CMBSTATUS_MSG");
-    FRAUSUARIO = frame("FRAUSUARIO");
-    CMBDESTINATARIO = combo("CMBDESTINATARIO");
-    FRAUSUARIO_SEL = frame("FRAUSUARIO_SEL");
-    LBLDESTINATARIO = label("LBLDESTINATARIO");
-    FRAANOTAR_MSG = frame("FRAANOTAR_MSG");
-    CMBTIPO_REMETENTE = combo("CMBTIPO_REMETENTE");
-    FRACONTATO = frame("FRACONTATO");
-    TXTCONTATO = text("TXTCONTATO");
-    TXTENDERECO = text("TXTENDERECO");
-    TXTNUMERO = text("TXTNUMERO");
-    TXTCOMPLEMENTO = text("TXTCOMPLEMENTO");
-    TXTBAIRRO = text("TXTBAIRRO");
-    CMBCIDADE = combo("CMBCIDADE");
-    BTCIDADE = button("BTCIDADE");
-    LBLUF = label("LBLUF");
-    BTCEP = button("BTCEP");
-    TXTDDD = text("TXTDDD");
-    TXTEMAIL = text("TXTEMAIL");
-    LBLIDcep = label("LBLIDcep");
-    FRAMSG_CORREIO = frame("FRAMSG_CORREIO");
-    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
-    BTENVIAR = button("BTENVIAR");
-    BTLER = button("BTLER");
-    BTARQUIVAR = button("BTARQUIVAR");
-    BTEXCLUIR = button("BTEXCLUIR");
-    BtImp = button("BtImp");
-    BtAlterar = button("BtAlterar");
-    BTANOTAR = button("BTANOTAR");
     m_folder = viewer::ResultList(GRIDCORREIO, LBLITENSELECIONADOS);
     m_parties = viewer::ResultList(GRIDRAZAO, nullptr);
     LBLAJUDA->setWordWrap(true);

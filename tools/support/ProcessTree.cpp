@@ -134,37 +134,22 @@ void ProcessTree::CMBPROCESSOS_Click() {
 
 QList<FormFrame::Control> ProcessTreeFrames::rows(const Place& p) {
     using K = FormFrame::Kind;
+    using N = FormFrame::Name;
     const struct {
-        const char *frame, *list, *code;
+        N frame, list, code;
         QString caption;
-    } levels[] = {{"FRAASSUNTO", "CMBDOC_AST", "LBLAST", QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
-                  {"FRATOPICO", "CMBDOC_TOPICO", "LBLTOP", p.topicCaption},
-                  {"FRAPROCEDIMENTO", "CMBDOC_PROCEDIMENTO", nullptr, QStringLiteral("PROCEDIMENTO PRC")},
-                  {"FRAPROCESSOS", "CMBPROCESSOS", nullptr, QStringLiteral("PROCESSOS PKE")}};
+    } levels[] = {{TESRON_MEMBER(FRAASSUNTO), TESRON_MEMBER(CMBDOC_AST), TESRON_MEMBER(LBLAST), QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
+                  {TESRON_MEMBER(FRATOPICO), TESRON_MEMBER(CMBDOC_TOPICO), TESRON_MEMBER(LBLTOP), p.topicCaption},
+                  {TESRON_MEMBER(FRAPROCEDIMENTO), TESRON_MEMBER(CMBDOC_PROCEDIMENTO), p.procedureCode, QStringLiteral("PROCEDIMENTO PRC")},
+                  {TESRON_MEMBER(FRAPROCESSOS), TESRON_MEMBER(CMBPROCESSOS), p.stepCode, QStringLiteral("PROCESSOS PKE")}};
     QList<FormFrame::Control> out;
     for (int i = 0; i < 4; ++i) {
-        const QString frame = QString::fromLatin1(levels[i].frame);
-        const QString code = levels[i].code ? QString::fromLatin1(levels[i].code) : i == 2 ? p.procedureCode : p.stepCode;
+        const N& frame = levels[i].frame;
         out << FormFrame::Control{K::Frame, frame, p.parent, 120, p.tops[size_t(i)], 7080, p.height, levels[i].caption}
-            << FormFrame::Control{K::ComboBox, QString::fromLatin1(levels[i].list), frame, 120, 390, 5880, 345, {}, p.firstTab > 0 ? p.firstTab + i : 0}
-            << FormFrame::Control{i == 3 && p.stepCodeExists ? K::Existing : p.codeKind, code, frame, 6090, 390, 870, 345};
+            << FormFrame::Control{K::ComboBox, levels[i].list, frame, 120, 390, 5880, 345, {}, p.firstTab > 0 ? p.firstTab + i : 0}
+            << FormFrame::Control{i == 3 && p.stepCodeExists ? K::Existing : p.codeKind, levels[i].code, frame, 6090, 390, 870, 345};
     }
     return out;
-}
-
-void ProcessTreeFrames::takeTreeFrames(const FormFrame& form) {
-    auto frame = [&](const char* n) { return form.control<ui::Frame>(QString::fromLatin1(n)); };
-    auto list = [&](const char* n) { return form.control<ui::ComboBox>(QString::fromLatin1(n)); };
-    FRAASSUNTO = frame("FRAASSUNTO");
-    CMBDOC_AST = list("CMBDOC_AST");
-    LBLAST = form.control<ui::Label>(QStringLiteral("LBLAST"));
-    FRATOPICO = frame("FRATOPICO");
-    CMBDOC_TOPICO = list("CMBDOC_TOPICO");
-    LBLTOP = form.control<ui::Label>(QStringLiteral("LBLTOP"));
-    FRAPROCEDIMENTO = frame("FRAPROCEDIMENTO");
-    CMBDOC_PROCEDIMENTO = list("CMBDOC_PROCEDIMENTO");
-    FRAPROCESSOS = frame("FRAPROCESSOS");
-    CMBPROCESSOS = list("CMBPROCESSOS");
 }
 
 void ProcessTreeFrames::treeLevels(ProcessTree::Host& host, ui::Label* procedureCode, ui::Label* stepCode,

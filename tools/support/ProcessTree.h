@@ -77,14 +77,13 @@ struct ProcessTreeFrames {
         std::array<int, 4> tops{};
         int height = 1020;
         QString topicCaption = QStringLiteral("TOPICOS -TPAST");
-        QString procedureCode, stepCode;
+        FormFrame::Name procedureCode, stepCode;
         int firstTab = 0;
         FormFrame::Kind codeKind = FormFrame::Kind::Box;
         bool stepCodeExists = false;
     };
-    static QList<FormFrame::Control> rows(const Place& p);
-    // Takes the controls the rows made from the form's list.
-    void takeTreeFrames(const FormFrame& form);
+    // The rows fill the frames' members as the form makes them.
+    QList<FormFrame::Control> rows(const Place& p);
     // The four levels of `host` on these frames, with the procedure's and the step's code boxes
     // and the error code each level's choice reports under (in the order subject, topic,
     // procedure, step).

@@ -181,107 +181,107 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     const QString tree = QStringLiteral("FRADADOS_GERAIS");
     QList<Control> c = {
         // The step choice, the protocol type, the protocol number and the help line.
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1500, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 11760, 1500, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315},
         // The type list and the number entry are never shown together: both stand under the
         // choice, the number's frame as wide as its title; the help line beside them.
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 690, 5400, 315},
-        {K::Frame, QStringLiteral("FRACONTROLE"), QStringLiteral("FRAOPCAO"), 120, 660, 5400, 780,
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 690, 5400, 315},
+        {K::Frame, TESRON_MEMBER(FRACONTROLE), QStringLiteral("FRAOPCAO"), 120, 660, 5400, 780,
          QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER")},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRACONTROLE"), 120, 300, 2760, 345, {}, 1, 10},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRACONTROLE"), 120, 300, 2760, 345, {}, 1, 10},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5640, 240, 6000, 1140},
 
         // Tab 0: the error register's filters.
-        {K::Frame, QStringLiteral("FRAPESQUISA"), t0, 60, 60, 11520, 5460, QStringLiteral("PESQUISAR ERROS DO SISTEMA")},
-        {K::Label, QStringLiteral("LBLOPERACAO"), QStringLiteral("FRAPESQUISA"), 120, 240, 11280, 255},
+        {K::Frame, TESRON_MEMBER(FRAPESQUISA), t0, 60, 60, 11520, 5460, QStringLiteral("PESQUISAR ERROS DO SISTEMA")},
+        {K::Label, TESRON_MEMBER(LBLOPERACAO), QStringLiteral("FRAPESQUISA"), 120, 240, 11280, 255},
         // A click on a list's caption clears that filter.
-        {K::Label, QStringLiteral("LBLMMODVANTORIS"), QStringLiteral("FRAPESQUISA"), 120, 600, 3000, 255, QStringLiteral("MODULO VANTORIS")},
-        {K::Existing, QStringLiteral("CMBMODULOVANTORIS"), QStringLiteral("FRAPESQUISA"), 120, 870, 3000, 315, {}, 1},
-        {K::Box, QStringLiteral("LBLCODCMS"), QStringLiteral("FRAPESQUISA"), 3180, 870, 660, 315},
-        {K::Label, QStringLiteral("LBLMFORMULARIOVANTO"), QStringLiteral("FRAPESQUISA"), 3960, 600, 5700, 255,
+        {K::Label, TESRON_MEMBER(LBLMMODVANTORIS), QStringLiteral("FRAPESQUISA"), 120, 600, 3000, 255, QStringLiteral("MODULO VANTORIS")},
+        {K::Existing, TESRON_MEMBER(CMBMODULOVANTORIS), QStringLiteral("FRAPESQUISA"), 120, 870, 3000, 315, {}, 1},
+        {K::Box, TESRON_MEMBER(LBLCODCMS), QStringLiteral("FRAPESQUISA"), 3180, 870, 660, 315},
+        {K::Label, TESRON_MEMBER(LBLMFORMULARIOVANTO), QStringLiteral("FRAPESQUISA"), 3960, 600, 5700, 255,
          QStringLiteral("FORMULARIO VANTORIS")},
-        {K::Existing, QStringLiteral("CMBFORMULARIO"), QStringLiteral("FRAPESQUISA"), 3960, 870, 5700, 315, {}, 2},
-        {K::Box, QStringLiteral("LBLCODCFS"), QStringLiteral("FRAPESQUISA"), 9720, 870, 720, 315},
-        {K::Label, QStringLiteral("LBLMUSSUARIO"), QStringLiteral("FRAPESQUISA"), 120, 1320, 5400, 255, QStringLiteral("USUARIO")},
-        {K::Existing, QStringLiteral("CMBUSUARIO"), QStringLiteral("FRAPESQUISA"), 120, 1590, 5400, 315, {}, 3},
-        {K::Box, QStringLiteral("LBLCODUSUARIO"), QStringLiteral("FRAPESQUISA"), 5580, 1590, 660, 315},
+        {K::Existing, TESRON_MEMBER(CMBFORMULARIO), QStringLiteral("FRAPESQUISA"), 3960, 870, 5700, 315, {}, 2},
+        {K::Box, TESRON_MEMBER(LBLCODCFS), QStringLiteral("FRAPESQUISA"), 9720, 870, 720, 315},
+        {K::Label, TESRON_MEMBER(LBLMUSSUARIO), QStringLiteral("FRAPESQUISA"), 120, 1320, 5400, 255, QStringLiteral("USUARIO")},
+        {K::Existing, TESRON_MEMBER(CMBUSUARIO), QStringLiteral("FRAPESQUISA"), 120, 1590, 5400, 315, {}, 3},
+        {K::Box, TESRON_MEMBER(LBLCODUSUARIO), QStringLiteral("FRAPESQUISA"), 5580, 1590, 660, 315},
         {K::Label, QStringLiteral("LBLMDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 6360, 1320, 1560, 255, QStringLiteral("EMISSAO")},
         {K::Existing, QStringLiteral("MSKDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 6360, 1590, 1560, 315, {}, 4},
         {K::Label, QStringLiteral("LBLMCODIGOERRO"), QStringLiteral("FRAPESQUISA"), 8040, 1320, 3360, 255, QStringLiteral("CODIGO ERRO")},
-        {K::TextBox, QStringLiteral("TXTCODIGOERRO"), QStringLiteral("FRAPESQUISA"), 8040, 1590, 3360, 315, {}, 5, 255},
+        {K::TextBox, TESRON_MEMBER(TXTCODIGOERRO), QStringLiteral("FRAPESQUISA"), 8040, 1590, 3360, 315, {}, 5, 255},
         {K::Label, QStringLiteral("LBLMCOMPUTADOR"), QStringLiteral("FRAPESQUISA"), 120, 2040, 3600, 255, QStringLiteral("COMPUTADOR")},
-        {K::Existing, QStringLiteral("CMBCOMPUTADOR"), QStringLiteral("FRAPESQUISA"), 120, 2310, 3600, 315, {}, 6},
+        {K::Existing, TESRON_MEMBER(CMBCOMPUTADOR), QStringLiteral("FRAPESQUISA"), 120, 2310, 3600, 315, {}, 6},
         {K::Label, QStringLiteral("LBLMORDENAR"), QStringLiteral("FRAPESQUISA"), 4680, 2040, 2400, 255, QStringLiteral("ORDERNAR POR")},
-        {K::Existing, QStringLiteral("CMBORDENAR"), QStringLiteral("FRAPESQUISA"), 4680, 2310, 2400, 315, {}, 7},
+        {K::Existing, TESRON_MEMBER(CMBORDENAR), QStringLiteral("FRAPESQUISA"), 4680, 2310, 2400, 315, {}, 7},
         {K::Label, QStringLiteral("LBLMSTATUS"), QStringLiteral("FRAPESQUISA"), 7200, 2040, 2460, 255, QStringLiteral("SPK")},
-        {K::Existing, QStringLiteral("CMBSTATUS"), QStringLiteral("FRAPESQUISA"), 7200, 2310, 2460, 315, {}, 8},
-        {K::Button, QStringLiteral("BTAPAGADOR"), QStringLiteral("FRAPESQUISA"), 9840, 2220, 600, 480},
-        {K::Label, QStringLiteral("LBLMENSAGEM"), QStringLiteral("FRAPESQUISA"), 120, 5040, 11280, 255},
+        {K::Existing, TESRON_MEMBER(CMBSTATUS), QStringLiteral("FRAPESQUISA"), 7200, 2310, 2460, 315, {}, 8},
+        {K::Button, TESRON_MEMBER(BTAPAGADOR), QStringLiteral("FRAPESQUISA"), 9840, 2220, 600, 480},
+        {K::Label, TESRON_MEMBER(LBLMENSAGEM), QStringLiteral("FRAPESQUISA"), 120, 5040, 11280, 255},
 
         // Tab 1: the process tree.
-        {K::Frame, tree, t1, 60, 60, 11520, 5460, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")}};
-    c << ProcessTreeFrames::rows({.parent = tree, .tops = {300, 1380, 2460, 3540}, .procedureCode = QStringLiteral("LBLPRC_CSTA"),
-                                  .stepCode = QStringLiteral("LBLPKE_CSTA"), .firstTab = 9});
+        {K::Frame, Name(tree, FRADADOS_GERAIS), t1, 60, 60, 11520, 5460, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")}};
+    c << ProcessTreeFrames::rows({.parent = tree, .tops = {300, 1380, 2460, 3540}, .procedureCode = TESRON_MEMBER(LBLPRC_CSTA),
+                                  .stepCode = TESRON_MEMBER(LBLPKE_CSTA), .firstTab = 9});
     c += QList<Control>{
-        {K::Check, QStringLiteral("CHECKBREQ"), tree, 7440, 300, 3960, 315, QStringLiteral("DESABILTAR A IMPRESSAO DO BREQ")},
+        {K::Check, TESRON_MEMBER(CHECKBREQ), tree, 7440, 300, 3960, 315, QStringLiteral("DESABILTAR A IMPRESSAO DO BREQ")},
 
         // Tab 2: the error list.
-        {K::Frame, QStringLiteral("FRAERROS"), t2, 60, 60, 11520, 5460},
+        {K::Frame, TESRON_MEMBER(FRAERROS), t2, 60, 60, 11520, 5460},
         {K::Existing, QStringLiteral("GRIDERRO"), QStringLiteral("FRAERROS"), 120, 240, 11280, 4740},
-        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("FRAERROS"), 120, 5070, 6000, 255,
+        {K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), QStringLiteral("FRAERROS"), 120, 5070, 6000, 255,
          QStringLiteral("FORAM SELECIONADOS ITEMS")},
 
         // Tab 3: the protocol.
-        {K::Frame, QStringLiteral("FRAPRC_BREQ"), t3, 60, 60, 11520, 5460, QStringLiteral("PROTOCOLO BREQ")},
+        {K::Frame, TESRON_MEMBER(FRAPRC_BREQ), t3, 60, 60, 11520, 5460, QStringLiteral("PROTOCOLO BREQ")},
         {K::Label, QStringLiteral("LBLMNR_BREQ"), QStringLiteral("FRAPRC_BREQ"), 120, 300, 1320, 300, QStringLiteral("PROTOCOLO")},
-        {K::Box, QStringLiteral("LBLNR_BREQ"), QStringLiteral("FRAPRC_BREQ"), 1440, 270, 1560, 360},
+        {K::Box, TESRON_MEMBER(LBLNR_BREQ), QStringLiteral("FRAPRC_BREQ"), 1440, 270, 1560, 360},
         {K::Label, QStringLiteral("LBLMFCEMDTHR_BREQ"), QStringLiteral("FRAPRC_BREQ"), 3120, 300, 2880, 300,
          QStringLiteral("EMITIDO POR -DATA E HORA")},
-        {K::Box, QStringLiteral("LBLFCEMDTHR_BREQ"), QStringLiteral("FRAPRC_BREQ"), 6060, 270, 5340, 360},
+        {K::Box, TESRON_MEMBER(LBLFCEMDTHR_BREQ), QStringLiteral("FRAPRC_BREQ"), 6060, 270, 5340, 360},
         {K::Label, QStringLiteral("LBLMTITULO"), QStringLiteral("FRAPRC_BREQ"), 120, 780, 6000, 255, QStringLiteral("TITULO DO BREQ 60caracters")},
-        {K::TextBox, QStringLiteral("TXTTITULO"), QStringLiteral("FRAPRC_BREQ"), 120, 1050, 8280, 345, {}, 13, breq::kTitulo},
+        {K::TextBox, TESRON_MEMBER(TXTTITULO), QStringLiteral("FRAPRC_BREQ"), 120, 1050, 8280, 345, {}, 13, breq::kTitulo},
         {K::Label, QStringLiteral("LBLMDETALHE"), QStringLiteral("FRAPRC_BREQ"), 120, 1500, 6000, 255, QStringLiteral("DETALHES DO BREQ 255caracters")},
         {K::Existing, QStringLiteral("TXTDETALHE_BREQ"), QStringLiteral("FRAPRC_BREQ"), 120, 1770, 8280, 2400, {}, 14},
         {K::Frame, QStringLiteral("FRAPRIORIDADE"), QStringLiteral("FRAPRC_BREQ"), 8640, 1050, 2700, 2340, QStringLiteral("PRIORIDADE")},
-        {K::Option, QStringLiteral("OPTPRI_SUPERALTA"), QStringLiteral("FRAPRIORIDADE"), 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
-        {K::Option, QStringLiteral("OPTPRI_ALTA"), QStringLiteral("FRAPRIORIDADE"), 240, 840, 2280, 360, QStringLiteral("ALTA")},
-        {K::Option, QStringLiteral("OPTPRI_MEDIA"), QStringLiteral("FRAPRIORIDADE"), 240, 1320, 2280, 360, QStringLiteral("MEDIA")},
-        {K::Option, QStringLiteral("OPTPRI_BAIXA"), QStringLiteral("FRAPRIORIDADE"), 240, 1800, 2280, 360, QStringLiteral("BAIXA")},
-        {K::Frame, QStringLiteral("FRAPDS"), QStringLiteral("FRAPRC_BREQ"), 120, 4260, 6000, 960, QStringLiteral("POSIÇÃO DO PROCESSO")},
-        {K::ComboBox, QStringLiteral("CMBPOSICAO_PDS"), QStringLiteral("FRAPDS"), 120, 420, 5760, 315, {}, 15},
-        {K::Check, QStringLiteral("CHKFIN"), QStringLiteral("FRAPRC_BREQ"), 6240, 4560, 5160, 315, QStringLiteral("INFORMAR A POSICAO DO PROTOCOLO")},
+        {K::Option, TESRON_MEMBER(OPTPRI_SUPERALTA), QStringLiteral("FRAPRIORIDADE"), 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
+        {K::Option, TESRON_MEMBER(OPTPRI_ALTA), QStringLiteral("FRAPRIORIDADE"), 240, 840, 2280, 360, QStringLiteral("ALTA")},
+        {K::Option, TESRON_MEMBER(OPTPRI_MEDIA), QStringLiteral("FRAPRIORIDADE"), 240, 1320, 2280, 360, QStringLiteral("MEDIA")},
+        {K::Option, TESRON_MEMBER(OPTPRI_BAIXA), QStringLiteral("FRAPRIORIDADE"), 240, 1800, 2280, 360, QStringLiteral("BAIXA")},
+        {K::Frame, TESRON_MEMBER(FRAPDS), QStringLiteral("FRAPRC_BREQ"), 120, 4260, 6000, 960, QStringLiteral("POSIÇÃO DO PROCESSO")},
+        {K::ComboBox, TESRON_MEMBER(CMBPOSICAO_PDS), QStringLiteral("FRAPDS"), 120, 420, 5760, 315, {}, 15},
+        {K::Check, TESRON_MEMBER(CHKFIN), QStringLiteral("FRAPRC_BREQ"), 6240, 4560, 5160, 315, QStringLiteral("INFORMAR A POSICAO DO PROTOCOLO")},
 
         // Tab 4: one error.
-        {K::Frame, QStringLiteral("FRACES"), t4, 60, 60, 11520, 5460, QStringLiteral("CORREÇÃO DE ERROS DO SISTEMA")},
+        {K::Frame, TESRON_MEMBER(FRACES), t4, 60, 60, 11520, 5460, QStringLiteral("CORREÇÃO DE ERROS DO SISTEMA")},
         {K::Label, QStringLiteral("LBLMNR_ERRO"), QStringLiteral("FRACES"), 120, 300, 720, 300, QStringLiteral("CES .:")},
-        {K::Box, QStringLiteral("LBLNR_ERRO"), QStringLiteral("FRACES"), 840, 270, 1560, 360},
+        {K::Box, TESRON_MEMBER(LBLNR_ERRO), QStringLiteral("FRACES"), 840, 270, 1560, 360},
         {K::Label, QStringLiteral("LBLMSTATUS_ERRO"), QStringLiteral("FRACES"), 2520, 300, 1800, 300, QStringLiteral("STATUS DO ERRO")},
-        {K::Box, QStringLiteral("LBLSTATUS_ERRO"), QStringLiteral("FRACES"), 4380, 270, 7020, 360},
+        {K::Box, TESRON_MEMBER(LBLSTATUS_ERRO), QStringLiteral("FRACES"), 4380, 270, 7020, 360},
         {K::Label, QStringLiteral("LBLMFCEMISSAO"), QStringLiteral("FRACES"), 120, 780, 3000, 300, QStringLiteral("EMITIDO POR  -DATA E HORA")},
-        {K::Box, QStringLiteral("LBLFCEMISSAO"), QStringLiteral("FRACES"), 3180, 750, 8220, 360},
+        {K::Box, TESRON_MEMBER(LBLFCEMISSAO), QStringLiteral("FRACES"), 3180, 750, 8220, 360},
         {K::Label, QStringLiteral("LBLMCOD_ERRO"), QStringLiteral("FRACES"), 120, 1260, 1080, 300, QStringLiteral("CODIGO .:")},
-        {K::Box, QStringLiteral("LBLCOD_ERRO"), QStringLiteral("FRACES"), 1200, 1230, 1800, 360},
-        {K::Box, QStringLiteral("LBLERRO"), QStringLiteral("FRACES"), 3120, 1230, 5400, 360},
+        {K::Box, TESRON_MEMBER(LBLCOD_ERRO), QStringLiteral("FRACES"), 1200, 1230, 1800, 360},
+        {K::Box, TESRON_MEMBER(LBLERRO), QStringLiteral("FRACES"), 3120, 1230, 5400, 360},
         {K::Label, QStringLiteral("LBLMQTDE"), QStringLiteral("FRACES"), 8640, 1260, 840, 300, QStringLiteral("QTDE .:")},
-        {K::Box, QStringLiteral("LBLQTDE"), QStringLiteral("FRACES"), 9480, 1230, 1920, 360},
+        {K::Box, TESRON_MEMBER(LBLQTDE), QStringLiteral("FRACES"), 9480, 1230, 1920, 360},
         {K::Existing, QStringLiteral("GRIDDETALHE_ERRO"), QStringLiteral("FRACES"), 120, 1710, 11280, 3180},
-        {K::Button, QStringLiteral("BTESTCAD"), QStringLiteral("FRACES"), 8880, 4980, 2520, 390, QStringLiteral("ESTATISTICA CADASTRO")},
+        {K::Button, TESRON_MEMBER(BTESTCAD), QStringLiteral("FRACES"), 8880, 4980, 2520, 390, QStringLiteral("ESTATISTICA CADASTRO")},
 
         // Tabs 5 and 7, which no state shows.
-        {K::Frame, QStringLiteral("FRARCFI"), t5, 60, 60, 11520, 5460},
-        {K::Frame, QStringLiteral("FRARESULTADO"), t7, 60, 60, 11520, 5460},
+        {K::Frame, TESRON_MEMBER(FRARCFI), t5, 60, 60, 11520, 5460},
+        {K::Frame, TESRON_MEMBER(FRARESULTADO), t7, 60, 60, 11520, 5460},
         {K::Existing, QStringLiteral("GRIDDADOS"), QStringLiteral("FRARESULTADO"), 120, 240, 11280, 5040},
 
         // Tab 6: a new position.
-        {K::Frame, QStringLiteral("FRAPOSICAO"), t6, 60, 60, 11520, 5460, QStringLiteral("POSIÇÃO DO BREQ")},
+        {K::Frame, TESRON_MEMBER(FRAPOSICAO), t6, 60, 60, 11520, 5460, QStringLiteral("POSIÇÃO DO BREQ")},
         {K::Label, QStringLiteral("LBLMPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 300, 6000, 255, QStringLiteral("POSICAO DO BREQ")},
-        {K::ComboBox, QStringLiteral("CMBPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 570, 6000, 315, {}, 16},
+        {K::ComboBox, TESRON_MEMBER(CMBPOSICAO_BREQ), QStringLiteral("FRAPOSICAO"), 120, 570, 6000, 315, {}, 16},
         {K::Label, QStringLiteral("LBLMTXTPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 1020, 6000, 255,
          QStringLiteral("DETALHES DA POSIÇÃO DO BREQ")},
         {K::Existing, QStringLiteral("TXTPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 1290, 11280, 3960, {}, 17},
 
         // Tab 8: the legend of the status codes.
-        {K::Frame, QStringLiteral("FRADADOS"), t8, 60, 60, 11520, 5460},
+        {K::Frame, TESRON_MEMBER(FRADADOS), t8, 60, 60, 11520, 5460},
         {K::Label, QStringLiteral("LBLLEGENDA"), QStringLiteral("FRADADOS"), 240, 240, 11040, 300,
          QStringLiteral("PROTOCOLO BREQ-Desenvolvimento do Sistema Vantoris-Correçoes e Informaçoes")},
         {K::Label, QStringLiteral("LBL946"), QStringLiteral("FRADADOS"), 480, 720, 10800, 300, QStringLiteral("946-BREQ-NORMAL AGUARDANDO POSIÇÃO")},
@@ -299,99 +299,34 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
         {K::Label, QStringLiteral("LBL977"), QStringLiteral("FRADADOS"), 480, 3600, 10800, 300, QStringLiteral("977-ERRO DO SISTEMA -CORRIGIDO")},
 
         // The commands, one row under the tabs.
-        {K::Button, QStringLiteral("BTGERARBREQ"), {}, 120, 7740, 1440, 600, QStringLiteral("Gerar BREQ")},
-        {K::Button, QStringLiteral("BTPESQUISAR"), {}, 1680, 7740, 1320, 600, QStringLiteral("&Pesquisar")},
-        {K::Button, QStringLiteral("BTIMPRIMIR"), {}, 3120, 7740, 1320, 600, QStringLiteral("Im&primir")},
-        {K::Button, QStringLiteral("BTREIMPRIMIR"), {}, 3120, 7740, 1320, 600, QStringLiteral("Reimprimir")},
-        {K::Button, QStringLiteral("BTSALVAR"), {}, 4560, 7740, 1320, 600, QStringLiteral("SALVAR")},
-        {K::Button, QStringLiteral("BtConcluir"), {}, 4560, 7740, 1320, 600, QStringLiteral("Conclui&r")},
-        {K::Button, QStringLiteral("BTPDS"), {}, 6000, 7740, 1320, 600, QStringLiteral("PDS")},
+        {K::Button, TESRON_MEMBER(BTGERARBREQ), {}, 120, 7740, 1440, 600, QStringLiteral("Gerar BREQ")},
+        {K::Button, TESRON_MEMBER(BTPESQUISAR), {}, 1680, 7740, 1320, 600, QStringLiteral("&Pesquisar")},
+        {K::Button, TESRON_MEMBER(BTIMPRIMIR), {}, 3120, 7740, 1320, 600, QStringLiteral("Im&primir")},
+        {K::Button, TESRON_MEMBER(BTREIMPRIMIR), {}, 3120, 7740, 1320, 600, QStringLiteral("Reimprimir")},
+        {K::Button, TESRON_MEMBER(BTSALVAR), {}, 4560, 7740, 1320, 600, QStringLiteral("SALVAR")},
+        {K::Button, TESRON_MEMBER(BtConcluir), {}, 4560, 7740, 1320, 600, QStringLiteral("Conclui&r")},
+        {K::Button, TESRON_MEMBER(BTPDS), {}, 6000, 7740, 1320, 600, QStringLiteral("PDS")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 7440, 7740, 1320, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 8880, 7740, 1320, 600, QStringLiteral("CANCELAR")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10320, 7740, 1320, 600, QStringLiteral("SAIR")},
+
+        // The record context the screen keeps and shows nowhere.
+        {K::Field, TESRON_MEMBER(LBLIDtBREQ)},
+        {K::Field, TESRON_MEMBER(LBLCMS_ERRO)},
+        {K::Field, TESRON_MEMBER(LBLMODULO_ERRO)},
+        {K::Field, TESRON_MEMBER(LBLIDPKE)},
+        {K::Field, TESRON_MEMBER(LBLCUS)},
+        {K::Field, TESRON_MEMBER(LBLHREMISSAO)},
+        {K::Field, TESRON_MEMBER(LBLSTATUSBREQ)},
+        {K::Field, TESRON_MEMBER(LBLVERSAO_BREQ)},
     };
     setControls(c);
 
-    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
-    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromLatin1(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
-    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromLatin1(n)); };
-    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromLatin1(n)); };
-    auto check = [this](const char* n) { return control<ui::CheckBox>(QString::fromLatin1(n)); };
-    FRAOPCAO = frame("FRAOPCAO");
-    FRACONTROLE = frame("FRACONTROLE");
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
-    CMBOPCAO = combo("CMBOPCAO");
-    LBLNR_BREQ = label("LBLNR_BREQ");
-    LBLNR_ERRO = label("LBLNR_ERRO");
-    LBLPKE_CSTA = label("LBLPKE_CSTA");
-    LBLPRC_CSTA = label("LBLPRC_CSTA");
-    LBLCODCMS = label("LBLCODCMS");
-    LBLCODCFS = label("LBLCODCFS");
-    LBLCODUSUARIO = label("LBLCODUSUARIO");
-    // The record context the screen keeps and shows nowhere.
-    auto hidden = [this](const char* n) { return new ui::Label(QString::fromLatin1(n), this, QString(), false); };
-    LBLIDtBREQ = hidden("LBLIDtBREQ");
-    LBLCOD_ERRO = label("LBLCOD_ERRO");
-    LBLERRO = label("LBLERRO");
-    LBLQTDE = label("LBLQTDE");
-    LBLCMS_ERRO = hidden("LBLCMS_ERRO");
-    LBLMODULO_ERRO = hidden("LBLMODULO_ERRO");
-    LBLIDPKE = hidden("LBLIDPKE");
-    LBLCUS = hidden("LBLCUS");
-    LBLHREMISSAO = hidden("LBLHREMISSAO");
-    LBLSTATUSBREQ = hidden("LBLSTATUSBREQ");
-    LBLVERSAO_BREQ = hidden("LBLVERSAO_BREQ");
-    FRAPESQUISA = frame("FRAPESQUISA");
-    CMBMODULOVANTORIS = combo("CMBMODULOVANTORIS");
-    CMBFORMULARIO = combo("CMBFORMULARIO");
-    CMBUSUARIO = combo("CMBUSUARIO");
-    CMBCOMPUTADOR = combo("CMBCOMPUTADOR");
-    CMBORDENAR = combo("CMBORDENAR");
-    CMBSTATUS = combo("CMBSTATUS");
-    TXTCODIGOERRO = control<ui::TextBox>(QStringLiteral("TXTCODIGOERRO"));
-    LBLMMODVANTORIS = label("LBLMMODVANTORIS");
-    LBLMFORMULARIOVANTO = label("LBLMFORMULARIOVANTO");
-    LBLMUSSUARIO = label("LBLMUSSUARIO");
-    BTAPAGADOR = button("BTAPAGADOR");
     BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     BTAPAGADOR->setToolTip(QStringLiteral("LIMPAR OS FILTROS"));
     BTAPAGADOR->setAccessibleName(QStringLiteral("LIMPAR OS FILTROS"));
-    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
     m_errors = viewer::ResultList(GRIDERRO, LBLITENSELECIONADOS);
-    LBLOPERACAO = label("LBLOPERACAO");
-    LBLMENSAGEM = label("LBLMENSAGEM");
-    FRADADOS_GERAIS = frame("FRADADOS_GERAIS");
-    takeTreeFrames(*this);
-    CHECKBREQ = check("CHECKBREQ");
-    FRAERROS = frame("FRAERROS");
-    FRAPRC_BREQ = frame("FRAPRC_BREQ");
-    TXTTITULO = control<ui::TextBox>(QStringLiteral("TXTTITULO"));
-    OPTPRI_BAIXA = option("OPTPRI_BAIXA");
-    OPTPRI_MEDIA = option("OPTPRI_MEDIA");
-    OPTPRI_ALTA = option("OPTPRI_ALTA");
-    OPTPRI_SUPERALTA = option("OPTPRI_SUPERALTA");
     OPTPRI_BAIXA->setValue(true);
-    LBLFCEMDTHR_BREQ = label("LBLFCEMDTHR_BREQ");
-    FRAPDS = frame("FRAPDS");
-    CMBPOSICAO_PDS = combo("CMBPOSICAO_PDS");
-    CHKFIN = check("CHKFIN");
-    FRACES = frame("FRACES");
-    LBLSTATUS_ERRO = label("LBLSTATUS_ERRO");
-    LBLFCEMISSAO = label("LBLFCEMISSAO");
-    FRARCFI = frame("FRARCFI");
-    FRARESULTADO = frame("FRARESULTADO");
-    FRAPOSICAO = frame("FRAPOSICAO");
-    CMBPOSICAO_BREQ = combo("CMBPOSICAO_BREQ");
-    FRADADOS = frame("FRADADOS");
-    BTSALVAR = button("BTSALVAR");
-    BtConcluir = button("BtConcluir");
-    BTPDS = button("BTPDS");
-    BTGERARBREQ = button("BTGERARBREQ");
-    BTREIMPRIMIR = button("BTREIMPRIMIR");
-    BTIMPRIMIR = button("BTIMPRIMIR");
-    BTPESQUISAR = button("BTPESQUISAR");
-    BTESTCAD = button("BTESTCAD");
     for (ui::Label* l : {LBLNR_BREQ, LBLNR_ERRO, LBLPKE_CSTA, LBLPRC_CSTA, LBLCODCMS, LBLCODCFS, LBLCODUSUARIO, LBLAST, LBLTOP})
         l->setAlignment(Qt::AlignCenter);
     // The client-seller register's statistics are another module's screen.

@@ -182,26 +182,26 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
     const QString treeFrame = QStringLiteral("FRAPESQUISA_RCFI");
     QList<Control> c = {
         // The step choice, its help line and, where a report is on screen, its status.
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5640, 240, 6000, 780},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 690, 5400, 315},
-        {K::Frame, QStringLiteral("FRAMOSTRA"), {}, 120, 60, 11760, 1140, QStringLiteral("STATUS DO RCFI")},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 690, 5400, 315},
+        {K::Frame, TESRON_MEMBER(FRAMOSTRA), {}, 120, 60, 11760, 1140, QStringLiteral("STATUS DO RCFI")},
         {K::Existing, QStringLiteral("LBLSPK"), QStringLiteral("FRAMOSTRA"), 120, 360, 900, 375},
-        {K::Box, QStringLiteral("LBLSTATUSVANTORIS"), QStringLiteral("FRAMOSTRA"), 1140, 360, 10500, 375},
+        {K::Box, TESRON_MEMBER(LBLSTATUSVANTORIS), QStringLiteral("FRAMOSTRA"), 1140, 360, 10500, 375},
 
         // Tab 0: the type, the module and the process tree.
-        {K::Frame, QStringLiteral("FRARCFI"), t0, 60, 60, 11520, 5460, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
+        {K::Frame, TESRON_MEMBER(FRARCFI), t0, 60, 60, 11520, 5460, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
         {K::Label, QStringLiteral("LBLMTIPO_RCFI"), QStringLiteral("FRARCFI"), 120, 270, 3480, 255, QStringLiteral("TIPO DE RCFI")},
-        {K::ComboBox, QStringLiteral("CMBTIPO_RCFI"), QStringLiteral("FRARCFI"), 120, 540, 3480, 315, {}, 1},
-        {K::Box, QStringLiteral("LBLIDtRCFI"), QStringLiteral("FRARCFI"), 3660, 540, 540, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_RCFI), QStringLiteral("FRARCFI"), 120, 540, 3480, 315, {}, 1},
+        {K::Box, TESRON_MEMBER(LBLIDtRCFI), QStringLiteral("FRARCFI"), 3660, 540, 540, 315},
         {K::Label, QStringLiteral("LBLMMODULO"), QStringLiteral("FRARCFI"), 4380, 270, 4200, 255, QStringLiteral("MODULO SISTEMA ONDE OCORREU FATO.:")},
-        {K::ComboBox, QStringLiteral("CMBMODULO"), QStringLiteral("FRARCFI"), 4380, 540, 2460, 315, {}, 2},
-        {K::Box, QStringLiteral("LBLcMS_RCFI"), QStringLiteral("FRARCFI"), 6900, 540, 540, 315},
-        {K::Frame, treeFrame, QStringLiteral("FRARCFI"), 120, 960, 7320, 4380},
+        {K::ComboBox, TESRON_MEMBER(CMBMODULO), QStringLiteral("FRARCFI"), 4380, 540, 2460, 315, {}, 2},
+        {K::Box, TESRON_MEMBER(LBLcMS_RCFI), QStringLiteral("FRARCFI"), 6900, 540, 540, 315},
+        {K::Frame, Name(treeFrame, FRAPESQUISA_RCFI), QStringLiteral("FRARCFI"), 120, 960, 7320, 4380},
     };
-    c << ProcessTreeFrames::rows({.parent = treeFrame, .tops = {120, 1200, 2280, 3300}, .procedureCode = QStringLiteral("LBLTPPAST"),
-                                  .stepCode = QStringLiteral("LBLPKE_RCFI"), .firstTab = 3});
+    c << ProcessTreeFrames::rows({.parent = treeFrame, .tops = {120, 1200, 2280, 3300}, .procedureCode = TESRON_MEMBER(LBLTPPAST),
+                                  .stepCode = TESRON_MEMBER(LBLPKE_RCFI), .firstTab = 3});
     c += QList<Control>{
         {K::Label, QStringLiteral("LBLIMPLANTAR"), QStringLiteral("FRARCFI"), 7560, 960, 3840, 1380,
          QStringLiteral("IMPLANTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO INFORMAR UMA OPÇÃO QUE ELE NÃO ESTEJA VISUALIZANDO OU UM "
@@ -212,80 +212,80 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
          QStringLiteral("ORIENTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO SOLICITAR UMA ORIENTAÇÃO SOBRE O PROCESSO REFERIDO NO RELATORIO")},
 
         // Tab 1: the report.
-        {K::Frame, QStringLiteral("FRASOLICITA"), t1, 60, 60, 11520, 5460, QStringLiteral("SOLICITAÇÃO")},
+        {K::Frame, TESRON_MEMBER(FRASOLICITA), t1, 60, 60, 11520, 5460, QStringLiteral("SOLICITAÇÃO")},
         {K::Label, QStringLiteral("LBLMRCFI"), QStringLiteral("FRASOLICITA"), 120, 300, 1320, 300, QStringLiteral("PROTOCOLO")},
-        {K::Box, QStringLiteral("LBLRCFI"), QStringLiteral("FRASOLICITA"), 1440, 270, 1560, 360},
+        {K::Box, TESRON_MEMBER(LBLRCFI), QStringLiteral("FRASOLICITA"), 1440, 270, 1560, 360},
         {K::Label, QStringLiteral("LBLMFC_DT_HR_EM_RCFI"), QStringLiteral("FRASOLICITA"), 3120, 300, 3000, 300,
          QStringLiteral("EMITIDO POR -DATA E HORA")},
-        {K::Box, QStringLiteral("LBLFC_DT_HR_EM_RCFI"), QStringLiteral("FRASOLICITA"), 6180, 270, 5220, 360},
+        {K::Box, TESRON_MEMBER(LBLFC_DT_HR_EM_RCFI), QStringLiteral("FRASOLICITA"), 6180, 270, 5220, 360},
         {K::Label, QStringLiteral("LBLMTITULO"), QStringLiteral("FRASOLICITA"), 120, 780, 6000, 255, QStringLiteral("ASSUNTO-TITULO BREVE 60caracters")},
-        {K::TextBox, QStringLiteral("TXTTITULO_RCFI"), QStringLiteral("FRASOLICITA"), 120, 1050, 8280, 345, {}, 7, kTitulo},
+        {K::TextBox, TESRON_MEMBER(TXTTITULO_RCFI), QStringLiteral("FRASOLICITA"), 120, 1050, 8280, 345, {}, 7, kTitulo},
         {K::Label, QStringLiteral("LBLMDETALHE"), QStringLiteral("FRASOLICITA"), 120, 1500, 6000, 255, QStringLiteral("DETALHES DO ASSUNTO 256caracters")},
         {K::Existing, QStringLiteral("TXTDETALHE_RCFI"), QStringLiteral("FRASOLICITA"), 120, 1770, 8280, 3180, {}, 8},
         // Beside the detail, below the title's row: the Tab key reads the title, the detail, then the priority.
-        {K::Frame, QStringLiteral("FRAPRIORIDADE"), QStringLiteral("FRASOLICITA"), 8640, 1800, 2700, 2340, QStringLiteral("PRIORIDADE")},
-        {K::Option, QStringLiteral("OPTPRI_SUPERALTA"), QStringLiteral("FRAPRIORIDADE"), 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
-        {K::Option, QStringLiteral("OPTPRI_ALTA"), QStringLiteral("FRAPRIORIDADE"), 240, 840, 2280, 360, QStringLiteral("ALTA")},
-        {K::Option, QStringLiteral("OPTPRI_MEDIA"), QStringLiteral("FRAPRIORIDADE"), 240, 1320, 2280, 360, QStringLiteral("MEDIA")},
-        {K::Option, QStringLiteral("OPTPRI_BAIXA"), QStringLiteral("FRAPRIORIDADE"), 240, 1800, 2280, 360, QStringLiteral("BAIXA")},
-        {K::Check, QStringLiteral("CHKCORREIO_SUPERVISOR"), QStringLiteral("FRASOLICITA"), 120, 5040, 6000, 315,
+        {K::Frame, TESRON_MEMBER(FRAPRIORIDADE), QStringLiteral("FRASOLICITA"), 8640, 1800, 2700, 2340, QStringLiteral("PRIORIDADE")},
+        {K::Option, TESRON_MEMBER(OPTPRI_SUPERALTA), QStringLiteral("FRAPRIORIDADE"), 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
+        {K::Option, TESRON_MEMBER(OPTPRI_ALTA), QStringLiteral("FRAPRIORIDADE"), 240, 840, 2280, 360, QStringLiteral("ALTA")},
+        {K::Option, TESRON_MEMBER(OPTPRI_MEDIA), QStringLiteral("FRAPRIORIDADE"), 240, 1320, 2280, 360, QStringLiteral("MEDIA")},
+        {K::Option, TESRON_MEMBER(OPTPRI_BAIXA), QStringLiteral("FRAPRIORIDADE"), 240, 1800, 2280, 360, QStringLiteral("BAIXA")},
+        {K::Check, TESRON_MEMBER(CHKCORREIO_SUPERVISOR), QStringLiteral("FRASOLICITA"), 120, 5040, 6000, 315,
          QStringLiteral("Envia Correio para o Suporte Tecnico")},
 
         // Tab 2: the support side's answer.
-        {K::Frame, QStringLiteral("FRASOLUCAO"), t2, 60, 60, 11520, 5460, QStringLiteral("SOLUÇÃO")},
+        {K::Frame, TESRON_MEMBER(FRASOLUCAO), t2, 60, 60, 11520, 5460, QStringLiteral("SOLUÇÃO")},
         {K::Label, QStringLiteral("LBLMPOSICAO_TEC"), QStringLiteral("FRASOLUCAO"), 120, 270, 5400, 255, QStringLiteral("POSIÇÃO TECNICA")},
-        {K::ComboBox, QStringLiteral("CMBPOSICAO_TEC"), QStringLiteral("FRASOLUCAO"), 120, 540, 5400, 315, {}, 1},
-        {K::Box, QStringLiteral("LBLpTecSis"), QStringLiteral("FRASOLUCAO"), 5580, 540, 540, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBPOSICAO_TEC), QStringLiteral("FRASOLUCAO"), 120, 540, 5400, 315, {}, 1},
+        {K::Box, TESRON_MEMBER(LBLpTecSis), QStringLiteral("FRASOLUCAO"), 5580, 540, 540, 315},
         {K::Label, QStringLiteral("LBLMSOLUCAO_TECNICA"), QStringLiteral("FRASOLUCAO"), 120, 960, 5400, 255, QStringLiteral("SOLUÇÃO TECNICA")},
-        {K::ComboBox, QStringLiteral("CMBSOLUCAO_TECNICA"), QStringLiteral("FRASOLUCAO"), 120, 1230, 5400, 315, {}, 2},
-        {K::Box, QStringLiteral("LBLsTecSis"), QStringLiteral("FRASOLUCAO"), 5580, 1230, 540, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBSOLUCAO_TECNICA), QStringLiteral("FRASOLUCAO"), 120, 1230, 5400, 315, {}, 2},
+        {K::Box, TESRON_MEMBER(LBLsTecSis), QStringLiteral("FRASOLUCAO"), 5580, 1230, 540, 315},
         {K::Label, QStringLiteral("LBLMJUSTIFICATIVA"), QStringLiteral("FRASOLUCAO"), 120, 1650, 5400, 255, QStringLiteral("JUSTIFICATIVA")},
-        {K::ComboBox, QStringLiteral("CMBJUSTIFICATIVA_RCFI"), QStringLiteral("FRASOLUCAO"), 120, 1920, 5400, 315, {}, 3},
-        {K::Box, QStringLiteral("LBLjRCFI"), QStringLiteral("FRASOLUCAO"), 5580, 1920, 540, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA_RCFI), QStringLiteral("FRASOLUCAO"), 120, 1920, 5400, 315, {}, 3},
+        {K::Box, TESRON_MEMBER(LBLjRCFI), QStringLiteral("FRASOLUCAO"), 5580, 1920, 540, 315},
         {K::Label, QStringLiteral("LBLMDT_FIM"), QStringLiteral("FRASOLUCAO"), 6480, 270, 2400, 255, QStringLiteral("DATA DO FECHAMENTO")},
         {K::Existing, QStringLiteral("MSKDT_FIM"), QStringLiteral("FRASOLUCAO"), 6480, 540, 1560, 315, {}, 4},
-        {K::Check, QStringLiteral("CHKCORREIO_USUARIO"), QStringLiteral("FRASOLUCAO"), 6480, 1230, 4800, 315,
+        {K::Check, TESRON_MEMBER(CHKCORREIO_USUARIO), QStringLiteral("FRASOLUCAO"), 6480, 1230, 4800, 315,
          QStringLiteral("Envia Correio para o Usuario")},
         {K::Label, QStringLiteral("LBLMSOLUCAO"), QStringLiteral("FRASOLUCAO"), 120, 2400, 5400, 255, QStringLiteral("SOLUÇÃO APLICADA")},
         {K::Existing, QStringLiteral("TXTSOLUCAO"), QStringLiteral("FRASOLUCAO"), 120, 2670, 11280, 2640, {}, 5},
 
         // Tabs 3 to 5, which no state shows.
-        {K::Frame, QStringLiteral("FRAPOSICAO_USUARIO"), t3, 60, 60, 5640, 5460},
-        {K::Frame, QStringLiteral("FRAPOSICAO_USUARIO_SELECIONADA"), t3, 5820, 60, 5760, 5460},
-        {K::Frame, QStringLiteral("FRAPOSICAO_DESENVOLVEDOR"), t4, 60, 60, 11520, 5460},
+        {K::Frame, TESRON_MEMBER(FRAPOSICAO_USUARIO), t3, 60, 60, 5640, 5460},
+        {K::Frame, TESRON_MEMBER(FRAPOSICAO_USUARIO_SELECIONADA), t3, 5820, 60, 5760, 5460},
+        {K::Frame, TESRON_MEMBER(FRAPOSICAO_DESENVOLVEDOR), t4, 60, 60, 11520, 5460},
         {K::Existing, QStringLiteral("TXTDESENVOLVEDOR"), QStringLiteral("FRAPOSICAO_DESENVOLVEDOR"), 120, 300, 11280, 5040},
-        {K::Frame, QStringLiteral("FRAESTATISTICA"), t5, 60, 60, 11520, 5460},
+        {K::Frame, TESRON_MEMBER(FRAESTATISTICA), t5, 60, 60, 11520, 5460},
 
         // Tab 6: the protocol number and the search filters.
-        {K::Frame, QStringLiteral("FRAPESQUISA"), t6, 60, 60, 11520, 5460},
+        {K::Frame, TESRON_MEMBER(FRAPESQUISA), t6, 60, 60, 11520, 5460},
         {K::Label, QStringLiteral("LBLMNUMERO"), QStringLiteral("FRAPESQUISA"), 120, 240, 5400, 255,
          QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER")},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRAPESQUISA"), 120, 510, 2400, 345, {}, 1, 10},
-        {K::Label, QStringLiteral("LBLMSPK"), QStringLiteral("FRAPESQUISA"), 5760, 240, 5640, 255,
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRAPESQUISA"), 120, 510, 2400, 345, {}, 1, 10},
+        {K::Label, TESRON_MEMBER(LBLMSPK), QStringLiteral("FRAPESQUISA"), 5760, 240, 5640, 255,
          QStringLiteral("Status do  Sistema Vantoris-Status Serviço")},
-        {K::ComboBox, QStringLiteral("CMBSTATUS"), QStringLiteral("FRAPESQUISA"), 5760, 510, 5640, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER(CMBSTATUS), QStringLiteral("FRAPESQUISA"), 5760, 510, 5640, 315, {}, 2},
 
         // Tab 7: the work list and its options.
-        {K::Frame, QStringLiteral("FRARESULTADO"), t7, 60, 60, 11520, 5460},
+        {K::Frame, TESRON_MEMBER(FRARESULTADO), t7, 60, 60, 11520, 5460},
         {K::Existing, QStringLiteral("GRIDDADOS"), QStringLiteral("FRARESULTADO"), 120, 240, 11280, 3780},
-        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("FRARESULTADO"), 120, 4080, 3600, 255,
+        {K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), QStringLiteral("FRARESULTADO"), 120, 4080, 3600, 255,
          QStringLiteral("FORAM SELECIONADOS ITEMS")},
         // The list's options in a frame of their own, so the choice of "USUARIO" and its kinds are two groups.
         {K::Frame, QStringLiteral("FRAOPCOES_LISTA"), QStringLiteral("FRARESULTADO"), 120, 4380, 3960, 900},
-        {K::Option, QStringLiteral("OPTTODOS"), QStringLiteral("FRAOPCOES_LISTA"), 120, 360, 1200, 315, QStringLiteral("Todos ")},
-        {K::Option, QStringLiteral("OPTUSUARIO"), QStringLiteral("FRAOPCOES_LISTA"), 1380, 360, 1440, 315, QStringLiteral("USUARIO")},
-        {K::Option, QStringLiteral("OPTCES"), QStringLiteral("FRAOPCOES_LISTA"), 2880, 360, 960, 315, QStringLiteral("CES")},
-        {K::Frame, QStringLiteral("FRARESULTADO_SELECIONADO"), QStringLiteral("FRARESULTADO"), 4200, 4380, 7200, 900},
-        {K::Option, QStringLiteral("OPTUSUARIO_CORRIGIR"), QStringLiteral("FRARESULTADO_SELECIONADO"), 120, 360, 1560, 315,
+        {K::Option, TESRON_MEMBER(OPTTODOS), QStringLiteral("FRAOPCOES_LISTA"), 120, 360, 1200, 315, QStringLiteral("Todos ")},
+        {K::Option, TESRON_MEMBER(OPTUSUARIO), QStringLiteral("FRAOPCOES_LISTA"), 1380, 360, 1440, 315, QStringLiteral("USUARIO")},
+        {K::Option, TESRON_MEMBER(OPTCES), QStringLiteral("FRAOPCOES_LISTA"), 2880, 360, 960, 315, QStringLiteral("CES")},
+        {K::Frame, TESRON_MEMBER(FRARESULTADO_SELECIONADO), QStringLiteral("FRARESULTADO"), 4200, 4380, 7200, 900},
+        {K::Option, TESRON_MEMBER(OPTUSUARIO_CORRIGIR), QStringLiteral("FRARESULTADO_SELECIONADO"), 120, 360, 1560, 315,
          QStringLiteral("Corrigir")},
-        {K::Option, QStringLiteral("OPTUSUARIO_IMPLEMENTAR"), QStringLiteral("FRARESULTADO_SELECIONADO"), 1800, 360, 1680, 315,
+        {K::Option, TESRON_MEMBER(OPTUSUARIO_IMPLEMENTAR), QStringLiteral("FRARESULTADO_SELECIONADO"), 1800, 360, 1680, 315,
          QStringLiteral("Implemntar")},
-        {K::Option, QStringLiteral("Option3"), QStringLiteral("FRARESULTADO_SELECIONADO"), 3600, 360, 1560, 315, QStringLiteral("Orientar")},
-        {K::Option, QStringLiteral("OPTUSUARIO_TODOS"), QStringLiteral("FRARESULTADO_SELECIONADO"), 5280, 360, 1560, 315,
+        {K::Option, TESRON_MEMBER(Option3), QStringLiteral("FRARESULTADO_SELECIONADO"), 3600, 360, 1560, 315, QStringLiteral("Orientar")},
+        {K::Option, TESRON_MEMBER(OPTUSUARIO_TODOS), QStringLiteral("FRARESULTADO_SELECIONADO"), 5280, 360, 1560, 315,
          QStringLiteral("Todos ")},
 
         // Tab 8: what the channel is for.
-        {K::Frame, QStringLiteral("FRADADOS"), t8, 60, 60, 11520, 5460},
+        {K::Frame, TESRON_MEMBER(FRADADOS), t8, 60, 60, 11520, 5460},
         {K::Label, QStringLiteral("LBLINFORMACAO"), QStringLiteral("FRADADOS"), 240, 600, 11040, 1200,
          QStringLiteral("RCFI  -Canal de Informação entre o Usuario e o Sistema -Permiti o usuario informar Erros Ocorridos Durante a Operação "
                         "de Um Processo ,Solicitar Orientaçoes e Implantaçoes")},
@@ -293,13 +293,13 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
          QStringLiteral("RCFI-Relatos de Correção Falhas e Informação")},
 
         // The commands, one row under the tabs.
-        {K::Button, QStringLiteral("BTSOLICITAR"), {}, 2400, 7740, 1560, 600, QStringLiteral("Solicitar RCFI")},
-        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 2400, 7740, 1560, 600, QStringLiteral("Confirmar")},
-        {K::Button, QStringLiteral("BtConcluir"), {}, 2400, 7740, 1560, 600, QStringLiteral("Concluir")},
+        {K::Button, TESRON_MEMBER(BTSOLICITAR), {}, 2400, 7740, 1560, 600, QStringLiteral("Solicitar RCFI")},
+        {K::Button, TESRON_MEMBER(BTCONFIRMAR), {}, 2400, 7740, 1560, 600, QStringLiteral("Confirmar")},
+        {K::Button, TESRON_MEMBER(BtConcluir), {}, 2400, 7740, 1560, 600, QStringLiteral("Concluir")},
         {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 2400, 7740, 1560, 600, QStringLiteral("&Pesquisar")},
-        {K::Button, QStringLiteral("BTCSTA"), {}, 4080, 7740, 1200, 600, QStringLiteral("Csta")},
-        {K::Button, QStringLiteral("BTPOSICAO"), {}, 5400, 7740, 1200, 600, QStringLiteral("Posição")},
-        {K::Button, QStringLiteral("BTRCFIOFF"), {}, 6720, 7740, 1200, 600, QStringLiteral("RCFI-OFF")},
+        {K::Button, TESRON_MEMBER(BTCSTA), {}, 4080, 7740, 1200, 600, QStringLiteral("Csta")},
+        {K::Button, TESRON_MEMBER(BTPOSICAO), {}, 5400, 7740, 1200, 600, QStringLiteral("Posição")},
+        {K::Button, TESRON_MEMBER(BTRCFIOFF), {}, 6720, 7740, 1200, 600, QStringLiteral("RCFI-OFF")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 7740, 1200, 600, QStringLiteral("&Ajuda")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9360, 7740, 1200, 600, QStringLiteral("Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10680, 7740, 1200, 600, QStringLiteral("&Sair")},
@@ -308,14 +308,6 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
     setControls(c);
 
     auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
-    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromLatin1(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
-    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromLatin1(n)); };
-    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromLatin1(n)); };
-    FRAOPCAO = frame("FRAOPCAO");
-    FRAMOSTRA = frame("FRAMOSTRA");
-    LBLSTATUSVANTORIS = label("LBLSTATUSVANTORIS");
-    CMBOPCAO = combo("CMBOPCAO");
     // The status of the report on screen shows in the strip; the frame's label holds it.
     LBLSPK->setFrameShape(QFrame::Panel);
     LBLSPK->setAlignment(Qt::AlignCenter);
@@ -323,70 +315,18 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
     LBLSHNA = new ui::Label(QStringLiteral("LBLSHNA"), this, QString(), false);
     LBLCFS_RCFI = new ui::Label(QStringLiteral("LBLCFS_RCFI"), this, QString(), false);
     LBLVERSAO_RCFI = new ui::Label(QStringLiteral("LBLVERSAO_RCFI"), this, QString(), false);
-    LBLRCFI = label("LBLRCFI");
-    LBLIDtRCFI = label("LBLIDtRCFI");
-    LBLcMS_RCFI = label("LBLcMS_RCFI");
-    takeTreeFrames(*this);
-    LBLTPPAST = label("LBLTPPAST");
-    LBLPKE_RCFI = label("LBLPKE_RCFI");
-    LBLFC_DT_HR_EM_RCFI = label("LBLFC_DT_HR_EM_RCFI");
-    LBLpTecSis = label("LBLpTecSis");
-    LBLsTecSis = label("LBLsTecSis");
-    LBLjRCFI = label("LBLjRCFI");
     for (ui::Label* l : {LBLRCFI, LBLIDtRCFI, LBLcMS_RCFI, LBLAST, LBLTOP, LBLTPPAST, LBLPKE_RCFI, LBLpTecSis, LBLsTecSis, LBLjRCFI})
         l->setAlignment(Qt::AlignCenter);
     for (const char* n : {"LBLIMPLANTAR", "LBLCORRIGIR", "LBLORIENTAR", "LBLINFORMACAO", "LBLSIGLA", "LBLFC_DT_HR_EM_RCFI"}) {
         label(n)->setWordWrap(true);
         label(n)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    FRARCFI = frame("FRARCFI");
-    CMBTIPO_RCFI = combo("CMBTIPO_RCFI");
-    CMBMODULO = combo("CMBMODULO");
-    FRAPESQUISA_RCFI = frame("FRAPESQUISA_RCFI");
-    FRASOLICITA = frame("FRASOLICITA");
-    TXTTITULO_RCFI = control<ui::TextBox>(QStringLiteral("TXTTITULO_RCFI"));
-    FRAPRIORIDADE = frame("FRAPRIORIDADE");
-    OPTPRI_SUPERALTA = option("OPTPRI_SUPERALTA");
-    OPTPRI_ALTA = option("OPTPRI_ALTA");
-    OPTPRI_MEDIA = option("OPTPRI_MEDIA");
-    OPTPRI_BAIXA = option("OPTPRI_BAIXA");
     OPTPRI_BAIXA->setValue(true);
-    CHKCORREIO_SUPERVISOR = control<ui::CheckBox>(QStringLiteral("CHKCORREIO_SUPERVISOR"));
-    FRASOLUCAO = frame("FRASOLUCAO");
-    CMBPOSICAO_TEC = combo("CMBPOSICAO_TEC");
-    CMBSOLUCAO_TECNICA = combo("CMBSOLUCAO_TECNICA");
-    CMBJUSTIFICATIVA_RCFI = combo("CMBJUSTIFICATIVA_RCFI");
-    CHKCORREIO_USUARIO = control<ui::CheckBox>(QStringLiteral("CHKCORREIO_USUARIO"));
     // No mail goes anywhere from this screen: the two boxes rest, saying so.
     ui::rest(CHKCORREIO_SUPERVISOR, QStringLiteral("O ENVIO DE CORREIO NÃO ESTÁ DISPONÍVEL"));
     ui::rest(CHKCORREIO_USUARIO, QStringLiteral("O ENVIO DE CORREIO NÃO ESTÁ DISPONÍVEL"));
-    FRAPOSICAO_USUARIO = frame("FRAPOSICAO_USUARIO");
-    FRAPOSICAO_USUARIO_SELECIONADA = frame("FRAPOSICAO_USUARIO_SELECIONADA");
-    FRAPOSICAO_DESENVOLVEDOR = frame("FRAPOSICAO_DESENVOLVEDOR");
-    FRAESTATISTICA = frame("FRAESTATISTICA");
-    FRAPESQUISA = frame("FRAPESQUISA");
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
-    LBLMSPK = label("LBLMSPK");
-    CMBSTATUS = combo("CMBSTATUS");
-    FRARESULTADO = frame("FRARESULTADO");
-    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
-    OPTTODOS = option("OPTTODOS");
-    OPTUSUARIO = option("OPTUSUARIO");
-    OPTCES = option("OPTCES");
-    FRARESULTADO_SELECIONADO = frame("FRARESULTADO_SELECIONADO");
-    OPTUSUARIO_CORRIGIR = option("OPTUSUARIO_CORRIGIR");
-    OPTUSUARIO_IMPLEMENTAR = option("OPTUSUARIO_IMPLEMENTAR");
-    Option3 = option("Option3");
-    OPTUSUARIO_TODOS = option("OPTUSUARIO_TODOS");
     OPTUSUARIO->setValue(true);
     OPTUSUARIO_CORRIGIR->setValue(true);
-    FRADADOS = frame("FRADADOS");
-    BTSOLICITAR = button("BTSOLICITAR");
-    BTCONFIRMAR = button("BTCONFIRMAR");
-    BtConcluir = button("BtConcluir");
-    BTCSTA = button("BTCSTA");
-    BTPOSICAO = button("BTPOSICAO");
-    BTRCFIOFF = button("BTRCFIOFF");
     BTPESQUISAR = host.BTPESQUISAR();
 
     // The search filters beside the protocol number: the filer's party and the period.

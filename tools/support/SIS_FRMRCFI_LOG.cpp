@@ -51,23 +51,23 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
     const QString dados = QStringLiteral("FRADADOS"), pesquisa = QStringLiteral("FRAPESQUISA_RCFI"), solicita = QStringLiteral("FRASOLICITA"),
                   prioridade = QStringLiteral("FRAPRIORIDADE"), solucao = QStringLiteral("FRASOLUCAO");
     QList<Control> c = {
-        {K::Field, QStringLiteral("LBLCUS")},
-        {K::Field, QStringLiteral("LBLcMS")},
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
+        {K::Field, TESRON_MEMBER(LBLCUS)},
+        {K::Field, TESRON_MEMBER(LBLcMS)},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("LBLSELECAO"), QStringLiteral("FRAOPCAO"), 120, 270, 5640, 300},
-        {K::Label, QStringLiteral("LBLSEL"), QStringLiteral("FRAOPCAO"), 5880, 270, 5760, 300},
+        {K::Label, TESRON_MEMBER(LBLSEL), QStringLiteral("FRAOPCAO"), 5880, 270, 5760, 300},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 120, 630, 11520, 390},
 
         // Tab "RCFI": the process tree and what the kinds of report are for.
-        {K::Frame, dados, rcfi, 60, 60, 11520, 5580, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
+        {K::Frame, Name(dados, FRADADOS), rcfi, 60, 60, 11520, 5580, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
         {K::Label, QStringLiteral("LBLLIBERACAO"), dados, 120, 300, 7200, 300, kLiberacao},
         {K::Label, QStringLiteral("LBLSOLICITACAO"), dados, 7560, 300, 3840, 300, QStringLiteral("RCFI-SOLICITAÇÃO")},
-        {K::Frame, pesquisa, dados, 120, 660, 7320, 4800},
+        {K::Frame, Name(pesquisa, FRAPESQUISA_RCFI), dados, 120, 660, 7320, 4800},
     };
     // The tree's four levels, each its list and its code; the step's code is the screen's own
     // step label, shown in place in the step's frame.
     c << ProcessTreeFrames::rows({.parent = pesquisa, .tops = {180, 1320, 2460, 3600}, .height = 1080, .topicCaption = QStringLiteral("TOPICOS -TOP"),
-                                  .procedureCode = QStringLiteral("LBLTPPAST"), .stepCode = QStringLiteral("LBLPKE"), .codeKind = K::Field,
+                                  .procedureCode = TESRON_MEMBER(LBLTPPAST), .stepCode = QStringLiteral("LBLPKE"), .codeKind = K::Field,
                                   .stepCodeExists = true});
     struct Nota { const char* name; const char* head; QString text; int top; };
     const Nota notas[] = {
@@ -85,51 +85,30 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
     }
     c += QList<Control>{
         // Tab "DIAGNOSTICO": the report itself.
-        {K::Frame, solicita, diag, 60, 60, 11520, 5580, QStringLiteral("SOLICITAÇÃO")},
+        {K::Frame, Name(solicita, FRASOLICITA), diag, 60, 60, 11520, 5580, QStringLiteral("SOLICITAÇÃO")},
         {K::Label, QStringLiteral("LBLLIBERACAO_SOLICITA"), solicita, 120, 300, 6360, 300, kLiberacao},
         {K::Label, QStringLiteral("LBLMPROTOCOLO"), solicita, 7800, 300, 1320, 300, QStringLiteral("PROTOCOLO")},
-        {K::Label, QStringLiteral("LBLRCFI"), solicita, 9180, 270, 2160, 360, QStringLiteral("NOVO")},
+        {K::Label, TESRON_MEMBER(LBLRCFI), solicita, 9180, 270, 2160, 360, QStringLiteral("NOVO")},
         {K::Label, QStringLiteral("LBLMDETALHE"), solicita, 120, 780, 6000, 300, QStringLiteral("DETALHES DO ASSUNTO 256caracters")},
         {K::Existing, QStringLiteral("TXTDETALHE_ASSUNTO"), solicita, 120, 1080, 8280, 4320},
-        {K::Frame, prioridade, solicita, 8640, 1080, 2700, 2340, QStringLiteral("PRIORIDADE")},
-        {K::Option, QStringLiteral("OPTPRI_SUPERALTA"), prioridade, 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
-        {K::Option, QStringLiteral("OPTPRI_MEDIA"), prioridade, 240, 840, 2280, 360, QStringLiteral("MEDIA")},
-        {K::Option, QStringLiteral("OPTPRI_ALTA"), prioridade, 240, 1320, 2280, 360, QStringLiteral("ALTA")},
-        {K::Option, QStringLiteral("OPTPRI_BAIXA"), prioridade, 240, 1800, 2280, 360, QStringLiteral("BAIXA")},
+        {K::Frame, Name(prioridade, FRAPRIORIDADE), solicita, 8640, 1080, 2700, 2340, QStringLiteral("PRIORIDADE")},
+        {K::Option, TESRON_MEMBER(OPTPRI_SUPERALTA), prioridade, 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
+        {K::Option, TESRON_MEMBER(OPTPRI_MEDIA), prioridade, 240, 840, 2280, 360, QStringLiteral("MEDIA")},
+        {K::Option, TESRON_MEMBER(OPTPRI_ALTA), prioridade, 240, 1320, 2280, 360, QStringLiteral("ALTA")},
+        {K::Option, TESRON_MEMBER(OPTPRI_BAIXA), prioridade, 240, 1800, 2280, 360, QStringLiteral("BAIXA")},
 
         // Tab "SOLUÇÃO": why the report matters, and the user's word for it.
-        {K::Frame, solucao, sol, 60, 60, 11520, 5580},
-        {K::Label, QStringLiteral("LBLMSGSOLUCAO"), solucao, 240, 360, 11040, 1800, kSolucao},
-        {K::Check, QStringLiteral("CHKVER"), solucao, 240, 2400, 8400, 390, QStringLiteral("Declaro ser verdade todas as informaçoes aqui declaradas")},
+        {K::Frame, Name(solucao, FRASOLUCAO), sol, 60, 60, 11520, 5580},
+        {K::Label, TESRON_MEMBER(LBLMSGSOLUCAO), solucao, 240, 360, 11040, 1800, kSolucao},
+        {K::Check, TESRON_MEMBER(CHKVER), solucao, 240, 2400, 8400, 390, QStringLiteral("Declaro ser verdade todas as informaçoes aqui declaradas")},
 
         {K::Existing, QStringLiteral("BtSair"), {}, 10560, 7800, 1200, 600, QStringLiteral("&Sair")},
-        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 9240, 7800, 1200, 600, QStringLiteral("Confirmar")},
+        {K::Button, TESRON_MEMBER(BTCONFIRMAR), {}, 9240, 7800, 1200, 600, QStringLiteral("Confirmar")},
     };
     setControls(c);
     LBLSELECAO->setVisible(true);
 
     auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
-    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromLatin1(n)); };
-    LBLCUS = label("LBLCUS");
-    LBLcMS = label("LBLcMS");
-    FRAOPCAO = frame("FRAOPCAO");
-    LBLSEL = label("LBLSEL");
-    FRADADOS = frame("FRADADOS");
-    FRAPESQUISA_RCFI = frame("FRAPESQUISA_RCFI");
-    takeTreeFrames(*this);
-    LBLTPPAST = label("LBLTPPAST");
-    FRASOLICITA = frame("FRASOLICITA");
-    LBLRCFI = label("LBLRCFI");
-    FRAPRIORIDADE = frame("FRAPRIORIDADE");
-    OPTPRI_SUPERALTA = option("OPTPRI_SUPERALTA");
-    OPTPRI_MEDIA = option("OPTPRI_MEDIA");
-    OPTPRI_ALTA = option("OPTPRI_ALTA");
-    OPTPRI_BAIXA = option("OPTPRI_BAIXA");
-    FRASOLUCAO = frame("FRASOLUCAO");
-    LBLMSGSOLUCAO = label("LBLMSGSOLUCAO");
-    CHKVER = control<ui::CheckBox>(QStringLiteral("CHKVER"));
-    BTCONFIRMAR = control<ui::CommandButton>(QStringLiteral("BTCONFIRMAR"));
     for (ui::ComboBox* list : {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS})
         list->view()->setMinimumWidth(ui::twips(7800));   // names longer than the box are read whole in its list
     for (ui::Label* code : {LBLAST, LBLTOP, LBLTPPAST, LBLPKE, LBLRCFI}) {

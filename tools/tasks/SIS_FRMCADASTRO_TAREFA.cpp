@@ -65,35 +65,25 @@ SIS_FRMCADASTRO_TAREFA::SIS_FRMCADASTRO_TAREFA() : FormFrame(screenOptions()) {
 
     using K = Kind;
     setControls({
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 8160, 1140, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 8160, 1140, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 3840, 315},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 690, 3840, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 690, 3840, 315},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 4080, 240, 3960, 780},
-        {K::Frame, QStringLiteral("FRACADASTRO"), {}, 120, 1260, 8160, 1980, QStringLiteral("CADASTRO DE TAREFA")},
+        {K::Frame, TESRON_MEMBER(FRACADASTRO), {}, 120, 1260, 8160, 1980, QStringLiteral("CADASTRO DE TAREFA")},
         {K::Label, QStringLiteral("LBLMNOME"), QStringLiteral("FRACADASTRO"), 120, 300, 5760, 255, QStringLiteral("NOME DA TAREFA")},
-        {K::TextBox, QStringLiteral("TXTNOME"), QStringLiteral("FRACADASTRO"), 120, 570, 5760, 315, {}, 1, 120},
+        {K::TextBox, TESRON_MEMBER(TXTNOME), QStringLiteral("FRACADASTRO"), 120, 570, 5760, 315, {}, 1, 120},
         {K::Label, QStringLiteral("LBLMCODIGO"), QStringLiteral("FRACADASTRO"), 6000, 300, 1200, 255, QStringLiteral("CODIGO")},
-        {K::Box, QStringLiteral("LBLCODIGO"), QStringLiteral("FRACADASTRO"), 6000, 570, 1200, 315},
+        {K::Box, TESRON_MEMBER(LBLCODIGO), QStringLiteral("FRACADASTRO"), 6000, 570, 1200, 315},
         {K::Existing, QStringLiteral("GRIDCADASTRO"), {}, 120, 1260, 8160, 6060},
-        {K::Frame, QStringLiteral("FRAGRID"), {}, 120, 1260, 8160, 1980, QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER")},
-        {K::Button, QStringLiteral("BtAlterar"), {}, 120, 7500, 1080, 600, QStringLiteral("&Alterar")},
-        {K::Button, QStringLiteral("BtSalvar"), {}, 1260, 7500, 1080, 600, QStringLiteral("&Salvar")},
-        {K::Button, QStringLiteral("BtExcluir"), {}, 2400, 7500, 1080, 600, QStringLiteral("&Excluir")},
-        {K::Button, QStringLiteral("BtImp"), {}, 3540, 7500, 1080, 600, QStringLiteral("Im&primir")},
+        {K::Frame, TESRON_MEMBER(FRAGRID), {}, 120, 1260, 8160, 1980, QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER")},
+        {K::Button, TESRON_MEMBER(BtAlterar), {}, 120, 7500, 1080, 600, QStringLiteral("&Alterar")},
+        {K::Button, TESRON_MEMBER(BtSalvar), {}, 1260, 7500, 1080, 600, QStringLiteral("&Salvar")},
+        {K::Button, TESRON_MEMBER(BtExcluir), {}, 2400, 7500, 1080, 600, QStringLiteral("&Excluir")},
+        {K::Button, TESRON_MEMBER(BtImp), {}, 3540, 7500, 1080, 600, QStringLiteral("Im&primir")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 4680, 7500, 1080, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 5820, 7500, 1080, 600, QStringLiteral("&Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 6960, 7500, 1080, 600, QStringLiteral("&Sair")},
     });
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    FRACADASTRO = control<ui::Frame>(QStringLiteral("FRACADASTRO"));
-    TXTNOME = control<ui::TextBox>(QStringLiteral("TXTNOME"));
-    LBLCODIGO = control<ui::Label>(QStringLiteral("LBLCODIGO"));
-    FRAGRID = control<ui::Frame>(QStringLiteral("FRAGRID"));
-    BtAlterar = control<ui::CommandButton>(QStringLiteral("BtAlterar"));
-    BtSalvar = control<ui::CommandButton>(QStringLiteral("BtSalvar"));
-    BtExcluir = control<ui::CommandButton>(QStringLiteral("BtExcluir"));
-    BtImp = control<ui::CommandButton>(QStringLiteral("BtImp"));
     BTCancel = BTCANCELAR;
     // The save step stores nothing: the button rests, saying so, rather than seem to save.
     ui::rest(BtSalvar, kNaoGrava);

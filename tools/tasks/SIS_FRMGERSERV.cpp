@@ -183,212 +183,159 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame(screenOptions()) {
     const QString razao = QStringLiteral("FRARAZAOSOCIAL"), contato = QStringLiteral("FRACONTATO"), anotar = QStringLiteral("FRAANOTAR"),
                   msg = QStringLiteral("FRAMSG"), redacao = QStringLiteral("FRAREDACAO");
     QList<Control> c = {
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 690, 5400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 690, 5400, 315},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5640, 240, 6000, 780},
         {K::Existing, QStringLiteral("GRIDDADOS"), {}, 120, 2640, 11760, 4920},
 
         // First page: the task kind and text, the internal service's help, the party or the contact.
-        {K::Frame, QStringLiteral("FRAASSUNTO"), p0, 60, 60, 5700, 2220, QStringLiteral("DESCRIÇÃO DO SERVIÇO")},
+        {K::Frame, TESRON_MEMBER(FRAASSUNTO), p0, 60, 60, 5700, 2220, QStringLiteral("DESCRIÇÃO DO SERVIÇO")},
         {K::Label, QStringLiteral("LBLMTAREFA"), QStringLiteral("FRAASSUNTO"), 120, 270, 3960, 255, QStringLiteral("TAREFA")},
-        {K::ComboBox, QStringLiteral("CMBTAREFA"), QStringLiteral("FRAASSUNTO"), 120, 540, 3960, 315, {}, 10},
-        {K::Button, QStringLiteral("BTTAREFA"), QStringLiteral("FRAASSUNTO"), 4200, 480, 1380, 420, QStringLiteral("TAREFA ")},
-        {K::Field, QStringLiteral("LBLCODTAREFA"), QStringLiteral("FRAASSUNTO")},
+        {K::ComboBox, TESRON_MEMBER(CMBTAREFA), QStringLiteral("FRAASSUNTO"), 120, 540, 3960, 315, {}, 10},
+        {K::Button, TESRON_MEMBER(BTTAREFA), QStringLiteral("FRAASSUNTO"), 4200, 480, 1380, 420, QStringLiteral("TAREFA ")},
+        {K::Field, TESRON_MEMBER(LBLCODTAREFA), QStringLiteral("FRAASSUNTO")},
         {K::Label, QStringLiteral("LBLMASSUNTO"), QStringLiteral("FRAASSUNTO"), 120, 960, 5460, 255, QStringLiteral("MENSAGEM")},
         {K::Existing, QStringLiteral("TXTASSUNTO"), QStringLiteral("FRAASSUNTO"), 120, 1230, 5460, 900, {}, 11},
-        {K::Frame, QStringLiteral("FRASERVIÇOINTERNO"), p0, 5820, 60, 5700, 2220, QStringLiteral("SERVIÇO INTERNO")},
-        {K::Label, QStringLiteral("LBLINTERNO"), QStringLiteral("FRASERVIÇOINTERNO"), 120, 300, 5460, 1800},
+        {K::Frame, Name(QStringLiteral("FRASERVIÇOINTERNO"), FRASERVICOINTERNO), p0, 5820, 60, 5700, 2220, QStringLiteral("SERVIÇO INTERNO")},
+        {K::Label, TESRON_MEMBER(LBLINTERNO), QStringLiteral("FRASERVIÇOINTERNO"), 120, 300, 5460, 1800},
 
-        {K::Frame, razao, p0, 60, 2340, 11460, 3240, QStringLiteral("RAZAO SOCIAL")},
+        {K::Frame, Name(razao, FRARAZAOSOCIAL), p0, 60, 2340, 11460, 3240, QStringLiteral("RAZAO SOCIAL")},
         {K::Label, QStringLiteral("LBLMTIPO"), razao, 120, 240, 1800, 255, QStringLiteral("TIPO")},
-        {K::ComboBox, QStringLiteral("CMBTIPO"), razao, 120, 510, 1800, 315, {}, 12},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO), razao, 120, 510, 1800, 315, {}, 12},
         {K::Label, QStringLiteral("LBLMRAZAO"), razao, 2040, 240, 4200, 255, QStringLiteral("RAZAO SOCIAL:")},
-        {K::ComboBox, QStringLiteral("CMBRAZAOSOCIAL"), razao, 2040, 510, 5400, 315, {}, 13},
-        {K::Box, QStringLiteral("LblCodCLIFOR"), razao, 7560, 510, 1080, 315},
-        {K::Box, QStringLiteral("LBLESPECIE"), razao, 8760, 510, 2580, 315},
-        {K::Button, QStringLiteral("BtCliente"), razao, 5820, 2760, 1740, 360, QStringLiteral("C L I E N T E")},
-        {K::Button, QStringLiteral("BTFORNECEDOR"), razao, 7680, 2760, 1740, 360, QStringLiteral("FORNECEDOR")},
-        {K::Button, QStringLiteral("BTFABRICANTE"), razao, 9540, 2760, 1740, 360, QStringLiteral("FABRICANTE")},
+        {K::ComboBox, TESRON_MEMBER(CMBRAZAOSOCIAL), razao, 2040, 510, 5400, 315, {}, 13},
+        {K::Box, TESRON_MEMBER(LblCodCLIFOR), razao, 7560, 510, 1080, 315},
+        {K::Box, TESRON_MEMBER(LBLESPECIE), razao, 8760, 510, 2580, 315},
+        {K::Button, TESRON_MEMBER(BtCliente), razao, 5820, 2760, 1740, 360, QStringLiteral("C L I E N T E")},
+        {K::Button, TESRON_MEMBER(BTFORNECEDOR), razao, 7680, 2760, 1740, 360, QStringLiteral("FORNECEDOR")},
+        {K::Button, TESRON_MEMBER(BTFABRICANTE), razao, 9540, 2760, 1740, 360, QStringLiteral("FABRICANTE")},
 
-        {K::Frame, contato, p0, 60, 2340, 11460, 3240, QStringLiteral("NOVO CONTATO")},
+        {K::Frame, Name(contato, FRACONTATO), p0, 60, 2340, 11460, 3240, QStringLiteral("NOVO CONTATO")},
     };
     // The party's display: caption above value, four to a row.
-    const char* const shown[][3] = {
-        {"LBLMENDERECO", "LBLENDERECO", "ENDEREÇO"}, {"LBLMNR", "LBLNR", "NR"}, {"LBLMCOMPL", "LBLCOMPL", "COMPLEMENTO"},
-        {"LBLMBAIRRO", "LBLBAIRRO", "BAIRRO"},       {"LBLMCIDADE", "LBLCIDADE", "CIDADE"}, {"LBLMUF1", "LBLUF1", "UF"},
-        {"LBLMCEP", "LBLCEP", "CEP"},                {"LBLMFONE", "LBLFONE", "FONE"},       {"LBLMFAX", "LBLFAX", "FAX"},
-        {"LBLMCELULAR", "LBLCELULAR", "CELULAR"},    {"LBLMEMAIL", "LBLEMAIL", "EMAIL"},    {"LBLMddd", "LBLddd", "DDD"},
+    struct Shown {
+        const char* caption;
+        Name value;
+        const char* text;
+    };
+    const Shown shown[] = {
+        {"LBLMENDERECO", TESRON_MEMBER(LBLENDERECO), "ENDEREÇO"},
+        {"LBLMNR", TESRON_MEMBER(LBLNR), "NR"},
+        {"LBLMCOMPL", TESRON_MEMBER(LBLCOMPL), "COMPLEMENTO"},
+        {"LBLMBAIRRO", TESRON_MEMBER(LBLBAIRRO), "BAIRRO"},
+        {"LBLMCIDADE", TESRON_MEMBER(LBLCIDADE), "CIDADE"},
+        {"LBLMUF1", TESRON_MEMBER(LBLUF1), "UF"},
+        {"LBLMCEP", TESRON_MEMBER(LBLCEP), "CEP"},
+        {"LBLMFONE", TESRON_MEMBER(LBLFONE), "FONE"},
+        {"LBLMFAX", TESRON_MEMBER(LBLFAX), "FAX"},
+        {"LBLMCELULAR", TESRON_MEMBER(LBLCELULAR), "CELULAR"},
+        {"LBLMEMAIL", TESRON_MEMBER(LBLEMAIL), "EMAIL"},
+        {"LBLMddd", TESRON_MEMBER(LBLddd), "DDD"},
     };
     for (int i = 0; i < 12; ++i) {
         const int left = 120 + (i % 4) * 2850, top = 900 + (i / 4) * 600;
-        c << Control{K::Label, QString::fromLatin1(shown[i][0]), razao, left, top, 2730, 255, QString::fromUtf8(shown[i][2])}
-          << Control{K::Box, QString::fromLatin1(shown[i][1]), razao, left, top + 270, 2730, 315};
+        c << Control{K::Label, QString::fromLatin1(shown[i].caption), razao, left, top, 2730, 255, QString::fromUtf8(shown[i].text)}
+          << Control{K::Box, shown[i].value, razao, left, top + 270, 2730, 315};
     }
     // The contact's fields, the same way.
-    const char* const typed[][4] = {
-        {"TextBox", "TXTCONTATO", "CONTATO ", "60"},  {"TextBox", "TXTENDERECO", "ENDEREÇO ", "150"}, {"TextBox", "TXTNUMERO", "NR", "20"},
-        {"TextBox", "TXTCOMPLEMENTO", "COMPLEMENTO:", "60"}, {"TextBox", "TXTBAIRRO", "BAIRRO", "120"}, {"ComboBox", "CMBCIDADE", "CIDADE", ""},
-        {"Box", "LBLUF", "UF", ""},                   {"Existing", "MSKCEP", "CEP", ""},             {"Existing", "MSKTEL", "FONE", ""},
-        {"Existing", "MSKFAX", "FAX", ""},            {"Existing", "MSKCEL", "CELULAR", ""},         {"TextBox", "TXTDDD", "DDD", "5"},
-        {"TextBox", "TXTEMAIL", "EMAIL", "150"},
+    struct Typed {
+        K kind;
+        Name name;
+        const char* caption;
+        int length;
+    };
+    const Typed typed[] = {
+        {K::TextBox, TESRON_MEMBER(TXTCONTATO), "CONTATO ", 60},
+        {K::TextBox, TESRON_MEMBER(TXTENDERECO), "ENDEREÇO ", 150},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), "NR", 20},
+        {K::TextBox, TESRON_MEMBER(TXTCOMPLEMENTO), "COMPLEMENTO:", 60},
+        {K::TextBox, TESRON_MEMBER(TXTBAIRRO), "BAIRRO", 120},
+        {K::ComboBox, TESRON_MEMBER(CMBCIDADE), "CIDADE", 0},
+        {K::Box, TESRON_MEMBER(LBLUF), "UF", 0},
+        {K::Existing, QStringLiteral("MSKCEP"), "CEP", 0},
+        {K::Existing, QStringLiteral("MSKTEL"), "FONE", 0},
+        {K::Existing, QStringLiteral("MSKFAX"), "FAX", 0},
+        {K::Existing, QStringLiteral("MSKCEL"), "CELULAR", 0},
+        {K::TextBox, TESRON_MEMBER(TXTDDD), "DDD", 5},
+        {K::TextBox, TESRON_MEMBER(TXTEMAIL), "EMAIL", 150},
     };
     for (int i = 0; i < 13; ++i) {
         const int left = 120 + (i % 3) * 3780, top = 240 + (i / 3) * 590;
-        const QString kind = QString::fromLatin1(typed[i][0]), name = QString::fromLatin1(typed[i][1]);
-        const K k = kind == QLatin1String("TextBox") ? K::TextBox : kind == QLatin1String("ComboBox") ? K::ComboBox
-                  : kind == QLatin1String("Box")     ? K::Box     : K::Existing;
-        c << Control{K::Label, QStringLiteral("LBLM") + name.mid(3), contato, left, top, 3660, 255, QString::fromUtf8(typed[i][2])}
-          << Control{k, name, contato, left, top + 260, 3660, 315, {}, 20 + i, QString::fromLatin1(typed[i][3]).toInt()};
+        const Typed& t = typed[i];
+        c << Control{K::Label, QStringLiteral("LBLM") + t.name.mid(3), contato, left, top, 3660, 255, QString::fromUtf8(t.caption)}
+          << Control{t.kind, t.name, contato, left, top + 260, 3660, 315, {}, 20 + i, t.length};
     }
-    c << Control{K::Button, QStringLiteral("BTCIDADE"), contato, 3900, 2860, 1500, 315, QStringLiteral("CIDADE")};
+    c << Control{K::Button, TESRON_MEMBER(BTCIDADE), contato, 3900, 2860, 1500, 315, QStringLiteral("CIDADE")};
 
     c += QList<Control>{
         // Second page: the new task, the task picked, the action.
-        {K::Frame, anotar, p1, 60, 60, 5700, 2520, QStringLiteral("NOVO SERVIÇO")},
-        {K::Frame, QStringLiteral("FRASTATUS"), anotar, 120, 240, 1800, 1440, QStringLiteral("STATUS")},
-        {K::Option, QStringLiteral("OPTSTATUSN"), QStringLiteral("FRASTATUS"), 120, 300, 1560, 300, QStringLiteral("NORMAL")},
-        {K::Option, QStringLiteral("OPTSTATUSI"), QStringLiteral("FRASTATUS"), 120, 660, 1560, 300, QStringLiteral("IMEDIATO")},
-        {K::Option, QStringLiteral("OPTSTATUSU"), QStringLiteral("FRASTATUS"), 120, 1020, 1560, 300, QStringLiteral("URGENTE")},
-        {K::Frame, QStringLiteral("FRATIPOSERVICO"), anotar, 2040, 240, 3540, 720, QStringLiteral("TIPO DE SERVIÇO")},
-        {K::ComboBox, QStringLiteral("CMBTIPOSERVIÇO"), QStringLiteral("FRATIPOSERVICO"), 120, 300, 3300, 315, {}, 2},
+        {K::Frame, Name(anotar, FRAANOTAR), p1, 60, 60, 5700, 2520, QStringLiteral("NOVO SERVIÇO")},
+        {K::Frame, TESRON_MEMBER(FRASTATUS), anotar, 120, 240, 1800, 1440, QStringLiteral("STATUS")},
+        {K::Option, TESRON_MEMBER(OPTSTATUSN), QStringLiteral("FRASTATUS"), 120, 300, 1560, 300, QStringLiteral("NORMAL")},
+        {K::Option, TESRON_MEMBER(OPTSTATUSI), QStringLiteral("FRASTATUS"), 120, 660, 1560, 300, QStringLiteral("IMEDIATO")},
+        {K::Option, TESRON_MEMBER(OPTSTATUSU), QStringLiteral("FRASTATUS"), 120, 1020, 1560, 300, QStringLiteral("URGENTE")},
+        {K::Frame, TESRON_MEMBER(FRATIPOSERVICO), anotar, 2040, 240, 3540, 720, QStringLiteral("TIPO DE SERVIÇO")},
+        {K::ComboBox, Name(QStringLiteral("CMBTIPOSERVIÇO"), CMBTIPOSERVICO), QStringLiteral("FRATIPOSERVICO"), 120, 300, 3300, 315, {}, 2},
         {K::Label, QStringLiteral("LBLMDESTINATARIO"), anotar, 2040, 1020, 2760, 255, QStringLiteral("DESTINATARIO")},
-        {K::ComboBox, QStringLiteral("CMBDESTINATARIO"), anotar, 2040, 1290, 2760, 315, {}, 1},
-        {K::Box, QStringLiteral("LBLCODUSER"), anotar, 4860, 1290, 720, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBDESTINATARIO), anotar, 2040, 1290, 2760, 315, {}, 1},
+        {K::Box, TESRON_MEMBER(LBLCODUSER), anotar, 4860, 1290, 720, 315},
         {K::Label, QStringLiteral("LBLMPRESTA"), anotar, 120, 1800, 2760, 255, QStringLiteral("PRESTADOR")},
-        {K::ComboBox, QStringLiteral("CMBPRESTA"), anotar, 120, 2070, 2760, 315, {}, 3},
+        {K::ComboBox, TESRON_MEMBER(CMBPRESTA), anotar, 120, 2070, 2760, 315, {}, 3},
 
-        {K::Frame, msg, p1, 5820, 60, 5700, 2520, QStringLiteral("MENSAGEM SELECIONADA")},
-        {K::Frame, redacao, p1, 60, 2640, 11460, 2880, QStringLiteral("SERVIÇO A SER EXECUTADO")},
+        {K::Frame, Name(msg, FRAMSG), p1, 5820, 60, 5700, 2520, QStringLiteral("MENSAGEM SELECIONADA")},
+        {K::Frame, Name(redacao, FRAREDACAO), p1, 60, 2640, 11460, 2880, QStringLiteral("SERVIÇO A SER EXECUTADO")},
         {K::Label, QStringLiteral("LBLMACAO"), redacao, 120, 240, 3600, 255, QStringLiteral("AÇÃO A EXECUTAR")},
-        {K::ComboBox, QStringLiteral("CMBAÇÃO"), redacao, 120, 510, 3600, 315, {}, 4},
-        {K::ComboBox, QStringLiteral("CMBSERVSEL"), redacao, 3840, 510, 3000, 315, {}, 5},
-        {K::Frame, QStringLiteral("FRAPEDIDO"), redacao, 6960, 180, 4380, 780, QStringLiteral("INFORME O NR DO PEDIDO")},
-        {K::TextBox, QStringLiteral("TXTPEDIDO"), QStringLiteral("FRAPEDIDO"), 120, 330, 2400, 315, {}, 6, 10},
+        {K::ComboBox, Name(QStringLiteral("CMBAÇÃO"), CMBACAO), redacao, 120, 510, 3600, 315, {}, 4},
+        {K::ComboBox, TESRON_MEMBER(CMBSERVSEL), redacao, 3840, 510, 3000, 315, {}, 5},
+        {K::Frame, TESRON_MEMBER(FRAPEDIDO), redacao, 6960, 180, 4380, 780, QStringLiteral("INFORME O NR DO PEDIDO")},
+        {K::TextBox, TESRON_MEMBER(TXTPEDIDO), QStringLiteral("FRAPEDIDO"), 120, 330, 2400, 315, {}, 6, 10},
         {K::Existing, QStringLiteral("TXTREDACAO"), redacao, 120, 1080, 11220, 1680, {}, 7},
 
         // Third page: the manager's options, the work list, its hints.
-        {K::Frame, QStringLiteral("FRAGERENTE"), p2, 60, 60, 5700, 900, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Frame, TESRON_MEMBER(FRAGERENTE), p2, 60, 60, 5700, 900, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Label, QStringLiteral("LBLMOPGER"), QStringLiteral("FRAGERENTE"), 120, 300, 900, 255, QStringLiteral("OPÇÃO")},
-        {K::ComboBox, QStringLiteral("CMBOPGER"), QStringLiteral("FRAGERENTE"), 1080, 270, 3000, 315},
-        {K::Button, QStringLiteral("BTGERENTE"), QStringLiteral("FRAGERENTE"), 4200, 210, 1380, 420, QStringLiteral("GERENTE")},
+        {K::ComboBox, TESRON_MEMBER(CMBOPGER), QStringLiteral("FRAGERENTE"), 1080, 270, 3000, 315},
+        {K::Button, TESRON_MEMBER(BTGERENTE), QStringLiteral("FRAGERENTE"), 4200, 210, 1380, 420, QStringLiteral("GERENTE")},
         {K::Frame, QStringLiteral("FRAORDEM"), p2, 5820, 60, 5700, 900, QStringLiteral("ORDEM DA LISTA")},
-        {K::ComboBox, QStringLiteral("CMBORDEM"), QStringLiteral("FRAORDEM"), 120, 330, 3000, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBORDEM), QStringLiteral("FRAORDEM"), 120, 330, 3000, 315},
         {K::Label, QStringLiteral("LBLMGRID"), p2, 60, 1020, 11460, 255, QStringLiteral("DE UM DUPLO CLICK NA MENSAGEM PARA SELECIONAR ")},
         {K::Existing, QStringLiteral("GRIDGERSERV"), p2, 60, 1290, 11460, 2760},
-        {K::Frame, QStringLiteral("FRAAJUDA"), p2, 60, 4110, 7500, 1410, QStringLiteral("MENSAGEM")},
-        {K::Box, QStringLiteral("LBLTELA"), QStringLiteral("FRAAJUDA"), 120, 270, 7260, 420},
+        {K::Frame, TESRON_MEMBER(FRAAJUDA), p2, 60, 4110, 7500, 1410, QStringLiteral("MENSAGEM")},
+        {K::Box, TESRON_MEMBER(LBLTELA), QStringLiteral("FRAAJUDA"), 120, 270, 7260, 420},
         {K::Label, QStringLiteral("LBLMDESTINATARIO2"), QStringLiteral("FRAAJUDA"), 120, 780, 1140, 255, QStringLiteral("SERVIÇO P/")},
-        {K::Box, QStringLiteral("LBLDESTINATARIO"), QStringLiteral("FRAAJUDA"), 1260, 750, 3360, 315},
+        {K::Box, TESRON_MEMBER(LBLDESTINATARIO), QStringLiteral("FRAAJUDA"), 1260, 750, 3360, 315},
         {K::Label, QStringLiteral("LBLMCARGO"), QStringLiteral("FRAAJUDA"), 4740, 780, 780, 255, QStringLiteral("CARGO")},
-        {K::Box, QStringLiteral("LBLCARGO"), QStringLiteral("FRAAJUDA"), 5520, 750, 1860, 315},
-        {K::Frame, QStringLiteral("FRAHELP"), p2, 7620, 4110, 3900, 1410, QStringLiteral("REDAÇÃO")},
-        {K::Label, QStringLiteral("LBLREDACAO"), QStringLiteral("FRAHELP"), 120, 270, 3660, 1020},
+        {K::Box, TESRON_MEMBER(LBLCARGO), QStringLiteral("FRAAJUDA"), 5520, 750, 1860, 315},
+        {K::Frame, TESRON_MEMBER(FRAHELP), p2, 7620, 4110, 3900, 1410, QStringLiteral("REDAÇÃO")},
+        {K::Label, TESRON_MEMBER(LBLREDACAO), QStringLiteral("FRAHELP"), 120, 270, 3660, 1020},
 
         // The commands, one row under the pages.
-        {K::Button, QStringLiteral("BTANOTAR"), {}, 120, 7740, 1200, 600, QStringLiteral("ANOTAR")},
-        {K::Button, QStringLiteral("BtAlterar"), {}, 120, 7740, 1200, 600, QStringLiteral("ALTERAR")},
-        {K::Button, QStringLiteral("BTENVIAR"), {}, 1440, 7740, 1200, 600, QStringLiteral("SALVAR")},
-        {K::Button, QStringLiteral("BTLER"), {}, 2760, 7740, 1200, 600, QStringLiteral("VER")},
-        {K::Button, QStringLiteral("BTARQUIVAR"), {}, 4080, 7740, 1200, 600, QStringLiteral("ARQUIVAR")},
-        {K::Button, QStringLiteral("BTEXCLUIR"), {}, 5400, 7740, 1200, 600, QStringLiteral("EXCLUIR")},
-        {K::Button, QStringLiteral("BtImp"), {}, 6720, 7740, 1200, 600, QStringLiteral("Im&primir")},
+        {K::Button, TESRON_MEMBER(BTANOTAR), {}, 120, 7740, 1200, 600, QStringLiteral("ANOTAR")},
+        {K::Button, TESRON_MEMBER(BtAlterar), {}, 120, 7740, 1200, 600, QStringLiteral("ALTERAR")},
+        {K::Button, TESRON_MEMBER(BTENVIAR), {}, 1440, 7740, 1200, 600, QStringLiteral("SALVAR")},
+        {K::Button, TESRON_MEMBER(BTLER), {}, 2760, 7740, 1200, 600, QStringLiteral("VER")},
+        {K::Button, TESRON_MEMBER(BTARQUIVAR), {}, 4080, 7740, 1200, 600, QStringLiteral("ARQUIVAR")},
+        {K::Button, TESRON_MEMBER(BTEXCLUIR), {}, 5400, 7740, 1200, 600, QStringLiteral("EXCLUIR")},
+        {K::Button, TESRON_MEMBER(BtImp), {}, 6720, 7740, 1200, 600, QStringLiteral("Im&primir")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 7740, 1200, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9360, 7740, 1200, 600, QStringLiteral("CANCELAR")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10680, 7740, 1200, 600, QStringLiteral("&Sair")},
     };
     // The task picked: caption beside value, one to a row.
-    const char* const picked[][3] = {{"LBLMEMITENTE", "LBLEMITENTE", "EMITENTE "}, {"LBLMASSUNTO2", "LBLASSUNTO", "ASSUNTO"},
-                                     {"LBLMREDATOR", "LBLREDATOR", "REDATOR"},    {"LBLMDATA", "LBLDATA", "DATA"},
-                                     {"LBLMHORA", "LBLHORA", "HORA"}};
+    const Shown picked[] = {
+        {"LBLMEMITENTE", TESRON_MEMBER(LBLEMITENTE), "EMITENTE "},
+        {"LBLMASSUNTO2", TESRON_MEMBER(LBLASSUNTO), "ASSUNTO"},
+        {"LBLMREDATOR", TESRON_MEMBER(LBLREDATOR), "REDATOR"},
+        {"LBLMDATA", TESRON_MEMBER(LBLDATA), "DATA"},
+        {"LBLMHORA", TESRON_MEMBER(LBLHORA), "HORA"},
+    };
     for (int i = 0; i < 5; ++i)
-        c << Control{K::Label, QString::fromLatin1(picked[i][0]), msg, 120, 330 + i * 420, 1140, 255, QString::fromLatin1(picked[i][2])}
-          << Control{K::Box, QString::fromLatin1(picked[i][1]), msg, 1320, 300 + i * 420, 4260, 315};
+        c << Control{K::Label, QString::fromLatin1(picked[i].caption), msg, 120, 330 + i * 420, 1140, 255, QString::fromLatin1(picked[i].text)}
+          << Control{K::Box, picked[i].value, msg, 1320, 300 + i * 420, 4260, 315};
     setControls(c);
 
-    auto label = [this](const char* n) { return control<ui::Label>(QString::fromUtf8(n)); };
-    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromUtf8(n)); };
     auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromUtf8(n)); };
-    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromUtf8(n)); };
-    auto text = [this](const char* n) { return control<ui::TextBox>(QString::fromUtf8(n)); };
-    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromUtf8(n)); };
-    FRAOPCAO = frame("FRAOPCAO");
-    CMBOPCAO = combo("CMBOPCAO");
-    BTENVIAR = button("BTENVIAR");
-    BTEXCLUIR = button("BTEXCLUIR");
-    BTLER = button("BTLER");
-    BtAlterar = button("BtAlterar");
-    BTANOTAR = button("BTANOTAR");
-    BtImp = button("BtImp");
-    BTARQUIVAR = button("BTARQUIVAR");
-    FRAASSUNTO = frame("FRAASSUNTO");
-    CMBTAREFA = combo("CMBTAREFA");
-    BTTAREFA = button("BTTAREFA");
-    LBLCODTAREFA = label("LBLCODTAREFA");
-    FRASERVICOINTERNO = frame("FRASERVIÇOINTERNO");
-    LBLINTERNO = label("LBLINTERNO");
-    FRARAZAOSOCIAL = frame("FRARAZAOSOCIAL");
-    CMBTIPO = combo("CMBTIPO");
-    CMBRAZAOSOCIAL = combo("CMBRAZAOSOCIAL");
-    LblCodCLIFOR = label("LblCodCLIFOR");
-    LBLESPECIE = label("LBLESPECIE");
-    LBLENDERECO = label("LBLENDERECO");
-    LBLNR = label("LBLNR");
-    LBLCOMPL = label("LBLCOMPL");
-    LBLBAIRRO = label("LBLBAIRRO");
-    LBLCIDADE = label("LBLCIDADE");
-    LBLUF1 = label("LBLUF1");
-    LBLCEP = label("LBLCEP");
-    LBLFONE = label("LBLFONE");
-    LBLFAX = label("LBLFAX");
-    LBLCELULAR = label("LBLCELULAR");
-    LBLEMAIL = label("LBLEMAIL");
-    LBLddd = label("LBLddd");
-    BtCliente = button("BtCliente");
-    BTFORNECEDOR = button("BTFORNECEDOR");
-    BTFABRICANTE = button("BTFABRICANTE");
-    FRACONTATO = frame("FRACONTATO");
-    TXTCONTATO = text("TXTCONTATO");
-    TXTENDERECO = text("TXTENDERECO");
-    TXTNUMERO = text("TXTNUMERO");
-    TXTCOMPLEMENTO = text("TXTCOMPLEMENTO");
-    TXTBAIRRO = text("TXTBAIRRO");
-    TXTDDD = text("TXTDDD");
-    TXTEMAIL = text("TXTEMAIL");
-    CMBCIDADE = combo("CMBCIDADE");
-    BTCIDADE = button("BTCIDADE");
-    LBLUF = label("LBLUF");
-    FRAANOTAR = frame("FRAANOTAR");
-    FRASTATUS = frame("FRASTATUS");
-    OPTSTATUSN = option("OPTSTATUSN");
-    OPTSTATUSI = option("OPTSTATUSI");
-    OPTSTATUSU = option("OPTSTATUSU");
-    FRATIPOSERVICO = frame("FRATIPOSERVICO");
-    CMBTIPOSERVICO = combo("CMBTIPOSERVIÇO");
-    CMBDESTINATARIO = combo("CMBDESTINATARIO");
-    CMBPRESTA = combo("CMBPRESTA");
-    LBLCODUSER = label("LBLCODUSER");
-    FRAMSG = frame("FRAMSG");
-    LBLEMITENTE = label("LBLEMITENTE");
-    LBLASSUNTO = label("LBLASSUNTO");
-    LBLREDATOR = label("LBLREDATOR");
-    LBLDATA = label("LBLDATA");
-    LBLHORA = label("LBLHORA");
-    FRAREDACAO = frame("FRAREDACAO");
-    CMBACAO = combo("CMBAÇÃO");
-    CMBSERVSEL = combo("CMBSERVSEL");
-    FRAPEDIDO = frame("FRAPEDIDO");
-    TXTPEDIDO = text("TXTPEDIDO");
-    FRAGERENTE = frame("FRAGERENTE");
-    CMBOPGER = combo("CMBOPGER");
-    BTGERENTE = button("BTGERENTE");
-    CMBORDEM = combo("CMBORDEM");
-    FRAAJUDA = frame("FRAAJUDA");
-    LBLTELA = label("LBLTELA");
-    LBLDESTINATARIO = label("LBLDESTINATARIO");
-    LBLCARGO = label("LBLCARGO");
-    FRAHELP = frame("FRAHELP");
-    LBLREDACAO = label("LBLREDACAO");
     for (ui::Label* l : {LBLINTERNO, LBLTELA, LBLREDACAO}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
