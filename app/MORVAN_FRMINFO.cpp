@@ -31,14 +31,14 @@ using Control = FormFrame::Control;
 using K = FormFrame::Kind;
 
 // A caption and its value on a row of a tab.
-QList<Control> pair(const QString& tab, const QString& caption, const QString& name, int row, const QString& value = QString()) {
+QList<Control> pair(const QString& tab, const QString& caption, const FormFrame::Name& name, int row, const QString& value = QString()) {
     const int top = 240 + row * 360;
     return {{K::Label, QStringLiteral("LBLCAP_") + name, tab, 120, top, 3000, 300, caption},
             {K::Label, name, tab, 3240, top, 5280, 300, value}};
 }
 
 // A long caption wrapping on two lines, the system's date and the workstation's beside it.
-QList<Control> updateRow(const QString& caption, const QString& name, const QString& pcName, int row) {
+QList<Control> updateRow(const QString& caption, const FormFrame::Name& name, const FormFrame::Name& pcName, int row) {
     const QString tab = QStringLiteral("TABINFO/2");
     const int top = 420 + row * 600;
     return {{K::Label, QStringLiteral("LBLCAP_") + name, tab, 120, top, 3600, 540, caption},
@@ -72,56 +72,38 @@ MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
     TABINFO->setTwips(120, 120, 8760, 4200);
     const QString t1 = QStringLiteral("TABINFO/0"), t2 = QStringLiteral("TABINFO/1"), t3 = QStringLiteral("TABINFO/2"), t4 = QStringLiteral("TABINFO/3");
     QList<Control> list{
-        {K::Field, QStringLiteral("LBLcMS")},
+        {K::Field, TESRON_MEMBER(LBLcMS)},
         {K::Label, QStringLiteral("LBLCAPVERSAO"), t1, 120, 240, 3000, 300, QStringLiteral("Versão do Sistema ")},
-        {K::Label, QStringLiteral("LBLMAJOR"), t1, 3240, 240, 400, 300, QStringLiteral("18")},
-        {K::Label, QStringLiteral("LBLMINOR"), t1, 3700, 240, 400, 300, QStringLiteral("0")},
-        {K::Label, QStringLiteral("LBLREVISION"), t1, 4160, 240, 600, 300, QStringLiteral("30")},
-        {K::Label, QStringLiteral("LBLINFOSISTEMA"), t1, 120, 600, 8400, 600},
+        {K::Label, TESRON_MEMBER(LBLMAJOR), t1, 3240, 240, 400, 300, QStringLiteral("18")},
+        {K::Label, TESRON_MEMBER(LBLMINOR), t1, 3700, 240, 400, 300, QStringLiteral("0")},
+        {K::Label, TESRON_MEMBER(LBLREVISION), t1, 4160, 240, 600, 300, QStringLiteral("30")},
+        {K::Label, TESRON_MEMBER(LBLINFOSISTEMA), t1, 120, 600, 8400, 600},
     };
-    list << pair(t1, QStringLiteral("ACESSO"), QStringLiteral("LBLTIPO"), 4) << pair(t1, QStringLiteral("UTC"), QStringLiteral("LBLUTC"), 5)
+    list << pair(t1, QStringLiteral("ACESSO"), TESRON_MEMBER(LBLTIPO), 4) << pair(t1, QStringLiteral("UTC"), TESRON_MEMBER(LBLUTC), 5)
          << pair(t1, QStringLiteral("  Banco Dados -MYSQL"), QStringLiteral("LBLBANCO"), 6, QStringLiteral("5.5-025"))
          << pair(t1, QStringLiteral("Relatorios "), QStringLiteral("LBLRELATORIOS"), 7, QStringLiteral("30"));
-    list << pair(t2, QStringLiteral("VERSAOSIS"), QStringLiteral("LBLVERSAOSIS"), 0) << pair(t2, QStringLiteral("COMPANY"), QStringLiteral("LBLCOMPANY"), 1)
-         << pair(t2, QStringLiteral("USUARIO"), QStringLiteral("LBLUSUARIOPC"), 2)
-         << pair(t2, QStringLiteral("Sistema Operacional"), QStringLiteral("LBLSISTEMAOPERACIONAL"), 3);
+    list << pair(t2, QStringLiteral("VERSAOSIS"), TESRON_MEMBER(LBLVERSAOSIS), 0) << pair(t2, QStringLiteral("COMPANY"), TESRON_MEMBER(LBLCOMPANY), 1)
+         << pair(t2, QStringLiteral("USUARIO"), TESRON_MEMBER(LBLUSUARIOPC), 2)
+         << pair(t2, QStringLiteral("Sistema Operacional"), TESRON_MEMBER(LBLSISTEMAOPERACIONAL), 3);
     list << Control{K::Label, QStringLiteral("LBLCAPSISTEMA"), t3, 3840, 120, 2400, 240, QStringLiteral("SISTEMA")}
          << Control{K::Label, QStringLiteral("LBLCAPCOMPUTADOR"), t3, 6360, 120, 2280, 240, QStringLiteral("COMPUTADOR")}
-         << updateRow(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-SISTEMA"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA"),
-                   QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC"), 0)
+         << updateRow(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-SISTEMA"), Name(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA"), LBLDATAHORA_ATUALIZACAO_SISTEMA),
+                   Name(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC"), LBLDATAHORA_ATUALIZACAO_SISTEMA_PC), 0)
          << updateRow(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-RELATORIOS"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_RELATORIO"),
                    QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_RELATORIOPC"), 1)
          << updateRow(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-BANCO DE DADOS"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_BCO"),
                    QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_BCOPC"), 2)
          << Control{K::Label, QStringLiteral("LBLMAISINFO"), t3, 120, 2400, 8400, 300, QStringLiteral("Para Mais Informaçoes - Consulte o Painel de AJUDA ")};
-    list << pair(t4, QStringLiteral("COMPUTADOR"), QStringLiteral("LBLCOMPUTADOR"), 0) << pair(t4, QStringLiteral("PC TIME"), QStringLiteral("LBLPcTime"), 1)
-         << pair(t4, QStringLiteral("SysTime"), QStringLiteral("LBLSysTime"), 2) << pair(t4, QStringLiteral("LoadTime"), QStringLiteral("LBLLoadTime"), 3)
+    list << pair(t4, QStringLiteral("COMPUTADOR"), TESRON_MEMBER(LBLCOMPUTADOR), 0) << pair(t4, QStringLiteral("PC TIME"), TESRON_MEMBER(LBLPcTime), 1)
+         << pair(t4, QStringLiteral("SysTime"), TESRON_MEMBER(LBLSysTime), 2) << pair(t4, QStringLiteral("LoadTime"), TESRON_MEMBER(LBLLoadTime), 3)
          << pair(t4, QStringLiteral("RAM"), QStringLiteral("LBLRAM"), 4) << pair(t4, QStringLiteral("Total Registro"), QStringLiteral("LBLTotalRegs"), 5)
          << pair(t4, QStringLiteral("Total Log"), QStringLiteral("LBLTotalLogs"), 6);
-    list << Control{K::Button, QStringLiteral("BtOK"), {}, 7680, 4440, 1200, 495, QStringLiteral("OK")};
+    list << Control{K::Button, TESRON_MEMBER(BtOK), {}, 7680, 4440, 1200, 495, QStringLiteral("OK")};
     setControls(list);
     auto label = [this](const char* name) { return control<ui::Label>(QString::fromUtf8(name)); };
-    LBLcMS = label("LBLcMS");
-    LBLMAJOR = label("LBLMAJOR");
-    LBLMINOR = label("LBLMINOR");
-    LBLREVISION = label("LBLREVISION");
-    LBLINFOSISTEMA = label("LBLINFOSISTEMA");
     LBLINFOSISTEMA->setWordWrap(true);
-    LBLTIPO = label("LBLTIPO");
-    LBLUTC = label("LBLUTC");
-    LBLVERSAOSIS = label("LBLVERSAOSIS");
-    LBLCOMPANY = label("LBLCOMPANY");
-    LBLUSUARIOPC = label("LBLUSUARIOPC");
-    LBLSISTEMAOPERACIONAL = label("LBLSISTEMAOPERACIONAL");
-    LBLDATAHORA_ATUALIZACAO_SISTEMA = label("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA");
-    LBLDATAHORA_ATUALIZACAO_SISTEMA_PC = label("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC");
     for (const char* n : {"LBLCAP_LBLDATAHORA_ATUALIZAÇÃO_SISTEMA", "LBLCAP_LBLDATAHORA_ATUALIZAÇÃO_RELATORIO", "LBLCAP_LBLDATAHORA_ATUALIZAÇÃO_BCO"})
         label(n)->setWordWrap(true);
-    LBLCOMPUTADOR = label("LBLCOMPUTADOR");
-    LBLPcTime = label("LBLPcTime");
-    LBLSysTime = label("LBLSysTime");
-    LBLLoadTime = label("LBLLoadTime");
-    BtOK = control<ui::CommandButton>(QStringLiteral("BtOK"));
     // One state: the first tab in front, the access kind local.
     setStates({{QStringLiteral("INICIAR"), {}, {}, {}, QString(), nullptr, {}, {}, {{LBLTIPO, QStringLiteral("LOCAL")}},
                 {{TABINFO, FormFrame::Tabs::all(TABINFO), 0}}}});

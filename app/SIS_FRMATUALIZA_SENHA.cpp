@@ -86,11 +86,11 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
     CMBSEL->setVisible(false);
     using K = Kind;
     setControls({
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 120, 11640, 1200, QStringLiteral("SELECIONE")},
-        {K::Label, QStringLiteral("LBLSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 8000, 300},
-        {K::Field, QStringLiteral("LBLcMS")},
-        {K::Field, QStringLiteral("LBLOUTROFORM")},
-        {K::Frame, QStringLiteral("FRASENHATUAL"), {}, 120, 1440, 11640, 5400},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 120, 11640, 1200, QStringLiteral("SELECIONE")},
+        {K::Label, TESRON_MEMBER(LBLSEL), QStringLiteral("FRAOPCAO"), 120, 300, 8000, 300},
+        {K::Field, TESRON_MEMBER(LBLcMS)},
+        {K::Field, TESRON_MEMBER(LBLOUTROFORM)},
+        {K::Frame, TESRON_MEMBER(FRASENHATUAL), {}, 120, 1440, 11640, 5400},
         {K::Label, QStringLiteral("LBLTITULO"), QStringLiteral("FRASENHATUAL"), 120, 100, 6000, 280, QStringLiteral("SEGURANÇA DO SISTEMA VANTORIS")},
         {K::Label, QStringLiteral("LBLINFORME"), QStringLiteral("FRASENHATUAL"), 120, 400, 6000, 300, QStringLiteral("INFORME A SUA SENHA ATUAL")},
         {K::Label, QStringLiteral("LBLAVISO"), QStringLiteral("FRASENHATUAL"), 120, 800, 11000, 900,
@@ -98,45 +98,29 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
                         "INFORME A NOVA SENHA ,SE NÃO DESEJAR EFETUAR ESTE PROCESSO AGORA AO SAIR DESTA TELA VOCE PODE TER SEU ACESSO "
                         "BLOQUEADO PELO SISTEMA")},
         {K::Label, QStringLiteral("LBLMUSUARIO"), QStringLiteral("FRASENHATUAL"), 120, 1900, 1740, 300, QStringLiteral("USUARIO")},
-        {K::TextBox, QStringLiteral("TXTUSUARIO"), QStringLiteral("FRASENHATUAL"), 1920, 1900, 3000, 315, {}, 1},
+        {K::TextBox, TESRON_MEMBER(TXTUSUARIO), QStringLiteral("FRASENHATUAL"), 1920, 1900, 3000, 315, {}, 1},
         {K::Label, QStringLiteral("LBLMSENHA"), QStringLiteral("FRASENHATUAL"), 120, 2400, 1740, 300, QStringLiteral("SENHA")},
-        {K::SecretBox, QStringLiteral("TXTSENHA"), QStringLiteral("FRASENHATUAL"), 1920, 2400, 3000, 315, {}, 2},
-        {K::Button, QStringLiteral("BtOK"), QStringLiteral("FRASENHATUAL"), 5160, 1900, 900, 800, {}, 3},
-        {K::Button, QStringLiteral("BTCancel"), QStringLiteral("FRASENHATUAL"), 6160, 1900, 900, 800, {}, 4},
-        {K::Frame, QStringLiteral("FRASENHA"), {}, 120, 1440, 11640, 5400, QStringLiteral("CADASTRO DE SENHA:")},
+        {K::SecretBox, TESRON_MEMBER(TXTSENHA), QStringLiteral("FRASENHATUAL"), 1920, 2400, 3000, 315, {}, 2},
+        {K::Button, TESRON_MEMBER(BtOK), QStringLiteral("FRASENHATUAL"), 5160, 1900, 900, 800, {}, 3},
+        {K::Button, TESRON_MEMBER(BTCancel), QStringLiteral("FRASENHATUAL"), 6160, 1900, 900, 800, {}, 4},
+        {K::Frame, TESRON_MEMBER(FRASENHA), {}, 120, 1440, 11640, 5400, QStringLiteral("CADASTRO DE SENHA:")},
         {K::Label, QStringLiteral("LBLUSUARIO_NOVO"), QStringLiteral("FRASENHA"), 120, 400, 1740, 300, QStringLiteral("USUARIO")},
-        {K::TextBox, QStringLiteral("TXTUSUARIO_NOVO"), QStringLiteral("FRASENHA"), 1920, 400, 3000, 315, {}, 5, 20},
+        {K::TextBox, TESRON_MEMBER(TXTUSUARIO_NOVO), QStringLiteral("FRASENHA"), 1920, 400, 3000, 315, {}, 5, 20},
         {K::Label, QStringLiteral("LBLSENHA_NOVA"), QStringLiteral("FRASENHA"), 120, 900, 1740, 300, QStringLiteral(" SENHA  ")},
-        {K::SecretBox, QStringLiteral("TXTSENHA_NOVA"), QStringLiteral("FRASENHA"), 1920, 900, 3000, 315, {}, 6},
+        {K::SecretBox, TESRON_MEMBER(TXTSENHA_NOVA), QStringLiteral("FRASENHA"), 1920, 900, 3000, 315, {}, 6},
         {K::Label, QStringLiteral("LBLCONFIRMA"), QStringLiteral("FRASENHA"), 120, 1400, 1740, 300, QStringLiteral("CONFIRME")},
-        {K::SecretBox, QStringLiteral("TXTCONFIRMA"), QStringLiteral("FRASENHA"), 1920, 1400, 3000, 315, {}, 7},
+        {K::SecretBox, TESRON_MEMBER(TXTCONFIRMA), QStringLiteral("FRASENHA"), 1920, 1400, 3000, 315, {}, 7},
         {K::Label, QStringLiteral("LBLDICA1"), QStringLiteral("FRASENHA"), 5040, 400, 5400, 300, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES")},
         {K::Label, QStringLiteral("LBLDICA2"), QStringLiteral("FRASENHA"), 5040, 900, 5400, 300, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES")},
         {K::Label, QStringLiteral("LBLMNOME"), QStringLiteral("FRASENHA"), 120, 1900, 1790, 300, QStringLiteral("NOME DO USUARIO")},
-        {K::Label, QStringLiteral("LBLNOME_USUARIO"), QStringLiteral("FRASENHA"), 1920, 1900, 6000, 300},
-        {K::Button, QStringLiteral("BTATUALIZAR"), QStringLiteral("FRASENHA"), 5160, 2400, 900, 800, {}, 8},
+        {K::Label, TESRON_MEMBER(LBLNOME_USUARIO), QStringLiteral("FRASENHA"), 1920, 1900, 6000, 300},
+        {K::Button, TESRON_MEMBER(BTATUALIZAR), QStringLiteral("FRASENHA"), 5160, 2400, 900, 800, {}, 8},
         {K::Existing, QStringLiteral("BTCANCELAR"), QStringLiteral("FRASENHA"), 6160, 2400, 900, 800, {}, 9},
-        {K::Field, QStringLiteral("LBLCUS"), QStringLiteral("FRASENHA")},
+        {K::Field, TESRON_MEMBER(LBLCUS), QStringLiteral("FRASENHA")},
         {K::Existing, QStringLiteral("LBLSPK_NEW"), QStringLiteral("FRASENHA")},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 120, 650, 9000, 450},
         {K::Existing, QStringLiteral("BtSair"), QStringLiteral("FRAOPCAO"), 10200, 300, 1200, 600, QStringLiteral("&Sair")},
     });
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    FRASENHATUAL = control<ui::Frame>(QStringLiteral("FRASENHATUAL"));
-    FRASENHA = control<ui::Frame>(QStringLiteral("FRASENHA"));
-    LBLSEL = control<ui::Label>(QStringLiteral("LBLSEL"));
-    LBLcMS = control<ui::Label>(QStringLiteral("LBLcMS"));
-    LBLOUTROFORM = control<ui::Label>(QStringLiteral("LBLOUTROFORM"));
-    TXTUSUARIO = control<ui::TextBox>(QStringLiteral("TXTUSUARIO"));
-    TXTSENHA = control<ui::TextBox>(QStringLiteral("TXTSENHA"));
-    BtOK = control<ui::CommandButton>(QStringLiteral("BtOK"));
-    BTCancel = control<ui::CommandButton>(QStringLiteral("BTCancel"));
-    TXTUSUARIO_NOVO = control<ui::TextBox>(QStringLiteral("TXTUSUARIO_NOVO"));
-    TXTSENHA_NOVA = control<ui::TextBox>(QStringLiteral("TXTSENHA_NOVA"));
-    TXTCONFIRMA = control<ui::TextBox>(QStringLiteral("TXTCONFIRMA"));
-    LBLNOME_USUARIO = control<ui::Label>(QStringLiteral("LBLNOME_USUARIO"));
-    BTATUALIZAR = control<ui::CommandButton>(QStringLiteral("BTATUALIZAR"));
-    LBLCUS = control<ui::Label>(QStringLiteral("LBLCUS"));
     control<ui::Label>(QStringLiteral("LBLAVISO"))->setWordWrap(true);
     LBLSPK_NEW->setVisible(false);
     const QString cancelTip = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
