@@ -227,11 +227,11 @@ ESTOQUE_FRMCSTA_RELESTOQUE::ESTOQUE_FRMCSTA_RELESTOQUE() : FormFrame(ledgerOptio
 void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
     using K = Kind;
     setControls({
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 7400, 720, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 7400, 720, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 7160, 315},
-        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 120, 60, 11760, 720},
+        {K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 120, 60, 11760, 720},
         {K::Label, {}, QStringLiteral("FRASTATUS_VANTORIS"), 120, 180, 6000, 255, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
-        {K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 420, 11500, 255},
+        {K::Box, TESRON_MEMBER(LBLSTATUS_VANTORIS), QStringLiteral("FRASTATUS_VANTORIS"), 120, 420, 11500, 255},
     });
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Pesquisar"), QStringLiteral("IvTario"), QStringLiteral("Estoque"), QStringLiteral("Entrada"),
@@ -245,36 +245,35 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
 
     // A page's frame, whole: of the record's tabs and of the search's.
     const auto page = [](const QString& name, int i) { return name + QStringLiteral("/%1").arg(i); };
-    const auto whole = [](K kind, const char* name, const QString& parent, const QString& caption = QString()) {
-        return Control{kind, QString::fromLatin1(name), parent, 60, 60, 11520, 5980, caption};
+    const auto whole = [](K kind, const Name& name, const QString& parent, const QString& caption = QString()) {
+        return Control{kind, name, parent, 60, 60, 11520, 5980, caption};
     };
-    const auto inner = [](const char* name, const QString& parent, const QString& caption = QString()) {
-        return Control{K::Frame, QString::fromLatin1(name), parent, 60, 60, 11340, 5460, caption};
+    const auto inner = [](const Name& name, const QString& parent, const QString& caption = QString()) {
+        return Control{K::Frame, name, parent, 60, 60, 11340, 5460, caption};
     };
     const QString pesquisar = QStringLiteral("FRAPESQUISAR"), lote = QStringLiteral("Frame2");
 
     // Tab 0: the search tabs, the first one's units, product, status, period and options.
     setControls({
-        inner("FRAPESQUISAR", page(QStringLiteral("TABPESQUISA"), 0)),
-        {K::Check, QStringLiteral("CHKPDTE"), pesquisar, 120, 240, 2400, 255, QStringLiteral("Estoque Disponivel")},
-        {K::Check, QStringLiteral("CHKENCERRADO"), pesquisar, 2640, 240, 2400, 255, QStringLiteral("Estoque Encerrado")},
-        {K::Frame, lote, pesquisar, 120, 540, 11100, 900},
-        {K::Label, QStringLiteral("LBLMCTRLI"), lote, 120, 220, 2400, 255, QStringLiteral("CTRL INTERNO")},
-        {K::TextBox, QStringLiteral("TXTCTRL_INTERNO"), lote, 120, 480, 2400, 315},
-        {K::Label, QStringLiteral("LBLMSERIE"), lote, 2700, 220, 4000, 255, QStringLiteral("SERIE PECA")},
-        {K::TextBox, QStringLiteral("TXTSERIE_PECA"), lote, 2700, 480, 4000, 315},
-        {K::Label, QStringLiteral("LBLMLOTE"), lote, 6900, 220, 2400, 255, QStringLiteral("nLote")},
-        {K::TextBox, QStringLiteral("TXTnLote"), lote, 6900, 480, 2400, 315},
+        inner(TESRON_MEMBER(FRAPESQUISAR), page(QStringLiteral("TABPESQUISA"), 0)),
+        {K::Check, TESRON_MEMBER(CHKPDTE), pesquisar, 120, 240, 2400, 255, QStringLiteral("Estoque Disponivel")},
+        {K::Check, TESRON_MEMBER(CHKENCERRADO), pesquisar, 2640, 240, 2400, 255, QStringLiteral("Estoque Encerrado")},
+        {K::Frame, Name(lote, Frame2), pesquisar, 120, 540, 11100, 900},
+        {K::Label, TESRON_MEMBER(LBLMCTRLI), lote, 120, 220, 2400, 255, QStringLiteral("CTRL INTERNO")},
+        {K::TextBox, TESRON_MEMBER(TXTCTRL_INTERNO), lote, 120, 480, 2400, 315},
+        {K::Label, TESRON_MEMBER(LBLMSERIE), lote, 2700, 220, 4000, 255, QStringLiteral("SERIE PECA")},
+        {K::TextBox, TESRON_MEMBER(TXTSERIE_PECA), lote, 2700, 480, 4000, 315},
+        {K::Label, TESRON_MEMBER(LBLMLOTE), lote, 6900, 220, 2400, 255, QStringLiteral("nLote")},
+        {K::TextBox, TESRON_MEMBER(TXTnLote), lote, 6900, 480, 2400, 315},
     });
-    FRAPESQUISAR = control<ui::Frame>(pesquisar);
     product = new ProductPanel(host, FRAPESQUISAR);
     // Commerce goods only: the service kind has no place on this screen.
     product->OPTTIPO_SERVICO->setVisible(false);
     setControls({
         {K::Existing, QStringLiteral("FRAPRODUTO"), pesquisar, 120, 1520, 7000, 1500},
         {K::Existing, QStringLiteral("FRAPRODUTO_SELECIONADO"), pesquisar, 120, 1520, 7000, 1500},
-        {K::Label, QStringLiteral("LBLMSPK"), pesquisar, 7300, 1560, 3900, 255, QStringLiteral("Status do  Sistema Vantoris-Status Serviço")},
-        {K::ComboBox, QStringLiteral("CMBSTATUS"), pesquisar, 7300, 1820, 3900, 315},
+        {K::Label, TESRON_MEMBER(LBLMSPK), pesquisar, 7300, 1560, 3900, 255, QStringLiteral("Status do  Sistema Vantoris-Status Serviço")},
+        {K::ComboBox, TESRON_MEMBER(CMBSTATUS), pesquisar, 7300, 1820, 3900, 315},
     });
     period = new PeriodPanel(host, FRAPESQUISAR);
     const QString options = QStringLiteral("FRAOPCAO_CSTA"), entrada = QStringLiteral("FRAPESQUISAR_ENTRADA"),
@@ -283,20 +282,20 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
         {K::Existing, QStringLiteral("FRADATAS"), pesquisar, 120, 3120, 5400, 1800},
         {K::Frame, options, pesquisar, 5640, 3120, 5580, 1800, QStringLiteral("Opcoes de Consulta")},
         {K::Label, {}, options, 120, 300, 2400, 255, QStringLiteral("Grid")},
-        {K::ComboBox, QStringLiteral("CMBGRID"), options, 120, 560, 2400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBGRID), options, 120, 560, 2400, 315},
         {K::Label, {}, options, 2700, 300, 2400, 255, QStringLiteral("Ordenar Por")},
-        {K::ComboBox, QStringLiteral("CMBORDENAR"), options, 2700, 560, 2400, 315},
-        {K::Label, QStringLiteral("LBLMESTOQUE"), options, 120, 980, 5300, 255, QStringLiteral("TIPO DE ESTOQUE")},
-        {K::TypingComboBox, QStringLiteral("CMBESTOQUE"), options, 120, 1240, 5300, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), options, 2700, 560, 2400, 315},
+        {K::Label, TESRON_MEMBER(LBLMESTOQUE), options, 120, 980, 5300, 255, QStringLiteral("TIPO DE ESTOQUE")},
+        {K::TypingComboBox, TESRON_MEMBER(CMBESTOQUE), options, 120, 1240, 5300, 315},
 
         inner("FRAPESQUISAR_ENTRADA", page(QStringLiteral("TABPESQUISA"), 1)),
         {K::Label, {}, entrada, 120, 240, 2000, 255, QStringLiteral("RMR")},
-        {K::TextBox, QStringLiteral("TXTRMR"), entrada, 120, 500, 2000, 315},
+        {K::TextBox, TESRON_MEMBER(TXTRMR), entrada, 120, 500, 2000, 315},
         {K::Label, {}, entrada, 2300, 240, 3000, 255, QStringLiteral("CONTROLE DE ENTRADA")},
-        {K::ComboBox, QStringLiteral("CMBCTRLE"), entrada, 2300, 500, 3000, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBCTRLE), entrada, 2300, 500, 3000, 315},
         inner("FRAPESQUISAR_SAIDA", page(QStringLiteral("TABPESQUISA"), 2)),
         {K::Label, {}, saida, 120, 240, 3000, 255, QStringLiteral("CONTROLE DE SAIDA")},
-        {K::ComboBox, QStringLiteral("CMBCTRLS"), saida, 120, 500, 3000, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBCTRLS), saida, 120, 500, 3000, 315},
     });
     // The parties, under the entry and exit controls, each chosen by kind and name.
     entryParty = new PartySelector(host, control<QWidget>(entrada), sideParty(true));
@@ -322,17 +321,22 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
     c << inner("FRAPESQUISAR_TrEstq", page(QStringLiteral("TABPESQUISA"), 3))
       << inner("FRAPESQUISAR_LOCAL", page(QStringLiteral("TABPESQUISA"), 4), QStringLiteral("LOCALIZAÇÃO DO ESTOQUE"));
     // The stock place's levels, caption over list, one to a row.
-    const char* const levels[][3] = {{"LBLMLOCALESTQ", "CMBLOCALESTOQUE", "LOCAL DO ESTOQUE"}, {"LBLMLOCAL", "CMBLOCAL", "ESTOQUE"},
-                                     {"LBLMARMARIO", "CMBARMARIO", "ARMARIO DO  ESTOQUE"},  {"LBLMTAMANHO", "CMBTAMANHO", "TAMANHO"},
-                                     {"LBLPOSICAO_ESTOQUE", "TXTPOSICAOESTQ", "POSIÇÃO DO ESTOQUE"}};
+    const struct {
+        Name caption, value;
+        const char* text;
+    } levels[] = {{TESRON_MEMBER(LBLMLOCALESTQ), TESRON_MEMBER(CMBLOCALESTOQUE), "LOCAL DO ESTOQUE"},
+                  {TESRON_MEMBER(LBLMLOCAL), TESRON_MEMBER(CMBLOCAL), "ESTOQUE"},
+                  {TESRON_MEMBER(LBLMARMARIO), TESRON_MEMBER(CMBARMARIO), "ARMARIO DO  ESTOQUE"},
+                  {TESRON_MEMBER(LBLMTAMANHO), TESRON_MEMBER(CMBTAMANHO), "TAMANHO"},
+                  {TESRON_MEMBER(LBLPOSICAO_ESTOQUE), TESRON_MEMBER(TXTPOSICAOESTQ), "POSIÇÃO DO ESTOQUE"}};
     for (int row = 0; row < 5; ++row)
-        c << Control{K::Label, QString::fromLatin1(levels[row][0]), local, 120, 300 + row * 660, 5000, 255, QString::fromUtf8(levels[row][2])}
-          << Control{row < 4 ? K::TypingComboBox : K::TextBox, QString::fromLatin1(levels[row][1]), local, 120, 560 + row * 660, 5000, 315};
+        c << Control{K::Label, levels[row].caption, local, 120, 300 + row * 660, 5000, 255, QString::fromUtf8(levels[row].text)}
+          << Control{row < 4 ? K::TypingComboBox : K::TextBox, levels[row].value, local, 120, 560 + row * 660, 5000, 315};
     c += QList<Control>{
         inner("FRAPESQUISA_PRODUTO", page(QStringLiteral("TABPESQUISA"), 5), QStringLiteral("FORMAÇÃO DO PRODUTO")),
         {K::Label, {}, formacao, 120, 300, 5000, 255, QStringLiteral("FABRICANTE")},
-        {K::ComboBox, QStringLiteral("CMBFABRICANTE"), formacao, 120, 560, 5000, 315},
-        {K::Field, QStringLiteral("LBLcG"), formacao},
+        {K::ComboBox, TESRON_MEMBER(CMBFABRICANTE), formacao, 120, 560, 5000, 315},
+        {K::Field, TESRON_MEMBER(LBLcG), formacao},
 
         // Tab 1, never shown; tab 2: the unit.
         whole(K::Frame, "FRAIVTARIO", page(QStringLiteral("TABGERAL"), 1)),
@@ -340,16 +344,16 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
     };
     const QString unit = QStringLiteral("FRAPESQUISA_SEL");
     struct Value {
-        const char* name;
+        Name name;
         const char* heading;
         int l, t, w;
     };
     auto value = [&](const Value& v) {
         c << Control{K::Label, {}, unit, v.l, v.t, v.w, 255, QString::fromUtf8(v.heading)}
-          << Control{K::Box, QString::fromLatin1(v.name), unit, v.l, v.t + 260, v.w, 315};
+          << Control{K::Box, v.name, unit, v.l, v.t + 260, v.w, 315};
     };
     for (const Value& v : std::initializer_list<Value>{
-             {"LBLIDPROD", "IDProd", 120, 240, 2000},
+             {TESRON_MEMBER(LBLIDPROD), "IDProd", 120, 240, 2000},
              {"LBLCODIGOSEL", "Codigo do Produto", 2240, 240, 2600},
              {"LBLCTRLINTERNO", "Ctrle Interno", 4960, 240, 2600},
              {"LBLSERIE_PECA", "Serie da Peça", 7680, 240, 3700},
@@ -375,7 +379,7 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
         {K::Existing, QStringLiteral("TABENTRADA"), page(QStringLiteral("TABGERAL"), 3), 60, 60, 11580, 6000},
         inner("FRAENTRADA_ESTOQUECENTRAL", page(QStringLiteral("TABENTRADA"), 0)),
         {K::Label, {}, central, 120, 240, 2000, 255, QStringLiteral("RMR")},
-        {K::Box, QStringLiteral("LBLRMR"), central, 120, 500, 2000, 315},
+        {K::Box, TESRON_MEMBER(LBLRMR), central, 120, 500, 2000, 315},
         inner("FRAENTRADA_MOVE", page(QStringLiteral("TABENTRADA"), 1)),
         {K::Existing, QStringLiteral("GRIDMOVE_ENTRADA"), QStringLiteral("FRAENTRADA_MOVE"), 120, 300, 11100, 5000},
         whole(K::Frame, "FRAGARANTIA", page(QStringLiteral("TABGERAL"), 4)),
@@ -388,10 +392,10 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
         {K::Existing, QStringLiteral("GRIDMOVE_SAIDA"), QStringLiteral("FRASAIDA_MOVE"), 120, 300, 11100, 5000},
 
         // Tab 8: the result.
-        whole(K::Frame, "FRARESULTADO", page(QStringLiteral("TABGERAL"), kResultTab)),
+        whole(K::Frame, TESRON_MEMBER(FRARESULTADO), page(QStringLiteral("TABGERAL"), kResultTab)),
         {K::Existing, QStringLiteral("GRIDDADOS"), resultado, 120, 240, 11280, 5100},
-        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), resultado, 120, 5460, 6000, 300},
-        {K::Label, QStringLiteral("LBLQTDE_REG"), resultado, 6300, 5460, 2000, 300, QStringLiteral("QTDE  TOTAL")},
+        {K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), resultado, 120, 5460, 6000, 300},
+        {K::Label, TESRON_MEMBER(LBLQTDE_REG), resultado, 6300, 5460, 2000, 300, QStringLiteral("QTDE  TOTAL")},
 
         {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 6720, 7500, 1200, 600, QStringLiteral("&Pesquisar")},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 7500, 6480, 600},
@@ -401,47 +405,6 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
     };
     setControls(c);
 
-    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
-    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromLatin1(n)); };
-    auto text = [this](const char* n) { return control<ui::TextBox>(QString::fromLatin1(n)); };
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
-    LBLSTATUS_VANTORIS = label("LBLSTATUS_VANTORIS");
-    CHKPDTE = control<ui::CheckBox>(QStringLiteral("CHKPDTE"));
-    CHKENCERRADO = control<ui::CheckBox>(QStringLiteral("CHKENCERRADO"));
-    Frame2 = control<ui::Frame>(lote);
-    LBLMCTRLI = label("LBLMCTRLI");
-    TXTCTRL_INTERNO = text("TXTCTRL_INTERNO");
-    LBLMSERIE = label("LBLMSERIE");
-    TXTSERIE_PECA = text("TXTSERIE_PECA");
-    LBLMLOTE = label("LBLMLOTE");
-    TXTnLote = text("TXTnLote");
-    LBLMSPK = label("LBLMSPK");
-    CMBSTATUS = combo("CMBSTATUS");
-    CMBGRID = combo("CMBGRID");
-    CMBORDENAR = combo("CMBORDENAR");
-    LBLMESTOQUE = label("LBLMESTOQUE");
-    CMBESTOQUE = combo("CMBESTOQUE");
-    TXTRMR = text("TXTRMR");
-    CMBCTRLE = combo("CMBCTRLE");
-    CMBCTRLS = combo("CMBCTRLS");
-    LBLMLOCALESTQ = label("LBLMLOCALESTQ");
-    CMBLOCALESTOQUE = combo("CMBLOCALESTOQUE");
-    LBLMLOCAL = label("LBLMLOCAL");
-    CMBLOCAL = combo("CMBLOCAL");
-    LBLMARMARIO = label("LBLMARMARIO");
-    CMBARMARIO = combo("CMBARMARIO");
-    LBLMTAMANHO = label("LBLMTAMANHO");
-    CMBTAMANHO = combo("CMBTAMANHO");
-    LBLPOSICAO_ESTOQUE = label("LBLPOSICAO_ESTOQUE");
-    TXTPOSICAOESTQ = text("TXTPOSICAOESTQ");
-    CMBFABRICANTE = combo("CMBFABRICANTE");
-    LBLcG = label("LBLcG");
-    LBLIDPROD = label("LBLIDPROD");
-    LBLRMR = label("LBLRMR");
-    FRARESULTADO = control<ui::Frame>(resultado);
-    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
-    LBLQTDE_REG = label("LBLQTDE_REG");
     LBLCODPROD = product->LBLCODPROD;
     LBLCODPROD->setFrameShape(QFrame::Panel);
     LBLCODPROD->setVisible(true);

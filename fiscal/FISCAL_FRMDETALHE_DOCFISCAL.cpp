@@ -204,8 +204,7 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL() : FormFrame(searchOpt
     auto at = [](QWidget* w, const QString& parent, int left, int top, int width, int height) {
         return Control{K::Existing, w->objectName(), parent, left, top, width, height};
     };
-    setControls({{K::Field, QStringLiteral("LBLNOME_PKE"), {}}});
-    LBLNOME_PKE = control<ui::Label>(QStringLiteral("LBLNOME_PKE"));
+    setControls({{K::Field, TESRON_MEMBER(LBLNOME_PKE), {}}});
     for (const char* n : {"LBLNR_FISCAL", "LBLNR_DF", "LBLtpNF", "LBLIDmDF", "LBLMDF", "LBLIDF_EM", "LBLNR_PRNFSe", "LBLNR_LCDF", "LBLRMX",
                           "LBLRMR"})
         host.label(QString::fromLatin1(n));
@@ -217,24 +216,24 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL() : FormFrame(searchOpt
     const QString data = QStringLiteral("FRADADOS"), number = QStringLiteral("FRAPESQUISA"), key = QStringLiteral("FRACHAVE_ACESSO");
     setControls({
         {K::Existing, QStringLiteral("TABGERAL"), {}, 120, 120, 11760, 7200},
-        {K::Frame, data, QStringLiteral("TABGERAL/0"), 60, 60, 11520, 6600},
+        {K::Frame, Name(data, FRADADOS), QStringLiteral("TABGERAL/0"), 60, 60, 11520, 6600},
         {K::Label, QStringLiteral("LBLMDETALHE"), data, 120, 200, 11200, 330, QStringLiteral("DETALHE DE DOCUMENTO FISCAL")},
         {K::Label, QStringLiteral("LBLMMODELOFISCAL"), data, 120, 640, 5520, 255,
          QStringLiteral("Modelo de Documento Fiscal -Habilitado no Sistema Vantoris")},
-        {K::ComboBox, QStringLiteral("CMBMODELOFISCAL"), data, 120, 900, 5400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBMODELOFISCAL), data, 120, 900, 5400, 315},
         {K::Label, QStringLiteral("LBLMIDENTIFICAO_EMISSOR"), data, 5700, 640, 3360, 255, QStringLiteral("TIPO DE EMISSÃO DO DOCUMENTO")},
-        {K::ComboBox, QStringLiteral("CMBIDENTIFICAO_EMISSOR"), data, 5700, 900, 3000, 315},
-        {K::Label, QStringLiteral("LBLMTIPO_NF"), data, 9120, 640, 2280, 255, QStringLiteral("TIPO DE DOCUMENTO .:")},
-        {K::ComboBox, QStringLiteral("CMBTIPO_NF"), data, 9120, 900, 2280, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBIDENTIFICAO_EMISSOR), data, 5700, 900, 3000, 315},
+        {K::Label, TESRON_MEMBER(LBLMTIPO_NF), data, 9120, 640, 2280, 255, QStringLiteral("TIPO DE DOCUMENTO .:")},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_NF), data, 9120, 900, 2280, 315},
         {K::Label, QStringLiteral("LBLMPASSOS"), data, 120, 1380, 11200, 720,
          QStringLiteral("1-PASSO-SELECIONE O MODELO DO DOCUMENTO FISCAL QUE DESEJA DETALHAR  2-PASSO-SELECIONE O TIPO DE EMISSOR  3- PASSO O "
                         "TIPO DE NOTA 4- PARAMETRO DE PESQUISA - SE NECESSITAR DE UMA PESQUISA  COM MAIS DETALHES UTILIZE A ABA FILTRAR DETALHES ")},
-        {K::Frame, number, data, 120, 2220, 11200, 1000},
-        {K::ComboBox, QStringLiteral("CMBTIPODOC"), number, 120, 560, 2200, 315},
+        {K::Frame, Name(number, FRAPESQUISA), data, 120, 2220, 11200, 1000},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPODOC), number, 120, 560, 2200, 315},
         {K::Label, QStringLiteral("LBLMNUMERO"), number, 2460, 300, 6000, 255, QStringLiteral("INFORME O NUMERO DO DOCUMENTO E TECLE ENTER .:")},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), number, 2460, 560, 3000, 315},
-        {K::Frame, key, data, 120, 3340, 11200, 800, QStringLiteral("Chave de Acesso")},
-        {K::TextBox, QStringLiteral("TXTCHAVE_PESQUISA"), key, 120, 330, 7000, 315},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), number, 2460, 560, 3000, 315},
+        {K::Frame, Name(key, FRACHAVE_ACESSO), data, 120, 3340, 11200, 800, QStringLiteral("Chave de Acesso")},
+        {K::TextBox, TESRON_MEMBER(TXTCHAVE_PESQUISA), key, 120, 330, 7000, 315},
         {K::Label, QStringLiteral("LBLMINSTRUCAO"), data, 120, 4300, 11200, 900,
          QStringLiteral("INFORME O NUMERO DO DOCUMENTO , O SISTEMA IRA PESQUISAR OS DADOS E TECLE ENTER -SE DESEJA UMA PEQUISA MAIS ESPECIFICA  "
                         ",SELECIONE OUTRAS OPÇOES NA ABA FILTRAR DETALHES ,APOS FEITO ISTO TECLE PESQUISAR E SELECIONE O DOCUMENTO PARA DETALHAR")},
@@ -245,16 +244,6 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL() : FormFrame(searchOpt
     big.setPointSize(big.pointSize() + 3);
     head->setFont(big);
     for (const char* wraps : {"LBLMPASSOS", "LBLMINSTRUCAO"}) control<ui::Label>(QString::fromLatin1(wraps))->setWordWrap(true);
-    FRADADOS = control<ui::Frame>(data);
-    CMBMODELOFISCAL = control<ui::ComboBox>(QStringLiteral("CMBMODELOFISCAL"));
-    CMBIDENTIFICAO_EMISSOR = control<ui::ComboBox>(QStringLiteral("CMBIDENTIFICAO_EMISSOR"));
-    LBLMTIPO_NF = control<ui::Label>(QStringLiteral("LBLMTIPO_NF"));
-    CMBTIPO_NF = control<ui::ComboBox>(QStringLiteral("CMBTIPO_NF"));
-    FRAPESQUISA = control<ui::Frame>(number);
-    CMBTIPODOC = control<ui::ComboBox>(QStringLiteral("CMBTIPODOC"));
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
-    FRACHAVE_ACESSO = control<ui::Frame>(key);
-    TXTCHAVE_PESQUISA = control<ui::TextBox>(QStringLiteral("TXTCHAVE_PESQUISA"));
 
     // Tab 1: the attribute filters, one a row across the tab, then the party, the period and the options.
     codes = new CodeListFilters(host, TABGERAL->page(1));
@@ -278,33 +267,26 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL() : FormFrame(searchOpt
         at(party->FRAMOSTRARRS, filters, 120, 3680, 11280, 1000),
         at(party->LBLRAZAOSOCIAL, shown, 120, 300, 11040, 600),
         at(period->FRADATAS, filters, 120, 4760, 5400, 1800),
-        {K::Frame, options, filters, 5640, 4760, 5760, 1800, QStringLiteral("Opcoes de Consulta")},
-        {K::Label, QStringLiteral("LBLMORDENAR"), options, 120, 300, 2400, 255, QStringLiteral("Ordenar Por")},
-        {K::ComboBox, QStringLiteral("CMBORDENAR"), options, 120, 560, 2600, 315},
+        {K::Frame, Name(options, FRAOPCAO_CSTA), filters, 5640, 4760, 5760, 1800, QStringLiteral("Opcoes de Consulta")},
+        {K::Label, TESRON_MEMBER(LBLMORDENAR), options, 120, 300, 2400, 255, QStringLiteral("Ordenar Por")},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), options, 120, 560, 2600, 315},
         {K::Label, QStringLiteral("LBLMGRID"), options, 2900, 300, 2000, 255, QStringLiteral("Grid")},
-        {K::ComboBox, QStringLiteral("CMBGRID"), options, 2900, 560, 2640, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBGRID), options, 2900, 560, 2640, 315},
 
         // Tab 2: the result.
-        {K::Frame, result, QStringLiteral("TABGERAL/2"), 60, 60, 11520, 6640},
+        {K::Frame, Name(result, FRARESULTADO), QStringLiteral("TABGERAL/2"), 60, 60, 11520, 6640},
     });
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), control<ui::Frame>(result), 1, 15);
     setControls({
         {K::Existing, QStringLiteral("GRIDDADOS"), result, 120, 300, 11280, 5800},
-        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), result, 120, 6180, 6000, 300, QStringLiteral("FORAM SELECIONADOS ITEMS")},
+        {K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), result, 120, 6180, 6000, 300, QStringLiteral("FORAM SELECIONADOS ITEMS")},
 
         // Outside the tabs: the help line in its frame, and the buttons.
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 7380, 6500, 1020},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 7380, 6500, 1020},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 120, 240, 6260, 660},
         at(host.BTPESQUISAR(), {}, 6780, 7500, 1200, 600),
     });
-    FRAOPCAO_CSTA = control<ui::Frame>(options);
-    LBLMORDENAR = control<ui::Label>(QStringLiteral("LBLMORDENAR"));
-    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
-    CMBGRID = control<ui::ComboBox>(QStringLiteral("CMBGRID"));
-    FRARESULTADO = control<ui::Frame>(result);
-    LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
     results = std::make_unique<viewer::ResultList>(GRIDDADOS, LBLITENSELECIONADOS);
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
     BTPESQUISAR = host.BTPESQUISAR();
     BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
     BtSair->setText(QStringLiteral("&Sair"));

@@ -103,13 +103,11 @@ NfseViewer::NfseViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_pro
                                    {QStringLiteral("NFSe"), QStringLiteral("Descrição do Serviço"), QStringLiteral("VL.Serviço")});
     TABNOTASERV->setTwips(60, 60, 11580, 6360);
     setControls({
-        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), QString(), 120, 60, 7680, 660},
+        {K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), QString(), 120, 60, 7680, 660},
         {K::Label, QStringLiteral("LBLMSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 250, 3600, 240,
          QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
-        {K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 3780, 220, 3780, 300},
+        {K::Box, TESRON_MEMBER(LBLSTATUS_VANTORIS), QStringLiteral("FRASTATUS_VANTORIS"), 3780, 220, 3780, 300},
     });
-    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
-    LBLSTATUS_VANTORIS = control<ui::Label>(QStringLiteral("LBLSTATUS_VANTORIS"));
     setRecordFrames({FRASTATUS_VANTORIS});
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this);
     ui::placeTwips(GRIDDADOS, 120, 7740, 11760, 720);

@@ -130,26 +130,26 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
     const QString opcao = QStringLiteral("FRAOPCAO"), os = QStringLiteral("FRAOS"), itens = QStringLiteral("FRAITEMS"),
                   controle = QStringLiteral("FRACONTROLE");
     setControls({
-        {K::Frame, opcao, {}, 120, 60, 11760, 2460, QStringLiteral("SELECIONE")},
+        {K::Frame, Name(opcao, FRAOPCAO), {}, 120, 60, 11760, 2460, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 6000, 315},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), opcao, 6240, 300, 2400, 315},
-        {K::Frame, os, opcao, 120, 720, 11520, 1620, QStringLiteral("INFORME O NR DA PRENOTA E TECLE ENTER")},
-        {K::TextBox, QStringLiteral("TXTPREFISCAL"), os, 120, 360, 3000, 315},
-        {K::Label, QStringLiteral("LBLMSGCANCELAR"), os, 120, 800, 3000, 255, QStringLiteral("CANCELAR")},
-        {K::Frame, itens, os, 3360, 240, 4200, 1200, QStringLiteral("PRENOTAS -TOTAL DE ITENS")},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), opcao, 6240, 300, 2400, 315},
+        {K::Frame, Name(os, FRAOS), opcao, 120, 720, 11520, 1620, QStringLiteral("INFORME O NR DA PRENOTA E TECLE ENTER")},
+        {K::TextBox, TESRON_MEMBER(TXTPREFISCAL), os, 120, 360, 3000, 315},
+        {K::Label, TESRON_MEMBER(LBLMSGCANCELAR), os, 120, 800, 3000, 255, QStringLiteral("CANCELAR")},
+        {K::Frame, Name(itens, FRAITEMS), os, 3360, 240, 4200, 1200, QStringLiteral("PRENOTAS -TOTAL DE ITENS")},
         {K::Label, {}, itens, 120, 300, 1900, 255, QStringLiteral("PRENOTAS")},
-        {K::Label, QStringLiteral("LBLITG"), itens, 120, 600, 1900, 315},
+        {K::Label, TESRON_MEMBER(LBLITG), itens, 120, 600, 1900, 315},
         {K::Label, {}, itens, 2160, 300, 1900, 255, QStringLiteral("ITENS")},
-        {K::Label, QStringLiteral("LBLITEM_PRNF"), itens, 2160, 600, 1900, 315},
-        {K::Frame, controle, opcao, 120, 720, 11520, 1620},
-        {K::Option, QStringLiteral("OPTOS"), controle, 120, 300, 1000, 255, QStringLiteral("OS")},
-        {K::Option, QStringLiteral("OPTCTRLI"), controle, 1200, 300, 1100, 255, QStringLiteral("CTRLI")},
-        {K::Option, QStringLiteral("OPTSERIE"), controle, 2400, 300, 1400, 255, QStringLiteral("NR.SERIE")},
-        {K::Label, QStringLiteral("LBLMSGAJUDAOS"), controle, 4000, 300, 7300, 255, QStringLiteral("INFORME O NUMERO E TECLE ENTER")},
-        {K::Label, QStringLiteral("LBLMOSTRAOS"), controle, 120, 700, 3600, 315, QStringLiteral("ORDEN DE SERVIÇO")},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), controle, 3840, 700, 4000, 315},
-        {K::Field, QStringLiteral("LBLOS"), opcao},
-        {K::Field, QStringLiteral("LBLNR_FISCAL")},
+        {K::Label, TESRON_MEMBER(LBLITEM_PRNF), itens, 2160, 600, 1900, 315},
+        {K::Frame, Name(controle, FRACONTROLE), opcao, 120, 720, 11520, 1620},
+        {K::Option, TESRON_MEMBER(OPTOS), controle, 120, 300, 1000, 255, QStringLiteral("OS")},
+        {K::Option, TESRON_MEMBER(OPTCTRLI), controle, 1200, 300, 1100, 255, QStringLiteral("CTRLI")},
+        {K::Option, TESRON_MEMBER(OPTSERIE), controle, 2400, 300, 1400, 255, QStringLiteral("NR.SERIE")},
+        {K::Label, TESRON_MEMBER(LBLMSGAJUDAOS), controle, 4000, 300, 7300, 255, QStringLiteral("INFORME O NUMERO E TECLE ENTER")},
+        {K::Label, TESRON_MEMBER(LBLMOSTRAOS), controle, 120, 700, 3600, 315, QStringLiteral("ORDEN DE SERVIÇO")},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), controle, 3840, 700, 4000, 315},
+        {K::Field, TESRON_MEMBER(LBLOS), opcao},
+        {K::Field, TESRON_MEMBER(LBLNR_FISCAL)},
     });
 
     // The open pre-invoices' list sits under the option panel, above the buttons; the record's
@@ -215,26 +215,26 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
           << Control{holders.contains(name) ? K::Existing : K::Box, name, head, f.l, f.t + 260, f.w, 315};
     }
     c += QList<Control>{
-        {K::Frame, produtos, page(1), 60, 3920, 11580, 2940},
+        {K::Frame, Name(produtos, FRAPRODUTO_CSTA), page(1), 60, 3920, 11580, 2940},
         {K::Existing, QStringLiteral("GRIDPEDIDO"), produtos, 120, 200, 11340, 2180},
         {K::Label, {}, produtos, 120, 2500, 1500, 255, QStringLiteral("TOTAL DE ITEMS")},
-        {K::Label, QStringLiteral("LBLTOTALITEMS"), produtos, 1680, 2500, 1200, 255},
+        {K::Label, TESRON_MEMBER(LBLTOTALITEMS), produtos, 1680, 2500, 1200, 255},
         {K::Label, {}, produtos, 3000, 2500, 1500, 255, QStringLiteral("QTDE ITEMS")},
-        {K::Label, QStringLiteral("LBLQTDEITEMS"), produtos, 4560, 2500, 1200, 255},
+        {K::Label, TESRON_MEMBER(LBLQTDEITEMS), produtos, 4560, 2500, 1200, 255},
 
         // Tab 2 ("DETALHES" past separation): the packaging; tab 5: receipt, packaging, expedition.
-        {K::Frame, QStringLiteral("FRAEMBALAGEM"), page(2), 60, 60, 11580, 6780, QStringLiteral("EMBALAGEM")},
+        {K::Frame, TESRON_MEMBER(FRAEMBALAGEM), page(2), 60, 60, 11580, 6780, QStringLiteral("EMBALAGEM")},
         {K::Existing, QStringLiteral("TABDEREC"), page(5), 60, 60, 11580, 6780},
         {K::Existing, QStringLiteral("TABRECEBIMENTO"), QStringLiteral("TABDEREC/0"), 60, 60, 11340, 6240},
         {K::Existing, QStringLiteral("TABEXP"), QStringLiteral("TABDEREC/2"), 60, 60, 11340, 6240},
         {K::Frame, QStringLiteral("FRAEXP_LIBERARRMX"), QStringLiteral("TABEXP/0"), 60, 60, 11100, 5700, QStringLiteral("LIBERAÇÃO DO RMX")},
         {K::Box, QStringLiteral("LBLFC_DT_HR_LRMX"), QStringLiteral("FRAEXP_LIBERARRMX"), 120, 560, 10800, 315},
-        {K::Frame, separar, QStringLiteral("TABEXP/1"), 60, 60, 11100, 5700, QStringLiteral("DETALHE DA SEPARAÇÃO DA PRENOTA")},
+        {K::Frame, Name(separar, FRAEXP_SEPARARPRNF), QStringLiteral("TABEXP/1"), 60, 60, 11100, 5700, QStringLiteral("DETALHE DA SEPARAÇÃO DA PRENOTA")},
         {K::Label, {}, separar, 120, 300, 6000, 255, QStringLiteral("SEPARADO POR - DATA - HORA")},
         {K::Box, QStringLiteral("LBLFC_DT_HR_SPRNF"), separar, 120, 560, 10800, 315},
         {K::Label, {}, separar, 120, 1000, 6000, 255, QStringLiteral("OBSERVAÇÃO")},
         {K::Box, QStringLiteral("LBLOBS_SPRNF"), separar, 120, 1260, 10800, 315},
-        {K::Frame, QStringLiteral("FRAEXP_REGISTRO"), QStringLiteral("TABEXP/2"), 60, 60, 11100, 5700, QStringLiteral("LIBERAÇÃO DA NFe")},
+        {K::Frame, TESRON_MEMBER(FRAEXP_REGISTRO), QStringLiteral("TABEXP/2"), 60, 60, 11100, 5700, QStringLiteral("LIBERAÇÃO DA NFe")},
         {K::Box, QStringLiteral("LBLFC_DT_HR_RNF"), QStringLiteral("FRAEXP_REGISTRO"), 120, 560, 10800, 315},
 
         // Tab 6: the stock steps; tabs 7 and 8 as designed.
@@ -246,43 +246,16 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
         {K::Frame, QStringLiteral("FRAESTATISTICAS"), page(8), 60, 60, 11580, 6780},
 
         // The grouping frame no state shows: its grid and the header's holder labels.
-        {K::Frame, agrupamento, {}, 120, 2640, 11760, 4740, QStringLiteral("AGRUPAMENTO DE MERCADORIA")},
+        {K::Frame, Name(agrupamento, FRAAGRUPAMENTO), {}, 120, 2640, 11760, 4740, QStringLiteral("AGRUPAMENTO DE MERCADORIA")},
         {K::Existing, QStringLiteral("GRIDGERAL"), agrupamento, 120, 300, 11400, 4200},
     };
-    for (const char* n : {"LBLRMX", "LBLIDtransp", "LBLIDtOFE", "LBLcPART", "LBLIDtCTRLS", "LBLIDmDF", "LBLOFE", "LBLcRT", "LBLcTF", "LBLSERIE_NF",
-                          "LBLCNPJ_EMIT", "LBLcUFE"})
-        c << Control{K::Field, QString::fromLatin1(n), agrupamento};
+    for (const Name& n : std::initializer_list<Name>{TESRON_MEMBER(LBLRMX), "LBLIDtransp", "LBLIDtOFE", "LBLcPART", "LBLIDtCTRLS", "LBLIDmDF", "LBLOFE",
+                                                    "LBLcRT", "LBLcTF", "LBLSERIE_NF", "LBLCNPJ_EMIT", "LBLcUFE"})
+        c << Control{K::Field, n, agrupamento};
     c << Control{K::Existing, QStringLiteral("BtSair"), {}, 0, 0, 0, 0, QStringLiteral("&Sair")}
       << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, 0, 0, 0, 0, QStringLiteral("AJUDA")};
     setControls(c);
 
-    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
-    FRAOPCAO = frame("FRAOPCAO");
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    FRAOS = frame("FRAOS");
-    TXTPREFISCAL = control<ui::TextBox>(QStringLiteral("TXTPREFISCAL"));
-    LBLMSGCANCELAR = label("LBLMSGCANCELAR");
-    FRAITEMS = frame("FRAITEMS");
-    LBLITG = label("LBLITG");
-    LBLITEM_PRNF = label("LBLITEM_PRNF");
-    FRACONTROLE = frame("FRACONTROLE");
-    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
-    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
-    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
-    LBLMSGAJUDAOS = label("LBLMSGAJUDAOS");
-    LBLMOSTRAOS = label("LBLMOSTRAOS");
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
-    LBLOS = label("LBLOS");
-    LBLNR_FISCAL = label("LBLNR_FISCAL");
-    FRAPRODUTO_CSTA = frame("FRAPRODUTO_CSTA");
-    LBLTOTALITEMS = label("LBLTOTALITEMS");
-    LBLQTDEITEMS = label("LBLQTDEITEMS");
-    FRAEMBALAGEM = frame("FRAEMBALAGEM");
-    FRAEXP_SEPARARPRNF = frame("FRAEXP_SEPARARPRNF");
-    FRAEXP_REGISTRO = frame("FRAEXP_REGISTRO");
-    FRAAGRUPAMENTO = frame("FRAAGRUPAMENTO");
-    LBLRMX = label("LBLRMX");
     OPTCTRLI->setValue(true);
     for (ui::Label* v : {LBLNR_FISCAL, LBLSPK}) {
         v->setVisible(true);
