@@ -59,9 +59,9 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : FormFrame(pickerOptions()
 
     using K = Kind;
     setControls({
-        {K::Button, QStringLiteral("BTPESQUISAR"), {}, 1440, 120, 1200, 480, QStringLiteral("&Pesquisar")},
-        {K::Button, QStringLiteral("BTVOLTAR"), {}, 6840, 7900, 1500, 480, QStringLiteral("Voltar")},
-        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 8460, 7900, 1500, 480, QStringLiteral("Confirmar")},
+        {K::Button, TESRON_MEMBER(BTPESQUISAR), {}, 1440, 120, 1200, 480, QStringLiteral("&Pesquisar")},
+        {K::Button, TESRON_MEMBER(BTVOLTAR), {}, 6840, 7900, 1500, 480, QStringLiteral("Voltar")},
+        {K::Button, TESRON_MEMBER(BTCONFIRMAR), {}, 8460, 7900, 1500, 480, QStringLiteral("Confirmar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 120, 120, 1200, 480, QStringLiteral("&Sair")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 10080, 7900, 1500, 480, QStringLiteral("AJUDA")},
     });
@@ -77,141 +77,80 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : FormFrame(pickerOptions()
                   produto = QStringLiteral("FRAPRODUTO"), servico = QStringLiteral("FRAPNCLIENTE_SERVIÇO"), comServ = QStringLiteral("FRACOMSERV");
     QList<Control> c = {
         // Tab 0: the search, the help line under it with the picker's hidden codes.
-        {K::Frame, acesso, t0, 60, 5900, 11500, 780, QStringLiteral("ACESSO AO ESTOQUE DE PRODUTOS")},
+        {K::Frame, Name(acesso, FRAPESQUISA), t0, 60, 5900, 11500, 780, QStringLiteral("ACESSO AO ESTOQUE DE PRODUTOS")},
         {K::Existing, QStringLiteral("LBLAJUDA"), acesso, 120, 240, 11200, 480},
     };
-    for (const char* n : {"LBLSEL", "LBLOPERACAO", "LBLCODPROD", "LBLCODPROCURA", "LBLTE", "LBLcPARTN", "LBLcFamProd"})
-        c << Control{K::Field, QString::fromLatin1(n), acesso};
+    for (const Name& n : {TESRON_MEMBER(LBLSEL), TESRON_MEMBER(LBLOPERACAO), TESRON_MEMBER(LBLCODPROD), TESRON_MEMBER(LBLCODPROCURA),
+                          TESRON_MEMBER(LBLTE), TESRON_MEMBER(LBLcPARTN), TESRON_MEMBER(LBLcFamProd)})
+        c << Control{K::Field, n, acesso};
     c += QList<Control>{
-        {K::Frame, consulta, t0, 60, 60, 11500, 5800, QStringLiteral("CONSULTA")},
-        {K::ComboBox, QStringLiteral("CMBCSTESTOQUE"), consulta, 120, 240, 2400, 315},
-        {K::Label, QStringLiteral("LBLESTOQUE"), consulta, 2640, 240, 3000, 315},
-        {K::Frame, QStringLiteral("FRAESTOQUE"), consulta, 5700, 120, 1920, 600, QStringLiteral("ESTOQUE")},
-        {K::Option, QStringLiteral("OPTATUAL"), QStringLiteral("FRAESTOQUE"), 60, 240, 880, 255, QStringLiteral("Atual")},
-        {K::Option, QStringLiteral("OPTGERAL"), QStringLiteral("FRAESTOQUE"), 980, 240, 880, 255, QStringLiteral("Geral")},
+        {K::Frame, Name(consulta, FRAPESQUISAR), t0, 60, 60, 11500, 5800, QStringLiteral("CONSULTA")},
+        {K::ComboBox, TESRON_MEMBER(CMBCSTESTOQUE), consulta, 120, 240, 2400, 315},
+        {K::Label, TESRON_MEMBER(LBLESTOQUE), consulta, 2640, 240, 3000, 315},
+        {K::Frame, TESRON_MEMBER(FRAESTOQUE), consulta, 5700, 120, 1920, 600, QStringLiteral("ESTOQUE")},
+        {K::Option, TESRON_MEMBER(OPTATUAL), QStringLiteral("FRAESTOQUE"), 60, 240, 880, 255, QStringLiteral("Atual")},
+        {K::Option, TESRON_MEMBER(OPTGERAL), QStringLiteral("FRAESTOQUE"), 980, 240, 880, 255, QStringLiteral("Geral")},
         {K::Label, {}, consulta, 7680, 60, 1500, 255, QStringLiteral("PRODUÇÃO")},
-        {K::ComboBox, QStringLiteral("CmbProducao"), consulta, 7680, 300, 1800, 315},
+        {K::ComboBox, TESRON_MEMBER(CmbProducao), consulta, 7680, 300, 1800, 315},
         {K::Label, {}, consulta, 9600, 60, 1500, 255, QStringLiteral("ORDERNAR")},
-        {K::ComboBox, QStringLiteral("CMBORDEM"), consulta, 9600, 300, 1700, 315},
-        {K::Field, QStringLiteral("LBLCPE"), consulta},
+        {K::ComboBox, TESRON_MEMBER(CMBORDEM), consulta, 9600, 300, 1700, 315},
+        {K::Field, TESRON_MEMBER(LBLCPE), consulta},
         // One of four ways to search shows in one place.
-        {K::Frame, grid, consulta, 120, 780, 11200, 900, kModoEnter},
-        {K::Frame, codigo, consulta, 120, 780, 11200, 900, QStringLiteral("INFORME O CODIGO E TECLE ENTER ")},
-        {K::Frame, procura, consulta, 120, 780, 11200, 900, QStringLiteral("SELECIONE A OPÇÃO DESEJADA")},
-        {K::Frame, pn, consulta, 120, 780, 11200, 900, QStringLiteral("PARTNUMBER DO CLIENTE")},
-        {K::Option, QStringLiteral("OPTCOMECA"), grid, 120, 240, 1140, 255, QStringLiteral("COMEÇO")},
-        {K::Option, QStringLiteral("OPTQQPARTE"), grid, 1260, 240, 1380, 255, QStringLiteral("Q.Q PARTE")},
-        {K::Option, QStringLiteral("OPTFIM"), grid, 2660, 240, 700, 255, QStringLiteral("FIM")},
-        {K::Label, QStringLiteral("LBLMNOME"), grid, 3400, 240, 2400, 255, QStringLiteral("NOME DO PRODUTO")},
-        {K::TextBox, QStringLiteral("TXTPESQUISA"), grid, 3400, 500, 5700, 315},
-        {K::Label, QStringLiteral("LBLLIMPARPESQUISA"), grid, 9180, 530, 1900, 255, QStringLiteral("LIMPAR PESQUISA")},
-        {K::Label, QStringLiteral("LBLMCODIGO"), codigo, 120, 240, 1500, 255, QStringLiteral("CODIGO")},
-        {K::TextBox, QStringLiteral("TXTCODIGOESTOQUE"), codigo, 120, 500, 1215, 315, {}, 0, 25},
-        {K::TypingComboBox, QStringLiteral("CMBPROCURAR"), procura, 120, 360, 5000, 315},
-        {K::ComboBox, QStringLiteral("CMBPARTN"), pn, 120, 360, 4000, 315},
-        {K::TextBox, QStringLiteral("TXTPNCLIENTE"), pn, 4300, 360, 3000, 315},
+        {K::Frame, Name(grid, FRAGRID), consulta, 120, 780, 11200, 900, kModoEnter},
+        {K::Frame, Name(codigo, FRACODIGOPECA), consulta, 120, 780, 11200, 900, QStringLiteral("INFORME O CODIGO E TECLE ENTER ")},
+        {K::Frame, Name(procura, FRAPROCURA), consulta, 120, 780, 11200, 900, QStringLiteral("SELECIONE A OPÇÃO DESEJADA")},
+        {K::Frame, Name(pn, FRAPNCLIENTE), consulta, 120, 780, 11200, 900, QStringLiteral("PARTNUMBER DO CLIENTE")},
+        {K::Option, TESRON_MEMBER(OPTCOMECA), grid, 120, 240, 1140, 255, QStringLiteral("COMEÇO")},
+        {K::Option, TESRON_MEMBER(OPTQQPARTE), grid, 1260, 240, 1380, 255, QStringLiteral("Q.Q PARTE")},
+        {K::Option, TESRON_MEMBER(OPTFIM), grid, 2660, 240, 700, 255, QStringLiteral("FIM")},
+        {K::Label, TESRON_MEMBER(LBLMNOME), grid, 3400, 240, 2400, 255, QStringLiteral("NOME DO PRODUTO")},
+        {K::TextBox, TESRON_MEMBER(TXTPESQUISA), grid, 3400, 500, 5700, 315},
+        {K::Label, TESRON_MEMBER(LBLLIMPARPESQUISA), grid, 9180, 530, 1900, 255, QStringLiteral("LIMPAR PESQUISA")},
+        {K::Label, TESRON_MEMBER(LBLMCODIGO), codigo, 120, 240, 1500, 255, QStringLiteral("CODIGO")},
+        {K::TextBox, TESRON_MEMBER(TXTCODIGOESTOQUE), codigo, 120, 500, 1215, 315, {}, 0, 25},
+        {K::TypingComboBox, TESRON_MEMBER(CMBPROCURAR), procura, 120, 360, 5000, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBPARTN), pn, 120, 360, 4000, 315},
+        {K::TextBox, TESRON_MEMBER(TXTPNCLIENTE), pn, 4300, 360, 3000, 315},
         {K::Existing, QStringLiteral("GRIDESTOQUE"), consulta, 120, 1740, 11200, 3960},
 
         // Tab 1: the chosen product.
-        {K::Frame, produto, t1, 60, 60, 11500, 6600, QStringLiteral("DADOS DO ITEM SELECIONADO")},
+        {K::Frame, Name(produto, FRAPRODUTO), t1, 60, 60, 11500, 6600, QStringLiteral("DADOS DO ITEM SELECIONADO")},
         {K::Label, {}, produto, 120, 300, 900, 255, QStringLiteral("CODPROD")},
-        {K::Label, QStringLiteral("LBLCODIGO"), produto, 2200, 300, 2400, 300},
-        {K::Label, QStringLiteral("LBLPRODUTO"), produto, 120, 700, 11200, 500},
+        {K::Label, TESRON_MEMBER(LBLCODIGO), produto, 2200, 300, 2400, 300},
+        {K::Label, TESRON_MEMBER(LBLPRODUTO), produto, 120, 700, 11200, 500},
         {K::Label, {}, produto, 120, 1300, 600, 255, QStringLiteral("MCM")},
-        {K::Label, QStringLiteral("LBLCLASSEFISCAL"), produto, 800, 1300, 1500, 255},
+        {K::Label, TESRON_MEMBER(LBLCLASSEFISCAL), produto, 800, 1300, 1500, 255},
         {K::Label, {}, produto, 2400, 1300, 600, 255, QStringLiteral("NCM   ")},
-        {K::Label, QStringLiteral("LBLNCM"), produto, 3000, 1300, 1500, 255},
+        {K::Label, TESRON_MEMBER(LBLNCM), produto, 3000, 1300, 1500, 255},
         {K::Label, {}, produto, 4600, 1300, 600, 255, QStringLiteral("uCOM")},
-        {K::Label, QStringLiteral("LBLuCom"), produto, 5200, 1300, 900, 255},
+        {K::Label, TESRON_MEMBER(LBLuCom), produto, 5200, 1300, 900, 255},
         {K::Label, {}, produto, 6200, 1300, 600, 255, QStringLiteral("uTRIB")},
-        {K::Label, QStringLiteral("LBLuTrib"), produto, 6800, 1300, 900, 255},
+        {K::Label, TESRON_MEMBER(LBLuTrib), produto, 6800, 1300, 900, 255},
         {K::Label, {}, produto, 120, 1700, 1000, 255, QStringLiteral("MARCA .:")},
-        {K::Label, QStringLiteral("LBLMARCA"), produto, 1200, 1700, 3000, 255},
+        {K::Label, TESRON_MEMBER(LBLMARCA), produto, 1200, 1700, 3000, 255},
         {K::Label, {}, produto, 4400, 1700, 1400, 255, QStringLiteral("FABRICANTE .:")},
-        {K::Label, QStringLiteral("LBLFABRICANTE"), produto, 5900, 1700, 3000, 255},
-        {K::Label, QStringLiteral("LBLQTD_ATUAL"), produto, 9200, 1700, 1500, 255},
-        {K::Frame, QStringLiteral("FRASPE"), produto, 120, 2050, 5000, 600, QStringLiteral("STATUS DO PRODUTO  ")},
-        {K::Label, QStringLiteral("LBLSPE"), QStringLiteral("FRASPE"), 120, 260, 600, 255},
-        {K::Label, QStringLiteral("LBLSTATUS_SITPECA"), QStringLiteral("FRASPE"), 800, 260, 4000, 255},
-        {K::Frame, servico, produto, 5300, 2050, 6000, 600, QStringLiteral("PN CLIENTE")},
-        {K::Label, QStringLiteral("LBLMPNCLIENTE"), servico, 120, 260, 1200, 255, QStringLiteral("PN CLIENTE")},
-        {K::Label, QStringLiteral("LBLPNCLIENTE"), servico, 1400, 260, 4400, 255},
-        {K::Frame, QStringLiteral("FRAPNCLIENTE_COMERCIO"), produto, 120, 2750, 11200, 2300, QStringLiteral("PN CLIENTE")},
+        {K::Label, TESRON_MEMBER(LBLFABRICANTE), produto, 5900, 1700, 3000, 255},
+        {K::Label, TESRON_MEMBER(LBLQTD_ATUAL), produto, 9200, 1700, 1500, 255},
+        {K::Frame, TESRON_MEMBER(FRASPE), produto, 120, 2050, 5000, 600, QStringLiteral("STATUS DO PRODUTO  ")},
+        {K::Label, TESRON_MEMBER(LBLSPE), QStringLiteral("FRASPE"), 120, 260, 600, 255},
+        {K::Label, TESRON_MEMBER(LBLSTATUS_SITPECA), QStringLiteral("FRASPE"), 800, 260, 4000, 255},
+        {K::Frame, Name(servico, FRAPNCLIENTE_SERVICO), produto, 5300, 2050, 6000, 600, QStringLiteral("PN CLIENTE")},
+        {K::Label, TESRON_MEMBER(LBLMPNCLIENTE), servico, 120, 260, 1200, 255, QStringLiteral("PN CLIENTE")},
+        {K::Label, TESRON_MEMBER(LBLPNCLIENTE), servico, 1400, 260, 4400, 255},
+        {K::Frame, TESRON_MEMBER(FRAPNCLIENTE_COMERCIO), produto, 120, 2750, 11200, 2300, QStringLiteral("PN CLIENTE")},
         {K::Existing, QStringLiteral("GRIDPNCLIENTE"), QStringLiteral("FRAPNCLIENTE_COMERCIO"), 120, 260, 10900, 1900},
-        {K::Label, QStringLiteral("LBLMSG"), produto, 120, 5150, 8000, 600,
+        {K::Label, TESRON_MEMBER(LBLMSG), produto, 120, 5150, 8000, 600,
          QStringLiteral("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA EFETUAR UMA NOVA PESQUISA, OU TECLE "
                         "VOLTAR PARA RETORNAR AO FORMULARIO DE ORIGEM")},
-        {K::Frame, comServ, produto, 8300, 5150, 3000, 600},
-        {K::Option, QStringLiteral("OPTTIPO_COMERCIO"), comServ, 120, 240, 1420, 255, QStringLiteral("COMERCIO")},
-        {K::Option, QStringLiteral("OPTTIPO_SERVICO"), comServ, 1620, 240, 1300, 255, QStringLiteral("SERVIÇO")},
+        {K::Frame, Name(comServ, FRACOMSERV), produto, 8300, 5150, 3000, 600},
+        {K::Option, TESRON_MEMBER(OPTTIPO_COMERCIO), comServ, 120, 240, 1420, 255, QStringLiteral("COMERCIO")},
+        {K::Option, TESRON_MEMBER(OPTTIPO_SERVICO), comServ, 1620, 240, 1300, 255, QStringLiteral("SERVIÇO")},
 
         // Tab 2: never offered.
-        {K::Frame, QStringLiteral("FRAFOTO"), t2},
+        {K::Frame, TESRON_MEMBER(FRAFOTO), t2},
     };
     setControls(c);
 
-    auto label = [this](const char* n) { return control<ui::Label>(QString::fromUtf8(n)); };
-    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromUtf8(n)); };
-    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromUtf8(n)); };
-    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromUtf8(n)); };
-    auto text = [this](const char* n) { return control<ui::TextBox>(QString::fromUtf8(n)); };
-    BTPESQUISAR = control<ui::CommandButton>(QStringLiteral("BTPESQUISAR"));
-    BTVOLTAR = control<ui::CommandButton>(QStringLiteral("BTVOLTAR"));
-    BTCONFIRMAR = control<ui::CommandButton>(QStringLiteral("BTCONFIRMAR"));
-    FRAPESQUISA = frame("FRAPESQUISA");
-    LBLSEL = label("LBLSEL");
-    LBLOPERACAO = label("LBLOPERACAO");
-    LBLCODPROD = label("LBLCODPROD");
-    LBLCODPROCURA = label("LBLCODPROCURA");
-    LBLTE = label("LBLTE");
-    LBLcPARTN = label("LBLcPARTN");
-    LBLcFamProd = label("LBLcFamProd");
-    FRAPESQUISAR = frame("FRAPESQUISAR");
-    CMBCSTESTOQUE = combo("CMBCSTESTOQUE");
-    LBLESTOQUE = label("LBLESTOQUE");
-    FRAESTOQUE = frame("FRAESTOQUE");
-    OPTATUAL = option("OPTATUAL");
-    OPTGERAL = option("OPTGERAL");
-    CmbProducao = combo("CmbProducao");
-    CMBORDEM = combo("CMBORDEM");
-    LBLCPE = label("LBLCPE");
-    FRAGRID = frame("FRAGRID");
-    FRACODIGOPECA = frame("FRACODIGOPECA");
-    FRAPROCURA = frame("FRAPROCURA");
-    FRAPNCLIENTE = frame("FRAPNCLIENTE");
-    OPTCOMECA = option("OPTCOMECA");
-    OPTQQPARTE = option("OPTQQPARTE");
-    OPTFIM = option("OPTFIM");
-    LBLMNOME = label("LBLMNOME");
-    TXTPESQUISA = text("TXTPESQUISA");
-    LBLLIMPARPESQUISA = label("LBLLIMPARPESQUISA");
-    LBLMCODIGO = label("LBLMCODIGO");
-    TXTCODIGOESTOQUE = text("TXTCODIGOESTOQUE");
-    CMBPROCURAR = combo("CMBPROCURAR");
-    CMBPARTN = combo("CMBPARTN");
-    TXTPNCLIENTE = text("TXTPNCLIENTE");
-    FRAPRODUTO = frame("FRAPRODUTO");
-    LBLCODIGO = label("LBLCODIGO");
-    LBLPRODUTO = label("LBLPRODUTO");
-    LBLCLASSEFISCAL = label("LBLCLASSEFISCAL");
-    LBLNCM = label("LBLNCM");
-    LBLuCom = label("LBLuCom");
-    LBLuTrib = label("LBLuTrib");
-    LBLMARCA = label("LBLMARCA");
-    LBLFABRICANTE = label("LBLFABRICANTE");
-    LBLQTD_ATUAL = label("LBLQTD_ATUAL");
-    FRASPE = frame("FRASPE");
-    LBLSPE = label("LBLSPE");
-    LBLSTATUS_SITPECA = label("LBLSTATUS_SITPECA");
-    FRAPNCLIENTE_SERVICO = frame("FRAPNCLIENTE_SERVIÇO");
-    LBLMPNCLIENTE = label("LBLMPNCLIENTE");
-    LBLPNCLIENTE = label("LBLPNCLIENTE");
-    FRAPNCLIENTE_COMERCIO = frame("FRAPNCLIENTE_COMERCIO");
-    LBLMSG = label("LBLMSG");
-    FRACOMSERV = frame("FRACOMSERV");
-    OPTTIPO_COMERCIO = option("OPTTIPO_COMERCIO");
-    OPTTIPO_SERVICO = option("OPTTIPO_SERVICO");
-    FRAFOTO = frame("FRAFOTO");
     OPTGERAL->setValue(true);
     OPTQQPARTE->setValue(true);
     OPTTIPO_COMERCIO->setValue(true);

@@ -158,38 +158,22 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : FormFrame(chooserOptions()) {
     const QString frame = QStringLiteral("FRAFILIAL");
     setControls({
         {K::Existing, QStringLiteral("LBLSELECAO"), {}, 0, 0, 8400, 375},
-        {K::Field, QStringLiteral("LBLOUTROFORM")},
-        {K::Field, QStringLiteral("LBLIDtRS")},
-        {K::Field, QStringLiteral("LBLCMZ")},
-        {K::Field, QStringLiteral("LBLMATRIZ")},
-        {K::Field, QStringLiteral("LBLESPECIEMATRIZ")},
-        {K::Field, QStringLiteral("LBLESPECIE")},
-        {K::Field, QStringLiteral("LBLCRS")},
+        {K::Field, TESRON_MEMBER(LBLOUTROFORM)},
+        {K::Field, TESRON_MEMBER(LBLIDtRS)},
+        {K::Field, TESRON_MEMBER(LBLCMZ)},
+        {K::Field, TESRON_MEMBER(LBLMATRIZ)},
+        {K::Field, TESRON_MEMBER(LBLESPECIEMATRIZ)},
+        {K::Field, TESRON_MEMBER(LBLESPECIE)},
+        {K::Field, TESRON_MEMBER(LBLCRS)},
         // Wide enough for a head office's name followed by " - MATRIZ E FILIAIS".
-        {K::Frame, frame, {}, 120, 480, 8160, 1980},
-        {K::Option, QStringLiteral("OPTMATRIZ"), frame, 120, 300, 1500, 300, QStringLiteral("MATRIZ")},
-        {K::Option, QStringLiteral("OPTFILIAL"), frame, 1800, 300, 1500, 300, QStringLiteral("FILIAL")},
-        {K::Option, QStringLiteral("OPTMATRIZFILIAL"), frame, 3480, 300, 2160, 300, QStringLiteral("MATRIZ E FILIAIS")},
-        {K::TypingComboBox, QStringLiteral("CMBRAZAO"), frame, 120, 900, 7920, 315},
-        {K::Button, QStringLiteral("BtConfirma"), {}, 4800, 2640, 1620, 495, QStringLiteral("Confirmar")},
-        {K::Button, QStringLiteral("BtCancela"), {}, 6600, 2640, 1620, 495, QStringLiteral("Cancelar")},
+        {K::Frame, Name(frame, FRAFILIAL), {}, 120, 480, 8160, 1980},
+        {K::Option, TESRON_MEMBER(OPTMATRIZ), frame, 120, 300, 1500, 300, QStringLiteral("MATRIZ")},
+        {K::Option, TESRON_MEMBER(OPTFILIAL), frame, 1800, 300, 1500, 300, QStringLiteral("FILIAL")},
+        {K::Option, TESRON_MEMBER(OPTMATRIZFILIAL), frame, 3480, 300, 2160, 300, QStringLiteral("MATRIZ E FILIAIS")},
+        {K::TypingComboBox, TESRON_MEMBER(CMBRAZAO), frame, 120, 900, 7920, 315},
+        {K::Button, TESRON_MEMBER(BtConfirma), {}, 4800, 2640, 1620, 495, QStringLiteral("Confirmar")},
+        {K::Button, TESRON_MEMBER(BtCancela), {}, 6600, 2640, 1620, 495, QStringLiteral("Cancelar")},
     });
-    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
-    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromLatin1(n)); };
-    LBLOUTROFORM = label("LBLOUTROFORM");
-    LBLIDtRS = label("LBLIDtRS");
-    LBLCMZ = label("LBLCMZ");
-    LBLMATRIZ = label("LBLMATRIZ");
-    LBLESPECIEMATRIZ = label("LBLESPECIEMATRIZ");
-    LBLESPECIE = label("LBLESPECIE");
-    LBLCRS = label("LBLCRS");
-    FRAFILIAL = control<ui::Frame>(frame);
-    OPTMATRIZ = option("OPTMATRIZ");
-    OPTFILIAL = option("OPTFILIAL");
-    OPTMATRIZFILIAL = option("OPTMATRIZFILIAL");
-    CMBRAZAO = control<ui::ComboBox>(QStringLiteral("CMBRAZAO"));
-    BtConfirma = control<ui::CommandButton>(QStringLiteral("BtConfirma"));
-    BtCancela = control<ui::CommandButton>(QStringLiteral("BtCancela"));
     OPTFILIAL->setValue(true);
     CMBRAZAO->setFont(bold);
     BtConfirma->setToolTip(QStringLiteral("Carrega o Cliente Selecionado"));
