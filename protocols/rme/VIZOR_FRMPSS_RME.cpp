@@ -72,7 +72,7 @@ QList<FormFrame::Control> VIZOR_FRMPSS_RME::fieldCells(const QString& frame, int
 }
 
 // A caption and the list or box it names, across the rest of a grid row.
-QList<FormFrame::Control> VIZOR_FRMPSS_RME::inputCells(K kind, const QString& frame, int row, const QString& name, const QString& caption,
+QList<FormFrame::Control> VIZOR_FRMPSS_RME::inputCells(K kind, const QString& frame, int row, const Name& name, const QString& caption,
                                                        bool listedCaption) {
     const QString t = QStringLiteral("LBLT_") + name.mid(3);
     if (listedCaption) m_listedCaptions << t;
@@ -109,7 +109,7 @@ void VIZOR_FRMPSS_RME::setFieldControls(const QList<Control>& rows) {
 }
 
 // A frame on a page of the tabs, shown by the state table.
-FormFrame::Control VIZOR_FRMPSS_RME::pageCell(const QString& strip, int tab, const QString& name, const QString& caption) const {
+FormFrame::Control VIZOR_FRMPSS_RME::pageCell(const QString& strip, int tab, const Name& name, const QString& caption) const {
     return Control::inBox(K::Frame, name, strip + QLatin1Char('/') + QString::number(tab), caption);
 }
 
@@ -119,20 +119,16 @@ VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), host(this, Host:
     // The step and type choice, and the record's status beside them.
     const QString opcao = QStringLiteral("FRAOPCAO"), status = QStringLiteral("FRASTATUS_VANTORIS");
     setControls({
-        {K::Frame, opcao, {}, 60, 60, 8100, 1100, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Frame, Name(opcao, FRAOPCAO), {}, 60, 60, 8100, 1100, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 270, 7860, 330},
-        {K::ComboBox, QStringLiteral("CMBTIPO_RME"), opcao, 120, 680, 7860, 330},
-        {K::Frame, status, {}, 8220, 60, 3720, 1100, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_RME), opcao, 120, 680, 7860, 330},
+        {K::Frame, Name(status, FRASTATUS_VANTORIS), {}, 8220, 60, 3720, 1100, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         {K::Existing, QStringLiteral("LBLSPK"), status, 120, 270, 600, 720},
-        {K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), status, 780, 270, 2820, 720},
+        {K::Box, TESRON_MEMBER(LBLSTATUS_VANTORIS), status, 780, 270, 2820, 720},
     });
-    FRAOPCAO = control<ui::Frame>(opcao);
-    CMBTIPO_RME = control<ui::ComboBox>(QStringLiteral("CMBTIPO_RME"));
     CMBTIPO_RME->setToolTip(QStringLiteral("TIPO DE RME"));
-    FRASTATUS_VANTORIS = control<ui::Frame>(status);
     LBLSPK->setVisible(true);
     LBLSPK->setFrameShape(QFrame::Panel);
-    LBLSTATUS_VANTORIS = control<ui::Label>(QStringLiteral("LBLSTATUS_VANTORIS"));
     LBLSTATUS_VANTORIS->setWordWrap(true);
     m_shown << LBLSPK << LBLSTATUS_VANTORIS;
 
@@ -200,26 +196,21 @@ void VIZOR_FRMPSS_RME::buildTabs() {
     for (int i = 0; i < TABGERAL->Tabs(); ++i) new QVBoxLayout(TABGERAL->page(i));
     const QString tabs = QStringLiteral("TABGERAL");
     // A stage's position list and its note.
-    const auto positionCells = [this](const QString& f, int row, const QString& name) {
+    const auto positionCells = [this](const QString& f, int row, const Name& name) {
         return inputCells(K::ComboBox, f, row, name, QStringLiteral("POSIÇÃO"));
     };
-    const auto noteCells = [this](const QString& f, int row, const QString& name) {
+    const auto noteCells = [this](const QString& f, int row, const Name& name) {
         return inputCells(K::TextBox, f, row, name, QStringLiteral("OBSERVAÇÃO"));
-    };
-    const auto frame = [this](const QString& name) {
-        auto* f = control<ui::Frame>(name);
-        addPanel(f);
-        return f;
     };
 
     // Tab 0: the RME, its type, route and issuer.
     {
         const QString f = QStringLiteral("FRAPRENOTA_RME");
-        setFieldControls(QList<Control>{pageCell(tabs, 0, f, QStringLiteral("PROTOCOLO RME"))} + fieldCells(f, 0, 0, QStringLiteral("LBLRME"), QStringLiteral("RME")) +
+        setFieldControls(QList<Control>{pageCell(tabs, 0, Name(f, FRAPRENOTA_RME), QStringLiteral("PROTOCOLO RME"))} + fieldCells(f, 0, 0, QStringLiteral("LBLRME"), QStringLiteral("RME")) +
                          fieldCells(f, 1, 0, QStringLiteral("LBLTIPO_RME"), QStringLiteral("TIPO DE RME"), 3) +
                          fieldCells(f, 2, 0, QStringLiteral("LBLTIPO_PROTOCOLO"), QStringLiteral("PROTOCOLO"), 3) +
                          fieldCells(f, 3, 0, QStringLiteral("LBLFC_DT_HR_EM_RME"), QStringLiteral("EMITIDO POR"), 3));
-        FRAPRENOTA_RME = frame(f);
+        addPanel(FRAPRENOTA_RME);
         stretchGrid(f, 4, 3);
         m_shown.removeAll(L(QStringLiteral("LBLRME")));   // the key of the RME to show
     }
@@ -227,25 +218,18 @@ void VIZOR_FRMPSS_RME::buildTabs() {
     // Tab 1: delivery, dispatch, destination, department, sector and note.
     {
         const QString f = QStringLiteral("FRAENVIO_DETALHE");
-        setFieldControls(QList<Control>{pageCell(tabs, 1, f, QStringLiteral("ENVIO DO PROTOCOLO"))} +
+        setFieldControls(QList<Control>{pageCell(tabs, 1, Name(f, FRAENVIO_DETALHE), QStringLiteral("ENVIO DO PROTOCOLO"))} +
                          fieldCells(f, 0, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR"), 3) +
                          fieldCells(f, 1, 0, QStringLiteral("LBLnENVIO"), QStringLiteral("NR ENVIO")) +
-                         inputCells(K::ComboBox, f, 2, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("TIPO DE ENTREGA"), true) +
-                         inputCells(K::ComboBox, f, 3, QStringLiteral("CMBTIPO_ENVIO"), QStringLiteral("TIPO DE ENVIO"), true) +
-                         inputCells(K::ComboBox, f, 4, QStringLiteral("CMBDESTINO_PSS"), QStringLiteral("DESTINO"), true) +
-                         inputCells(K::ComboBox, f, 5, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("DEPARTAMENTO"), true) +
-                         inputCells(K::ComboBox, f, 6, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("SETOR"), true) +
-                         inputCells(K::TextBox, f, 7, QStringLiteral("TXTOBS_ENVIO"), QStringLiteral("OBSERVAÇÃO")) +
-                         QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLMSG_ENVIO"), f, 8, 0,
+                         inputCells(K::ComboBox, f, 2, TESRON_MEMBER(CMBTIPO_ENTREGA), QStringLiteral("TIPO DE ENTREGA"), true) +
+                         inputCells(K::ComboBox, f, 3, TESRON_MEMBER(CMBTIPO_ENVIO), QStringLiteral("TIPO DE ENVIO"), true) +
+                         inputCells(K::ComboBox, f, 4, TESRON_MEMBER(CMBDESTINO_PSS), QStringLiteral("DESTINO"), true) +
+                         inputCells(K::ComboBox, f, 5, TESRON_MEMBER(CMBNOME_DEPTO), QStringLiteral("DEPARTAMENTO"), true) +
+                         inputCells(K::ComboBox, f, 6, TESRON_MEMBER(CMBNOME_SETOR), QStringLiteral("SETOR"), true) +
+                         inputCells(K::TextBox, f, 7, TESRON_MEMBER(TXTOBS_ENVIO), QStringLiteral("OBSERVAÇÃO")) +
+                         QList<Control>{Control::inCell(K::Label, TESRON_MEMBER(LBLMSG_ENVIO), f, 8, 0,
                                                         QStringLiteral("CONFIRA O DESTINO, O DEPARTAMENTO E O SETOR ANTES DE LIBERAR O RME"), 4)});
-        FRAENVIO_DETALHE = frame(f);
-        CMBTIPO_ENTREGA = control<ui::ComboBox>(QStringLiteral("CMBTIPO_ENTREGA"));
-        CMBTIPO_ENVIO = control<ui::ComboBox>(QStringLiteral("CMBTIPO_ENVIO"));
-        CMBDESTINO_PSS = control<ui::ComboBox>(QStringLiteral("CMBDESTINO_PSS"));
-        CMBNOME_DEPTO = control<ui::ComboBox>(QStringLiteral("CMBNOME_DEPTO"));
-        CMBNOME_SETOR = control<ui::ComboBox>(QStringLiteral("CMBNOME_SETOR"));
-        TXTOBS_ENVIO = control<ui::TextBox>(QStringLiteral("TXTOBS_ENVIO"));
-        LBLMSG_ENVIO = control<ui::Label>(QStringLiteral("LBLMSG_ENVIO"));
+        addPanel(FRAENVIO_DETALHE);
         LBLMSG_ENVIO->setWordWrap(true);
         LBLMSG_ENVIO->setBackColor(12648447);
         stretchGrid(f, 9, 3);
@@ -254,29 +238,27 @@ void VIZOR_FRMPSS_RME::buildTabs() {
     // Tab 2: the route's departments and sectors.
     {
         const QString f = QStringLiteral("FRADEPTO_SETOR");
-        setFieldControls(QList<Control>{pageCell(tabs, 2, f, QStringLiteral("DEPARTAMENTO E SETOR"))} +
+        setFieldControls(QList<Control>{pageCell(tabs, 2, Name(f, FRADEPTO_SETOR), QStringLiteral("DEPARTAMENTO E SETOR"))} +
                          fieldCells(f, 0, 0, QStringLiteral("LBLEMISSOR_DEPTO_SETOR"), QStringLiteral("EMISSOR"), 3) +
                          fieldCells(f, 1, 0, QStringLiteral("LBLPASSAGEM_DEPTO_SETOR"), QStringLiteral("PASSAGEM"), 3) +
                          fieldCells(f, 2, 0, QStringLiteral("LBLDESTINO_DEPTO_SETOR"), QStringLiteral("DESTINO"), 3));
-        FRADEPTO_SETOR = frame(f);
+        addPanel(FRADEPTO_SETOR);
         stretchGrid(f, 3, 3);
     }
 
     // Tab 3: the items.
     {
         const QString f = QStringLiteral("FRAPRODUTOS");
-        setControls({pageCell(tabs, 3, f, QStringLiteral("ITENS DO RME"))});
-        FRAPRODUTOS = frame(f);
+        setControls({pageCell(tabs, 3, Name(f, FRAPRODUTOS), QStringLiteral("ITENS DO RME"))});
+        addPanel(FRAPRODUTOS);
         GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRAPRODUTOS, 1, 19);
         setControls({
             Control::inCell(K::Existing, QStringLiteral("GRIDRELDADOS"), f, 0, 0, {}, 5),
             Control::inCell(K::Label, QStringLiteral("LBLT_ITEMS"), f, 1, 1, QStringLiteral("ITENS")),
-            Control::inCell(K::Box, QStringLiteral("LBLITEMS"), f, 1, 2),
+            Control::inCell(K::Box, TESRON_MEMBER(LBLITEMS), f, 1, 2),
             Control::inCell(K::Label, QStringLiteral("LBLT_QTDEITEMS"), f, 1, 3, QStringLiteral("QUANTIDADE")),
-            Control::inCell(K::Box, QStringLiteral("LBLQTDEITEMS"), f, 1, 4),
+            Control::inCell(K::Box, TESRON_MEMBER(LBLQTDEITEMS), f, 1, 4),
         });
-        LBLITEMS = control<ui::Label>(QStringLiteral("LBLITEMS"));
-        LBLQTDEITEMS = control<ui::Label>(QStringLiteral("LBLQTDEITEMS"));
         for (ui::Label* l : {LBLITEMS, LBLQTDEITEMS}) l->setMinimumWidth(ui::twips(1200));
         stretchGrid(f, 0, 0);
     }
@@ -284,21 +266,16 @@ void VIZOR_FRMPSS_RME::buildTabs() {
     // Tab 4: the refusal, and the position at the receipt of a refused protocol.
     {
         const QString f = QStringLiteral("FRARECUSA"), nc = QStringLiteral("FRARECUSA_NC"), back = QStringLiteral("FRARECUSA_RECEBE");
-        setFieldControls(QList<Control>{pageCell(tabs, 4, f, QStringLiteral("RECUSA DO PROTOCOLO")),
-                                        Control::inBox(K::Frame, nc, f, QStringLiteral("NÃO CONFORMIDADE"))} +
+        setFieldControls(QList<Control>{pageCell(tabs, 4, Name(f, FRARECUSA), QStringLiteral("RECUSA DO PROTOCOLO")),
+                                        Control::inBox(K::Frame, Name(nc, FRARECUSA_NC), f, QStringLiteral("NÃO CONFORMIDADE"))} +
                          fieldCells(nc, 0, 0, QStringLiteral("LBLFC_DT_HR_RNCP"), QStringLiteral("RECUSADO POR"), 3) +
-                         inputCells(K::ComboBox, nc, 1, QStringLiteral("CMBRECUSA"), QStringLiteral("MOTIVO DA RECUSA")) +
-                         inputCells(K::TextBox, nc, 2, QStringLiteral("TXTOBS_RNCP"), QStringLiteral("OBSERVAÇÃO")) +
-                         QList<Control>{Control::inBox(K::Frame, back, f, QStringLiteral("RECEBIMENTO DA RECUSA")),
+                         inputCells(K::ComboBox, nc, 1, TESRON_MEMBER(CMBRECUSA), QStringLiteral("MOTIVO DA RECUSA")) +
+                         inputCells(K::TextBox, nc, 2, TESRON_MEMBER(TXTOBS_RNCP), QStringLiteral("OBSERVAÇÃO")) +
+                         QList<Control>{Control::inBox(K::Frame, Name(back, FRARECUSA_RECEBE), f, QStringLiteral("RECEBIMENTO DA RECUSA")),
                                         {K::RowLayout, QStringLiteral("LAYRECUSA_RECEBE"), back},
                                         Control::inBox(K::Label, QStringLiteral("LBLT_POSICAO_PSS_RNCP"), QStringLiteral("LAYRECUSA_RECEBE"), QStringLiteral("POSIÇÃO")),
-                                        Control::inBox(K::ComboBox, QStringLiteral("CMBPOSICAO_PSS_RNCP"), QStringLiteral("LAYRECUSA_RECEBE"))});
-        FRARECUSA = frame(f);
-        FRARECUSA_NC = control<ui::Frame>(nc);
-        FRARECUSA_RECEBE = control<ui::Frame>(back);
-        CMBRECUSA = control<ui::ComboBox>(QStringLiteral("CMBRECUSA"));
-        TXTOBS_RNCP = control<ui::TextBox>(QStringLiteral("TXTOBS_RNCP"));
-        CMBPOSICAO_PSS_RNCP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_PSS_RNCP"));
+                                        Control::inBox(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_PSS_RNCP), QStringLiteral("LAYRECUSA_RECEBE"))});
+        addPanel(FRARECUSA);
         CMBPOSICAO_PSS_RNCP->setMinimumWidth(ui::twips(4000));
         // The reason spans the rest of its row, with no minimum of its own.
         CMBRECUSA->setMinimumWidth(0);
@@ -317,20 +294,16 @@ void VIZOR_FRMPSS_RME::buildTabs() {
     for (int i = 0; i < 2; ++i) new QVBoxLayout(TABPASSAGEM->page(i));
     {
         const QString passage = QStringLiteral("FRAPRENOTA_PASSAGEM"), handOn = QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK");
-        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABPASSAGEM"), 0, passage, QStringLiteral("RECEBIMENTO DO PROTOCOLO"))} +
+        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABPASSAGEM"), 0, Name(passage, FRAPRENOTA_PASSAGEM), QStringLiteral("RECEBIMENTO DO PROTOCOLO"))} +
                          fieldCells(passage, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_RPP"), QStringLiteral("RECEBIDO POR"), 3) +
-                         positionCells(passage, 1, QStringLiteral("CMBPOSICAO_RPP")) + noteCells(passage, 2, QStringLiteral("TXTOBS_RPP")) +
-                         QList<Control>{pageCell(QStringLiteral("TABPASSAGEM"), 1, handOn, QStringLiteral("LIBERAÇÃO DO PROTOCOLO"))} +
+                         positionCells(passage, 1, TESRON_MEMBER(CMBPOSICAO_RPP)) + noteCells(passage, 2, TESRON_MEMBER(TXTOBS_RPP)) +
+                         QList<Control>{pageCell(QStringLiteral("TABPASSAGEM"), 1, Name(handOn, FRAPRENOTA_PASSAGEM_RECEBER_OK), QStringLiteral("LIBERAÇÃO DO PROTOCOLO"))} +
                          fieldCells(handOn, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_EPP"), QStringLiteral("LIBERADO POR"), 3) +
-                         noteCells(handOn, 1, QStringLiteral("TXTOBS_EPP")) +
-                         QList<Control>{Control::inCell(K::Check, QStringLiteral("CHKOK"), handOn, 2, 1, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"), 3)});
-        FRAPRENOTA_PASSAGEM = frame(passage);
-        CMBPOSICAO_RPP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_RPP"));
-        TXTOBS_RPP = control<ui::TextBox>(QStringLiteral("TXTOBS_RPP"));
+                         noteCells(handOn, 1, TESRON_MEMBER(TXTOBS_EPP)) +
+                         QList<Control>{Control::inCell(K::Check, TESRON_MEMBER(CHKOK), handOn, 2, 1, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"), 3)});
+        addPanel(FRAPRENOTA_PASSAGEM);
         stretchGrid(passage, 3, 3);
-        FRAPRENOTA_PASSAGEM_RECEBER_OK = frame(handOn);
-        TXTOBS_EPP = control<ui::TextBox>(QStringLiteral("TXTOBS_EPP"));
-        CHKOK = control<ui::CheckBox>(QStringLiteral("CHKOK"));
+        addPanel(FRAPRENOTA_PASSAGEM_RECEBER_OK);
         CHKOK->Click = [this] { CHKOK_Click(); };
         stretchGrid(handOn, 3, 3);
     }
@@ -338,71 +311,62 @@ void VIZOR_FRMPSS_RME::buildTabs() {
     // Tab 6: the release at the destination.
     {
         const QString f = QStringLiteral("FRAPRENOTA_DESTINO");
-        setFieldControls(QList<Control>{pageCell(tabs, 6, f, QStringLiteral("LIBERAÇÃO NO DESTINO"))} +
+        setFieldControls(QList<Control>{pageCell(tabs, 6, Name(f, FRAPRENOTA_DESTINO), QStringLiteral("LIBERAÇÃO NO DESTINO"))} +
                          fieldCells(f, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_LDP"), QStringLiteral("LIBERADO POR"), 3) +
-                         positionCells(f, 1, QStringLiteral("CMBPOSICAO_LDP")) + noteCells(f, 2, QStringLiteral("TXTOBS_LDP")));
-        FRAPRENOTA_DESTINO = frame(f);
-        CMBPOSICAO_LDP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_LDP"));
-        TXTOBS_LDP = control<ui::TextBox>(QStringLiteral("TXTOBS_LDP"));
+                         positionCells(f, 1, TESRON_MEMBER(CMBPOSICAO_LDP)) + noteCells(f, 2, TESRON_MEMBER(TXTOBS_LDP)));
+        addPanel(FRAPRENOTA_DESTINO);
         stretchGrid(f, 3, 3);
     }
 
     // Tab 7: the result grid; the reversal.
     {
         const QString f = QStringLiteral("FRARESULTADO");
-        setControls({pageCell(tabs, 7, f, QStringLiteral("RESULTADO DA PESQUISA"))});
-        FRARESULTADO = frame(f);
+        setControls({pageCell(tabs, 7, Name(f, FRARESULTADO), QStringLiteral("RESULTADO DA PESQUISA"))});
+        addPanel(FRARESULTADO);
         GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 8);
         setControls({
             Control::inCell(K::Existing, QStringLiteral("GRIDDADOS"), f, 0, 0, {}, 3),
-            Control::inCell(K::Button, QStringLiteral("BTMARCAR"), f, 1, 0, kMarcarTodos),
-            Control::inCell(K::Label, QStringLiteral("LBLITENSELECIONADOS"), f, 1, 1),
+            Control::inCell(K::Button, TESRON_MEMBER(BTMARCAR), f, 1, 0, kMarcarTodos),
+            Control::inCell(K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), f, 1, 1),
         });
-        BTMARCAR = control<ui::CommandButton>(QStringLiteral("BTMARCAR"));
         BTMARCAR->setMinimumWidth(ui::twips(2200));
         BTMARCAR->setVisible(false);
-        LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
         LBLITENSELECIONADOS->setVisible(false);
         stretchGrid(f, 0, 2);
     }
     {
         const QString f = QStringLiteral("FRAESTORNAR");
-        setFieldControls(QList<Control>{pageCell(tabs, 7, f, QStringLiteral("ESTORNAR RME")),
+        setFieldControls(QList<Control>{pageCell(tabs, 7, Name(f, FRAESTORNAR), QStringLiteral("ESTORNAR RME")),
                                         Control::inCell(K::Label, QStringLiteral("LBLMSG_ESTORNO"), f, 0, 0,
                                                         QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,"
                                                                        "EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,"
                                                                        "PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"),
                                                         4)} +
-                         inputCells(K::ComboBox, f, 1, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("MOTIVO DO ESTORNO")) +
+                         inputCells(K::ComboBox, f, 1, TESRON_MEMBER(CMBJUSTIFICATIVA), QStringLiteral("MOTIVO DO ESTORNO")) +
                          QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_TXTJUSTIFICATIVA"), f, 2, 0, QStringLiteral("JUSTIFICATIVA")),
-                                        withLength(Control::inCell(K::TextBox, QStringLiteral("TXTJUSTIFICATIVA"), f, 2, 1, {}, 3), 255),
-                                        Control::inCell(K::Check, QStringLiteral("CHKESTORNO"), f, 3, 1, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 3)});
-        FRAESTORNAR = frame(f);
+                                        withLength(Control::inCell(K::TextBox, TESRON_MEMBER(TXTJUSTIFICATIVA), f, 2, 1, {}, 3), 255),
+                                        Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO), f, 3, 1, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 3)});
+        addPanel(FRAESTORNAR);
         auto* warning = control<ui::Label>(QStringLiteral("LBLMSG_ESTORNO"));
         warning->setWordWrap(true);
         warning->setBackColor(12648447);
-        CMBJUSTIFICATIVA = control<ui::ComboBox>(QStringLiteral("CMBJUSTIFICATIVA"));
-        TXTJUSTIFICATIVA = control<ui::TextBox>(QStringLiteral("TXTJUSTIFICATIVA"));
-        CHKESTORNO = control<ui::CheckBox>(QStringLiteral("CHKESTORNO"));
         stretchGrid(f, 4, 3);
         m_shown << TXTJUSTIFICATIVA;
     }
 
     // Tab 8: the search panel.
-    setControls({pageCell(tabs, 8, QStringLiteral("FRAPESQUISA"), QStringLiteral("PESQUISA"))});
-    FRAPESQUISA = frame(QStringLiteral("FRAPESQUISA"));
+    setControls({pageCell(tabs, 8, TESRON_MEMBER(FRAPESQUISA), QStringLiteral("PESQUISA"))});
+    addPanel(FRAPESQUISA);
     buildSearchTab(FRAPESQUISA);
 }
 
 void VIZOR_FRMPSS_RME::buildSearchTab(QWidget* f) {
     const QString pesquisa = f->objectName();
     setControls({
-        {K::Label, QStringLiteral("LBLMSELECAO"), pesquisa, 120, 360, 600, 255, QStringLiteral("RME")},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), pesquisa, 780, 300, 2000, 330, QString(), 0, 30},
+        {K::Label, TESRON_MEMBER(LBLMSELECAO), pesquisa, 120, 360, 600, 255, QStringLiteral("RME")},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), pesquisa, 780, 300, 2000, 330, QString(), 0, 30},
         {K::Label, QStringLiteral("LBLT_NUMERO"), pesquisa, 2880, 360, 3600, 255, QStringLiteral("INFORME O NUMERO E TECLE ENTER")},
     });
-    LBLMSELECAO = control<ui::Label>(QStringLiteral("LBLMSELECAO"));
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
 
     party = new PartySelector(host, f);
     nfe = new ReceivedNfeFilter(host, f);
@@ -418,18 +382,13 @@ void VIZOR_FRMPSS_RME::buildSearchTab(QWidget* f) {
       << Control{K::Existing, product->FRAPRODUTO->objectName(), pesquisa, 120, 2160, 7000, 1500}
       << Control{K::Existing, product->FRAPRODUTO_SELECIONADO->objectName(), pesquisa, 120, 2160, 7000, 1500}
       << Control{K::Existing, period->FRADATAS->objectName(), pesquisa, 120, 3780, 5400, 1800}
-      << Control{K::Frame, QStringLiteral("FRASETOR_CSTA"), pesquisa, 7240, 2160, 4300, 720, QStringLiteral("SETOR")}
-      << Control{K::Label, QStringLiteral("LBLMSETOR"), QStringLiteral("FRASETOR_CSTA"), 120, 330, 700, 255, QStringLiteral("Setor .:")}
-      << Control{K::ComboBox, QStringLiteral("CMBNOME_SETOR_CSTA"), QStringLiteral("FRASETOR_CSTA"), 900, 270, 3280, 330}
-      << Control{K::Frame, QStringLiteral("FRAORDENAR"), pesquisa, 7240, 2940, 4300, 720, QStringLiteral("ORDENAR")}
-      << Control{K::ComboBox, QStringLiteral("CMBORDENAR"), QStringLiteral("FRAORDENAR"), 120, 270, 4060, 330};
+      << Control{K::Frame, TESRON_MEMBER(FRASETOR_CSTA), pesquisa, 7240, 2160, 4300, 720, QStringLiteral("SETOR")}
+      << Control{K::Label, TESRON_MEMBER(LBLMSETOR), QStringLiteral("FRASETOR_CSTA"), 120, 330, 700, 255, QStringLiteral("Setor .:")}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBNOME_SETOR_CSTA), QStringLiteral("FRASETOR_CSTA"), 900, 270, 3280, 330}
+      << Control{K::Frame, TESRON_MEMBER(FRAORDENAR), pesquisa, 7240, 2940, 4300, 720, QStringLiteral("ORDENAR")}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBORDENAR), QStringLiteral("FRAORDENAR"), 120, 270, 4060, 330};
     setControls(c);
-    FRASETOR_CSTA = control<ui::Frame>(QStringLiteral("FRASETOR_CSTA"));
-    LBLMSETOR = control<ui::Label>(QStringLiteral("LBLMSETOR"));
     LBLMSETOR->setToolTip(QStringLiteral("LIMPA O FILTRO DE SETOR"));
-    CMBNOME_SETOR_CSTA = control<ui::ComboBox>(QStringLiteral("CMBNOME_SETOR_CSTA"));
-    FRAORDENAR = control<ui::Frame>(QStringLiteral("FRAORDENAR"));
-    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
 
     for (QWidget* w : std::initializer_list<QWidget*>{party->FRARAZAOSOCIAL, party->FRAMOSTRARRS, nfe->FRANOTAENTRADA, product->FRAPRODUTO,
                                                       product->FRAPRODUTO_SELECIONADO, period->FRADATAS})
@@ -448,14 +407,15 @@ void VIZOR_FRMPSS_RME::placeButtons() {
         c << Control{K::Button, d.name, {}, left, 7320, 1260, 450, d.caption};
         left += 1320;
     }
-    const std::tuple<const char*, const char*, int, int> steps[] = {
-        {"BTCSTAR_RME", "Detalhar RME", 8040, 1500}, {"BTLIBERAR", "&Liberar ", 60, 1260},   {"BTRECUSAR", "Recusar", 1380, 1260},
-        {"BTESTORNAR", "Estornar", 2700, 1260},      {"BTCONFIRMAR", "&Confirmar", 4020, 1260}, {"BTPESQUISAR", nullptr, 5340, 1260},
-        {"BTREIMPRIMIR", "Reimprimir", 6660, 1260},  {"BTABORTAR2", "Ab&ortar", 9660, 1140}, {"BtAbortar", "ABORTAR", 10860, 1080},
-        {"BTETIQUETA", "Etiqueta", 9660, 1140}};
+    const std::tuple<Name, const char*, int, int> steps[] = {
+        {TESRON_MEMBER(BTCSTAR_RME), "Detalhar RME", 8040, 1500}, {TESRON_MEMBER(BTLIBERAR), "&Liberar ", 60, 1260},
+        {TESRON_MEMBER(BTRECUSAR), "Recusar", 1380, 1260},        {TESRON_MEMBER(BTESTORNAR), "Estornar", 2700, 1260},
+        {TESRON_MEMBER(BTCONFIRMAR), "&Confirmar", 4020, 1260},   {"BTPESQUISAR", nullptr, 5340, 1260},
+        {TESRON_MEMBER(BTREIMPRIMIR), "Reimprimir", 6660, 1260},  {TESRON_MEMBER(BTABORTAR2), "Ab&ortar", 9660, 1140},
+        {TESRON_MEMBER(BtAbortar), "ABORTAR", 10860, 1080},       {TESRON_MEMBER(BTETIQUETA), "Etiqueta", 9660, 1140}};
     // The search panel made the search button: it takes its place in the row.
     for (const auto& [name, caption, x, width] : steps)
-        c << Control{caption ? K::Button : K::Existing, QString::fromLatin1(name), {}, x, 7320, width, 450,
+        c << Control{caption ? K::Button : K::Existing, name, {}, x, 7320, width, 450,
                      caption ? QString::fromUtf8(caption) : QStringLiteral("&Pesquisar")};
     c << Control{K::Existing, QStringLiteral("LBLAJUDA"), {}, 60, 7860, 7740, 600}
       << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, 7920, 7860, 1260, 600, QStringLiteral("AJUDA")}
@@ -469,15 +429,6 @@ void VIZOR_FRMPSS_RME::placeButtons() {
         b->Click = [this, step] { departmentButton_Click(step); };
         departmentButtons << b;
     }
-    BTCSTAR_RME = control<ui::CommandButton>(QStringLiteral("BTCSTAR_RME"));
-    BTLIBERAR = control<ui::CommandButton>(QStringLiteral("BTLIBERAR"));
-    BTRECUSAR = control<ui::CommandButton>(QStringLiteral("BTRECUSAR"));
-    BTESTORNAR = control<ui::CommandButton>(QStringLiteral("BTESTORNAR"));
-    BTCONFIRMAR = control<ui::CommandButton>(QStringLiteral("BTCONFIRMAR"));
-    BTREIMPRIMIR = control<ui::CommandButton>(QStringLiteral("BTREIMPRIMIR"));
-    BTABORTAR2 = control<ui::CommandButton>(QStringLiteral("BTABORTAR2"));
-    BtAbortar = control<ui::CommandButton>(QStringLiteral("BtAbortar"));
-    BTETIQUETA = control<ui::CommandButton>(QStringLiteral("BTETIQUETA"));
     QList<ui::CommandButton*> actions = departmentButtons;
     actions << BTCSTAR_RME << BTLIBERAR << BTRECUSAR << BTESTORNAR << BTCONFIRMAR << BTPESQUISAR << BTREIMPRIMIR << BTABORTAR2 << BtAbortar
             << BTETIQUETA;

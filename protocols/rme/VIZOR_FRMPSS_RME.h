@@ -221,9 +221,9 @@ private:
     // A record field (caption and value box) and an input (caption and list or box) in grid
     // cells; setFieldControls makes such rows and readies their fields and inputs.
     QList<Control> fieldCells(const QString& frame, int row, int col, const QString& name, const QString& caption, int span = 1);
-    QList<Control> inputCells(Kind kind, const QString& frame, int row, const QString& name, const QString& caption, bool listedCaption = false);
+    QList<Control> inputCells(Kind kind, const QString& frame, int row, const Name& name, const QString& caption, bool listedCaption = false);
     void setFieldControls(const QList<Control>& rows);
-    Control pageCell(const QString& strip, int tab, const QString& name, const QString& caption) const;
+    Control pageCell(const QString& strip, int tab, const Name& name, const QString& caption) const;
     void clearShown();
     void showTab(int tab, std::initializer_list<QWidget*> frames);
     void declareStates();

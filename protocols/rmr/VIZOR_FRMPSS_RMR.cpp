@@ -34,7 +34,7 @@ const char* const kLegend[] = {
 };
 
 // A frame filling page `index` of a tab strip.
-FormFrame::Control pageCell(const QString& strip, int index, const QString& name, const QString& caption = QString()) {
+FormFrame::Control pageCell(const QString& strip, int index, const FormFrame::Name& name, const QString& caption = QString()) {
     return FormFrame::Control::inBox(K::Frame, name, strip + QLatin1Char('/') + QString::number(index), caption);
 }
 
@@ -47,13 +47,11 @@ VIZOR_FRMPSS_RMR::VIZOR_FRMPSS_RMR()
     BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
 
     setControls({
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 60, 4800, 780, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 60, 4800, 780, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 4560, 315},
-        {K::Field, QStringLiteral("LBLCMER")},
+        {K::Field, TESRON_MEMBER(LBLCMER)},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 4980, 30, 6960, 840},
     });
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    LBLCMER = control<ui::Label>(QStringLiteral("LBLCMER"));
     CMBSEL->KeyPress = [](int& key) { key = 0; };   // a step is picked, never typed
 
     buildTabs();
@@ -129,19 +127,16 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     // "Dest/Emit": the two sides of the entry document.
     {
         const QString f = QStringLiteral("FRADESTINATARIO");
-        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), DEST_EMIT, f),
+        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), DEST_EMIT, Name(f, FRADESTINATARIO)),
                                         Control::inCell(K::Label, QStringLiteral("LBLT_EMITENTE"), f, 0, 0, QStringLiteral("EMITENTE "))} +
                          fieldCells(f, 1, -1, QStringLiteral("LBLTIPO_RS_EMIT"), QString()) + fieldCells(f, 1, 0, QStringLiteral("LBLEMITENTE"), QString(), 2) +
-                         QList<Control>{Control::inCell(K::Button, QStringLiteral("BTEMITENTE"), f, 1, 3, QStringLiteral("Emit")),
+                         QList<Control>{Control::inCell(K::Button, TESRON_MEMBER(BTEMITENTE), f, 1, 3, QStringLiteral("Emit")),
                                         Control::inCell(K::Label, QStringLiteral("LBLT_DESTINATARIO"), f, 2, 0, QStringLiteral("DESTINATARIO"))} +
                          fieldCells(f, 3, -1, QStringLiteral("LBLTIPO_RS_Dest"), QString()) +
                          fieldCells(f, 3, 0, QStringLiteral("LBLDESTINATARIO"), QString(), 2) +
-                         QList<Control>{Control::inCell(K::Button, QStringLiteral("BTDESTINATARIO"), f, 3, 3, QStringLiteral("Dest"))} +
+                         QList<Control>{Control::inCell(K::Button, TESRON_MEMBER(BTDESTINATARIO), f, 3, 3, QStringLiteral("Dest"))} +
                          // The party's code; the search panel's party filter writes the same label.
                          fieldCells(f, 4, 0, QStringLiteral("LBLCRS"), QStringLiteral("CÓDIGO")));
-        FRADESTINATARIO = control<ui::Frame>(f);
-        BTEMITENTE = control<ui::CommandButton>(QStringLiteral("BTEMITENTE"));
-        BTDESTINATARIO = control<ui::CommandButton>(QStringLiteral("BTDESTINATARIO"));
         for (const char* n : {"LBLTIPO_RS_EMIT", "LBLTIPO_RS_Dest"}) L(QString::fromLatin1(n))->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
         stretchGrid(f, 5, 1);
         stretchGrid(f, -1, 2, 3);
@@ -153,11 +148,10 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     // "Produto(s)": the items and their marks.
     {
         const QString f = QStringLiteral("FRADADOSPRODUTO");
-        setControls({pageCell(QStringLiteral("TABGERAL"), PRODUTOS, f)});
-        FRADADOSPRODUTO = control<ui::Frame>(f);
+        setControls({pageCell(QStringLiteral("TABGERAL"), PRODUTOS, Name(f, FRADADOSPRODUTO))});
         GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRADADOSPRODUTO, 1, 1);
         for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL"}) L(QString::fromLatin1(n));
-        Control partNumber = Control::inCell(K::TextBox, QStringLiteral("TXTPARTNUMBER"), f, 1, 6, {}, 2);
+        Control partNumber = Control::inCell(K::TextBox, TESRON_MEMBER(TXTPARTNUMBER), f, 1, 6, {}, 2);
         partNumber.length = 60;
         setControls({
             Control::inCell(K::Existing, QStringLiteral("GRIDRELDADOS"), f, 0, 0, {}, 8),
@@ -165,8 +159,8 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
             Control::inCell(K::Existing, QStringLiteral("LBLQTDEITENS"), f, 1, 1),
             Control::inCell(K::Label, QStringLiteral("LBLT_QTDEITENS_SEL"), f, 1, 2, QStringLiteral("QTDE ITEMS SEL.:")),
             Control::inCell(K::Existing, QStringLiteral("LBLQTDEITENS_SEL"), f, 1, 3),
-            Control::inCell(K::Button, QStringLiteral("BTDESMARCAR"), f, 1, 4, QStringLiteral("Desmarcar Todos")),
-            Control::inCell(K::Label, QStringLiteral("LBLMFILTROPNCLIENTE"), f, 1, 5, QStringLiteral("FILTRAR PN CLIENTE .:")),
+            Control::inCell(K::Button, TESRON_MEMBER(BTDESMARCAR), f, 1, 4, QStringLiteral("Desmarcar Todos")),
+            Control::inCell(K::Label, TESRON_MEMBER(LBLMFILTROPNCLIENTE), f, 1, 5, QStringLiteral("FILTRAR PN CLIENTE .:")),
             partNumber,
         });
         for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL"}) {
@@ -175,12 +169,9 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
             l->setFrameShape(QFrame::Panel);
             l->setMinimumWidth(ui::twips(700));
         }
-        BTDESMARCAR = control<ui::CommandButton>(QStringLiteral("BTDESMARCAR"));
-        LBLMFILTROPNCLIENTE = control<ui::Label>(QStringLiteral("LBLMFILTROPNCLIENTE"));
         LBLMFILTROPNCLIENTE->setBackColor(12648384);
         LBLMFILTROPNCLIENTE->setToolTip(QStringLiteral(
             "Informe o PN CLIENTE e Tecle Enter Para Filtrar ,Tecle Sobre o LABEL VERDE -Para Cancelar o Filtro"));
-        TXTPARTNUMBER = control<ui::TextBox>(QStringLiteral("TXTPARTNUMBER"));
         stretchGrid(f, 0, -1);
         GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
         BTDESMARCAR->Click = [this] { BTDESMARCAR_Click(); };
@@ -193,16 +184,13 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     // "Destino": the destination's decision.
     {
         const QString f = QStringLiteral("FRAPRENOTA_DESTINO");
-        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), DESTINO, f, QStringLiteral("LIBERAÇÃO NO DESTINO")),
+        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), DESTINO, Name(f, FRAPRENOTA_DESTINO), QStringLiteral("LIBERAÇÃO NO DESTINO")),
                                         Control::inCell(K::Label, QStringLiteral("LBLT_POSICAO_LDP"), f, 0, 0, QStringLiteral("POSIÇÃO DO MATERIAL")),
-                                        Control::inCell(K::ComboBox, QStringLiteral("CMBPOSICAO_LDP"), f, 0, 1, {}, 2)} +
+                                        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_LDP), f, 0, 1, {}, 2)} +
                          fieldCells(f, 0, 2, QStringLiteral("LBLSIT_LDP"), QString()) +
                          fieldCells(f, 1, 0, QStringLiteral("LBLFC_DT_HR_EM_LDP"), QStringLiteral("LIBERADO POR -DATA E HORA"), 3) +
                          QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_LDP"), f, 2, 0, QStringLiteral("OBSERVAÇÃO")),
-                                        Control::inCell(K::TextBox, QStringLiteral("TXTOBS_LDP"), f, 2, 1, {}, 3)});
-        FRAPRENOTA_DESTINO = control<ui::Frame>(f);
-        CMBPOSICAO_LDP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_LDP"));
-        TXTOBS_LDP = control<ui::TextBox>(QStringLiteral("TXTOBS_LDP"));
+                                        Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_LDP), f, 2, 1, {}, 3)});
         L(QStringLiteral("LBLSIT_LDP"))->setMinimumWidth(ui::twips(800));
         stretchGrid(f, 3, 1, 3);
         m_recordFields << CMBPOSICAO_LDP << TXTOBS_LDP;
@@ -212,26 +200,20 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     // "Recusa": the refusal, and its reception back at receiving.
     {
         const QString f = QStringLiteral("FRARECUSA"), r = QStringLiteral("FRARECUSA_RECEBE");
-        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), RECUSA, f, QStringLiteral("NC"))} +
+        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), RECUSA, Name(f, FRARECUSA), QStringLiteral("NC"))} +
                          fieldCells(f, 0, 0, QStringLiteral("LBLFC_DT_HR_RNCP"), QStringLiteral("RECUSADO POR -DATA E HORA"), 3) +
                          QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_RECUSA"), f, 1, 0, QStringLiteral("MOTIVO DA RECUSA")),
-                                        Control::inCell(K::ComboBox, QStringLiteral("CMBRECUSA"), f, 1, 1, {}, 2)} +
+                                        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBRECUSA), f, 1, 1, {}, 2)} +
                          fieldCells(f, 1, 2, QStringLiteral("LBLsRNCP"), QString()) +
                          QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_RNCP"), f, 2, 0, QStringLiteral("OBSERVAÇÃO DA RECUSA")),
-                                        Control::inCell(K::TextBox, QStringLiteral("TXTOBS_RNCP"), f, 2, 1, {}, 3),
-                                        Control::inCell(K::Frame, r, f, 3, 0, QStringLiteral("RECEBIMENTO DA RECUSA"), 4),
+                                        Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_RNCP), f, 2, 1, {}, 3),
+                                        Control::inCell(K::Frame, Name(r, FRARECUSA_RECEBE), f, 3, 0, QStringLiteral("RECEBIMENTO DA RECUSA"), 4),
                                         Control::inCell(K::Label, QStringLiteral("LBLT_POSICAO_RNCP"), r, 0, 0, QStringLiteral("POSIÇÃO DO RECEBIMENTO")),
-                                        Control::inCell(K::ComboBox, QStringLiteral("CMBPOSICAO_PSS_RNCP"), r, 0, 1)} +
+                                        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_PSS_RNCP), r, 0, 1)} +
                          fieldCells(r, 0, 1, QStringLiteral("LBLSIT_RNCP"), QString()) +
                          QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_LRCNP"), r, 1, 0, QStringLiteral("OBSERVAÇÃO DE RECUSA")),
-                                        Control::inCell(K::TextBox, QStringLiteral("TXTOBS_LRCNP"), r, 1, 1, {}, 2)} +
+                                        Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_LRCNP), r, 1, 1, {}, 2)} +
                          fieldCells(r, 2, 0, QStringLiteral("LBLFC_DT_HR_LNCP"), QStringLiteral("RECEBIDO POR -DATA E HORA"), 2));
-        FRARECUSA = control<ui::Frame>(f);
-        FRARECUSA_RECEBE = control<ui::Frame>(r);
-        CMBRECUSA = control<ui::ComboBox>(QStringLiteral("CMBRECUSA"));
-        TXTOBS_RNCP = control<ui::TextBox>(QStringLiteral("TXTOBS_RNCP"));
-        CMBPOSICAO_PSS_RNCP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_PSS_RNCP"));
-        TXTOBS_LRCNP = control<ui::TextBox>(QStringLiteral("TXTOBS_LRCNP"));
         for (const char* n : {"LBLsRNCP", "LBLSIT_RNCP"}) L(QString::fromLatin1(n))->setMinimumWidth(ui::twips(800));
         stretchGrid(r, -1, 1, 3);
         stretchGrid(f, 4, 1, 3);
@@ -245,17 +227,14 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     // "Resultado": the work list of the step.
     {
         const QString f = QStringLiteral("FRARESULTADO");
-        setControls({pageCell(QStringLiteral("TABGERAL"), RESULTADO, f)});
-        FRARESULTADO = control<ui::Frame>(f);
+        setControls({pageCell(QStringLiteral("TABGERAL"), RESULTADO, Name(f, FRARESULTADO))});
         GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
         // The quantity total of the dispatch list, with its caption; the pending list has none.
         setControls({
             Control::inCell(K::Existing, QStringLiteral("GRIDDADOS"), f, 0, 0, {}, 4),
-            Control::inCell(K::Label, QStringLiteral("LBLT_QTDE_REG"), f, 1, 2, QStringLiteral("QTDE  TOTAL .:")),
-            Control::inCell(K::Box, QStringLiteral("LBLQTDE_REG"), f, 1, 3),
+            Control::inCell(K::Label, TESRON_MEMBER(LBLT_QTDE_REG), f, 1, 2, QStringLiteral("QTDE  TOTAL .:")),
+            Control::inCell(K::Box, TESRON_MEMBER(LBLQTDE_REG), f, 1, 3),
         });
-        LBLT_QTDE_REG = control<ui::Label>(QStringLiteral("LBLT_QTDE_REG"));
-        LBLQTDE_REG = control<ui::Label>(QStringLiteral("LBLQTDE_REG"));
         LBLQTDE_REG->setMinimumWidth(ui::twips(1200));
         LBLT_QTDE_REG->setVisible(false);
         LBLQTDE_REG->setVisible(false);
@@ -265,8 +244,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     }
 
     // "RelEstoque": the stock units the RMR brought in.
-    setControls({pageCell(QStringLiteral("TABGERAL"), RELESTOQUE, QStringLiteral("FRARELESTOQUE"))});
-    FRARELESTOQUE = control<ui::Frame>(QStringLiteral("FRARELESTOQUE"));
+    setControls({pageCell(QStringLiteral("TABGERAL"), RELESTOQUE, TESRON_MEMBER(FRARELESTOQUE))});
     GRIDRELESTOQUE = new ui::FlexGrid(QStringLiteral("GRIDRELESTOQUE"), FRARELESTOQUE, 1, 1);
     setControls({Control::inBox(K::Existing, QStringLiteral("GRIDRELESTOQUE"), QStringLiteral("FRARELESTOQUE"))});
     GRIDRELESTOQUE->Click = [this] { GRIDRELESTOQUE_Click(); };
@@ -274,7 +252,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     // "DevMerc": the goods return of a type 12 RMR.
     {
         const QString f = QStringLiteral("FRADevMerc");
-        QList<Control> rows{pageCell(QStringLiteral("TABGERAL"), DEVMERC, f, QStringLiteral("DevMerc-DFR-Devolução de Documento Fiscal"))};
+        QList<Control> rows{pageCell(QStringLiteral("TABGERAL"), DEVMERC, Name(f, FRADevMerc), QStringLiteral("DevMerc-DFR-Devolução de Documento Fiscal"))};
         int row = 0;
         for (const auto& [name, caption] : {std::pair{"LBLnDevMerc", "nDevMerc"}, {"LBLTIPO_DEVMERC", "IDtDEV-TIPO DE DEVOLUÇÃO DE MERCADORIA"},
                                             {"LBLESPECIE_DEVMERC", "ESPECIE DE DEVMERC.:"}, {"LBLTIPO_DEV", "TIPO DEV"},
@@ -286,7 +264,6 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         // The stock type goes with the return, unseen.
         rows << Control{K::Existing, QStringLiteral("LBLTE"), f};
         setFieldControls(rows);
-        FRADevMerc = control<ui::Frame>(f);
         ui::Label* te = L(QStringLiteral("LBLTE"));
         te->setVisible(false);
         m_recordFields << te;
@@ -295,12 +272,11 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
 
     // "Estatistica", shown as "Informação": the protocol's legend.
     {
-        QList<Control> rows{pageCell(QStringLiteral("TABGERAL"), INFORMACAO, QStringLiteral("FRADADOS"), QStringLiteral("PROTOCOLO RMR"))};
+        QList<Control> rows{pageCell(QStringLiteral("TABGERAL"), INFORMACAO, TESRON_MEMBER(FRADADOS), QStringLiteral("PROTOCOLO RMR"))};
         int i = 0;
         for (const char* line : kLegend)
             rows << Control::inBox(K::Label, QStringLiteral("LBLLEGENDA_%1").arg(i++), QStringLiteral("FRADADOS"), QString::fromUtf8(line));
         setControls(rows);
-        FRADADOS = control<ui::Frame>(QStringLiteral("FRADADOS"));
         for (int k = 0; k < i; ++k) control<ui::Label>(QStringLiteral("LBLLEGENDA_%1").arg(k))->setWordWrap(true);
         layoutOf<QVBoxLayout>(QStringLiteral("FRADADOS"))->addStretch(1);
     }
@@ -310,12 +286,11 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     // Outside the tabs: the record's status and the count of the list on screen.
     L(QStringLiteral("LBLSTATUS_VANTORIS"));
     setControls({
-        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 60, 7860, 5600, 660, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+        {K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 60, 7860, 5600, 660, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         Control::inCell(K::Existing, QStringLiteral("LBLSPK"), QStringLiteral("FRASTATUS_VANTORIS"), 0, 0),
         Control::inCell(K::Existing, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 0, 1),
         Control::inCell(K::Existing, QStringLiteral("LBLSPK_NEW"), QStringLiteral("FRASTATUS_VANTORIS"), 0, 2),
     });
-    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
     LBLSTATUS_VANTORIS = L(QStringLiteral("LBLSTATUS_VANTORIS"));
     for (ui::Label* l : {LBLSPK, LBLSPK_NEW, LBLSTATUS_VANTORIS}) {
         l->setVisible(true);
@@ -326,8 +301,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     stretchGrid(QStringLiteral("FRASTATUS_VANTORIS"), -1, 1);
     m_recordFields << LBLSPK << LBLSPK_NEW << LBLSTATUS_VANTORIS;
     FRASTATUS_VANTORIS->setVisible(false);
-    setControls({{K::Label, QStringLiteral("LBLITENSELECIONADOS"), {}, 4560, 7980, 4260, 300}});
-    LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
+    setControls({{K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), {}, 4560, 7980, 4260, 300}});
     LBLITENSELECIONADOS->setVisible(false);
     LBLMSELECAO = L(QStringLiteral("LBLMSELECAO"));
 }
@@ -354,49 +328,43 @@ void VIZOR_FRMPSS_RMR::buildDocumentTabs() {
 
     const QString rmr = QStringLiteral("FRAPRENOTA_RMR");
     place(rmr,
-          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 0, rmr)} + pair(rmr, 0, "LBLRMR", nullptr, "RMR") +
+          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 0, Name(rmr, FRAPRENOTA_RMR))} + pair(rmr, 0, "LBLRMR", nullptr, "RMR") +
               pair(rmr, 1, "LBLIDtRMR", "LBLTIPO_RMR", "TIPO DE RMR") + pair(rmr, 2, "LBLIDtPSS", "LBLTIPO_PROTOCOLO", "PROTOCOLO DE ENTRADA") +
               fieldCells(rmr, 3, 0, QStringLiteral("LBLFC_DT_HR_EM_RMR"), QStringLiteral("EMITIDO POR -DATA E HORA"), 2),
           4);
-    FRAPRENOTA_RMR = control<ui::Frame>(rmr);
     const QString rmerc = QStringLiteral("FRAPRENOTA_RMERC");
     place(rmerc,
-          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 1, rmerc)} + pair(rmerc, 0, "LBLIDtRMERC", "LBLTIPO_RMERC", "TIPO DE RMERC") +
+          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 1, Name(rmerc, FRAPRENOTA_RMERC))} + pair(rmerc, 0, "LBLIDtRMERC", "LBLTIPO_RMERC", "TIPO DE RMERC") +
               pair(rmerc, 1, "LBLSitRMERC", "LBLSITUACAO_RMERC", "SITUAÇÃO DO RMERC") +
               fieldCells(rmerc, 2, 0, QStringLiteral("LBLDT_HR_EM_RMERC"), QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), 2),
           3);
-    FRAPRENOTA_RMERC = control<ui::Frame>(rmerc);
     const QString prenota = QStringLiteral("FRAPRENOTA_PRENOTAFISCAL");
     place(prenota,
-          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 2, prenota)} + pair(prenota, 0, "LBLNR_FISCAL", nullptr, "NR FISCAL") +
+          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 2, Name(prenota, FRAPRENOTA_PRENOTAFISCAL))} + pair(prenota, 0, "LBLNR_FISCAL", nullptr, "NR FISCAL") +
               pair(prenota, 1, "LBLPRNF", "LBLNOME_PRENOTA", "PRENOTA") + pair(prenota, 2, "LBLIDtPRNF", "LBLTIPO_PRENOTA", "TIPO DE PRENOTA") +
               pair(prenota, 3, "LBLCNOP", "LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"),
           4);
-    FRAPRENOTA_PRENOTAFISCAL = control<ui::Frame>(prenota);
     const QString nfeFrame = QStringLiteral("FRAPRENOTA_NFE");
     place(nfeFrame,
-          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 3, nfeFrame)} + pair(nfeFrame, 0, "LBLNR_NFE", nullptr, "NOTA FISCAL") +
+          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 3, Name(nfeFrame, FRAPRENOTA_NFE))} + pair(nfeFrame, 0, "LBLNR_NFE", nullptr, "NOTA FISCAL") +
               pair(nfeFrame, 1, "LBLDT_NFE", nullptr, "DATA DA NOTA") + pair(nfeFrame, 2, "LBLtpNF", nullptr, "TIPO DE OPERAÇÃO"),
           3);
-    FRAPRENOTA_NFE = control<ui::Frame>(nfeFrame);
     TABFISCAL = new ui::TabStrip(QStringLiteral("TABFISCAL"), TABPRENOTA->page(4),
                                  {QStringLiteral("Entrada do Arquivo XML"), QStringLiteral("Registro NFe")});
     setControls({Control::inBox(K::Existing, QStringLiteral("TABFISCAL"), QStringLiteral("TABPRENOTA/4"))});
     const QString xml = QStringLiteral("FRAPRENOTA_ENTRADAXML");
     place(xml,
-          QList<Control>{pageCell(QStringLiteral("TABFISCAL"), 0, xml)} + pair(xml, 0, "LBLVNRXML", nullptr, "XML") +
+          QList<Control>{pageCell(QStringLiteral("TABFISCAL"), 0, Name(xml, FRAPRENOTA_ENTRADAXML))} + pair(xml, 0, "LBLVNRXML", nullptr, "XML") +
               fieldCells(xml, 1, 0, QStringLiteral("LBLFC_DT_HR_XML"), QStringLiteral("EMITIDO  POR - DATA E HORA  "), 2),
           2);
-    FRAPRENOTA_ENTRADAXML = control<ui::Frame>(xml);
     const QString reg = QStringLiteral("FRAPRENOTA_REGNFE");
     place(reg,
-          QList<Control>{pageCell(QStringLiteral("TABFISCAL"), 1, reg)} + pair(reg, 0, "LBLDATA_EMISSAO", nullptr, "DATA DE EMISSÃO") +
+          QList<Control>{pageCell(QStringLiteral("TABFISCAL"), 1, Name(reg, FRAPRENOTA_REGNFE))} + pair(reg, 0, "LBLDATA_EMISSAO", nullptr, "DATA DE EMISSÃO") +
               pair(reg, 1, "LBLHORA_EMISSAO", nullptr, "HORA DE EMISSÃO"),
           2);
-    FRAPRENOTA_REGNFE = control<ui::Frame>(reg);
     const QString book = QStringLiteral("FRAPRENOTA_ESCRITAFISCAL");
     {
-        QList<Control> rows{pageCell(QStringLiteral("TABPRENOTA"), 5, book)};
+        QList<Control> rows{pageCell(QStringLiteral("TABPRENOTA"), 5, Name(book, FRAPRENOTA_ESCRITAFISCAL))};
         rows += pair(book, 0, "LBLIDF_EM", "LBLIDENTIFICAO_EMISSOR", "EMISSOR");
         rows += pair(book, 1, "LBLOFE", "LBLOPERACAO_ESPECIFICA", "OPERAÇÃO");
         rows += pair(book, 2, "LBLIDtOFE", "LBLTIPO_OFE", "TIPO DE OPERAÇÃO");
@@ -415,14 +383,12 @@ void VIZOR_FRMPSS_RMR::buildDocumentTabs() {
         place(book, rows, 7);
         layoutOf<QGridLayout>(book)->setColumnStretch(3, 0);
     }
-    FRAPRENOTA_ESCRITAFISCAL = control<ui::Frame>(book);
     const QString transport = QStringLiteral("FRAPRENOTA_TRANSPORTE");
     place(transport,
-          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 6, transport)} + pair(transport, 0, "LBLIDtransp", nullptr, "ID TRANSP") +
+          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 6, Name(transport, FRAPRENOTA_TRANSPORTE))} + pair(transport, 0, "LBLIDtransp", nullptr, "ID TRANSP") +
               pair(transport, 1, "LBLMODFRETE", "LBLMODALIDADE_FRETE", "MODALIDADE DE FRETE") +
               pair(transport, 2, "LBLcFRETE", "LBLNOME_FRETE", "FRETE") + pair(transport, 3, "LBLcTP", "LBLTRANSPORTADORA", "TRANSPORTADORA"),
           4);
-    FRAPRENOTA_TRANSPORTE = control<ui::Frame>(transport);
     for (const QString& code : codes) L(code)->setMinimumWidth(ui::twips(900));
     // The party of the document: hidden labels the search panel shares.
     for (const char* n : {"LBLIDtRS", "LBLCMZ"}) m_recordFields << L(QString::fromLatin1(n));
@@ -432,38 +398,28 @@ void VIZOR_FRMPSS_RMR::buildDispatchTab() {
     const QString page = QStringLiteral("TABGERAL/%1").arg(ENVIO), f = QStringLiteral("FRAENVIO_DETALHE");
     // A choice: its caption, its list and the code the list sets.
     QStringList combos, codes;
-    auto choice = [&](int row, int col, const char* caption, const char* combo, const char* code) {
-        const QString name = QString::fromLatin1(combo);
+    auto choice = [&](int row, int col, const char* caption, const Name& name, const char* code) {
         combos << name;
         codes << QString::fromLatin1(code);
         return QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_") + name.mid(3), f, row, col, QString::fromUtf8(caption)),
                               Control::inCell(K::ComboBox, name, f, row, col + 1)} +
                fieldCells(f, row, col + 1, QString::fromLatin1(code), QString());
     };
-    setFieldControls(QList<Control>{Control::inBox(K::Frame, f, page, QStringLiteral("OBSERVAÇÃO RECEBIMENTO"))} +
-                     choice(0, 0, "DESTINO", "CMBDESTINO_PSS", "LBLdPSS") + choice(1, 0, "DEPARTAMENTO", "CMBNOME_DEPTO", "LBLcDepto") +
-                     choice(2, 0, "SETOR", "CMBNOME_SETOR", "LBLcSetor") + choice(0, 3, "TIPO ENTREGA", "CMBTIPO_ENTREGA", "LBLIDtENTREGA") +
-                     choice(1, 3, "TIPO ENVIO", "CMBTIPO_ENVIO", "LBLIDtENVIO") + fieldCells(f, 2, 3, QStringLiteral("LBLnENVIO"), QStringLiteral("ENVIO")) +
+    setFieldControls(QList<Control>{Control::inBox(K::Frame, Name(f, FRAENVIO_DETALHE), page, QStringLiteral("OBSERVAÇÃO RECEBIMENTO"))} +
+                     choice(0, 0, "DESTINO", TESRON_MEMBER(CMBDESTINO_PSS), "LBLdPSS") + choice(1, 0, "DEPARTAMENTO", TESRON_MEMBER(CMBNOME_DEPTO), "LBLcDepto") +
+                     choice(2, 0, "SETOR", TESRON_MEMBER(CMBNOME_SETOR), "LBLcSetor") + choice(0, 3, "TIPO ENTREGA", TESRON_MEMBER(CMBTIPO_ENTREGA), "LBLIDtENTREGA") +
+                     choice(1, 3, "TIPO ENVIO", TESRON_MEMBER(CMBTIPO_ENVIO), "LBLIDtENVIO") + fieldCells(f, 2, 3, QStringLiteral("LBLnENVIO"), QStringLiteral("ENVIO")) +
                      fieldCells(f, 3, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR "), 4) +
                      QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_ENVIO"), f, 4, 0, QStringLiteral("OBSERVAÇÃO")),
-                                    Control::inCell(K::TextBox, QStringLiteral("TXTOBS_ENVIO"), f, 4, 1, {}, 4),
-                                    Control::inCell(K::Button, QStringLiteral("BTFECHAR"), f, 4, 5, QStringLiteral("Fechar Detalhe")),
-                                    Control::inBox(K::Frame, QStringLiteral("FRAENVIO"), page, QStringLiteral("HISTÓRICO DE ENVIOS"), 1)});
-    FRAENVIO_DETALHE = control<ui::Frame>(f);
+                                    Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_ENVIO), f, 4, 1, {}, 4),
+                                    Control::inCell(K::Button, TESRON_MEMBER(BTFECHAR), f, 4, 5, QStringLiteral("Fechar Detalhe")),
+                                    Control::inBox(K::Frame, TESRON_MEMBER(FRAENVIO), page, QStringLiteral("HISTÓRICO DE ENVIOS"), 1)});
     for (const QString& code : codes) L(code)->setMinimumWidth(ui::twips(800));
     for (const QString& combo : combos) m_recordFields << control<ui::ComboBox>(combo);
-    CMBDESTINO_PSS = control<ui::ComboBox>(QStringLiteral("CMBDESTINO_PSS"));
-    CMBNOME_DEPTO = control<ui::ComboBox>(QStringLiteral("CMBNOME_DEPTO"));
-    CMBNOME_SETOR = control<ui::ComboBox>(QStringLiteral("CMBNOME_SETOR"));
-    CMBTIPO_ENTREGA = control<ui::ComboBox>(QStringLiteral("CMBTIPO_ENTREGA"));
-    CMBTIPO_ENVIO = control<ui::ComboBox>(QStringLiteral("CMBTIPO_ENVIO"));
-    TXTOBS_ENVIO = control<ui::TextBox>(QStringLiteral("TXTOBS_ENVIO"));
-    BTFECHAR = control<ui::CommandButton>(QStringLiteral("BTFECHAR"));
     stretchGrid(f, 5, 1, 2);
     stretchGrid(f, -1, 4, 2);
     m_recordFields << TXTOBS_ENVIO;
 
-    FRAENVIO = control<ui::Frame>(QStringLiteral("FRAENVIO"));
     GRIDPOSICAO = new ui::FlexGrid(QStringLiteral("GRIDPOSICAO"), FRAENVIO, 1, 1);
     setControls({Control::inBox(K::Existing, QStringLiteral("GRIDPOSICAO"), QStringLiteral("FRAENVIO"))});
     FRAENVIO->setVisible(false);
@@ -478,8 +434,7 @@ void VIZOR_FRMPSS_RMR::buildDispatchTab() {
 
 void VIZOR_FRMPSS_RMR::buildSearchTab() {
     const QString pesquisa = QStringLiteral("FRAPESQUISA");
-    setControls({{K::Frame, pesquisa, QStringLiteral("TABGERAL/%1").arg(PESQUISA), 60, 60, 11640, 5880, QStringLiteral("PESQUISA DETALHADA")}});
-    FRAPESQUISA = control<ui::Frame>(pesquisa);
+    setControls({{K::Frame, Name(pesquisa, FRAPESQUISA), QStringLiteral("TABGERAL/%1").arg(PESQUISA), 60, 60, 11640, 5880, QStringLiteral("PESQUISA DETALHADA")}});
     product = new ProductPanel(host, FRAPESQUISA);
     period = new PeriodPanel(host, FRAPESQUISA);
     party = new PartySelector(host, FRAPESQUISA);
@@ -494,56 +449,42 @@ void VIZOR_FRMPSS_RMR::buildSearchTab() {
     };
     if (party->FRAMOSTRARRS) c << Control{K::Existing, party->FRAMOSTRARRS->objectName(), pesquisa, 120, 3780, 7000, 1000};
     c << Control{K::Existing, nfe->FRANOTAENTRADA->objectName(), pesquisa, 7260, 240, 4260, 1200, QStringLiteral("NOTA FISCAL DE ENTRADA")}
-      << Control{K::Frame, QStringLiteral("FRATIPO_RMR"), pesquisa, 7260, 1560, 4260, 660, QStringLiteral("Tipo de RMR")}
-      << Control{K::ComboBox, QStringLiteral("CMBTIPO_RMR"), QStringLiteral("FRATIPO_RMR"), 120, 260, 4000, 315}
-      << Control{K::Frame, QStringLiteral("FRASETOR"), pesquisa, 7260, 2340, 4260, 660, QStringLiteral("Setor")}
-      << Control{K::Label, QStringLiteral("LBLMSETOR"), QStringLiteral("FRASETOR"), 120, 290, 700, 255, QStringLiteral("Setor .:")}
-      << Control{K::ComboBox, QStringLiteral("CMBNOME_SETOR_CSTA"), QStringLiteral("FRASETOR"), 900, 260, 3220, 315}
-      << Control{K::Frame, QStringLiteral("FRAOPCOES_CONSULTA"), pesquisa, 7260, 3120, 4260, 1000, QStringLiteral("Opcoes de Consulta")}
+      << Control{K::Frame, TESRON_MEMBER(FRATIPO_RMR), pesquisa, 7260, 1560, 4260, 660, QStringLiteral("Tipo de RMR")}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBTIPO_RMR), QStringLiteral("FRATIPO_RMR"), 120, 260, 4000, 315}
+      << Control{K::Frame, TESRON_MEMBER(FRASETOR), pesquisa, 7260, 2340, 4260, 660, QStringLiteral("Setor")}
+      << Control{K::Label, TESRON_MEMBER(LBLMSETOR), QStringLiteral("FRASETOR"), 120, 290, 700, 255, QStringLiteral("Setor .:")}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBNOME_SETOR_CSTA), QStringLiteral("FRASETOR"), 900, 260, 3220, 315}
+      << Control{K::Frame, TESRON_MEMBER(FRAOPCOES_CONSULTA), pesquisa, 7260, 3120, 4260, 1000, QStringLiteral("Opcoes de Consulta")}
       << Control{K::Label, QStringLiteral("LBLT_ORDENAR"), QStringLiteral("FRAOPCOES_CONSULTA"), 120, 290, 1200, 255, QStringLiteral("Ordenar Por")}
-      << Control{K::ComboBox, QStringLiteral("CMBORDENAR"), QStringLiteral("FRAOPCOES_CONSULTA"), 1380, 260, 2740, 315}
-      << Control{K::Label, QStringLiteral("LBLGRIDSEL"), QStringLiteral("FRAOPCOES_CONSULTA"), 120, 640, 1200, 255, QStringLiteral("Grid Sel")}
-      << Control{K::Frame, QStringLiteral("FRACONTROLE"), pesquisa, 7260, 4240, 4260, 1000, QStringLiteral("NUMERO")}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBORDENAR), QStringLiteral("FRAOPCOES_CONSULTA"), 1380, 260, 2740, 315}
+      << Control{K::Label, TESRON_MEMBER(LBLGRIDSEL), QStringLiteral("FRAOPCOES_CONSULTA"), 120, 640, 1200, 255, QStringLiteral("Grid Sel")}
+      << Control{K::Frame, TESRON_MEMBER(FRACONTROLE), pesquisa, 7260, 4240, 4260, 1000, QStringLiteral("NUMERO")}
       << Control{K::Existing, L(QStringLiteral("LBLMSELECAO"))->objectName(), QStringLiteral("FRACONTROLE"), 120, 300, 1200, 255}
-      << Control{K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRACONTROLE"), 1380, 260, 2740, 315}
+      << Control{K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRACONTROLE"), 1380, 260, 2740, 315}
       // The reversal's justification: built, shown by no state.
-      << Control{K::Frame, QStringLiteral("FRAESTORNAR"), QStringLiteral("TABGERAL/%1").arg(PESQUISA), 60, 60, 11640, 5880,
+      << Control{K::Frame, TESRON_MEMBER(FRAESTORNAR), QStringLiteral("TABGERAL/%1").arg(PESQUISA), 60, 60, 11640, 5880,
                  QStringLiteral("JUSTIFICATIVA DO ESTORNO")};
     setControls(c);
-    FRATIPO_RMR = control<ui::Frame>(QStringLiteral("FRATIPO_RMR"));
-    CMBTIPO_RMR = control<ui::ComboBox>(QStringLiteral("CMBTIPO_RMR"));
-    FRASETOR = control<ui::Frame>(QStringLiteral("FRASETOR"));
-    LBLMSETOR = control<ui::Label>(QStringLiteral("LBLMSETOR"));
     LBLMSETOR->setBackColor(12648384);
     LBLMSETOR->setToolTip(QStringLiteral("CLIQUE PARA LIMPAR O FILTRO DE SETOR"));
-    CMBNOME_SETOR_CSTA = control<ui::ComboBox>(QStringLiteral("CMBNOME_SETOR_CSTA"));
-    FRAOPCOES_CONSULTA = control<ui::Frame>(QStringLiteral("FRAOPCOES_CONSULTA"));
-    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
-    LBLGRIDSEL = control<ui::Label>(QStringLiteral("LBLGRIDSEL"));
     LBLGRIDSEL->setBackColor(kColouringOff);
     LBLGRIDSEL->setToolTip(QStringLiteral("COLORE OS ITENS MARCADOS E NÃO MARCADOS DA GRADE DE PRODUTOS"));
     LBLGRIDSEL->setAlignment(Qt::AlignCenter);
-    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
     LBLMSELECAO = L(QStringLiteral("LBLMSELECAO"));
     LBLMSELECAO->setVisible(true);
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
     TXTNUMERO->setToolTip(QStringLiteral("INFORME O NUMERO E TECLE ENTER"));
 
-    FRAESTORNAR = control<ui::Frame>(QStringLiteral("FRAESTORNAR"));
     {
         const QString f = QStringLiteral("FRAESTORNAR");
-        Control reason = Control::inCell(K::TextBox, QStringLiteral("TXTJUSTIFICATIVA"), f, 1, 0);
+        Control reason = Control::inCell(K::TextBox, TESRON_MEMBER(TXTJUSTIFICATIVA), f, 1, 0);
         reason.length = 255;
         setControls({
-            Control::inCell(K::ComboBox, QStringLiteral("CMBJUSTIFICATIVA"), f, 0, 0),
+            Control::inCell(K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA), f, 0, 0),
             reason,
-            Control::inCell(K::Check, QStringLiteral("CHKESTORNO"), f, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO")),
+            Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO), f, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO")),
             Control::inCell(K::Label, QStringLiteral("LBLMSGESTORNO"), f, 2, 0,
                             QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR")),
         });
-        CMBJUSTIFICATIVA = control<ui::ComboBox>(QStringLiteral("CMBJUSTIFICATIVA"));
-        TXTJUSTIFICATIVA = control<ui::TextBox>(QStringLiteral("TXTJUSTIFICATIVA"));
-        CHKESTORNO = control<ui::CheckBox>(QStringLiteral("CHKESTORNO"));
         control<ui::Label>(QStringLiteral("LBLMSGESTORNO"))->setWordWrap(true);
         stretchGrid(f, 4, -1);
     }
@@ -563,22 +504,16 @@ void VIZOR_FRMPSS_RMR::placeButtons() {
     // The step buttons share one row, the frame's beside the status at the foot.
     QList<Control> c;
     int slot = 0;
-    for (const auto& [name, caption] : {std::pair{"BtConcluir", "Concluir"}, {"BTLIBERAR", "&Liberar "}, {"BTRECUSAR", "Recusar"},
-                                        {"BTIMPRIMIR", "&Imprimir"}, {"BTREIMPRIMIR", "Reimprimir"}, {"BTIMPRELEST", "RELESTQ"},
-                                        {"BTESTORNAR", "Estornar"}, {"BtAbortar", "ABORTAR"}}) {
-        c << Control{K::Button, QString::fromLatin1(name), {}, 60 + slot * 1480, 7380, 1420, 420, QString::fromUtf8(caption)};
+    const std::pair<Name, const char*> buttons[] = {
+        {TESRON_MEMBER(BtConcluir), "Concluir"},     {TESRON_MEMBER(BTLIBERAR), "&Liberar "},   {TESRON_MEMBER(BTRECUSAR), "Recusar"},
+        {TESRON_MEMBER(BTIMPRIMIR), "&Imprimir"},    {TESRON_MEMBER(BTREIMPRIMIR), "Reimprimir"}, {TESRON_MEMBER(BTIMPRELEST), "RELESTQ"},
+        {TESRON_MEMBER(BTESTORNAR), "Estornar"},     {TESRON_MEMBER(BtAbortar), "ABORTAR"}};
+    for (const auto& [name, caption] : buttons) {
+        c << Control{K::Button, name, {}, 60 + slot * 1480, 7380, 1420, 420, QString::fromUtf8(caption)};
         ++slot;
     }
     c << Control{K::Existing, QStringLiteral("BTPESQUISAR"), {}, 60 + 7 * 1480, 7380, 1420, 420};
     setControls(c);
-    BtConcluir = control<ui::CommandButton>(QStringLiteral("BtConcluir"));
-    BTLIBERAR = control<ui::CommandButton>(QStringLiteral("BTLIBERAR"));
-    BTRECUSAR = control<ui::CommandButton>(QStringLiteral("BTRECUSAR"));
-    BTIMPRIMIR = control<ui::CommandButton>(QStringLiteral("BTIMPRIMIR"));
-    BTREIMPRIMIR = control<ui::CommandButton>(QStringLiteral("BTREIMPRIMIR"));
-    BTIMPRELEST = control<ui::CommandButton>(QStringLiteral("BTIMPRELEST"));
-    BTESTORNAR = control<ui::CommandButton>(QStringLiteral("BTESTORNAR"));
-    BtAbortar = control<ui::CommandButton>(QStringLiteral("BtAbortar"));
     BTLIBERAR->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
     BTREIMPRIMIR->setToolTip(QStringLiteral("REIMPRIMI O DOCUMENTO SELECIONADO"));
     BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
@@ -591,12 +526,11 @@ void VIZOR_FRMPSS_RMR::placeButtons() {
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
 
     setControls({
-        {K::Button, QStringLiteral("BTCSTAR_RMR"), {}, 7440, 7920, 1380, 480, QStringLiteral("Detalhar RMR")},
+        {K::Button, TESRON_MEMBER(BTCSTAR_RMR), {}, 7440, 7920, 1380, 480, QStringLiteral("Detalhar RMR")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8880, 7920, 940, 480, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9880, 7920, 1000, 480},
         {K::Existing, QStringLiteral("BtSair"), {}, 10940, 7920, 1000, 480, QStringLiteral("&Sair")},
     });
-    BTCSTAR_RMR = control<ui::CommandButton>(QStringLiteral("BTCSTAR_RMR"));
 
     BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };

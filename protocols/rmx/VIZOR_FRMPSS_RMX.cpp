@@ -189,19 +189,14 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
     // ---- selection, number and status across the top; the number box shows with the queue,
     // the status with a loaded RMX: they share the corner ----
     setControls({
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 60, 7080, 780, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 60, 7080, 780, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 3840, 330},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 4020, 300, 2940, 330},
-        {K::Frame, QStringLiteral("FRAPESQUISA_NUMERO"), {}, 7200, 60, 4740, 780, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER")},
-        {K::TextBox, QStringLiteral("TXTRMX"), QStringLiteral("FRAPESQUISA_NUMERO"), 120, 300, 2400, 330, {}, 0, 10},
-        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 7200, 60, 4740, 780, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 4020, 300, 2940, 330},
+        {K::Frame, TESRON_MEMBER(FRAPESQUISA_NUMERO), {}, 7200, 60, 4740, 780, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER")},
+        {K::TextBox, TESRON_MEMBER(TXTRMX), QStringLiteral("FRAPESQUISA_NUMERO"), 120, 300, 2400, 330, {}, 0, 10},
+        {K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 7200, 60, 4740, 780, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         {K::Label, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 270, 4500, 450},
     });
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    FRAPESQUISA_NUMERO = control<ui::Frame>(QStringLiteral("FRAPESQUISA_NUMERO"));
-    TXTRMX = control<ui::TextBox>(QStringLiteral("TXTRMX"));
-    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
     L(QStringLiteral("LBLSTATUS_VANTORIS"))->setWordWrap(true);
     L(QStringLiteral("LBLSTATUS_VANTORIS"))->setBackColor(8454143);
 
@@ -250,13 +245,12 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
     setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 3, QStringLiteral("FRAPRENOTA_IBM"), QStringLiteral("IBM")),
                                Control::inBox(K::GridLayout, QStringLiteral("LAYIBM"), QStringLiteral("FRAPRENOTA_IBM"))} +
                 fields(QStringLiteral("LAYIBM"), kIbm) +
-                QList<Control>{Control::inBox(K::Frame, QStringLiteral("FRAVEN"), QStringLiteral("FRAPRENOTA_IBM"), QStringLiteral("PROCESSO IBM"))} +
+                QList<Control>{Control::inBox(K::Frame, TESRON_MEMBER(FRAVEN), QStringLiteral("FRAPRENOTA_IBM"), QStringLiteral("PROCESSO IBM"))} +
                 fields(QStringLiteral("FRAVEN"), kIbmProcess) +
                 QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 4, QStringLiteral("FRAPRENOTA_NFE"), QStringLiteral("NOTA DE ENTRADA")),
                                screenparts::pageRow(QStringLiteral("TABPRENOTA"), 5, QStringLiteral("FRAPRENOTA_EMISSAO"), QStringLiteral("EMISSÃO"))} +
                 fields(QStringLiteral("FRAPRENOTA_EMISSAO"), kEmissao, 2));
     FRAPRENOTA_IBM = onPage(QStringLiteral("FRAPRENOTA_IBM"));
-    FRAVEN = control<ui::Frame>(QStringLiteral("FRAVEN"));
     stretchGrid(QStringLiteral("LAYIBM"), -1, 2);
     layoutOf<QVBoxLayout>(QStringLiteral("FRAPRENOTA_IBM"))->addStretch(1);
     FRAPRENOTA_NFE = onPage(QStringLiteral("FRAPRENOTA_NFE"));
@@ -270,16 +264,16 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                   destino = QStringLiteral("FRAPRENOTA_DESTINO");
     setControls(QList<Control>{
                     screenparts::pageRow(QStringLiteral("TABPASSAGEM"), 0, QStringLiteral("FRAPRENOTA_PASSAGEM"), QStringLiteral("RECEBIMENTO DO PROTOCOLO")),
-                    Control::inCell(K::ComboBox, QStringLiteral("CMBPOSICAO_RPP"), passagem, 0, 1),
-                    withLength(Control::inCell(K::TextBox, QStringLiteral("TXTOBS_RPP"), passagem, 1, 1, {}, 3), 255),
+                    Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_RPP), passagem, 0, 1),
+                    withLength(Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_RPP), passagem, 1, 1, {}, 3), 255),
                     Control::inCell(K::Label, QStringLiteral("LBLMPOSICAO_RPP"), passagem, 0, 0, QStringLiteral("POSIÇÃO")),
                     Control::inCell(K::Label, QStringLiteral("LBLMOBS_RPP"), passagem, 1, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")),
                 } +
                 fields(passagem, kRecebido, 1, 2) +
                 QList<Control>{
                     screenparts::pageRow(QStringLiteral("TABPASSAGEM"), 1, QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK"), QStringLiteral("ENTREGA DE MATERIAL EMBALADOS")),
-                    Control::inCell(K::Check, QStringLiteral("CHKOK"), entrega, 0, 0, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"), 2),
-                    withLength(Control::inCell(K::TextBox, QStringLiteral("TXTOBS_EPP"), entrega, 1, 1), 255),
+                    Control::inCell(K::Check, TESRON_MEMBER(CHKOK), entrega, 0, 0, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"), 2),
+                    withLength(Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_EPP), entrega, 1, 1), 255),
                     Control::inCell(K::Label, QStringLiteral("LBLMOBS_EPP"), entrega, 1, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")),
                 } +
                 fields(entrega, kEntregue, 1, 2) +
@@ -289,32 +283,24 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                                     QStringLiteral("ATENÇÃO CONFIRA O PROTOCOLO- VERIFIQUE A PRESENÇA DE TODOS OS ITEMS DO PROTOCOLO,A QUALIDADE DA "
                                                    "EMBALAGEM,AS ETIQUETAS  E SO RECEBA SE NÃO HOUVER DIVERGENCIAS"),
                                     4),
-                    Control::inCell(K::ComboBox, QStringLiteral("CMBPOSICAO_LDP"), destino, 1, 1),
-                    withLength(Control::inCell(K::TextBox, QStringLiteral("TXTOBS_LDP"), destino, 2, 1, {}, 3), 255),
+                    Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_LDP), destino, 1, 1),
+                    withLength(Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_LDP), destino, 2, 1, {}, 3), 255),
                     Control::inCell(K::Label, QStringLiteral("LBLMPOSICAO_LDP"), destino, 1, 0, QStringLiteral("POSIÇÃO")),
                     Control::inCell(K::Label, QStringLiteral("LBLMOBS_LDP"), destino, 2, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")),
                 } +
                 fields(destino, kLiberado, 1, 3) +
                 QList<Control>{
-                    Control::inCell(K::Frame, QStringLiteral("FRADADOS_RMX_RECUSA"), destino, 4, 0, QStringLiteral("MOTIVO DA RECUSA"), 4),
+                    Control::inCell(K::Frame, TESRON_MEMBER(FRADADOS_RMX_RECUSA), destino, 4, 0, QStringLiteral("MOTIVO DA RECUSA"), 4),
                     {K::RowLayout, QStringLiteral("LAYRECUSA"), QStringLiteral("FRADADOS_RMX_RECUSA")},
-                    Control::inBox(K::ComboBox, QStringLiteral("CMBMOTIVORECUSA"), QStringLiteral("LAYRECUSA")),
+                    Control::inBox(K::ComboBox, TESRON_MEMBER(CMBMOTIVORECUSA), QStringLiteral("LAYRECUSA")),
                 });
     FRAPRENOTA_PASSAGEM = onPage(passagem);
-    CMBPOSICAO_RPP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_RPP"));
-    TXTOBS_RPP = control<ui::TextBox>(QStringLiteral("TXTOBS_RPP"));
     stretchGrid(passagem, 3, 1);
     FRAPRENOTA_PASSAGEM->setEnabled(false);
     FRAPRENOTA_PASSAGEM_RECEBER_OK = onPage(entrega);
-    CHKOK = control<ui::CheckBox>(QStringLiteral("CHKOK"));
-    TXTOBS_EPP = control<ui::TextBox>(QStringLiteral("TXTOBS_EPP"));
     stretchGrid(entrega, 3, 1);
     FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
     FRAPRENOTA_DESTINO = onPage(destino);
-    CMBPOSICAO_LDP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_LDP"));
-    TXTOBS_LDP = control<ui::TextBox>(QStringLiteral("TXTOBS_LDP"));
-    FRADADOS_RMX_RECUSA = control<ui::Frame>(QStringLiteral("FRADADOS_RMX_RECUSA"));
-    CMBMOTIVORECUSA = control<ui::ComboBox>(QStringLiteral("CMBMOTIVORECUSA"));
     L(QStringLiteral("LBLMCONFERIR"))->setWordWrap(true);
     stretchGrid(destino, 5, 1);
     m_panels << FRADADOS_RMX_RECUSA;
@@ -385,11 +371,11 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                 QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 1, QStringLiteral("FRAFIN_VALORES"), QStringLiteral("VALORES"))} +
                 fields(QStringLiteral("FRAFIN_VALORES"), kValues, 3) +
                 QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 2, QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("PAGAMENTO")),
-                               Control::inBox(K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("OPERAÇÃO FINANCEIRA"))} +
+                               Control::inBox(K::Frame, TESRON_MEMBER(FRAOPFI_OPERACAO), QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("OPERAÇÃO FINANCEIRA"))} +
                 fields(QStringLiteral("FRAOPFI_OPERACAO"), kOperation) +
-                QList<Control>{Control::inBox(K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("VENCIMENTO"))} +
+                QList<Control>{Control::inBox(K::Frame, TESRON_MEMBER(FRAOPFI_VENCTO), QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("VENCIMENTO"))} +
                 fields(QStringLiteral("FRAOPFI_VENCTO"), kDue) +
-                QList<Control>{Control::inBox(K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("FORMA DE PARCELAMENTO"))} +
+                QList<Control>{Control::inBox(K::Frame, TESRON_MEMBER(FRAOPFI_PARCELA), QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("FORMA DE PARCELAMENTO"))} +
                 fields(QStringLiteral("FRAOPFI_PARCELA"), kInstalments) +
                 QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 3, QStringLiteral("FRACOBRANCA"), QStringLiteral("DETALHE DO PAGAMENTO"))});
     FRAFIN_RECEITA = onPage(QStringLiteral("FRAFIN_RECEITA"));
@@ -397,9 +383,6 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
     FRAFIN_VALORES = onPage(QStringLiteral("FRAFIN_VALORES"));
     stretchGrid(QStringLiteral("FRAFIN_VALORES"), 7, -1);
     FRAFIN_PAGTO = onPage(QStringLiteral("FRAFIN_PAGTO"));
-    FRAOPFI_OPERACAO = control<ui::Frame>(QStringLiteral("FRAOPFI_OPERACAO"));
-    FRAOPFI_VENCTO = control<ui::Frame>(QStringLiteral("FRAOPFI_VENCTO"));
-    FRAOPFI_PARCELA = control<ui::Frame>(QStringLiteral("FRAOPFI_PARCELA"));
     layoutOf<QVBoxLayout>(QStringLiteral("FRAFIN_PAGTO"))->addStretch(1);
     m_panels << FRAOPFI_OPERACAO << FRAOPFI_VENCTO << FRAOPFI_PARCELA;
     // The payment's detail is no panel of the state table: its tab shows whatever the state.
@@ -436,8 +419,8 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                                    Control::inCell(K::Label, QStringLiteral("LBLTRANSPORTADORA"), freight, 2, 2, {}, 2),
                                    Control::inCell(K::Label, QStringLiteral("LBLMTRANSPORTADORA"), freight, 2, 0, QStringLiteral("TRANSPORTADORA.:")),
                                    // The transport annex shows the document's transport record.
-                                   Control::inCell(K::Button, QStringLiteral("BTTRANSPORTE"), freight, 0, 4, QStringLiteral("&Transporte")),
-                                   Control::inBox(K::Frame, carrier, tr, QStringLiteral("VOLUMES E CONTROLE DE SAIDA"), 1),
+                                   Control::inCell(K::Button, TESRON_MEMBER(BTTRANSPORTE), freight, 0, 4, QStringLiteral("&Transporte")),
+                                   Control::inBox(K::Frame, Name(carrier, FRATRANSPORTADORA), tr, QStringLiteral("VOLUMES E CONTROLE DE SAIDA"), 1),
                                    Control::inBox(K::GridLayout, volumes, carrier),
                                    Control::inCell(K::Label, QStringLiteral("LBLMTIPOCTRL"), volumes, 0, 0, QStringLiteral("TIPO SAIDA .:")),
                                    Control::inCell(K::Label, QStringLiteral("LBLIDtCTRLS"), volumes, 0, 1),
@@ -448,14 +431,11 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
         stretchGrid(volumes, -1, 5);
     }
     FRAEXIBIR_TRANSPORTE_CTRLS = onPage(QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"));
-    BTTRANSPORTE = control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"));
-    FRATRANSPORTADORA = control<ui::Frame>(QStringLiteral("FRATRANSPORTADORA"));
     GRIDESPECIEVOL = new ui::FlexGrid(QStringLiteral("GRIDESPECIEVOL"), FRATRANSPORTADORA, 1, 1);
     setControls(QList<Control>{Control::inBox(K::Existing, QStringLiteral("GRIDESPECIEVOL"), QStringLiteral("FRATRANSPORTADORA"), {}, 1),
-                               Control::inBox(K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"),
+                               Control::inBox(K::Frame, TESRON_MEMBER(FRACOLETA), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"),
                                               QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"))} +
                 fields(QStringLiteral("FRACOLETA"), kCollection, 2));
-    FRACOLETA = control<ui::Frame>(QStringLiteral("FRACOLETA"));
     stretchGrid(QStringLiteral("FRACOLETA"), -1, 3);
     m_panels << FRATRANSPORTADORA << FRACOLETA;
 
@@ -478,22 +458,17 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
     // ---- the bottom row: help line, the message light, the step's commands and the frame's ----
     setControls({
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 7500, 4260, 600},
-        {K::Label, QStringLiteral("LBLCOLORVIEW"), {}, 4440, 7500, 900, 600, QStringLiteral("MSG SYS")},
-        {K::Button, QStringLiteral("BtConcluir"), {}, 5460, 7500, 1200, 600, QStringLiteral("C&oncluir")},
-        {K::Button, QStringLiteral("BTRECUSAR"), {}, 6720, 7500, 1200, 600, QStringLiteral("&Recusar")},
-        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 5460, 7500, 1200, 600, QStringLiteral("&Confirmar")},
-        {K::Button, QStringLiteral("BTESTORNAR"), {}, 6720, 7500, 1200, 600, QStringLiteral("&Estornar")},
+        {K::Label, TESRON_MEMBER(LBLCOLORVIEW), {}, 4440, 7500, 900, 600, QStringLiteral("MSG SYS")},
+        {K::Button, TESRON_MEMBER(BtConcluir), {}, 5460, 7500, 1200, 600, QStringLiteral("C&oncluir")},
+        {K::Button, TESRON_MEMBER(BTRECUSAR), {}, 6720, 7500, 1200, 600, QStringLiteral("&Recusar")},
+        {K::Button, TESRON_MEMBER(BTCONFIRMAR), {}, 5460, 7500, 1200, 600, QStringLiteral("&Confirmar")},
+        {K::Button, TESRON_MEMBER(BTESTORNAR), {}, 6720, 7500, 1200, 600, QStringLiteral("&Estornar")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 7500, 1200, 600, QStringLiteral("Aj&uda")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9300, 7500, 1200, 600, QStringLiteral("&Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10560, 7500, 1200, 600, QStringLiteral("&Sair")},
     });
-    LBLCOLORVIEW = control<ui::Label>(QStringLiteral("LBLCOLORVIEW"));
     LBLCOLORVIEW->setAlignment(Qt::AlignCenter);
     LBLCOLORVIEW->setBackColor(kVermelho);
-    BtConcluir = control<ui::CommandButton>(QStringLiteral("BtConcluir"));
-    BTRECUSAR = control<ui::CommandButton>(QStringLiteral("BTRECUSAR"));
-    BTCONFIRMAR = control<ui::CommandButton>(QStringLiteral("BTCONFIRMAR"));
-    BTESTORNAR = control<ui::CommandButton>(QStringLiteral("BTESTORNAR"));
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
     for (QWidget* b : {BtConcluir, BTRECUSAR, BTCONFIRMAR, BTESTORNAR}) addActionButton(b);
     MNU_RMX_EX.add(QStringLiteral("ESTORNAR"), [this] { MNU_ESTORNAR_Click(); });

@@ -97,12 +97,12 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(queryOptions())
     // The step's name across the top, the step and the number, the screen's own help.
     QList<Control> top{
         {K::Existing, QStringLiteral("LBLSELECAO"), {}, 120, 60, 11760, 285},
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 420, 5700, 780, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 420, 5700, 780, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5460, 330},
-        {K::Frame, QStringLiteral("FRACONTROLE"), {}, 5940, 420, 5940, 780, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER")},
+        {K::Frame, TESRON_MEMBER(FRACONTROLE), {}, 5940, 420, 5940, 780, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER")},
         {K::Label, QStringLiteral("LBLMSELECAO"), QStringLiteral("FRACONTROLE"), 120, 330, 600, 285, QStringLiteral("RMX")},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRACONTROLE"), 780, 300, 3000, 330, {}, 0, 10},
-        {K::Frame, QStringLiteral("FRADADOS"), {}, 120, 1320, 11760, 3000},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRACONTROLE"), 780, 300, 3000, 330, {}, 0, 10},
+        {K::Frame, TESRON_MEMBER(FRADADOS), {}, 120, 1320, 11760, 3000},
     };
     int n = 0;
     for (const char* line : {"CONSULTAR - DETALHAR - RMX", "1-PERMITE CONSULTAR OS PROTOCOLOS RMX - EMITIDOS ",
@@ -110,20 +110,15 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(queryOptions())
                              "3-DISPONIBILIZA ESTATISTICA DE TEMPOS DOS PROCESSOS", "4-INFORME O NUMERO DO PROTOCOLO  E TECLE ENTER",
                              "5-INFORMAÇOES DISPONIVEIS EM TEMPO REAL", "6-NAVEGUE PELAS ABAS DE CONSULTA "})
         top << Control{K::Label, QStringLiteral("LBLAJUDA_%1").arg(++n), QStringLiteral("FRADADOS"), 0, 0, 0, 0, QString::fromUtf8(line)};
-    top << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 60, 420, 11880, 1380, QStringLiteral("STATUS DO PROCESSO")};
+    top << Control{K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 60, 420, 11880, 1380, QStringLiteral("STATUS DO PROCESSO")};
     setControls(top);
     LBLSELECAO->setVisible(true);
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
-    FRADADOS = control<ui::Frame>(QStringLiteral("FRADADOS"));
     {
         auto* v = new QVBoxLayout(FRADADOS);
         for (int i = 1; i <= n; ++i) v->addWidget(L(QStringLiteral("LBLAJUDA_%1").arg(i)));
         v->addStretch(1);
     }
 
-    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
     stagestrip::build(FRASTATUS_VANTORIS, stagestrip::rmxQuery());
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("RMX"), QStringLiteral("Produto(s)"), QStringLiteral("Envio"), QStringLiteral("Estoque"),
