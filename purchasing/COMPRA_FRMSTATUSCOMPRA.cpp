@@ -35,56 +35,44 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : FormFrame(statusOptions()) {
     TABPESQUISA->setTwips(60, 60, 11460, 5100);
     using K = Kind;
     QList<Control> l;
-    l << Control{K::Button, QStringLiteral("BTPESQUISAR"), {}, 8640, 0, 1000, 1000, QStringLiteral("&Pesquisar")}
+    l << Control{K::Button, TESRON_MEMBER(BTPESQUISAR), {}, 8640, 0, 1000, 1000, QStringLiteral("&Pesquisar")}
       << Control{K::Existing, QStringLiteral("BTCANCELAR"), {}, 8640, 0, 1000, 1000, QStringLiteral("&Cancelar")}
       << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, 9720, 0, 1000, 1000, QStringLiteral("Ajuda")}
       << Control{K::Existing, QStringLiteral("BtSair"), {}, 10800, 0, 1000, 1000, QStringLiteral("&Sair")}
       << Control{K::Frame, QStringLiteral("Line1"), {}, 0, 1070, 11880, 20}
-      << Control{K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")}
+      << Control{K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")}
       << Control{K::Existing, QStringLiteral("LBLSELECAO"), QStringLiteral("FRAOPCAO"), 120, 240, 5175, 315}
       << Control{K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 600, 5175, 315, {}, 1}
       << Control{K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5400, 240, 6135, 1005}
-      << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 120, 1200, 11655, 1335};
+      << Control{K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 120, 1200, 11655, 1335};
     for (const char* n : {"LBLNIVELATUAL", "Label3", "Label4"}) l << Control{K::Field, QString::fromLatin1(n), QStringLiteral("FRAOPCAO")};
     // The price-collection header, on its tab.
     const QString cltp = QStringLiteral("TABGERAL/%1").arg(kTabCltp);
     l << Control{K::Frame, QStringLiteral("FRACLTP"), cltp, 60, 60, 11460, 2400, QStringLiteral("COLETA DE PREÇOS")};
-    struct F { const char* caption; const char* name; int left, top, width; };
-    const F header[] = {{"NR CLTP", "LBLNR_CLTP", 120, 300, 1500},        {"DATA", "LBLDT_CLTP", 1740, 300, 1500},
-                        {"VALIDADE", "LBLDT_VAL", 3360, 300, 1500},       {"HORA", "LBLHR_CLTP", 4980, 300, 1200},
-                        {"QTDE FORNECEDORES", "LBLQTFORCOT", 6300, 300, 2040}, {"FUNCIONARIO", "LBLFUNCIONARIO", 120, 1080, 6000},
-                        {"TIPO", "LBLTIPO_CLTP", 6240, 1080, 2100}};
+    struct F { const char* caption; Name name; int left, top, width; };
+    const F header[] = {{"NR CLTP", TESRON_MEMBER(LBLNR_CLTP), 120, 300, 1500},        {"DATA", TESRON_MEMBER(LBLDT_CLTP), 1740, 300, 1500},
+                        {"VALIDADE", TESRON_MEMBER(LBLDT_VAL), 3360, 300, 1500},       {"HORA", TESRON_MEMBER(LBLHR_CLTP), 4980, 300, 1200},
+                        {"QTDE FORNECEDORES", TESRON_MEMBER(LBLQTFORCOT), 6300, 300, 2040}, {"FUNCIONARIO", TESRON_MEMBER(LBLFUNCIONARIO), 120, 1080, 6000},
+                        {"TIPO", TESRON_MEMBER(LBLTIPO_CLTP), 6240, 1080, 2100}};
     for (const F& f : header)
-        l << Control{K::Label, QStringLiteral("LBLCAP_") + QString::fromLatin1(f.name), QStringLiteral("FRACLTP"), f.left, f.top, f.width, 255,
+        l << Control{K::Label, QStringLiteral("LBLCAP_") + f.name, QStringLiteral("FRACLTP"), f.left, f.top, f.width, 255,
                      QString::fromUtf8(f.caption)}
-          << Control{K::Box, QString::fromLatin1(f.name), QStringLiteral("FRACLTP"), f.left, f.top + 240, f.width, 315};
+          << Control{K::Box, f.name, QStringLiteral("FRACLTP"), f.left, f.top + 240, f.width, 315};
     // The search: the quotation number and the part code.
     l << Control{K::Frame, QStringLiteral("FRAPESQUISA"), QStringLiteral("TABPESQUISA/0"), 60, 60, 11280, 4560}
       << Control{K::Label, QStringLiteral("LBLCAP_TXTNR_CCPRA"), QStringLiteral("FRAPESQUISA"), 120, 300, 1500, 255, QStringLiteral("NR CCPRA .:")}
-      << Control{K::TextBox, QStringLiteral("TXTNR_CCPRA"), QStringLiteral("FRAPESQUISA"), 1680, 270, 1800, 315, {}, 2, 9}
+      << Control{K::TextBox, TESRON_MEMBER(TXTNR_CCPRA), QStringLiteral("FRAPESQUISA"), 1680, 270, 1800, 315, {}, 2, 9}
       << Control{K::Frame, QStringLiteral("FRAPRODUTO"), QStringLiteral("FRAPESQUISA"), 120, 780, 6000, 960, QStringLiteral("ESTOQUE")}
       << Control{K::Label, QStringLiteral("LBLCAP_TXTCODPECA"), QStringLiteral("FRAPRODUTO"), 120, 390, 1200, 255, QStringLiteral("CODIGO")}
-      << Control{K::TextBox, QStringLiteral("TXTCODPECA"), QStringLiteral("FRAPRODUTO"), 1380, 360, 2400, 315, {}, 3, 60};
+      << Control{K::TextBox, TESRON_MEMBER(TXTCODPECA), QStringLiteral("FRAPRODUTO"), 1380, 360, 2400, 315, {}, 3, 60};
     setControls(l);
     GRIDESTOQUE_CCPRA = new ui::FlexGrid(QStringLiteral("GRIDESTOQUE_CCPRA"), TABGERAL->page(kTabCcpra));
     GRIDESTOQUE_CCPRA->setTwips(60, 60, 11460, 5100);
     GRIDCONSULTA = new ui::FlexGrid(QStringLiteral("GRIDCONSULTA"), TABGERAL->page(kTabResultado));
     GRIDCONSULTA->setTwips(60, 60, 11460, 5100);
-    BTPESQUISAR = control<ui::CommandButton>(QStringLiteral("BTPESQUISAR"));
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
     FRASTATUS_VANTORIS->setVisible(false);
     control<ui::Frame>(QStringLiteral("Line1"))->setFlat(true);
     LBLSELECAO->setVisible(true);
-    TXTNR_CCPRA = control<ui::TextBox>(QStringLiteral("TXTNR_CCPRA"));
-    TXTCODPECA = control<ui::TextBox>(QStringLiteral("TXTCODPECA"));
-    LBLNR_CLTP = control<ui::Label>(QStringLiteral("LBLNR_CLTP"));
-    LBLDT_CLTP = control<ui::Label>(QStringLiteral("LBLDT_CLTP"));
-    LBLDT_VAL = control<ui::Label>(QStringLiteral("LBLDT_VAL"));
-    LBLHR_CLTP = control<ui::Label>(QStringLiteral("LBLHR_CLTP"));
-    LBLQTFORCOT = control<ui::Label>(QStringLiteral("LBLQTFORCOT"));
-    LBLFUNCIONARIO = control<ui::Label>(QStringLiteral("LBLFUNCIONARIO"));
-    LBLTIPO_CLTP = control<ui::Label>(QStringLiteral("LBLTIPO_CLTP"));
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     GRIDCONSULTA->Click = [this] { GRIDCONSULTA_Click(); };
     addActionButton(BTPESQUISAR);
