@@ -47,7 +47,7 @@ FormFrame::Options frameOptions() {
 struct Fields {
     QList<FormFrame::Control> rows;
     QStringList values;
-    void add(const QString& frame, int row, int col, const QString& name, const QString& caption, int span = 1) {
+    void add(const QString& frame, int row, int col, const FormFrame::Name& name, const QString& caption, int span = 1) {
         using K = FormFrame::Kind;
         if (!caption.isEmpty()) rows << FormFrame::Control::inCell(K::Label, QStringLiteral("LBLT_") + name.mid(3), frame, row, col, caption);
         rows << FormFrame::Control::inCell(K::Box, name, frame, row, col + 1, {}, span);
@@ -68,20 +68,15 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     using K = Kind;
     // The step list and the process status above the tabs; the tab pages lay their own controls out.
     setControls({
-        {K::Field, QStringLiteral("LBLOUTROFORM"), {}},
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 60, 5760, 780, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Field, TESRON_MEMBER(LBLOUTROFORM), {}},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 60, 5760, 780, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5520, 330},
         // Never filled and never shown; it keeps its place under the step list.
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 4440, 300, 1200, 330},
-        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 5880, 60, 6060, 780, QStringLiteral("STATUS DO PROCESSO")},
-        {K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 270, 5820, 450},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 4440, 300, 1200, 330},
+        {K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 5880, 60, 6060, 780, QStringLiteral("STATUS DO PROCESSO")},
+        {K::Box, TESRON_MEMBER(LBLSTATUS_VANTORIS), QStringLiteral("FRASTATUS_VANTORIS"), 120, 270, 5820, 450},
     });
-    LBLOUTROFORM = control<ui::Label>(QStringLiteral("LBLOUTROFORM"));
     LBLSPK->setVisible(false);
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
-    LBLSTATUS_VANTORIS = control<ui::Label>(QStringLiteral("LBLSTATUS_VANTORIS"));
     LBLSTATUS_VANTORIS->setWordWrap(true);
     addPanel(FRAOPCAO);
     addPanel(CMBOPCAO);
@@ -102,15 +97,11 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     // products' grid and the report's text on theirs.
     const QString products = QStringLiteral("FRAPRODUTOS_INSPECIONADO"), report = QStringLiteral("FRALAUDO");
     setControls({
-        Control::inBox(K::Frame, products, QStringLiteral("TABGERAL/2"), QStringLiteral("PRODUTOS DA NOTA FISCAL")),
-        Control::inBox(K::Frame, QStringLiteral("FRAFICHAVERDE"), QStringLiteral("TABGERAL/3"), QStringLiteral("FICHA VERDE")),
-        Control::inBox(K::Frame, QStringLiteral("FRAGRIDFICHAVERDE"), QStringLiteral("TABGERAL/3")),
-        Control::inBox(K::Frame, report, QStringLiteral("TABGERAL/4"), QStringLiteral("LAUDO TECNICO")),
+        Control::inBox(K::Frame, Name(products, FRAPRODUTOS_INSPECIONADO), QStringLiteral("TABGERAL/2"), QStringLiteral("PRODUTOS DA NOTA FISCAL")),
+        Control::inBox(K::Frame, TESRON_MEMBER(FRAFICHAVERDE), QStringLiteral("TABGERAL/3"), QStringLiteral("FICHA VERDE")),
+        Control::inBox(K::Frame, TESRON_MEMBER(FRAGRIDFICHAVERDE), QStringLiteral("TABGERAL/3")),
+        Control::inBox(K::Frame, Name(report, FRALAUDO), QStringLiteral("TABGERAL/4"), QStringLiteral("LAUDO TECNICO")),
     });
-    FRAPRODUTOS_INSPECIONADO = control<ui::Frame>(products);
-    FRAFICHAVERDE = control<ui::Frame>(QStringLiteral("FRAFICHAVERDE"));
-    FRAGRIDFICHAVERDE = control<ui::Frame>(QStringLiteral("FRAGRIDFICHAVERDE"));
-    FRALAUDO = control<ui::Frame>(report);
     for (ui::Frame* f : {FRAPRODUTOS_INSPECIONADO, FRAFICHAVERDE, FRAGRIDFICHAVERDE, FRALAUDO}) addPanel(f);
     GRIDNOTA = new ui::FlexGrid(QStringLiteral("GRIDNOTA"), FRAPRODUTOS_INSPECIONADO, 1, 10);
     for (const char* n : {"LBLCTRLIFV", "LBLDATASAIDAFV", "LBLDEFMENCIONADOFV", "LBLNOMEDEFEITOFV", "LBLNOTAFISCALFV", "LBLOSFV", "LBLTECNICOFV",
@@ -123,8 +114,7 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     buildSearchPage();
 
     const QString result = QStringLiteral("FRARESULTADO");
-    setControls({Control::inBox(K::Frame, result, QStringLiteral("TABGERAL/7"), QStringLiteral("NOTAS FISCAIS AGUARDANDO A INSPEÇÃO VISUAL"))});
-    FRARESULTADO = control<ui::Frame>(result);
+    setControls({Control::inBox(K::Frame, Name(result, FRARESULTADO), QStringLiteral("TABGERAL/7"), QStringLiteral("NOTAS FISCAIS AGUARDANDO A INSPEÇÃO VISUAL"))});
     addPanel(FRARESULTADO);
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 8);
     setControls({Control::inBox(K::Existing, QStringLiteral("GRIDDADOS"), result)});
@@ -132,13 +122,13 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     // Tab 8: the reversal's justification, and what the screen is for.
     const QString reversal = QStringLiteral("FRAESTORNAR"), about = QStringLiteral("FRADADOS");
     QList<Control> last{
-        Control::inBox(K::Frame, reversal, QStringLiteral("TABGERAL/8"), QStringLiteral("JUSTIFICATIVA")),
-        Control::inCell(K::ComboBox, QStringLiteral("CMBJUSTIFICATIVA"), reversal, 0, 0),
+        Control::inBox(K::Frame, Name(reversal, FRAESTORNAR), QStringLiteral("TABGERAL/8"), QStringLiteral("JUSTIFICATIVA")),
+        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA), reversal, 0, 0),
         Control::inCell(K::Label, QStringLiteral("LBLCES"), reversal, 0, 1),
-        Control::inCell(K::TextBox, QStringLiteral("TXTJUSTIFICATIVA"), reversal, 1, 0, {}, 2),
-        Control::inCell(K::Check, QStringLiteral("CHKESTORNO"), reversal, 2, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 2),
-        Control::inBox(K::Frame, about, QStringLiteral("TABGERAL/8")),
-        Control::inBox(K::Label, QStringLiteral("LBLMDADOS"), about),
+        Control::inCell(K::TextBox, TESRON_MEMBER(TXTJUSTIFICATIVA), reversal, 1, 0, {}, 2),
+        Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO), reversal, 2, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 2),
+        Control::inBox(K::Frame, Name(about, FRADADOS), QStringLiteral("TABGERAL/8")),
+        Control::inBox(K::Label, TESRON_MEMBER(LBLMDADOS), about),
     };
     int i = 1;
     for (const char* line :
@@ -148,14 +138,8 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
           "4-PARA REFAZER A ANALISE DE UMA ORDEM DE SERVIÇO USE O BOTÃO DIREITO DO MOUSE - MANUTENÇÃO ANALISE FALHA"})
         last << Control::inBox(K::Label, QStringLiteral("LBLINFO%1").arg(i++), about, QString::fromUtf8(line));
     setControls(last);
-    FRAESTORNAR = control<ui::Frame>(reversal);
-    CMBJUSTIFICATIVA = control<ui::ComboBox>(QStringLiteral("CMBJUSTIFICATIVA"));
-    TXTJUSTIFICATIVA = control<ui::TextBox>(QStringLiteral("TXTJUSTIFICATIVA"));
     TXTJUSTIFICATIVA->setMaxLength(falha::kObservacaoMax);
-    CHKESTORNO = control<ui::CheckBox>(QStringLiteral("CHKESTORNO"));
-    FRADADOS = control<ui::Frame>(about);
     for (ui::Frame* f : {FRAESTORNAR, FRADADOS}) addPanel(f);
-    LBLMDADOS = control<ui::Label>(QStringLiteral("LBLMDADOS"));
     QFont bigger = LBLMDADOS->font();
     bigger.setBold(true);
     bigger.setPointSizeF(bigger.pointSizeF() * 1.4);
@@ -166,27 +150,21 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
 
     // Buttons: the screen's row above the frame's help line and its three buttons.
     setControls({
-        {K::Button, QStringLiteral("BTVISTO"), {}, 60, 7320, 1500, 450, QStringLiteral("&Visto")},
-        {K::Button, QStringLiteral("BTENCERRARPEDIDO"), {}, 1620, 7320, 1500, 450, QStringLiteral("&Encerrar ")},
+        {K::Button, TESRON_MEMBER(BTVISTO), {}, 60, 7320, 1500, 450, QStringLiteral("&Visto")},
+        {K::Button, TESRON_MEMBER(BTENCERRARPEDIDO), {}, 1620, 7320, 1500, 450, QStringLiteral("&Encerrar ")},
         {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 3180, 7320, 1500, 450, QStringLiteral("&Pesquisar")},
-        {K::Button, QStringLiteral("BTINICIAR"), {}, 4740, 7320, 1200, 450, QStringLiteral("INICIAR")},
-        {K::Button, QStringLiteral("BTESTORNAR"), {}, 4740, 7320, 1200, 450, QStringLiteral("Estornar")},
-        {K::Button, QStringLiteral("BTRCSTAAF"), {}, 6000, 7320, 2880, 450, QStringLiteral("Consultas A.Falha")},
-        {K::Button, QStringLiteral("BTRELVELDO"), {}, 9000, 7320, 2940, 450, QStringLiteral("Relatorios VELDO")},
+        {K::Button, TESRON_MEMBER(BTINICIAR), {}, 4740, 7320, 1200, 450, QStringLiteral("INICIAR")},
+        {K::Button, TESRON_MEMBER(BTESTORNAR), {}, 4740, 7320, 1200, 450, QStringLiteral("Estornar")},
+        {K::Button, TESRON_MEMBER(BTRCSTAAF), {}, 6000, 7320, 2880, 450, QStringLiteral("Consultas A.Falha")},
+        {K::Button, TESRON_MEMBER(BTRELVELDO), {}, 9000, 7320, 2940, 450, QStringLiteral("Relatorios VELDO")},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 60, 7860, 7740, 600},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 7920, 7860, 1260, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9240, 7860, 1260, 600, QStringLiteral("&Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10560, 7860, 1380, 600, QStringLiteral("&Sair")},
     });
-    BTVISTO = control<ui::CommandButton>(QStringLiteral("BTVISTO"));
     BTVISTO->setToolTip(QStringLiteral("Processa a inspeção visual do item selecionado"));
-    BTENCERRARPEDIDO = control<ui::CommandButton>(QStringLiteral("BTENCERRARPEDIDO"));
     BTENCERRARPEDIDO->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
-    BTINICIAR = control<ui::CommandButton>(QStringLiteral("BTINICIAR"));
-    BTESTORNAR = control<ui::CommandButton>(QStringLiteral("BTESTORNAR"));
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
-    BTRCSTAAF = control<ui::CommandButton>(QStringLiteral("BTRCSTAAF"));
-    BTRELVELDO = control<ui::CommandButton>(QStringLiteral("BTRELVELDO"));
     for (ui::CommandButton* b : {BTVISTO, BTENCERRARPEDIDO, BTPESQUISAR, BTINICIAR, BTESTORNAR, BTRCSTAAF, BTRELVELDO}) addActionButton(b);
     // The report console of this module is still to come: its buttons stay and rest.
     if (!viewer::registered<MORVAN_FRMCSTRELESTATISTICA>())
@@ -311,7 +289,7 @@ void MORVAN_FRMANALISEFALHA::buildOrderPage() {
     using K = Kind;
     const QString os = QStringLiteral("FRAORDEMSERVICO");
     // Two caption and value pairs a row: every value has the room its longest text needs.
-    Fields f{{Control::inBox(K::Frame, os, QStringLiteral("TABGERAL/0"), QStringLiteral("DADOS DA OS"))}, {}};
+    Fields f{{Control::inBox(K::Frame, Name(os, FRAORDEMSERVICO), QStringLiteral("TABGERAL/0"), QStringLiteral("DADOS DA OS"))}, {}};
     f.add(os, 0, 0, QStringLiteral("LBLOS"), QStringLiteral("ORDEM DE SERVIÇO"));
     f.add(os, 0, 2, QStringLiteral("LBLDIAS"), QStringLiteral("TEMPO (DIAS)"));
     f.add(os, 1, 0, QStringLiteral("LBLCLIENTE"), QStringLiteral("RAZÃO SOCIAL"), 3);
@@ -324,9 +302,9 @@ void MORVAN_FRMANALISEFALHA::buildOrderPage() {
     f.add(os, 5, 2, QStringLiteral("LBLPN_CLIENTE"), QStringLiteral("PN CLIENTE"));
     f.add(os, 6, 0, QStringLiteral("LBLSTATUS_PRODUTO"), QStringLiteral("Sprod .:"));
     f.add(os, 6, 2, QStringLiteral("LBLCONTASERVICO"), QStringLiteral("CODIGO DO SERVIÇO"));
-    f.add(os, 7, 0, QStringLiteral("LBLSITITEM"), QStringLiteral("SITUAÇÃO DO ITEM .:"));
-    f.rows << Control::inCell(K::Field, QStringLiteral("LBLMOSTRARPNCORRETO"), os, 8, 0, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), 2)
-           << Control::inCell(K::Field, QStringLiteral("LBLPNCORRETO"), os, 8, 2, {}, 2);
+    f.add(os, 7, 0, TESRON_MEMBER(LBLSITITEM), QStringLiteral("SITUAÇÃO DO ITEM .:"));
+    f.rows << Control::inCell(K::Field, TESRON_MEMBER(LBLMOSTRARPNCORRETO), os, 8, 0, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), 2)
+           << Control::inCell(K::Field, TESRON_MEMBER(LBLPNCORRETO), os, 8, 2, {}, 2);
     f.add(os, 9, 0, QStringLiteral("LBLNOMECCSP"), QStringLiteral("CCSP .:"));
     f.add(os, 9, 2, QStringLiteral("LBLRMR"), QStringLiteral("RMR .:"));
     f.add(os, 10, 0, QStringLiteral("LBLSTATUSOS"), QStringLiteral("SITOS .:"));
@@ -340,17 +318,13 @@ void MORVAN_FRMANALISEFALHA::buildOrderPage() {
     f.add(os, 14, 2, QStringLiteral("LBLDT_NFE"), QStringLiteral("DATA NF"));
     setControls(f.rows);
     f.widen(*this);
-    FRAORDEMSERVICO = control<ui::Frame>(os);
     addPanel(FRAORDEMSERVICO);
     auto* g = layoutOf<QGridLayout>(os);
     g->setVerticalSpacing(3);
     g->setRowStretch(15, 1);
     for (int c : {1, 3}) g->setColumnStretch(c, 1);
-    LBLSITITEM = control<ui::Label>(QStringLiteral("LBLSITITEM"));
     LBLSITITEM->setBackColor(0xC0FFC0);
-    LBLMOSTRARPNCORRETO = control<ui::Label>(QStringLiteral("LBLMOSTRARPNCORRETO"));
     LBLMOSTRARPNCORRETO->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
-    LBLPNCORRETO = control<ui::Label>(QStringLiteral("LBLPNCORRETO"));
     LBLPNCORRETO->setFrameShape(QFrame::Panel);
     LBLPNCORRETO->setBackColor(0xFFC0FF);
 }
@@ -362,57 +336,44 @@ void MORVAN_FRMANALISEFALHA::buildInspectionPage() {
     // The help, the refusal's report and the sale warranty's action take turns under the inspection's choice.
     const QString alternatives = QStringLiteral("LAYINSPECAO_ALTERNATIVAS");
     setControls({
-        Control::inBox(K::Frame, insp, QStringLiteral("TABGERAL/1"), QStringLiteral("INSPEÇÃO VISUAL")),
+        Control::inBox(K::Frame, Name(insp, FRAINSPECAO), QStringLiteral("TABGERAL/1"), QStringLiteral("INSPEÇÃO VISUAL")),
         Control::inCell(K::Label, QStringLiteral("LBLT_FC_DT_HR_INSP"), insp, 0, 0, QStringLiteral("INSPECIONADO POR")),
-        Control::inCell(K::Box, QStringLiteral("LBLFC_DT_HR_INSP"), insp, 0, 1, {}, 3),
+        Control::inCell(K::Box, TESRON_MEMBER(LBLFC_DT_HR_INSP), insp, 0, 1, {}, 3),
         Control::inCell(K::Label, QStringLiteral("LBLT_INSPECAO"), insp, 1, 0, QStringLiteral("P.I")),
-        Control::inCell(K::ComboBox, QStringLiteral("CMBINSPECAO"), insp, 1, 1),
+        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBINSPECAO), insp, 1, 1),
         Control::inCell(K::ColumnLayout, alternatives, insp, 2, 0, {}, 4),
-        Control::inBox(K::Frame, help, alternatives, QStringLiteral("AJUDA")),
+        Control::inBox(K::Frame, Name(help, FRAINSPECAO_AJUDA), alternatives, QStringLiteral("AJUDA")),
         Control::inBox(K::Label, QStringLiteral("LBLAJUDA_INSPECAO"), help, kAjudaInspecao),
-        Control::inBox(K::Frame, report, alternatives, QStringLiteral("LAUDO DA INSPEÇÃO VISUAL")),
+        Control::inBox(K::Frame, Name(report, FRAINSPECAO_LAUDO), alternatives, QStringLiteral("LAUDO DA INSPEÇÃO VISUAL")),
         Control::inCell(K::Label, QStringLiteral("LBLT_MOTIVODEV"), report, 0, 0, QStringLiteral("MOTIVO RECUSA DA INSPEÇÃO VISUAL")),
-        Control::inCell(K::ComboBox, QStringLiteral("CMBMOTIVODEV"), report, 0, 1),
+        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBMOTIVODEV), report, 0, 1),
         Control::inCell(K::Label, QStringLiteral("LBLT_RESTRICAO"), report, 1, 0, QStringLiteral("RESTRIÇÃO")),
-        Control::inCell(K::ComboBox, QStringLiteral("CMBRESTRIÇÃO"), report, 1, 1),
-        Control::inCell(K::Field, QStringLiteral("LBLMPNCORRETO"), report, 2, 0, QStringLiteral("PN CORRETO")),
-        Control::inCell(K::TextBox, QStringLiteral("TXTPNCORRETO"), report, 2, 1),
-        Control::inBox(K::Frame, sale, alternatives, QStringLiteral("INSPEÇÃO VISUAL GARANTIA DE VENDA")),
+        Control::inCell(K::ComboBox, Name(QStringLiteral("CMBRESTRIÇÃO"), CMBRESTRICAO), report, 1, 1),
+        Control::inCell(K::Field, TESRON_MEMBER(LBLMPNCORRETO), report, 2, 0, QStringLiteral("PN CORRETO")),
+        Control::inCell(K::TextBox, TESRON_MEMBER(TXTPNCORRETO), report, 2, 1),
+        Control::inBox(K::Frame, Name(sale, FRAGVDA), alternatives, QStringLiteral("INSPEÇÃO VISUAL GARANTIA DE VENDA")),
         Control{K::RowLayout, QStringLiteral("LAYGVDA"), sale},
         Control::inBox(K::Label, QStringLiteral("LBLT_ACAO"), QStringLiteral("LAYGVDA"), QStringLiteral("AÇÃO A SER TOMADA")),
-        Control::inBox(K::TypingComboBox, QStringLiteral("CMBACAO"), QStringLiteral("LAYGVDA"), {}, 1),
+        Control::inBox(K::TypingComboBox, TESRON_MEMBER(CMBACAO), QStringLiteral("LAYGVDA"), {}, 1),
     });
-    FRAINSPECAO = control<ui::Frame>(insp);
     addPanel(FRAINSPECAO);
-    LBLFC_DT_HR_INSP = control<ui::Label>(QStringLiteral("LBLFC_DT_HR_INSP"));
-    CMBINSPECAO = control<ui::ComboBox>(QStringLiteral("CMBINSPECAO"));
     CMBINSPECAO->setMinimumWidth(ui::twips(2400));
-    FRAINSPECAO_AJUDA = control<ui::Frame>(help);
     control<ui::Label>(QStringLiteral("LBLAJUDA_INSPECAO"))->setWordWrap(true);
-    FRAINSPECAO_LAUDO = control<ui::Frame>(report);
-    CMBMOTIVODEV = control<ui::ComboBox>(QStringLiteral("CMBMOTIVODEV"));
-    CMBRESTRICAO = control<ui::ComboBox>(QStringLiteral("CMBRESTRIÇÃO"));
-    LBLMPNCORRETO = control<ui::Label>(QStringLiteral("LBLMPNCORRETO"));
-    TXTPNCORRETO = control<ui::TextBox>(QStringLiteral("TXTPNCORRETO"));
     TXTPNCORRETO->setMaxLength(60);   // the restriction's divergent part number
     TXTPNCORRETO->setVisible(false);
     layoutOf<QGridLayout>(report)->setColumnStretch(1, 1);
-    FRAGVDA = control<ui::Frame>(sale);
-    CMBACAO = control<ui::ComboBox>(QStringLiteral("CMBACAO"));
     for (ui::Frame* f : {FRAINSPECAO_AJUDA, FRAINSPECAO_LAUDO, FRAGVDA}) addPanel(f);
     TXTOBSINSP = new ui::TextArea(QStringLiteral("TXTOBSINSP"), FRAINSPECAO, falha::kObservacaoMax);
     TXTOBSINSP->setMinimumHeight(ui::twips(900));
     setControls({
         Control::inCell(K::Label, QStringLiteral("LBLT_OBSINSP"), insp, 3, 0, QStringLiteral("OBSERVAÇÃO DA INSPEÇÃO - Max 255 caracteres"), 4),
         Control::inCell(K::Existing, QStringLiteral("TXTOBSINSP"), insp, 4, 0, {}, 4),
-        Control::inCell(K::Frame, ibm, insp, 5, 0, QStringLiteral("IBM"), 4),
+        Control::inCell(K::Frame, Name(ibm, FRAIBM), insp, 5, 0, QStringLiteral("IBM"), 4),
         Control{K::RowLayout, QStringLiteral("LAYIBM"), ibm},
         Control::inBox(K::Label, QStringLiteral("LBLT_RMA"), QStringLiteral("LAYIBM"), QStringLiteral("RMA")),
-        Control::inBox(K::TextBox, QStringLiteral("TXTRMA"), QStringLiteral("LAYIBM"), {}, 1),
+        Control::inBox(K::TextBox, TESRON_MEMBER(TXTRMA), QStringLiteral("LAYIBM"), {}, 1),
     });
-    TXTRMA = control<ui::TextBox>(QStringLiteral("TXTRMA"));
     TXTRMA->setMaxLength(60);
-    FRAIBM = control<ui::Frame>(ibm);
     addPanel(FRAIBM);
     auto* g = layoutOf<QGridLayout>(insp);
     g->setRowStretch(6, 1);
@@ -428,7 +389,7 @@ void MORVAN_FRMANALISEFALHA::buildReceiptPages() {
     // Each page one frame of captioned values.
     const QString fiscal = QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), rmr = QStringLiteral("FRAPRENOTA_RMR"), rmerc = QStringLiteral("FRAPRENOTA_RMERC");
     Fields f;
-    f.rows << Control::inBox(K::Frame, fiscal, QStringLiteral("TABPRENOTA/0"), QStringLiteral("PRENOTA FISCAL"));
+    f.rows << Control::inBox(K::Frame, Name(fiscal, FRAPRENOTA_PRENOTAFISCAL), QStringLiteral("TABPRENOTA/0"), QStringLiteral("PRENOTA FISCAL"));
     f.add(fiscal, 0, 0, QStringLiteral("LBLNR_FISCAL"), QStringLiteral("NR FISCAL"));
     f.add(fiscal, 1, 0, QStringLiteral("LBLCNOP"), QStringLiteral("cNOP"));
     f.add(fiscal, 1, 2, QStringLiteral("LBLNATUREZA_OPERACAO"), QStringLiteral("NATUREZA DA OPERAÇÃO"));
@@ -436,13 +397,13 @@ void MORVAN_FRMANALISEFALHA::buildReceiptPages() {
     f.add(fiscal, 2, 2, QStringLiteral("LBLTIPO_PRENOTA"), QStringLiteral("TIPO DE PRENOTA FISCAL"));
     f.add(fiscal, 3, 0, QStringLiteral("LBLPRNF"), QStringLiteral("PRNF"));
     f.add(fiscal, 3, 2, QStringLiteral("LBLNOME_PRENOTA"), QStringLiteral("PRENOTA FISCAL"));
-    f.rows << Control::inBox(K::Frame, rmr, QStringLiteral("TABPRENOTA/1"), QStringLiteral("RMR"));
+    f.rows << Control::inBox(K::Frame, Name(rmr, FRAPRENOTA_RMR), QStringLiteral("TABPRENOTA/1"), QStringLiteral("RMR"));
     f.add(rmr, 0, 0, QStringLiteral("LBLRMR1"), QStringLiteral("RMR"));
     f.add(rmr, 1, 0, QStringLiteral("LBLFC_DT_HR_EM_RMR"), QStringLiteral("EMITIDO POR -DATA E HORA"), 3);
     f.add(rmr, 2, 0, QStringLiteral("LBLIDtRMR"), QStringLiteral("TIPO DE RMR"));
     f.add(rmr, 2, 2, QStringLiteral("LBLTIPO_RMR"), QString());
     f.add(rmr, 3, 0, QStringLiteral("LBLTIPO_PROTOCOLO"), QStringLiteral("PROTOCOLO DE ENTRADA"), 3);
-    f.rows << Control::inBox(K::Frame, rmerc, QStringLiteral("TABPRENOTA/2"), QStringLiteral("RMERC"));
+    f.rows << Control::inBox(K::Frame, Name(rmerc, FRAPRENOTA_RMERC), QStringLiteral("TABPRENOTA/2"), QStringLiteral("RMERC"));
     f.add(rmerc, 0, 0, QStringLiteral("LBLDT_HR_EM_RMERC"), QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), 3);
     f.add(rmerc, 1, 0, QStringLiteral("LBLSITUACAO_RMERC"), QStringLiteral("SITUAÇÃO DO RMERC"), 3);
     f.add(rmerc, 2, 0, QStringLiteral("LBLIDtRMERC"), QStringLiteral("TIPO DE RMERC"));
@@ -450,9 +411,6 @@ void MORVAN_FRMANALISEFALHA::buildReceiptPages() {
     setControls(f.rows);
     f.widen(*this);
     control<ui::Label>(QStringLiteral("LBLNATUREZA_OPERACAO"))->setWordWrap(true);
-    FRAPRENOTA_PRENOTAFISCAL = control<ui::Frame>(fiscal);
-    FRAPRENOTA_RMR = control<ui::Frame>(rmr);
-    FRAPRENOTA_RMERC = control<ui::Frame>(rmerc);
     for (const auto& [frame, lastRow] : {std::pair{fiscal, 4}, {rmr, 4}, {rmerc, 3}}) {
         addPanel(control<ui::Frame>(frame));
         auto* g = layoutOf<QGridLayout>(frame);
@@ -469,16 +427,13 @@ void MORVAN_FRMANALISEFALHA::buildSearchPage() {
     };
     const QString search = QStringLiteral("FRAPESQUISA");
     setControls({
-        {K::Frame, search, QStringLiteral("TABGERAL/6"), 60, 60, 7440, 5820, QStringLiteral("PESQUISA DETALHADA")},
+        {K::Frame, Name(search, FRAPESQUISA), QStringLiteral("TABGERAL/6"), 60, 60, 7440, 5820, QStringLiteral("PESQUISA DETALHADA")},
         {K::Label, QStringLiteral("LBLT_NUMERO"), search, 120, 330, 2160, 255, QStringLiteral("ORDEM DE SERVIÇO")},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), search, 2340, 270, 1380, 345, {}, 0, 10},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), search, 2340, 270, 1380, 345, {}, 0, 10},
         {K::Label, QStringLiteral("LBLT_ORDENAR"), search, 3840, 330, 960, 255, QStringLiteral("ORDENAR")},
-        {K::ComboBox, QStringLiteral("CMBORDENAR"), search, 4800, 270, 2460, 345},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), search, 4800, 270, 2460, 345},
     });
-    FRAPESQUISA = control<ui::Frame>(search);
     addPanel(FRAPESQUISA);
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
-    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
     party = new PartySelector(host, FRAPESQUISA);
     const QString kinds = party->FRARAZAOSOCIAL->objectName();
     QList<Control> partyRows{at(party->FRARAZAOSOCIAL, search, 120, 720, 7200, 1000), at(party->CMBRAZAOSOCIAL, kinds, 1920, 560, 5120, 315)};
@@ -491,24 +446,21 @@ void MORVAN_FRMANALISEFALHA::buildSearchPage() {
     sectors = new CodeListFilters(host, FRAPESQUISA);
     QList<Control> lastRows;
     if (auto* f = FRAPESQUISA->findChild<ui::Frame*>(QStringLiteral("FRADIRETORIA"))) lastRows << at(f, search, 120, 3420, 7200, 1200);
-    lastRows << Control{K::Frame, QStringLiteral("FRALASTROIBM"), QStringLiteral("TABGERAL/6"), 7620, 60, 4080, 2100, QStringLiteral("LASTRO IBM")};
+    lastRows << Control{K::Frame, TESRON_MEMBER(FRALASTROIBM), QStringLiteral("TABGERAL/6"), 7620, 60, 4080, 2100, QStringLiteral("LASTRO IBM")};
     setControls(lastRows);
-    FRALASTROIBM = control<ui::Frame>(QStringLiteral("FRALASTROIBM"));
     addPanel(FRALASTROIBM);
     // The RMA list under its caption, across the frame: its entries are long.
     const QString lastro = QStringLiteral("FRALASTROIBM");
     setControls({
         Control::inCell(K::Label, QStringLiteral("LBLT_RMA_NUMBER"), lastro, 0, 0, QStringLiteral("RMA NUMBER"), 2),
-        Control::inCell(K::ComboBox, QStringLiteral("CMBRMA"), lastro, 1, 0, {}, 2),
+        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBRMA), lastro, 1, 0, {}, 2),
     });
     TXTSPGIBM = new ui::MaskEdBox(QStringLiteral("TXTSPGIBM"), FRALASTROIBM, QStringLiteral("##/##"));
     setControls({
         Control::inCell(K::Label, QStringLiteral("LBLT_SEMANA"), lastro, 2, 0, QStringLiteral("SEMANA")),
         Control::inCell(K::Existing, QStringLiteral("TXTSPGIBM"), lastro, 2, 1),
-        Control::inCell(K::Check, QStringLiteral("CHKDOA"), lastro, 3, 0, QStringLiteral("MATERIAL DOA"), 2),
+        Control::inCell(K::Check, TESRON_MEMBER(CHKDOA), lastro, 3, 0, QStringLiteral("MATERIAL DOA"), 2),
     });
-    CMBRMA = control<ui::ComboBox>(QStringLiteral("CMBRMA"));
-    CHKDOA = control<ui::CheckBox>(QStringLiteral("CHKDOA"));
     auto* g = layoutOf<QGridLayout>(lastro);
     g->setRowStretch(4, 1);
     g->setColumnStretch(1, 1);

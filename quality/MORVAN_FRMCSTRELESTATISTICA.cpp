@@ -64,12 +64,10 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOp
     // Step and report choice.
     using K = FormFrame::Kind;
     setControls({
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 0, 11880, 840, QStringLiteral("RELATORIOS VELDO")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 0, 11880, 840, QStringLiteral("RELATORIOS VELDO")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 360, 5600, 315},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 5880, 360, 5880, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 5880, 360, 5880, 315},
     });
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
     addPanel(FRAOPCAO);
     addPanel(CMBOPCAO);
 
@@ -96,24 +94,17 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOp
     // The report options: the kind, then a captioned list a row.
     const QString options = QStringLiteral("FRARELATORIO");
     QList<Control> optionRows{
-        {K::Frame, options, QStringLiteral("FRAPESQUISA"), 7120, 1300, 4500, 2400, QStringLiteral("Opções do Relatorio")},
-        {K::Option, QStringLiteral("OPTANALITICO"), options, 120, 300, 1500, 300, QStringLiteral("Analitico")},
-        {K::Option, QStringLiteral("OPTSINTETICO"), options, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
+        {K::Frame, Name(options, FRARELATORIO), QStringLiteral("FRAPESQUISA"), 7120, 1300, 4500, 2400, QStringLiteral("Opções do Relatorio")},
+        {K::Option, TESRON_MEMBER(OPTANALITICO), options, 120, 300, 1500, 300, QStringLiteral("Analitico")},
+        {K::Option, TESRON_MEMBER(OPTSINTETICO), options, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
     };
-    const struct { const char* name; const char* caption; int top; } lists[] = {
-        {"CMBGRID", "Grid", 700}, {"CMBRELATORIO", "Relatorio", 1100}, {"CMBORDENAR", "Ordenar Por", 1500}};
+    const struct { Name name; const char* caption; int top; } lists[] = {
+        {TESRON_MEMBER(CMBGRID), "Grid", 700}, {TESRON_MEMBER(CMBRELATORIO), "Relatorio", 1100}, {TESRON_MEMBER(CMBORDENAR), "Ordenar Por", 1500}};
     for (const auto& r : lists) {
-        const QString name = QString::fromLatin1(r.name);
-        optionRows << Control{K::Label, QStringLiteral("LBLT_") + name.mid(3), options, 120, r.top + 40, 1300, 255, QString::fromUtf8(r.caption)}
-                   << Control{K::ComboBox, name, options, 1500, r.top, 2880, 315};
+        optionRows << Control{K::Label, QStringLiteral("LBLT_") + r.name.mid(3), options, 120, r.top + 40, 1300, 255, QString::fromUtf8(r.caption)}
+                   << Control{K::ComboBox, r.name, options, 1500, r.top, 2880, 315};
     }
     setControls(optionRows);
-    FRARELATORIO = control<ui::Frame>(options);
-    OPTANALITICO = control<ui::OptionButton>(QStringLiteral("OPTANALITICO"));
-    OPTSINTETICO = control<ui::OptionButton>(QStringLiteral("OPTSINTETICO"));
-    CMBGRID = control<ui::ComboBox>(QStringLiteral("CMBGRID"));
-    CMBRELATORIO = control<ui::ComboBox>(QStringLiteral("CMBRELATORIO"));
-    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
     for (ui::Frame* f : {party->FRARAZAOSOCIAL, party->FRAMOSTRARRS, nfe->FRANOTAENTRADA, product->FRAPRODUTO, period->FRADATAS, FRARELATORIO})
         if (f) addPanel(f);
 
@@ -249,23 +240,17 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOp
     ui::placeTwips(BTPESQUISAR, 60, 7620, 1200, 450);
     addActionButton(BTPESQUISAR);
     setControls({
-        {K::Button, QStringLiteral("BtImp"), {}, 1320, 7620, 1200, 450, QStringLiteral("&Imprimir")},
-        {K::Button, QStringLiteral("BTEXCEL"), {}, 2580, 7620, 1200, 450, QStringLiteral("&Exportar")},
-        {K::Button, QStringLiteral("BTCSTA"), {}, 4560, 7620, 1700, 450, QStringLiteral("Csta VELDO")},
-        {K::Button, QStringLiteral("BTESTATISTICA_VELDO"), {}, 6320, 7620, 1900, 450, QStringLiteral("Estatistica VELDO")},
-        {K::Button, QStringLiteral("BTESTATISTICA_AF"), {}, 8280, 7620, 1900, 450, QStringLiteral("Estatistica A.Falha")},
-        {K::Button, QStringLiteral("BTFICHA"), {}, 10240, 7620, 1700, 450, QStringLiteral("Ficha Tecnica")},
+        {K::Button, TESRON_MEMBER(BtImp), {}, 1320, 7620, 1200, 450, QStringLiteral("&Imprimir")},
+        {K::Button, TESRON_MEMBER(BTEXCEL), {}, 2580, 7620, 1200, 450, QStringLiteral("&Exportar")},
+        {K::Button, TESRON_MEMBER(BTCSTA), {}, 4560, 7620, 1700, 450, QStringLiteral("Csta VELDO")},
+        {K::Button, TESRON_MEMBER(BTESTATISTICA_VELDO), {}, 6320, 7620, 1900, 450, QStringLiteral("Estatistica VELDO")},
+        {K::Button, TESRON_MEMBER(BTESTATISTICA_AF), {}, 8280, 7620, 1900, 450, QStringLiteral("Estatistica A.Falha")},
+        {K::Button, TESRON_MEMBER(BTFICHA), {}, 10240, 7620, 1700, 450, QStringLiteral("Ficha Tecnica")},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 60, 8160, 7800, 600},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 8160, 1200, 600, QStringLiteral("&Ajuda")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9300, 8160, 1200, 600, QStringLiteral("&Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10560, 8160, 1200, 600, QStringLiteral("&Sair")},
     });
-    BtImp = control<ui::CommandButton>(QStringLiteral("BtImp"));
-    BTEXCEL = control<ui::CommandButton>(QStringLiteral("BTEXCEL"));
-    BTCSTA = control<ui::CommandButton>(QStringLiteral("BTCSTA"));
-    BTESTATISTICA_VELDO = control<ui::CommandButton>(QStringLiteral("BTESTATISTICA_VELDO"));
-    BTESTATISTICA_AF = control<ui::CommandButton>(QStringLiteral("BTESTATISTICA_AF"));
-    BTFICHA = control<ui::CommandButton>(QStringLiteral("BTFICHA"));
     for (ui::CommandButton* b : {BtImp, BTEXCEL, BTCSTA, BTESTATISTICA_VELDO, BTESTATISTICA_AF, BTFICHA}) addActionButton(b);
 
     // The states: the step and report choice, then the report's filters on their two tabs.

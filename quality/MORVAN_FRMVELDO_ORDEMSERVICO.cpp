@@ -116,12 +116,10 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     using K = FormFrame::Kind;
     // The step's choice; the option list is never shown.
     setControls({
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 60, 5400, 800, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 60, 5400, 800, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5100, 315},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO")},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO")},
     });
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
     CMBOPCAO->setVisible(false);
 
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
@@ -135,15 +133,15 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     // (a name, a label) takes the room of two.
     const QString os = QStringLiteral("FRAORDEMSERVICO");
     QList<Control> header{Control::inBox(K::Frame, os, QStringLiteral("TABGERAL/0"), QStringLiteral("DADOS DA OS"))};
-    struct Shown { const char* name; const char* caption; bool wide; };
+    struct Shown { Name name; const char* caption; bool wide; };
     const QList<QList<Shown>> rows = {
         {{"LBLOS", "OS", false}, {"LBLRMR", "RMR", false}, {"LBLNFENTRADA", "NF ENTRADA", false}, {"LBLDTNFENTRADA", "DATA NF", false}},
         {{"LBLNOMEPRODUTO", "PRODUTO", true}, {"LBLPN_CLIENTE", "PN CLIENTE", true}},
         {{"LBLPARTN", "PARTNUMBER", true}, {"LBLCTRLINTERNO", "CTRL INTERNO", false}, {"LBLSERIE", "SERIE", false}},
         {{"LBLNOMECCSP", "CONTA", true}, {"LBLCCSP", "CCSP", false}, {"LBLCS", "CS", false}},
         {{"LBLCONTASERVICO", "SERVIÇO", true}, {"LBLTPDEBITO", "DEBITO", false}, {"LBLDM", "DM", false}},
-        {{"LBLCLIENTE", "CLIENTE", true}, {"LBLSITITEM", "SITUAÇÃO ITEM", true}},
-        {{"LBLDATAENTRADA", "ENTRADA", false}, {"LBLHORAENTRADA", "HORA", false}, {"LBLDIAS", "DIAS", false}, {"LBLSEMANA", "SEMANA", false}},
+        {{"LBLCLIENTE", "CLIENTE", true}, {TESRON_MEMBER(LBLSITITEM), "SITUAÇÃO ITEM", true}},
+        {{"LBLDATAENTRADA", "ENTRADA", false}, {"LBLHORAENTRADA", "HORA", false}, {"LBLDIAS", "DIAS", false}, {TESRON_MEMBER(LBLSEMANA), "SEMANA", false}},
         {{"LBLSTATUS_PRODUTO", "SIT. PRODUTO", false}, {"LBLSTATUSOS", "SIT. OS", false}},
         {{"LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", true}, {"LBLNOMETECNICO", "TECNICO", true}},
         {{"LBLIBM52S", "52S", true}, {"LBLSETOR", "SETOR", true}},
@@ -152,16 +150,15 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     for (const QList<Shown>& row : rows) {
         int col = 0;
         for (const Shown& v : row) {
-            const QString name = QString::fromLatin1(v.name);
-            header << Control::inCell(K::Label, QStringLiteral("LBLT_") + name.mid(3), os, n, col, QString::fromUtf8(v.caption))
-                   << Control::inCell(K::Box, name, os, n, col + 1, {}, v.wide ? 3 : 1);
+            header << Control::inCell(K::Label, QStringLiteral("LBLT_") + v.name.mid(3), os, n, col, QString::fromUtf8(v.caption))
+                   << Control::inCell(K::Box, v.name, os, n, col + 1, {}, v.wide ? 3 : 1);
             col += v.wide ? 4 : 2;
         }
         ++n;
     }
     // Below the values: the divergent part number, then the order's status.
     const QString status = QStringLiteral("FRASTATUS_VANTORIS");
-    header << Control::inCell(K::Label, QStringLiteral("LBLMOSTRARPNCORRETO"), os, n + 1, 0, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), 4)
+    header << Control::inCell(K::Label, TESRON_MEMBER(LBLMOSTRARPNCORRETO), os, n + 1, 0, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), 4)
            << Control::inCell(K::Label, QStringLiteral("LBLPNCORRETO"), os, n + 1, 4, {}, 4)
            << Control::inCell(K::Frame, status, os, n + 2, 0, QStringLiteral("STATUS"), 8)
            << Control::inCell(K::Existing, QStringLiteral("LBLSPK"), status, 0, 0)
@@ -172,9 +169,9 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     header << Control::inBox(K::Frame, audit, QStringLiteral("TABGERAL/1"))
            << Control::inBox(K::Frame, approve, audit, QStringLiteral("DADOS DE FECHAMENTO"))
            << Control::inCell(K::Label, QStringLiteral("LBLT_EMBALAGEM"), approve, 0, 0, QStringLiteral("EMBALAGEM"))
-           << Control::inCell(K::ComboBox, QStringLiteral("CMBEMBALAGEM"), approve, 0, 1)
+           << Control::inCell(K::ComboBox, TESRON_MEMBER(CMBEMBALAGEM), approve, 0, 1)
            << Control::inCell(K::Label, QStringLiteral("LBLT_OBSVELDO"), approve, 1, 0, QStringLiteral("OBSERVAÇÃO"))
-           << Control::inCell(K::TextBox, QStringLiteral("TXTOBSVELDO"), approve, 1, 1, {}, 3);
+           << Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBSVELDO), approve, 1, 1, {}, 3);
     // The closing data, each under its caption.
     int c = 0;
     for (const auto& [nm, caption] : {std::pair{"LBLAUDITOR", "AUDITOR"}, {"LBLCODAUDITOR", "CÓDIGO"}, {"LBLDATAPRONTO", "DATA"}, {"LBLHORAPRONTO", "HORA"}}) {
@@ -187,16 +184,17 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
                               QStringLiteral("REPROVAÇÃO DO VELDO - INFORME O MOTIVO DA REPROVAÇÃO DO PRODUTO E A OBSERVAÇÃO DA REPROVAÇÃO E TECLE CONFIRMAR PARA ENCERRAR O PROCESSO ,CASO DESEJE ABORTAR A OPERAÇÃO TECLE CANCELAR"),
                               3)
            << Control::inCell(K::Label, QStringLiteral("LBLT_MOTIVO"), reject, 1, 0, QStringLiteral("MOTIVO DA REPROVAÇÃO"))
-           << Control::inCell(K::ComboBox, QStringLiteral("CMBMOTIVOREPROVA"), reject, 1, 1)
+           << Control::inCell(K::ComboBox, TESRON_MEMBER(CMBMOTIVOREPROVA), reject, 1, 1)
            << Control::inCell(K::Label, QStringLiteral("LBLCODMREPROVA"), reject, 1, 2)
            << Control::inCell(K::Label, QStringLiteral("LBLT_OBSREPROVA"), reject, 2, 0, QStringLiteral("OBSERVAÇÃO DO TESSIRONDO"))
-           << Control::inCell(K::TextBox, QStringLiteral("TXTOBSERVREPROVADO"), reject, 2, 1, {}, 2);
+           << Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBSERVREPROVADO), reject, 2, 1, {}, 2);
 
     // Tab 3: the technician's data and the laboratory grids.
     const QString lab = QStringLiteral("FRAFIM");
     header << Control::inBox(K::Frame, lab, QStringLiteral("TABGERAL/3"), QStringLiteral("DADOS DO LABORATORIO"))
-           << Control::inBox(K::TextBox, QStringLiteral("TXTDEFEITOENCONTRADO"), lab) << Control::inBox(K::TextBox, QStringLiteral("TXTOBS_CONCLUIR"), lab);
-    for (const char* nm : {"LBLTDA", "LBLNOME_STS", "LBLSOLUCAO", "LBLCODTEC"}) header << Control::inBox(K::Label, QString::fromLatin1(nm), lab);
+           << Control::inBox(K::TextBox, TESRON_MEMBER(TXTDEFEITOENCONTRADO), lab) << Control::inBox(K::TextBox, TESRON_MEMBER(TXTOBS_CONCLUIR), lab);
+    for (const Name& nm : std::initializer_list<Name>{TESRON_MEMBER(LBLTDA), "LBLNOME_STS", "LBLSOLUCAO", "LBLCODTEC"})
+        header << Control::inBox(K::Label, nm, lab);
     setControls(header);
     auto frame = [this](const QString& name) { return control<ui::Frame>(name); };
     auto label = [this](const char* name) { return control<ui::Label>(QString::fromLatin1(name)); };
@@ -205,24 +203,14 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     layoutOf<QGridLayout>(os)->setVerticalSpacing(4);
     for (int col = 1; col < 8; col += 2) layoutOf<QGridLayout>(os)->setColumnStretch(col, 1);
     LBLSPK->setVisible(true);
-    LBLMOSTRARPNCORRETO = label("LBLMOSTRARPNCORRETO");
-    LBLSITITEM = label("LBLSITITEM");
-    LBLSEMANA = label("LBLSEMANA");
     FRAAUDITORIA = frame(audit);
     FRAAPROVAR = frame(approve);
     FRAREPROVACAO = frame(reject);
-    CMBEMBALAGEM = control<ui::ComboBox>(QStringLiteral("CMBEMBALAGEM"));
-    TXTOBSVELDO = control<ui::TextBox>(QStringLiteral("TXTOBSVELDO"));
     label("LBLINSTRUCAO_REPROVA")->setWordWrap(true);
-    CMBMOTIVOREPROVA = control<ui::ComboBox>(QStringLiteral("CMBMOTIVOREPROVA"));
-    TXTOBSERVREPROVADO = control<ui::TextBox>(QStringLiteral("TXTOBSERVREPROVADO"));
     layoutOf<QVBoxLayout>(audit)->addStretch(1);
     FRAFIM = frame(lab);
-    TXTDEFEITOENCONTRADO = control<ui::TextBox>(QStringLiteral("TXTDEFEITOENCONTRADO"));
-    TXTOBS_CONCLUIR = control<ui::TextBox>(QStringLiteral("TXTOBS_CONCLUIR"));
     TXTDEFEITOENCONTRADO->setReadOnly(true);
     TXTOBS_CONCLUIR->setReadOnly(true);
-    LBLTDA = label("LBLTDA");
 
     // Tabs 2 and 4 (frames no state fills), 5 to 7: the lot's lists and the work list, each a grid
     // on its frame, and the calendar beside the lot's audit.
@@ -253,57 +241,44 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
         Control::inBox(K::Existing, QStringLiteral("GRIDFICHATEC"), lab),
         Control::inBox(K::Existing, QStringLiteral("GRIDAUDITAR"), auditing),
         Control::inBox(K::Existing, QStringLiteral("GRIDPRODUTOS"), lot),
-        Control::inBox(K::Label, QStringLiteral("LBLITENSELECIONADOS"), lot),
+        Control::inBox(K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), lot),
         Control::inBox(K::Existing, QStringLiteral("GRIDDADOS"), result),
-        Control::inBox(K::Label, QStringLiteral("LBLITENSELECIONADOS_OS"), result),
+        Control::inBox(K::Label, TESRON_MEMBER(LBLITENSELECIONADOS_OS), result),
     });
-    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
-    LBLITENSELECIONADOS_OS = label("LBLITENSELECIONADOS_OS");
     // Tab 8: reversal and search, each frame placed on the tab below.
     const QString reversal = QStringLiteral("FRAESTORNAR"), searching = QStringLiteral("FRAPESQUISA"), key = QStringLiteral("FRAOS"),
                   protocol = QStringLiteral("FRAPESQUISA_RMR");
     QList<Control> tab8{
         Control::inBox(K::Frame, reversal, QStringLiteral("TABGERAL/8"), QStringLiteral("JUSTIFICATIVA")),
-        Control::inCell(K::ComboBox, QStringLiteral("CMBJUSTIFICATIVA"), reversal, 0, 0),
+        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA), reversal, 0, 0),
         Control::inCell(K::Label, QStringLiteral("LBLCES"), reversal, 0, 1),
-        Control::inCell(K::TextBox, QStringLiteral("TXTJUSTIFICATIVA"), reversal, 1, 0, {}, 2),
+        Control::inCell(K::TextBox, TESRON_MEMBER(TXTJUSTIFICATIVA), reversal, 1, 0, {}, 2),
         Control::inCell(K::Label, QStringLiteral("LBLMSGESTORNO"), reversal, 2, 0,
                         QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"),
                         2),
-        Control::inCell(K::Check, QStringLiteral("CHKESTORNO"), reversal, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 2),
+        Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO), reversal, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 2),
     };
     int c8 = 0;
     for (const char* nm : {"LBLREGESTORNO", "LBLCTRLEESTORNO", "LBLNRCTRLESTORNO", "LBLTABELA", "LBLCAMPO", "LBLINFORMACAO"})
         tab8 << Control::inCell(K::Field, QString::fromLatin1(nm), reversal, 4, c8++);
     tab8 << Control::inBox(K::Frame, searching, QStringLiteral("TABGERAL/8"), QStringLiteral("PESQUISA"))
          << Control::inBox(K::Frame, key, searching, QStringLiteral("NR OS"))
-         << Control::inCell(K::Option, QStringLiteral("OPTOS"), key, 0, 0, QStringLiteral("OS"))
-         << Control::inCell(K::Option, QStringLiteral("OPTCTRLI"), key, 0, 1, QStringLiteral("CTRLI"))
-         << Control::inCell(K::Option, QStringLiteral("OPTSERIE"), key, 0, 2, QStringLiteral("SERIE"))
-         << Control::inCell(K::Label, QStringLiteral("LBLMSGOS"), key, 1, 0, {}, 3)
-         << Control::inCell(K::Label, QStringLiteral("LBLMOSTRAOS"), key, 2, 0, orderkey::kind(QStringLiteral("OS"))->label)
-         << Control::inCell(K::TextBox, QStringLiteral("TXTNUMERO"), key, 2, 1, {}, 2)
+         << Control::inCell(K::Option, TESRON_MEMBER(OPTOS), key, 0, 0, QStringLiteral("OS"))
+         << Control::inCell(K::Option, TESRON_MEMBER(OPTCTRLI), key, 0, 1, QStringLiteral("CTRLI"))
+         << Control::inCell(K::Option, TESRON_MEMBER(OPTSERIE), key, 0, 2, QStringLiteral("SERIE"))
+         << Control::inCell(K::Label, TESRON_MEMBER(LBLMSGOS), key, 1, 0, {}, 3)
+         << Control::inCell(K::Label, TESRON_MEMBER(LBLMOSTRAOS), key, 2, 0, orderkey::kind(QStringLiteral("OS"))->label)
+         << Control::inCell(K::TextBox, TESRON_MEMBER(TXTNUMERO), key, 2, 1, {}, 2)
          << Control::inBox(K::Frame, protocol, searching, QStringLiteral("RMR"))
-         << Control::inBox(K::TextBox, QStringLiteral("TXTRMR"), protocol)
-         << Control::inBox(K::Label, QStringLiteral("LBLMSG"), protocol, QStringLiteral("E OBRIGATORIO INFORMAR O CLIENTE E O PN_CLIENTE"));
+         << Control::inBox(K::TextBox, TESRON_MEMBER(TXTRMR), protocol)
+         << Control::inBox(K::Label, TESRON_MEMBER(LBLMSG), protocol, QStringLiteral("E OBRIGATORIO INFORMAR O CLIENTE E O PN_CLIENTE"));
     setControls(tab8);
     FRAESTORNAR = frame(reversal);
-    CMBJUSTIFICATIVA = control<ui::ComboBox>(QStringLiteral("CMBJUSTIFICATIVA"));
-    TXTJUSTIFICATIVA = control<ui::TextBox>(QStringLiteral("TXTJUSTIFICATIVA"));
-    CHKESTORNO = control<ui::CheckBox>(QStringLiteral("CHKESTORNO"));
     label("LBLMSGESTORNO")->setWordWrap(true);
     layoutOf<QGridLayout>(reversal)->setRowStretch(5, 1);   // the reversal's fields read from the top, not spread over the tab
     FRAPESQUISA = frame(searching);
     FRAOS = frame(key);
-    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
-    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
-    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
-    LBLMOSTRAOS = label("LBLMOSTRAOS");
-    LBLMSGOS = label("LBLMSGOS");
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
     FRAPESQUISA_RMR = frame(protocol);
-    TXTRMR = control<ui::TextBox>(QStringLiteral("TXTRMR"));
-    LBLMSG = label("LBLMSG");
     LBLMSG->setWordWrap(true);
     party = new PartySelector(host, TABGERAL->page(8));
     product = new ProductPanel(host, TABGERAL->page(8));

@@ -67,19 +67,15 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     // The step and its option; the protocol's status.
     using K = FormFrame::Kind;
     setControls({
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 60, 5760, 780, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 60, 5760, 780, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 3900, 330},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 4140, 300, 1500, 330},
-        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 5880, 60, 6060, 780, QStringLiteral("STATUS DO RMR")},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 4140, 300, 1500, 330},
+        {K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 5880, 60, 6060, 780, QStringLiteral("STATUS DO RMR")},
         {K::Existing, QStringLiteral("LBLSPK"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 270, 720, 450},
-        {K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 900, 270, 5040, 450},
+        {K::Box, TESRON_MEMBER(LBLSTATUS_VANTORIS), QStringLiteral("FRASTATUS_VANTORIS"), 900, 270, 5040, 450},
     });
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
     LBLSPK->setVisible(true);
     LBLSPK->setFrameShape(QFrame::Panel);
-    LBLSTATUS_VANTORIS = control<ui::Label>(QStringLiteral("LBLSTATUS_VANTORIS"));
     LBLSTATUS_VANTORIS->setWordWrap(true);   // a long status text takes a second line
     m_labels.insert(QStringLiteral("LBLSPK"), LBLSPK);
     m_labels.insert(QStringLiteral("LBLSTATUS_VANTORIS"), LBLSTATUS_VANTORIS);
