@@ -81,22 +81,20 @@ QList<FormFrame::Control> ReportConsole::resultPage(const QString& frame) {
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), control<ui::Frame>(frame), 2, 2);
     return {
         {Kind::Existing, QStringLiteral("GRIDDADOS"), frame, 120, 240, 11400, 5160},
-        {Kind::Label, QStringLiteral("LBLITENSELECIONADOS"), frame, 120, 5460, 5600, 300, QStringLiteral("FORAM SELECIONADOS ITEMS")},
+        {Kind::Label, TESRON_MEMBER(LBLITENSELECIONADOS), frame, 120, 5460, 5600, 300, QStringLiteral("FORAM SELECIONADOS ITEMS")},
     };
 }
 
 QList<FormFrame::Control> ReportConsole::buttonRow(int helpWidth, int left, std::initializer_list<Button> buttons) {
     QList<Control> row{{Kind::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 7500, helpWidth, 600}};
     for (const Button& b : buttons) {
-        row << Control{b.kind, QString::fromLatin1(b.name), {}, left, 7500, b.width, 600, b.caption ? QString::fromUtf8(b.caption) : QString()};
+        row << Control{b.kind, b.name, {}, left, 7500, b.width, 600, b.caption ? QString::fromUtf8(b.caption) : QString()};
         left += b.width + 60;
     }
     return row;
 }
 
 void ReportConsole::bindResult(ui::CommandButton* print) {
-    LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
-    BTEXCEL = control<ui::CommandButton>(QStringLiteral("BTEXCEL"));
     printButton = print;
 }
 

@@ -95,7 +95,7 @@ protected:
     // The help line, then the buttons left to right from `left`, 60 twips apart.
     struct Button {
         Kind kind;
-        const char* name;
+        Name name;
         const char* caption;
         int width;
     };

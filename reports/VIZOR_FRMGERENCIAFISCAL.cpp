@@ -38,22 +38,17 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
     const QString choice = QStringLiteral("FRAOPCAO"), legend = QStringLiteral("FRADADOS");
     // The procedure, step and option choice; what each kind of consult answers; the tab strip.
     QList<Control> top{
-        {K::Frame, choice, {}, 60, 0, 11880, 780, QStringLiteral("SELECIONE")},
-        {K::ComboBox, QStringLiteral("CMBSELECAO"), choice, 120, 330, 5880, 315},
+        {K::Frame, Name(choice, FRAOPCAO), {}, 60, 0, 11880, 780, QStringLiteral("SELECIONE")},
+        {K::ComboBox, TESRON_MEMBER(CMBSELECAO), choice, 120, 330, 5880, 315},
         {K::Existing, QStringLiteral("CMBSEL"), choice, 6120, 330, 5640, 315},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), choice, 6120, 330, 5640, 315},   // never shown
-        {K::Frame, legend, {}, 60, 840, 11880, 5400, QStringLiteral("GERENCIA FISCAL")},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), choice, 6120, 330, 5640, 315},   // never shown
+        {K::Frame, Name(legend, FRADADOS), {}, 60, 840, 11880, 5400, QStringLiteral("GERENCIA FISCAL")},
     };
     const QStringList legendLines = addLegend(top, legend, QStringLiteral("LBLLEGENDA"), 720, 11400);
     setControls(top);
     makeTabs({QStringLiteral("PESQUISA"), QStringLiteral(" FILTRAR DETALHES"), QStringLiteral("RESULTADO PESQUISA")},
-             {{K::Frame, QStringLiteral("FRAPESQUISA_FISCAL"), QStringLiteral("TABGERAL/0"), 60, 60, 11640, 6000}});
+             {{K::Frame, TESRON_MEMBER(FRAPESQUISA_FISCAL), QStringLiteral("TABGERAL/0"), 60, 60, 11640, 6000}});
     wrapLegend(legendLines);
-    FRAOPCAO = control<ui::Frame>(choice);
-    CMBSELECAO = control<ui::ComboBox>(QStringLiteral("CMBSELECAO"));
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    FRADADOS = control<ui::Frame>(legend);
-    FRAPESQUISA_FISCAL = control<ui::Frame>(QStringLiteral("FRAPESQUISA_FISCAL"));
 
     // Page 0: party, fiscal document, product and period on the left; ordering, report
     // options and the short filters on the right.
@@ -70,46 +65,37 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
         {K::Existing, product->FRAPRODUTO->objectName(), search, 120, 2730, 7000, 1500},
         {K::Existing, product->FRAPRODUTO_SELECIONADO->objectName(), search, 120, 2730, 7000, 1500},
         {K::Existing, period->FRADATAS->objectName(), search, 120, 4270, 5400, 1640},
-        {K::Frame, order, search, 7240, 120, 4280, 900, QStringLiteral("ORDENAR")},
+        {K::Frame, Name(order, FRAORDENAR), search, 7240, 120, 4280, 900, QStringLiteral("ORDENAR")},
         {K::Label, QStringLiteral("LBLMORDENAR"), order, 120, 240, 2700, 255, QStringLiteral("ORDENAR POR")},
-        {K::ComboBox, QStringLiteral("CMBORDENAR"), order, 120, 500, 2700, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), order, 120, 500, 2700, 315},
         {K::Label, QStringLiteral("LBLMITG"), order, 2940, 240, 1200, 255, QStringLiteral("TOTAL ")},
-        {K::Label, QStringLiteral("LBLITG"), order, 2940, 500, 1200, 315},
-        {K::Frame, report, search, 7240, 1080, 4280, 900, QStringLiteral("OPÇOES RELATORIO")},
-        {K::ComboBox, QStringLiteral("CMBRELATORIO"), report, 120, 500, 2200, 315},
+        {K::Label, TESRON_MEMBER(LBLITG), order, 2940, 500, 1200, 315},
+        {K::Frame, Name(report, FRARELATORIO), search, 7240, 1080, 4280, 900, QStringLiteral("OPÇOES RELATORIO")},
+        {K::ComboBox, TESRON_MEMBER(CMBRELATORIO), report, 120, 500, 2200, 315},
         {K::Label, QStringLiteral("LBLMGRID"), report, 2440, 240, 1700, 255, QStringLiteral("Grid")},
-        {K::ComboBox, QStringLiteral("CMBGRID"), report, 2440, 500, 1700, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBGRID), report, 2440, 500, 1700, 315},
     });
-    FRAORDENAR = control<ui::Frame>(order);
-    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
-    LBLITG = control<ui::Label>(QStringLiteral("LBLITG"));
-    FRARELATORIO = control<ui::Frame>(report);
-    CMBRELATORIO = control<ui::ComboBox>(QStringLiteral("CMBRELATORIO"));
-    CMBGRID = control<ui::ComboBox>(QStringLiteral("CMBGRID"));
     occ = new OccFilter(host, FRAPESQUISA_FISCAL);
     QList<Control> shortFilters{
         {K::Label, QStringLiteral("LBLMORDEMCOMPRA"), search, 7240, 2100, 2000, 255, QStringLiteral("ORDEM COMPRA")},
         {K::Existing, occ->TXTORDEMCOMPRA->objectName(), search, 7240, 2360, 2000, 315},
         {K::Label, QStringLiteral("LBLMRMR"), search, 9360, 2100, 2160, 255, QStringLiteral("RMR")},
-        {K::TextBox, QStringLiteral("TXTRMR"), search, 9360, 2360, 2160, 315},
+        {K::TextBox, TESRON_MEMBER(TXTRMR), search, 9360, 2360, 2160, 315},
     };
-    const struct { const char* name; const char* marker; const char* caption; int top; } lists[] = {
-        {"CMBSETOR", "LBLMSETOR", "DEPTO", 2800}, {"CMBITEM", "LBLMITEM", "SIT ITEM", 3500}, {"CMBNOME_CCSP", "LBLMNOME_CCSP", "CCSP", 4200}};
+    const struct { Name name; const char* marker; const char* caption; int top; } lists[] = {
+        {TESRON_MEMBER(CMBSETOR), "LBLMSETOR", "DEPTO", 2800},
+        {TESRON_MEMBER(CMBITEM), "LBLMITEM", "SIT ITEM", 3500},
+        {TESRON_MEMBER(CMBNOME_CCSP), "LBLMNOME_CCSP", "CCSP", 4200}};
     for (const auto& r : lists)
         shortFilters << Control{K::Label, QString::fromLatin1(r.marker), search, 7240, r.top, 4280, 255, QString::fromUtf8(r.caption)}
-                     << Control{K::ComboBox, QString::fromLatin1(r.name), search, 7240, r.top + 260, 4280, 315};
-    shortFilters << Control{K::Frame, QStringLiteral("FRAFILTRAR_DETALHES"), QStringLiteral("TABGERAL/1"), 60, 60, 11640, 5900};
+                     << Control{K::ComboBox, r.name, search, 7240, r.top + 260, 4280, 315};
+    shortFilters << Control{K::Frame, TESRON_MEMBER(FRAFILTRAR_DETALHES), QStringLiteral("TABGERAL/1"), 60, 60, 11640, 5900};
     setControls(shortFilters);
-    TXTRMR = control<ui::TextBox>(QStringLiteral("TXTRMR"));
     TXTRMR->KeyPress = [this](int& k) {
         hostproc::TXTRMR_KeyPress(*this, k);
         // A receipt typed or changed is a filter of the next search.
         if (k != 0 && k != keys::Enter) host.showSearch();
     };
-    CMBSETOR = control<ui::ComboBox>(QStringLiteral("CMBSETOR"));
-    CMBITEM = control<ui::ComboBox>(QStringLiteral("CMBITEM"));
-    CMBNOME_CCSP = control<ui::ComboBox>(QStringLiteral("CMBNOME_CCSP"));
-    FRAFILTRAR_DETALHES = control<ui::Frame>(QStringLiteral("FRAFILTRAR_DETALHES"));
 
     // Page 1: the unit's keys and the detail lists; page 2: the result; the buttons, beside the help line.
     osKeys = new OsKeyFilters(host, FRAFILTRAR_DETALHES);
@@ -125,52 +111,39 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
         {K::Label, QStringLiteral("LBLMSERIE"), keysFrame, 120, 900, 5140, 255, QStringLiteral("NUMERO DE SERIE")},
         {K::Existing, osKeys->TXTSERIE_PECA->objectName(), keysFrame, 120, 1160, 5140, 315},
     };
-    const struct { const char* name; const char* marker; const char* caption; int left, top, width; } detailLists[] = {
-        {"CMBDM", "LBLMDM", "DM", 120, 1860, 2600},
-        {"CMBPRAZO", "LBLMPRAZO", "PRAZO", 2840, 1860, 2680},
-        {"CMBSTATUS", "LBLMSTATUS", "STATUS DO SISTEMA VANTORIS", 120, 2560, 5400}};
+    const struct { Name name; const char* marker; const char* caption; int left, top, width; } detailLists[] = {
+        {TESRON_MEMBER(CMBDM), "LBLMDM", "DM", 120, 1860, 2600},
+        {TESRON_MEMBER(CMBPRAZO), "LBLMPRAZO", "PRAZO", 2840, 1860, 2680},
+        {TESRON_MEMBER(CMBSTATUS), "LBLMSTATUS", "STATUS DO SISTEMA VANTORIS", 120, 2560, 5400}};
     for (const auto& r : detailLists)
         rest << Control{K::Label, QString::fromLatin1(r.marker), details, r.left, r.top, r.width, 255, QString::fromUtf8(r.caption)}
-             << Control{K::ComboBox, QString::fromLatin1(r.name), details, r.left, r.top + 260, r.width, 315};
-    rest << Control{K::Frame, detailed, details, 5760, 120, 5760, 1100, QStringLiteral("PESQUISA DETALHADA")}
-         << Control{K::ComboBox, QStringLiteral("CMBPESQUISA"), detailed, 120, 400, 1800, 315}
-         << Control{K::ComboBox, QStringLiteral("CMBCONSULTA"), detailed, 2040, 400, 1800, 315}
-         << Control{K::TextBox, QStringLiteral("TXTPESQUISA"), detailed, 3960, 400, 1680, 315}
-         << Control{K::Frame, ibm, details, 5760, 1360, 5760, 1700, QStringLiteral("OPÇOES IBM")}
+             << Control{K::ComboBox, r.name, details, r.left, r.top + 260, r.width, 315};
+    rest << Control{K::Frame, Name(detailed, FRAPESQUISA), details, 5760, 120, 5760, 1100, QStringLiteral("PESQUISA DETALHADA")}
+         << Control{K::ComboBox, TESRON_MEMBER(CMBPESQUISA), detailed, 120, 400, 1800, 315}
+         << Control{K::ComboBox, TESRON_MEMBER(CMBCONSULTA), detailed, 2040, 400, 1800, 315}
+         << Control{K::TextBox, TESRON_MEMBER(TXTPESQUISA), detailed, 3960, 400, 1680, 315}
+         << Control{K::Frame, Name(ibm, FRAIBM), details, 5760, 1360, 5760, 1700, QStringLiteral("OPÇOES IBM")}
          << Control{K::Label, QStringLiteral("LBLMPROCESSO"), ibm, 120, 240, 2600, 255, QStringLiteral("PSIBM")}
-         << Control{K::ComboBox, QStringLiteral("CMBPROCESSO"), ibm, 120, 500, 2600, 315}
-         << Control{K::TextBox, QStringLiteral("TXTPROCESSO"), ibm, 1500, 500, 1220, 315};
-    const struct { const char* name; const char* marker; const char* caption; int left, top; } ibmBoxes[] = {
-        {"TXTSI", "LBLMSI", "SI", 2880, 240}, {"TXTPSGIBM", "LBLMPSGIBM", "SPGIBM", 120, 900}, {"TXTVEM", "LBLMVEM", "VEM", 2880, 900}};
+         << Control{K::ComboBox, TESRON_MEMBER(CMBPROCESSO), ibm, 120, 500, 2600, 315}
+         << Control{K::TextBox, TESRON_MEMBER(TXTPROCESSO), ibm, 1500, 500, 1220, 315};
+    const struct { Name name; const char* marker; const char* caption; int left, top; } ibmBoxes[] = {
+        {TESRON_MEMBER(TXTSI), "LBLMSI", "SI", 2880, 240},
+        {TESRON_MEMBER(TXTPSGIBM), "LBLMPSGIBM", "SPGIBM", 120, 900},
+        {TESRON_MEMBER(TXTVEM), "LBLMVEM", "VEM", 2880, 900}};
     for (const auto& r : ibmBoxes)
         rest << Control{K::Label, QString::fromLatin1(r.marker), ibm, r.left, r.top, 1700, 255, QString::fromLatin1(r.caption)}
-             << Control{K::TextBox, QString::fromLatin1(r.name), ibm, r.left, r.top + 260, 1700, 315};
-    rest << Control{K::Frame, result, QStringLiteral("TABGERAL/2"), 60, 60, 11640, 5900};
+             << Control{K::TextBox, r.name, ibm, r.left, r.top + 260, 1700, 315};
+    rest << Control{K::Frame, Name(result, FRARESULTADO), QStringLiteral("TABGERAL/2"), 60, 60, 11640, 5900};
     setControls(rest);
     setControls(resultPage(result)
                 + buttonRow(4900, 5100,
                             {{K::Existing, "BTPESQUISAR", "&Pesquisar", 1080},
-                             {K::Button, "BTIMPRESSAO", "Im&primir", 1080},
-                             {K::Button, "BTEXCEL", "&Exportar", 1080},
+                             {K::Button, TESRON_MEMBER(BTIMPRESSAO), "Im&primir", 1080},
+                             {K::Button, TESRON_MEMBER(BTEXCEL), "&Exportar", 1080},
                              {K::Existing, "BTAJUDA", "AJUDA", 1080},
                              {K::Existing, "BTCANCELAR", nullptr, 1080},
                              {K::Existing, "BtSair", "&Sair", 1080}}));
-    CMBDM = control<ui::ComboBox>(QStringLiteral("CMBDM"));
-    CMBPRAZO = control<ui::ComboBox>(QStringLiteral("CMBPRAZO"));
-    CMBSTATUS = control<ui::ComboBox>(QStringLiteral("CMBSTATUS"));
-    FRAPESQUISA = control<ui::Frame>(detailed);
-    CMBPESQUISA = control<ui::ComboBox>(QStringLiteral("CMBPESQUISA"));
-    CMBCONSULTA = control<ui::ComboBox>(QStringLiteral("CMBCONSULTA"));
-    TXTPESQUISA = control<ui::TextBox>(QStringLiteral("TXTPESQUISA"));
-    FRAIBM = control<ui::Frame>(ibm);
-    CMBPROCESSO = control<ui::ComboBox>(QStringLiteral("CMBPROCESSO"));
-    TXTPROCESSO = control<ui::TextBox>(QStringLiteral("TXTPROCESSO"));
     TXTPROCESSO->setVisible(false);
-    TXTSI = control<ui::TextBox>(QStringLiteral("TXTSI"));
-    TXTPSGIBM = control<ui::TextBox>(QStringLiteral("TXTPSGIBM"));
-    TXTVEM = control<ui::TextBox>(QStringLiteral("TXTVEM"));
-    FRARESULTADO = control<ui::Frame>(result);
-    BTIMPRESSAO = control<ui::CommandButton>(QStringLiteral("BTIMPRESSAO"));
     bindResult(BTIMPRESSAO);
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBSEL), static_cast<QWidget*>(CMBOPCAO),
                        static_cast<QWidget*>(FRAORDENAR), static_cast<QWidget*>(FRADADOS), static_cast<QWidget*>(TABGERAL),

@@ -65,26 +65,23 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
         return Control{K::Existing, w->objectName(), parent, left, top, width, height};
     };
     // The frame that fills a tab's page.
-    auto page = [](const char* name, int tab, const QString& caption = QString()) {
-        return Control{K::Frame, QString::fromLatin1(name), QStringLiteral("TABGERAL/%1").arg(tab), 60, 60, 11640, 5900, caption};
+    auto page = [](const Name& name, int tab, const QString& caption = QString()) {
+        return Control{K::Frame, name, QStringLiteral("TABGERAL/%1").arg(tab), 60, 60, 11640, 5900, caption};
     };
 
     // The step and report choice.
     setControls({
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 0, 11880, 780, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 0, 11880, 780, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 330, 5700, 315},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 6000, 330, 5760, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 6000, 330, 5760, 315},
     });
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
 
     makeTabs({QStringLiteral("Pesquisa"), QStringLiteral("Ordem Serv"), QStringLiteral("Produto"), QStringLiteral("Saida"),
               QStringLiteral("Faturamento"), QStringLiteral("+Detalhes"), QStringLiteral("Informação"), QStringLiteral("Resultado"),
               QStringLiteral("Sintético")},
-             {page("FRAPESQUISA_FISCAL", T_PESQUISA)});
+             {page(TESRON_MEMBER(FRAPESQUISA_FISCAL), T_PESQUISA)});
 
     // Tab 0: party, received document, period, report options, department and sector, purchase order.
-    FRAPESQUISA_FISCAL = control<ui::Frame>(QStringLiteral("FRAPESQUISA_FISCAL"));
     party = new PartySelector(host, FRAPESQUISA_FISCAL);
     nfe = new ReceivedNfeFilter(host, FRAPESQUISA_FISCAL);
     period = new PeriodPanel(host, FRAPESQUISA_FISCAL);
@@ -98,23 +95,16 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
         at(occ->FRAOCC, searchPage, 120, 3480, 7000, 1300),
         at(occ->LBLMTIPO_OCC, occ->FRAOCC->objectName(), 120, 620, 1800, 255),
         at(occ->CMBTIPO_OCC, occ->FRAOCC->objectName(), 120, 880, 3600, 315),
-        {K::Frame, report, searchPage, 5640, 1560, 5800, 1800, QStringLiteral("Opçoes de Relatorio")},
-        {K::Option, QStringLiteral("OPTANALITICO"), report, 120, 300, 1500, 300, QStringLiteral("Analitico")},
-        {K::Option, QStringLiteral("OPTSINTETICO"), report, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
+        {K::Frame, Name(report, FRARELATORIO), searchPage, 5640, 1560, 5800, 1800, QStringLiteral("Opçoes de Relatorio")},
+        {K::Option, TESRON_MEMBER(OPTANALITICO), report, 120, 300, 1500, 300, QStringLiteral("Analitico")},
+        {K::Option, TESRON_MEMBER(OPTSINTETICO), report, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
         {K::Label, QStringLiteral("LBLMGRID"), report, 120, 700, 1500, 255, QStringLiteral("Grid Sel")},
-        {K::ComboBox, QStringLiteral("CMBGRID"), report, 1700, 660, 3900, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBGRID), report, 1700, 660, 3900, 315},
         {K::Label, QStringLiteral("LBLMRELATORIO"), report, 120, 1060, 1500, 255, QStringLiteral("Relatorio")},
-        {K::ComboBox, QStringLiteral("CMBRELATORIO"), report, 1700, 1020, 3900, 315},
-        {K::Label, QStringLiteral("LBLMORDENAR"), report, 120, 1420, 1500, 255, QStringLiteral("Ordenar Por.:")},
-        {K::ComboBox, QStringLiteral("CMBORDENAR"), report, 1700, 1380, 3900, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBRELATORIO), report, 1700, 1020, 3900, 315},
+        {K::Label, TESRON_MEMBER(LBLMORDENAR), report, 120, 1420, 1500, 255, QStringLiteral("Ordenar Por.:")},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), report, 1700, 1380, 3900, 315},
     });
-    FRARELATORIO = control<ui::Frame>(report);
-    OPTANALITICO = control<ui::OptionButton>(QStringLiteral("OPTANALITICO"));
-    OPTSINTETICO = control<ui::OptionButton>(QStringLiteral("OPTSINTETICO"));
-    CMBGRID = control<ui::ComboBox>(QStringLiteral("CMBGRID"));
-    CMBRELATORIO = control<ui::ComboBox>(QStringLiteral("CMBRELATORIO"));
-    LBLMORDENAR = control<ui::Label>(QStringLiteral("LBLMORDENAR"));
-    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
 
     // Tabs 1 to 5: the order keys and the code lists, each list on the tab of its subject.
     osKeys = new OsKeyFilters(host, TABGERAL->page(T_OS));
@@ -142,9 +132,8 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
     setControls({
         at(product->FRAPRODUTO, productPage, 120, 3000, 7000, 1500),
         at(product->FRAPRODUTO_SELECIONADO, productPage, 120, 3000, 7000, 1500),
-        page("FRAPESQUISA_FILTRO_SAIDA", T_SAIDA),
+        page(TESRON_MEMBER(FRAPESQUISA_FILTRO_SAIDA), T_SAIDA),
     });
-    FRAPESQUISA_FILTRO_SAIDA = control<ui::Frame>(QStringLiteral("FRAPESQUISA_FILTRO_SAIDA"));
     fiscal = new FiscalDocFilter(host, FRAPESQUISA_FILTRO_SAIDA);
     // The exit-control kind, the technical solution, the billing kind and the pre-invoice
     // kind: lists that neither search reads and the console fills none of, so they rest,
@@ -153,36 +142,26 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
                   billingPage = QStringLiteral("FRAPESQUISA_FILTRO_FATURAMENTO"), detailPage = QStringLiteral("FRAPESQUISA_FILTRO_DETALHE");
     setControls({
         at(fiscal->FRADOC, exitPage, 120, 1200, 7000, 1500),
-        {K::Frame, exitControl, exitPage, 120, 2820, 7000, 1200, QStringLiteral("Protocolo de Saida")},
+        {K::Frame, Name(exitControl, FRACONTROLESAIDA), exitPage, 120, 2820, 7000, 1200, QStringLiteral("Protocolo de Saida")},
         {K::Label, QStringLiteral("LBLMNR_ERM"), exitControl, 120, 370, 2400, 255, QStringLiteral("NR PROTOCOLO (ERM)")},
-        {K::TextBox, QStringLiteral("TXTNR_ERM"), exitControl, 2640, 330, 2400, 315},
-        page("FRAPESQUISA_FILTRO_FATURAMENTO", T_FATURAMENTO),
-        page("FRAPESQUISA_FILTRO_DETALHE", T_DETALHES),
+        {K::TextBox, TESRON_MEMBER(TXTNR_ERM), exitControl, 2640, 330, 2400, 315},
+        page(TESRON_MEMBER(FRAPESQUISA_FILTRO_FATURAMENTO), T_FATURAMENTO),
+        page(TESRON_MEMBER(FRAPESQUISA_FILTRO_DETALHE), T_DETALHES),
         {K::Label, QStringLiteral("LBLMTIPO_CTRLS"), exitControl, 120, 800, 2400, 255, QStringLiteral("TIPO CTRLS")},
-        {K::ComboBox, QStringLiteral("CMBTIPO_CTRLS"), exitControl, 2640, 760, 4200, 315},
-        {K::Frame, QStringLiteral("FRASTS"), exitPage, 120, 4140, 7000, 800, QStringLiteral("Solução Tecnica")},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_CTRLS), exitControl, 2640, 760, 4200, 315},
+        {K::Frame, TESRON_MEMBER(FRASTS), exitPage, 120, 4140, 7000, 800, QStringLiteral("Solução Tecnica")},
         {K::Label, QStringLiteral("LBLMSTS"), QStringLiteral("FRASTS"), 120, 370, 2400, 255, QStringLiteral("SOLUÇÃO TECNICA")},
-        {K::ComboBox, QStringLiteral("CMBSTS"), QStringLiteral("FRASTS"), 2640, 330, 4200, 315},
-        {K::Frame, QStringLiteral("FRAFAT"), billingPage, 120, 720, 7000, 800, QStringLiteral("Faturamento")},
+        {K::ComboBox, TESRON_MEMBER(CMBSTS), QStringLiteral("FRASTS"), 2640, 330, 4200, 315},
+        {K::Frame, TESRON_MEMBER(FRAFAT), billingPage, 120, 720, 7000, 800, QStringLiteral("Faturamento")},
         {K::Label, QStringLiteral("LBLMTIPO_FAT"), QStringLiteral("FRAFAT"), 120, 370, 2400, 255, QStringLiteral("TIPO DE FATURAMENTO")},
-        {K::ComboBox, QStringLiteral("CMBTIPO_FAT"), QStringLiteral("FRAFAT"), 2640, 330, 4200, 315},
-        {K::Frame, QStringLiteral("FRATIPOPRENOTA"), detailPage, 120, 720, 9720, 800, QStringLiteral("Prenota")},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_FAT), QStringLiteral("FRAFAT"), 2640, 330, 4200, 315},
+        {K::Frame, TESRON_MEMBER(FRATIPOPRENOTA), detailPage, 120, 720, 9720, 800, QStringLiteral("Prenota")},
     });
-    FRACONTROLESAIDA = control<ui::Frame>(exitControl);
-    TXTNR_ERM = control<ui::TextBox>(QStringLiteral("TXTNR_ERM"));
     TXTNR_ERM->KeyPress = [this](int& k) {
         if (!keys::isDigit(k) && k != keys::Backspace) k = 0;
         else host.ATUALIZAR_PESQUISA();
     };
-    FRAPESQUISA_FILTRO_FATURAMENTO = control<ui::Frame>(billingPage);
-    FRAPESQUISA_FILTRO_DETALHE = control<ui::Frame>(detailPage);
-    CMBTIPO_CTRLS = control<ui::ComboBox>(QStringLiteral("CMBTIPO_CTRLS"));
-    FRASTS = control<ui::Frame>(QStringLiteral("FRASTS"));
-    CMBSTS = control<ui::ComboBox>(QStringLiteral("CMBSTS"));
-    FRAFAT = control<ui::Frame>(QStringLiteral("FRAFAT"));
-    CMBTIPO_FAT = control<ui::ComboBox>(QStringLiteral("CMBTIPO_FAT"));
     for (ui::ComboBox* idle : {CMBTIPO_CTRLS, CMBSTS, CMBTIPO_FAT}) ui::rest(idle, kNotInSearch);
-    FRATIPOPRENOTA = control<ui::Frame>(QStringLiteral("FRATIPOPRENOTA"));
     codes = new CodeListFilters(host, FRAPESQUISA_FILTRO_DETALHE);
     codes->frame()->setVisible(false);
     // Each code list on the tab of its subject; in the narrow sector frame each caption stands above its list.
@@ -215,18 +194,16 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
     }
 
     // Tab 6: what each kind of consultation answers; tab 7: the result; tab 8: the grouping boxes, in two columns.
-    lists << page("FRADADOS", T_INFORMACAO, QStringLiteral("RELATORIOS VIZOR"));
+    lists << page(TESRON_MEMBER(FRADADOS), T_INFORMACAO, QStringLiteral("RELATORIOS VIZOR"));
     const QStringList helpLines = addLegend(lists, QStringLiteral("FRADADOS"), QStringLiteral("LBLINFO"), 640, 11200);
-    lists << page("FRARESULTADO", T_RESULTADO);
+    lists << page(TESRON_MEMBER(FRARESULTADO), T_RESULTADO);
     setControls(lists);
     for (QWidget* w : placed) w->show();
     if (ui::ComboBox* prenota = codes->list(QStringLiteral("CMBTIPOPRENOTA"))) ui::rest(prenota, kNotInSearch);
     wrapLegend(helpLines);
-    FRADADOS = control<ui::Frame>(QStringLiteral("FRADADOS"));
-    FRARESULTADO = control<ui::Frame>(QStringLiteral("FRARESULTADO"));
     QList<Control> rest = resultPage(QStringLiteral("FRARESULTADO"));
-    rest << Control{K::Label, QStringLiteral("LBLQTDE_REG"), QStringLiteral("FRARESULTADO"), 5880, 5460, 5600, 300}
-         << page("FRAAGRUPAMENTO", T_SINTETICO, QStringLiteral("OPÇOES DE AGRUPAMENTO"));
+    rest << Control{K::Label, TESRON_MEMBER(LBLQTDE_REG), QStringLiteral("FRARESULTADO"), 5880, 5460, 5600, 300}
+         << page(TESRON_MEMBER(FRAAGRUPAMENTO), T_SINTETICO, QStringLiteral("OPÇOES DE AGRUPAMENTO"));
     {
         int i = 0;
         for (const grouping::BoxInfo& b : grouping::boxes()) {
@@ -237,19 +214,15 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
     // The buttons, beside the help line.
     rest << buttonRow(3600, 3840,
                       {{K::Existing, "BTPESQUISAR", "&Pesquisar", 1000},
-                       {K::Button, "BTIMPRIMIR", "&Imprimir", 1000},
-                       {K::Button, "BTEXCEL", "&Exportar", 1000},
-                       {K::Button, "BTESTATISTICA", "Estatistica Vizor", 1560},
+                       {K::Button, TESRON_MEMBER(BTIMPRIMIR), "&Imprimir", 1000},
+                       {K::Button, TESRON_MEMBER(BTEXCEL), "&Exportar", 1000},
+                       {K::Button, TESRON_MEMBER(BTESTATISTICA), "Estatistica Vizor", 1560},
                        {K::Existing, "BTAJUDA", "&Ajuda", 1000},
                        {K::Existing, "BTCANCELAR", "&Cancelar", 1000},
                        {K::Existing, "BtSair", "&Sair", 1000}});
     setControls(rest);
-    LBLQTDE_REG = control<ui::Label>(QStringLiteral("LBLQTDE_REG"));
-    FRAAGRUPAMENTO = control<ui::Frame>(QStringLiteral("FRAAGRUPAMENTO"));
     for (const grouping::BoxInfo& b : grouping::boxes()) CHKAGRP[int(b.box)] = control<ui::CheckBox>(b.checkBox);
-    BTIMPRIMIR = control<ui::CommandButton>(QStringLiteral("BTIMPRIMIR"));
     bindResult(BTIMPRIMIR);
-    BTESTATISTICA = control<ui::CommandButton>(QStringLiteral("BTESTATISTICA"));
     ui::rest(BTESTATISTICA, ui::kNotYetAvailable);
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBOPCAO), static_cast<QWidget*>(TABGERAL),
                        static_cast<QWidget*>(FRAPESQUISA_FISCAL), static_cast<QWidget*>(party->FRARAZAOSOCIAL),
