@@ -145,62 +145,62 @@ void COMPRA_FRMSOLICITACOMPRA::buildControls() {
     TABGERAL->setTwips(120, 1440, 11760, 5880);
     QList<Control> l;
     // The step frame, with the help line and the hidden identity labels.
-    l << Control{K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 30, 11760, 1350, QStringLiteral("SELECIONE")}
+    l << Control{K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 30, 11760, 1350, QStringLiteral("SELECIONE")}
       << Control{K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5160, 315, {}, 1}
       << Control{K::Existing, QStringLiteral("LBLSELECAO"), QStringLiteral("FRAOPCAO"), 120, 720, 5160, 300}
       << Control{K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5400, 180, 6240, 1110}
-      << Control{K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 300, 5160, 315};
-    for (const char* n : {"LBLOUTROFORM", "LBLIDtSCPRA", "LBLDOE", "LBLCFSCPRA", "LBLOPERACAO", "LBLNIVELATUAL"})
-        l << Control{K::Field, QString::fromLatin1(n), QStringLiteral("FRAOPCAO")};
-    l << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 120, 60, 11760, 1260}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 300, 5160, 315};
+    for (const Name& n : {TESRON_MEMBER(LBLOUTROFORM), TESRON_MEMBER(LBLIDtSCPRA), TESRON_MEMBER(LBLDOE), TESRON_MEMBER(LBLCFSCPRA), TESRON_MEMBER(LBLOPERACAO), TESRON_MEMBER(LBLNIVELATUAL)})
+        l << Control{K::Field, n, QStringLiteral("FRAOPCAO")};
+    l << Control{K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 120, 60, 11760, 1260}
       << Control{K::Label, QStringLiteral("LBLCAP_STATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 300, 5000, 300,
                  QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")}
       << Control{K::Label, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 660, 5000, 300};
 
     // Tab 0: the request header.
     const QString t0 = QStringLiteral("TABGERAL/0");
-    auto field = [&l](const char* cap, const char* name, const QString& parent, int left, int top, int width, K kind = K::Box) {
-        l << Control{K::Label, QStringLiteral("LBLCAP_") + QString::fromLatin1(name), parent, left, top, width, 240, QString::fromUtf8(cap)}
-          << Control{kind, QString::fromLatin1(name), parent, left, top + 255, width, 315};
+    auto field = [&l](const char* cap, const Name& name, const QString& parent, int left, int top, int width, K kind = K::Box) {
+        l << Control{K::Label, QStringLiteral("LBLCAP_") + name, parent, left, top, width, 240, QString::fromUtf8(cap)}
+          << Control{kind, name, parent, left, top + 255, width, 315};
     };
-    l << Control{K::Frame, QStringLiteral("FRAPEDIDOCPRA"), t0, 60, 60, 11520, 5160};
+    l << Control{K::Frame, TESRON_MEMBER(FRAPEDIDOCPRA), t0, 60, 60, 11520, 5160};
     const QString h = QStringLiteral("FRAPEDIDOCPRA");
-    field("NR SCPRA", "LBLnScpra", h, 120, 240, 1500);
-    field("EMITIDO POR -DATA E HORA", "LBLFC_DT_HR_EM_SCPRA", h, 1740, 240, 4500);
-    field("STATUS DO PEDIDO", "CMBSTATUSSCPRA", h, 6360, 240, 2400, K::ComboBox);
-    field("SOLICITANTE", "LBLCOMPRADOR", h, 120, 900, 3600);
-    field("TIPO DE SCPRA", "LBLTIPOSCPRA", h, 3840, 900, 4920);
-    l << Control{K::ComboBox, QStringLiteral("CMBTIPOSCPRA"), h, 3840, 1155, 4920, 315};
-    field("DEPARTAMENTO", "LBLDEPARTAMENTO", h, 120, 1560, 3600);
-    field("TIPO DE ESTOQUE", "LBLTIPODEESTOQUE", h, 3840, 1560, 4260);
-    l << Control{K::Box, QStringLiteral("LBLCODESTQ"), h, 8160, 1815, 600, 315};
+    field("NR SCPRA", TESRON_MEMBER(LBLnScpra), h, 120, 240, 1500);
+    field("EMITIDO POR -DATA E HORA", TESRON_MEMBER(LBLFC_DT_HR_EM_SCPRA), h, 1740, 240, 4500);
+    field("STATUS DO PEDIDO", TESRON_MEMBER(CMBSTATUSSCPRA), h, 6360, 240, 2400, K::ComboBox);
+    field("SOLICITANTE", TESRON_MEMBER(LBLCOMPRADOR), h, 120, 900, 3600);
+    field("TIPO DE SCPRA", TESRON_MEMBER(LBLTIPOSCPRA), h, 3840, 900, 4920);
+    l << Control{K::ComboBox, TESRON_MEMBER(CMBTIPOSCPRA), h, 3840, 1155, 4920, 315};
+    field("DEPARTAMENTO", TESRON_MEMBER(LBLDEPARTAMENTO), h, 120, 1560, 3600);
+    field("TIPO DE ESTOQUE", TESRON_MEMBER(LBLTIPODEESTOQUE), h, 3840, 1560, 4260);
+    l << Control{K::Box, TESRON_MEMBER(LBLCODESTQ), h, 8160, 1815, 600, 315};
     l << Control{K::Label, QStringLiteral("LBLCAP_TXTJUSTIFICATIVA"), h, 120, 2200, 8220, 240,
                  QStringLiteral("JUSTIFICATIVA PARA COMPRA DOS ITENS -maximo de 255 caracters")};
-    l << Control{K::Frame, QStringLiteral("FRASUPERVISOR"), h, 8520, 2220, 2880, 2760, QStringLiteral("POSIÇÃO DO SUPERVISOR")};
+    l << Control{K::Frame, TESRON_MEMBER(FRASUPERVISOR), h, 8520, 2220, 2880, 2760, QStringLiteral("POSIÇÃO DO SUPERVISOR")};
     const QString sup = QStringLiteral("FRASUPERVISOR");
-    field("POSIÇÃO", "LBLPOSICAO_SUPERVISOR", sup, 120, 300, 2640);
-    field("SUPERVISOR", "LBLSUPERVISOR", sup, 120, 960, 2640);
-    field("DATA EMISSÃO ", "LBLDATA_SUP", sup, 120, 1620, 1260);
-    field("HORA EMISSÃO ", "LBLHR_SUP", sup, 1500, 1620, 1260);
-    l << Control{K::Field, QStringLiteral("LBLCF_GER"), sup};
+    field("POSIÇÃO", TESRON_MEMBER(LBLPOSICAO_SUPERVISOR), sup, 120, 300, 2640);
+    field("SUPERVISOR", TESRON_MEMBER(LBLSUPERVISOR), sup, 120, 960, 2640);
+    field("DATA EMISSÃO ", TESRON_MEMBER(LBLDATA_SUP), sup, 120, 1620, 1260);
+    field("HORA EMISSÃO ", TESRON_MEMBER(LBLHR_SUP), sup, 1500, 1620, 1260);
+    l << Control{K::Field, TESRON_MEMBER(LBLCF_GER), sup};
 
     // Tab 1: the items, and the panel that alters or removes one.
     const QString t1 = QStringLiteral("TABGERAL/1");
-    l << Control{K::Frame, QStringLiteral("FRAPRODUTOS"), t1, 60, 60, 11520, 3480};
+    l << Control{K::Frame, TESRON_MEMBER(FRAPRODUTOS), t1, 60, 60, 11520, 3480};
     l << Control{K::Label, QStringLiteral("LBLCAP_LBLQTDEITEM"), QStringLiteral("FRAPRODUTOS"), 120, 3060, 1380, 255, QStringLiteral("QTDE ITEMS")}
-      << Control{K::Box, QStringLiteral("LBLQTDEITEM"), QStringLiteral("FRAPRODUTOS"), 1560, 3030, 1200, 315}
+      << Control{K::Box, TESRON_MEMBER(LBLQTDEITEM), QStringLiteral("FRAPRODUTOS"), 1560, 3030, 1200, 315}
       << Control{K::Label, QStringLiteral("LBLCAP_LBLITEMS"), QStringLiteral("FRAPRODUTOS"), 3000, 3060, 1620, 255, QStringLiteral("TOTAL DE ITEMS")}
-      << Control{K::Box, QStringLiteral("LBLITEMS"), QStringLiteral("FRAPRODUTOS"), 4680, 3030, 1200, 315};
-    l << Control{K::Frame, QStringLiteral("FRAREPARO"), t1, 60, 3600, 11520, 1680, QStringLiteral("MANUTENÇÃO DO PEDIDO")};
+      << Control{K::Box, TESRON_MEMBER(LBLITEMS), QStringLiteral("FRAPRODUTOS"), 4680, 3030, 1200, 315};
+    l << Control{K::Frame, TESRON_MEMBER(FRAREPARO), t1, 60, 3600, 11520, 1680, QStringLiteral("MANUTENÇÃO DO PEDIDO")};
     const QString rep = QStringLiteral("FRAREPARO");
-    field("ITEM", "LBLITEM", rep, 120, 240, 900);
-    field("CODIGO", "LBLCODIGO", rep, 1140, 240, 1500);
-    field("DESCRIÇÃO DO PRODUTO", "LBLNOMEPRODUTO", rep, 2760, 240, 6000);
-    field("QTDE", "LBLQTDE", rep, 8880, 240, 1200);
-    l << Control{K::Field, QStringLiteral("LBLCODPROD"), rep};
-    l << Control{K::Frame, QStringLiteral("FRAALTERAR"), rep, 120, 840, 4440, 720};
-    field("STATUS DA SOLICITAÇÃO .:", "CMBSTATUS_ITEM", QStringLiteral("FRAALTERAR"), 120, 120, 2520, K::ComboBox);
-    field("QTDE", "TXTQTDENOVA", QStringLiteral("FRAALTERAR"), 2760, 120, 1500, K::TextBox);
+    field("ITEM", TESRON_MEMBER(LBLITEM), rep, 120, 240, 900);
+    field("CODIGO", TESRON_MEMBER(LBLCODIGO), rep, 1140, 240, 1500);
+    field("DESCRIÇÃO DO PRODUTO", TESRON_MEMBER(LBLNOMEPRODUTO), rep, 2760, 240, 6000);
+    field("QTDE", TESRON_MEMBER(LBLQTDE), rep, 8880, 240, 1200);
+    l << Control{K::Field, TESRON_MEMBER(LBLCODPROD), rep};
+    l << Control{K::Frame, TESRON_MEMBER(FRAALTERAR), rep, 120, 840, 4440, 720};
+    field("STATUS DA SOLICITAÇÃO .:", TESRON_MEMBER(CMBSTATUS_ITEM), QStringLiteral("FRAALTERAR"), 120, 120, 2520, K::ComboBox);
+    field("QTDE", TESRON_MEMBER(TXTQTDENOVA), QStringLiteral("FRAALTERAR"), 2760, 120, 1500, K::TextBox);
     l << Control{K::Frame, QStringLiteral("FRAMSG"), rep, 4680, 900, 6720, 720}
       << Control{K::Label, QStringLiteral("LBLMSG"), QStringLiteral("FRAMSG"), 60, 90, 6600, 600,
                  QStringLiteral("TECLE EXCLUIR ITEM - PARA EXCLUIR O ITEM DO PEDIDO , OU TECLE ALTERAR ITEM ,PARA ALTERAR A QTDE DO PEDIDO , OU "
@@ -210,62 +210,62 @@ void COMPRA_FRMSOLICITACOMPRA::buildControls() {
 
     // Tab 2: the supervisor's position on the item chosen.
     const QString t2 = QStringLiteral("TABGERAL/2");
-    l << Control{K::Frame, QStringLiteral("FRAPOSICAO_COMPRAS"), t2, 60, 60, 11520, 3240, QStringLiteral("DADOS DO ITEM SELECIONADO")};
+    l << Control{K::Frame, TESRON_MEMBER(FRAPOSICAO_COMPRAS), t2, 60, 60, 11520, 3240, QStringLiteral("DADOS DO ITEM SELECIONADO")};
     const QString pos = QStringLiteral("FRAPOSICAO_COMPRAS");
-    field("ITEM", "LBLITEMSEL", pos, 120, 300, 900);
-    field("CODIGO", "LBLCODIGOPECA", pos, 1140, 300, 1800);
-    field("DESCRIÇÃO DA PEÇA", "LBLNOMEPECA", pos, 3060, 300, 6000);
-    field("QTDE-SCPRA", "LBLQTDSCPRA", pos, 9180, 300, 1500);
-    l << Control{K::Frame, QStringLiteral("FRASOLITACPRA"), pos, 120, 1020, 7680, 840, QStringLiteral("INFORME A QTDE DESEJADA ")}
+    field("ITEM", TESRON_MEMBER(LBLITEMSEL), pos, 120, 300, 900);
+    field("CODIGO", TESRON_MEMBER(LBLCODIGOPECA), pos, 1140, 300, 1800);
+    field("DESCRIÇÃO DA PEÇA", TESRON_MEMBER(LBLNOMEPECA), pos, 3060, 300, 6000);
+    field("QTDE-SCPRA", TESRON_MEMBER(LBLQTDSCPRA), pos, 9180, 300, 1500);
+    l << Control{K::Frame, TESRON_MEMBER(FRASOLITACPRA), pos, 120, 1020, 7680, 840, QStringLiteral("INFORME A QTDE DESEJADA ")}
       << Control{K::Label, QStringLiteral("LBLCAP_TXTQTDE"), QStringLiteral("FRASOLITACPRA"), 120, 390, 1380, 255, QStringLiteral("QTDE SCPRA .:")}
-      << Control{K::TextBox, QStringLiteral("TXTQTDE"), QStringLiteral("FRASOLITACPRA"), 1560, 360, 1230, 315, {}, 2}
+      << Control{K::TextBox, TESRON_MEMBER(TXTQTDE), QStringLiteral("FRASOLITACPRA"), 1560, 360, 1230, 315, {}, 2}
       << Control{K::Label, QStringLiteral("LBLCAP_CMBSTATUS"), QStringLiteral("FRASOLITACPRA"), 2880, 390, 2580, 255,
                  QStringLiteral("STATUS DA SOLICITAÇÃO .:")}
-      << Control{K::ComboBox, QStringLiteral("CMBSTATUS"), QStringLiteral("FRASOLITACPRA"), 5520, 360, 2040, 315, {}, 3}
-      << Control{K::Button, QStringLiteral("BTCSTESTOQUE"), pos, 8040, 1140, 1500, 600, QStringLiteral("ESTOQUE")}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBSTATUS), QStringLiteral("FRASOLITACPRA"), 5520, 360, 2040, 315, {}, 3}
+      << Control{K::Button, TESRON_MEMBER(BTCSTESTOQUE), pos, 8040, 1140, 1500, 600, QStringLiteral("ESTOQUE")}
       << Control{K::Label, QStringLiteral("LBLMSGPOSICAO"), pos, 120, 2040, 11280, 900,
                  QStringLiteral("TECLE APROVAR PARA APROVAR A SOLICITAÇÃO ,OU TECLE REPROVAR A SOLICITACAO ,SE DESEJAR VER MAIS INFORMAÇOES SOBRE O "
                                 "ITEM TECLE NO BOTAO DE ESTOQUE PARA REALIZAR AS CONSULTAS")};
 
     // Tab 5: the stock entry.
     const QString t5 = QStringLiteral("TABGERAL/5");
-    l << Control{K::Frame, QStringLiteral("FRAESTOQUE"), t5, 60, 60, 11520, 1800};
+    l << Control{K::Frame, TESRON_MEMBER(FRAESTOQUE), t5, 60, 60, 11520, 1800};
     field(" ENTRADA DO ESTOQUE POR -DATA E HORA", "LBLFC_DT_HR_ENTRADAESTQ", QStringLiteral("FRAESTOQUE"), 120, 300, 6000);
     field(" PROTOCOLO RECEBIDO POR -DATA E HORA", "LBLFC_DT_HR_RPRTESTQ", QStringLiteral("FRAESTOQUE"), 120, 960, 6000);
 
     // Tab 7: the request list.
     const QString t7 = QStringLiteral("TABGERAL/7");
-    l << Control{K::Frame, QStringLiteral("FRARESULTADO"), t7, 60, 60, 11520, 5160};
+    l << Control{K::Frame, TESRON_MEMBER(FRARESULTADO), t7, 60, 60, 11520, 5160};
     l << Control{K::Field, QStringLiteral("LBLQTDE_REG"), QStringLiteral("FRARESULTADO"), 0, 0, 0, 0, QStringLiteral("QTDE  TOTAL")}
       << Control{K::Field, QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("FRARESULTADO"), 0, 0, 0, 0,
                  QStringLiteral("FORAM SELECIONADOS ITEMS")};
 
     // Tab 8: what the screen is for.
     const QString t8 = QStringLiteral("TABGERAL/8");
-    l << Control{K::Frame, QStringLiteral("FRADADOS"), t8, 60, 60, 11520, 5160}
-      << Control{K::Label, QStringLiteral("LBLMDADOS"), QStringLiteral("FRADADOS"), 120, 240, 11280, 360};
+    l << Control{K::Frame, TESRON_MEMBER(FRADADOS), t8, 60, 60, 11520, 5160}
+      << Control{K::Label, TESRON_MEMBER(LBLMDADOS), QStringLiteral("FRADADOS"), 120, 240, 11280, 360};
     const auto& linhas = consoles::kConsultKinds;
     for (int i = 0; i < 6; ++i)
         l << Control{K::Label, QStringLiteral("LBLLINHA%1").arg(i + 1), QStringLiteral("FRADADOS"), 120, 720 + i * 480, 11280, 420,
                      QString::fromUtf8(linhas[i])};
-    l << Control{K::Frame, QStringLiteral("FRAESTORNAR"), QStringLiteral("FRADADOS"), 120, 3720, 11280, 1320, QStringLiteral("JUSTIFICATIVA")}
+    l << Control{K::Frame, TESRON_MEMBER(FRAESTORNAR), QStringLiteral("FRADADOS"), 120, 3720, 11280, 1320, QStringLiteral("JUSTIFICATIVA")}
       << Control{K::Check, QStringLiteral("CHKESTORNAR"), QStringLiteral("FRAESTORNAR"), 120, 300, 6000, 315,
                  QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO")};
 
     // The buttons, in slots of the bottom row.
-    struct B { const char* name; const char* caption; const char* tip; int slot; };
+    struct B { Name name; const char* caption; const char* tip; int slot; };
     const B buttons[] = {
-        {"BTIMPRIMIR", "Im&primir", "IMPRIMI O PEDIDO SELECIONADO", 1},   {"BTCONFIRMAR", "Confirmar", "", 1},
-        {"BTAPROVAR", "Apro&var", "", 2},                                   {"BtAlterar", "Alterar Item", "ALTERA UM ITEM DO PEDIDO", 2},
-        {"BtReprovar", "&Reprovar", "", 3},                                 {"BTEXCLUIR", "Excluir Item", "EXCLUI UM ITEM DO PEDIDO", 3},
-        {"BTENCERRARPEDIDO", "&Encerrar Pedido", "HABILITA VOCE A ENCERRAR O PEDIDO", 3},
-        {"BTSTATUSCOMPRA", "&STATUS Compra", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO", 4},
-        {"BTSALVAR", "&Salvar", "", 4},                                     {"BTESTOQUE", "ESTOQUE", "", 4},
-        {"BTANULAR", "ANULAR", "", 4},                                      {"BtConcluir", "Conclui&r", "", 4},
-        {"BtAbortar", "ABORTAR", "", 6},
+        {TESRON_MEMBER(BTIMPRIMIR), "Im&primir", "IMPRIMI O PEDIDO SELECIONADO", 1},   {TESRON_MEMBER(BTCONFIRMAR), "Confirmar", "", 1},
+        {TESRON_MEMBER(BTAPROVAR), "Apro&var", "", 2},                                   {TESRON_MEMBER(BtAlterar), "Alterar Item", "ALTERA UM ITEM DO PEDIDO", 2},
+        {TESRON_MEMBER(BtReprovar), "&Reprovar", "", 3},                                 {TESRON_MEMBER(BTEXCLUIR), "Excluir Item", "EXCLUI UM ITEM DO PEDIDO", 3},
+        {TESRON_MEMBER(BTENCERRARPEDIDO), "&Encerrar Pedido", "HABILITA VOCE A ENCERRAR O PEDIDO", 3},
+        {TESRON_MEMBER(BTSTATUSCOMPRA), "&STATUS Compra", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO", 4},
+        {TESRON_MEMBER(BTSALVAR), "&Salvar", "", 4},                                     {TESRON_MEMBER(BTESTOQUE), "ESTOQUE", "", 4},
+        {TESRON_MEMBER(BTANULAR), "ANULAR", "", 4},                                      {TESRON_MEMBER(BtConcluir), "Conclui&r", "", 4},
+        {TESRON_MEMBER(BtAbortar), "ABORTAR", "", 6},
     };
     for (const B& b : buttons)
-        l << Control{K::Button, QString::fromLatin1(b.name), {}, slot(b.slot), kSlotTop, kSlotWidth, kSlotHeight, QString::fromUtf8(b.caption)};
+        l << Control{K::Button, b.name, {}, slot(b.slot), kSlotTop, kSlotWidth, kSlotHeight, QString::fromUtf8(b.caption)};
     l << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, slot(5), kSlotTop, kSlotWidth, kSlotHeight, QStringLiteral("A&JUDA")}
       << Control{K::Existing, QStringLiteral("BTCANCELAR"), {}, slot(6), kSlotTop, kSlotWidth, kSlotHeight, QStringLiteral("&Cancelar")}
       << Control{K::Existing, QStringLiteral("BtSair"), {}, slot(7), kSlotTop, kSlotWidth, kSlotHeight, QStringLiteral("&Sair")};
@@ -295,10 +295,10 @@ void COMPRA_FRMSOLICITACOMPRA::buildControls() {
         for (int k = 0; k < 3; ++k) field(prenota[i].fields[k][0], prenota[i].fields[k][1], f, 120, 300 + k * 660, 6000);
     }
     // Tab 6: the number search; the other filter panels of the page are shown by no state.
-    l << Control{K::Frame, QStringLiteral("FRAPESQUISA"), QStringLiteral("TABPESQUISA/0"), 60, 60, 11400, 4680}
-      << Control{K::Frame, QStringLiteral("FRACONTROLE"), QStringLiteral("FRAPESQUISA"), 120, 240, 4200, 900}
+    l << Control{K::Frame, TESRON_MEMBER(FRAPESQUISA), QStringLiteral("TABPESQUISA/0"), 60, 60, 11400, 4680}
+      << Control{K::Frame, TESRON_MEMBER(FRACONTROLE), QStringLiteral("FRAPESQUISA"), 120, 240, 4200, 900}
       << Control{K::Label, QStringLiteral("LBLCAP_TXTNUMERO"), QStringLiteral("FRACONTROLE"), 120, 420, 900, 255, QStringLiteral("SCPRA")}
-      << Control{K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRACONTROLE"), 1080, 390, 2880, 315, {}, 4};
+      << Control{K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRACONTROLE"), 1080, 390, 2880, 315, {}, 4};
     const char* const filtros[][2] = {{"FRARELATORIO", "Opçoes de Relatorio"}, {"FRASCOMPRA", ""}, {"FRADATAS", "TEMPO"},
                                       {"FRAPRODUTO", "ESTOQUE"}, {"FRAPRODUTO_SELECIONADO", ""}};
     for (int i = 0; i < 5; ++i)
@@ -313,91 +313,24 @@ void COMPRA_FRMSOLICITACOMPRA::buildControls() {
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), c<ui::Frame>("FRARESULTADO"));
     GRIDDADOS->setTwips(120, 240, 11280, 4800);
 
-    FRAOPCAO = c<ui::Frame>("FRAOPCAO");
-    CMBOPCAO = c<ui::ComboBox>("CMBOPCAO");
     CMBOPCAO->setVisible(false);
-    FRASTATUS_VANTORIS = c<ui::Frame>("FRASTATUS_VANTORIS");
     FRASTATUS_VANTORIS->setVisible(false);
     LBLSELECAO->setVisible(true);
-    LBLOUTROFORM = c<ui::Label>("LBLOUTROFORM");
-    LBLIDtSCPRA = c<ui::Label>("LBLIDtSCPRA");
-    LBLDOE = c<ui::Label>("LBLDOE");
-    LBLCODESTQ = c<ui::Label>("LBLCODESTQ");
-    LBLCFSCPRA = c<ui::Label>("LBLCFSCPRA");
-    LBLMDADOS = c<ui::Label>("LBLMDADOS");
     QFont bold = LBLMDADOS->font();
     bold.setBold(true);
     LBLMDADOS->setFont(bold);
-    LBLnScpra = c<ui::Label>("LBLnScpra");
-    LBLOPERACAO = c<ui::Label>("LBLOPERACAO");
-    LBLNIVELATUAL = c<ui::Label>("LBLNIVELATUAL");
-    FRAPEDIDOCPRA = c<ui::Frame>("FRAPEDIDOCPRA");
-    LBLFC_DT_HR_EM_SCPRA = c<ui::Label>("LBLFC_DT_HR_EM_SCPRA");
-    LBLCOMPRADOR = c<ui::Label>("LBLCOMPRADOR");
     c<ui::Label>("LBLCAP_LBLCOMPRADOR")->setToolTip(QStringLiteral("FUNCIONARIO QUE SOLICITOU A SOLICITAÇÃO DE COMPRAS"));
     c<ui::Label>("LBLCAP_LBLTIPODEESTOQUE")
         ->setToolTip(QStringLiteral("TIPO DE ESTOQUE - CONSUMO -ATIVO IMOBILIZADO -COMERCIO -REPARO - PRODUÇÃO MATERIAA PRIMA"));
     for (const char* n : {"LBLCAP_LBLQTDEITEM", "LBLCAP_LBLITEMS"})
         c<ui::Label>(n)->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
-    LBLTIPOSCPRA = c<ui::Label>("LBLTIPOSCPRA");
-    CMBTIPOSCPRA = c<ui::ComboBox>("CMBTIPOSCPRA");
-    CMBSTATUSSCPRA = c<ui::ComboBox>("CMBSTATUSSCPRA");
-    LBLDEPARTAMENTO = c<ui::Label>("LBLDEPARTAMENTO");
-    LBLTIPODEESTOQUE = c<ui::Label>("LBLTIPODEESTOQUE");
-    FRASUPERVISOR = c<ui::Frame>("FRASUPERVISOR");
-    LBLPOSICAO_SUPERVISOR = c<ui::Label>("LBLPOSICAO_SUPERVISOR");
-    LBLSUPERVISOR = c<ui::Label>("LBLSUPERVISOR");
-    LBLDATA_SUP = c<ui::Label>("LBLDATA_SUP");
-    LBLHR_SUP = c<ui::Label>("LBLHR_SUP");
-    LBLCF_GER = c<ui::Label>("LBLCF_GER");
-    FRAPRODUTOS = c<ui::Frame>("FRAPRODUTOS");
-    LBLQTDEITEM = c<ui::Label>("LBLQTDEITEM");
-    LBLITEMS = c<ui::Label>("LBLITEMS");
-    FRAREPARO = c<ui::Frame>("FRAREPARO");
-    LBLITEM = c<ui::Label>("LBLITEM");
-    LBLCODIGO = c<ui::Label>("LBLCODIGO");
-    LBLCODPROD = c<ui::Label>("LBLCODPROD");
-    LBLNOMEPRODUTO = c<ui::Label>("LBLNOMEPRODUTO");
-    LBLQTDE = c<ui::Label>("LBLQTDE");
-    FRAALTERAR = c<ui::Frame>("FRAALTERAR");
-    CMBSTATUS_ITEM = c<ui::ComboBox>("CMBSTATUS_ITEM");
-    TXTQTDENOVA = c<ui::TextBox>("TXTQTDENOVA");
     c<ui::Label>("LBLMSG")->setWordWrap(true);
     c<ui::Frame>("FRAAJUDA")->setVisible(false);
-    FRAPOSICAO_COMPRAS = c<ui::Frame>("FRAPOSICAO_COMPRAS");
-    LBLITEMSEL = c<ui::Label>("LBLITEMSEL");
-    LBLCODIGOPECA = c<ui::Label>("LBLCODIGOPECA");
-    LBLNOMEPECA = c<ui::Label>("LBLNOMEPECA");
-    LBLQTDSCPRA = c<ui::Label>("LBLQTDSCPRA");
-    FRASOLITACPRA = c<ui::Frame>("FRASOLITACPRA");
-    TXTQTDE = c<ui::TextBox>("TXTQTDE");
-    CMBSTATUS = c<ui::ComboBox>("CMBSTATUS");
-    BTCSTESTOQUE = c<ui::CommandButton>("BTCSTESTOQUE");
     BTCSTESTOQUE->setToolTip(QStringLiteral("PERMITE ACESSAR O ESTOQUE PARA CONSULTAR FOTO E OUTROS DETALHES DA PEÇA"));
     c<ui::Label>("LBLMSGPOSICAO")->setWordWrap(true);
-    FRAESTOQUE = c<ui::Frame>("FRAESTOQUE");
-    FRAPESQUISA = c<ui::Frame>("FRAPESQUISA");
-    FRACONTROLE = c<ui::Frame>("FRACONTROLE");
-    TXTNUMERO = c<ui::TextBox>("TXTNUMERO");
-    FRARESULTADO = c<ui::Frame>("FRARESULTADO");
-    FRADADOS = c<ui::Frame>("FRADADOS");
     for (int i = 1; i <= 6; ++i) control<ui::Label>(QStringLiteral("LBLLINHA%1").arg(i))->setWordWrap(true);
-    FRAESTORNAR = c<ui::Frame>("FRAESTORNAR");
-    BtAbortar = c<ui::CommandButton>("BtAbortar");
-    BTESTOQUE = c<ui::CommandButton>("BTESTOQUE");
-    BTSTATUSCOMPRA = c<ui::CommandButton>("BTSTATUSCOMPRA");
-    BtReprovar = c<ui::CommandButton>("BtReprovar");
-    BtAlterar = c<ui::CommandButton>("BtAlterar");
-    BTAPROVAR = c<ui::CommandButton>("BTAPROVAR");
-    BTENCERRARPEDIDO = c<ui::CommandButton>("BTENCERRARPEDIDO");
-    BTANULAR = c<ui::CommandButton>("BTANULAR");
-    BTCONFIRMAR = c<ui::CommandButton>("BTCONFIRMAR");
-    BTSALVAR = c<ui::CommandButton>("BTSALVAR");
-    BTEXCLUIR = c<ui::CommandButton>("BTEXCLUIR");
-    BTIMPRIMIR = c<ui::CommandButton>("BTIMPRIMIR");
-    BtConcluir = c<ui::CommandButton>("BtConcluir");
     for (const B& b : buttons) {
-        auto* w = control<ui::CommandButton>(QString::fromLatin1(b.name));
+        auto* w = control<ui::CommandButton>(b.name);
         if (*b.tip) w->setToolTip(QString::fromUtf8(b.tip));
         addActionButton(w);
     }

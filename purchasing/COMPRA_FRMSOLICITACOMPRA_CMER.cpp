@@ -236,46 +236,46 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     using K = Kind;
     QList<Control> l;
     // The button row: places shared by buttons that never show together.
-    struct B { const char* name; const char* caption; int left; const char* tip; };
+    struct B { Name name; const char* caption; int left; const char* tip; };
     const B buttons[] = {
-        {"BTPECA", "&Estoque", 120, ""},
-        {"BtVoltar", "&Voltar", 2160, ""},
-        {"BTINCLUIR", "&Incluir", 3240, "INCLUI UM ITEM NO PEDIDO"},
-        {"BtVer", "Ver", 4320, ""},
-        {"BtConcluir", "Concluir ", 4320, "CONCLUI A ETAPA EM ANDAMENTO"},
-        {"BTSALVAR", "&Salvar", 6480, ""},
-        {"BtAlterar", "ALTERAR", 6480, "ALTERA UM ITEM DO PEDIDO"},
-        {"BTCARREGARRAZAO", "Selecionar Razão", 6480, "SELECIONA  A RAZAO ,E DA INICIO AO PROCESSO "},
-        {"BTEXCLUIR", "EXCLUIR", 7560, "EXCLUI UM ITEM DO PEDIDO"},
-        {"BTLIBERAR", "&Liberar", 7560, "PERMITE LIBERAR O PEDIDO SELECIONADO"},
-        {"BTENCERRARPEDIDO", "&Encerrar Pedido", 7560, "HABILITA VOCE A ENCERRAR O PEDIDO"},
-        {"BTESTORNAR", "Estornar", 8640, "ESTORNA O DOCUMENTO SELECIONADO"},
-        {"BTREIMPRIMIR", "Reimprimir", 8640, "REIMPRIMI O DOCUMENTO SELECIONADO"},
+        {TESRON_MEMBER(BTPECA), "&Estoque", 120, ""},
+        {TESRON_MEMBER(BtVoltar), "&Voltar", 2160, ""},
+        {TESRON_MEMBER(BTINCLUIR), "&Incluir", 3240, "INCLUI UM ITEM NO PEDIDO"},
+        {TESRON_MEMBER(BtVer), "Ver", 4320, ""},
+        {TESRON_MEMBER(BtConcluir), "Concluir ", 4320, "CONCLUI A ETAPA EM ANDAMENTO"},
+        {TESRON_MEMBER(BTSALVAR), "&Salvar", 6480, ""},
+        {TESRON_MEMBER(BtAlterar), "ALTERAR", 6480, "ALTERA UM ITEM DO PEDIDO"},
+        {TESRON_MEMBER(BTCARREGARRAZAO), "Selecionar Razão", 6480, "SELECIONA  A RAZAO ,E DA INICIO AO PROCESSO "},
+        {TESRON_MEMBER(BTEXCLUIR), "EXCLUIR", 7560, "EXCLUI UM ITEM DO PEDIDO"},
+        {TESRON_MEMBER(BTLIBERAR), "&Liberar", 7560, "PERMITE LIBERAR O PEDIDO SELECIONADO"},
+        {TESRON_MEMBER(BTENCERRARPEDIDO), "&Encerrar Pedido", 7560, "HABILITA VOCE A ENCERRAR O PEDIDO"},
+        {TESRON_MEMBER(BTESTORNAR), "Estornar", 8640, "ESTORNA O DOCUMENTO SELECIONADO"},
+        {TESRON_MEMBER(BTREIMPRIMIR), "Reimprimir", 8640, "REIMPRIMI O DOCUMENTO SELECIONADO"},
         // Beside "Sair", which the change state shows at 10920.
-        {"BtAbortar", "ABORTAR", 4320, "PERMITI ABORTAR O PROCESSO"},
+        {TESRON_MEMBER(BtAbortar), "ABORTAR", 4320, "PERMITI ABORTAR O PROCESSO"},
     };
     // The reversal's slot is wider: "Reimprimir" is one word longer than a square button.
     for (const B& b : buttons)
-        l << Control{K::Button, QString::fromLatin1(b.name), {}, b.left, 0, b.left == 8640 ? 1120 : 1000, 1000, QString::fromUtf8(b.caption)};
+        l << Control{K::Button, b.name, {}, b.left, 0, b.left == 8640 ? 1120 : 1000, 1000, QString::fromUtf8(b.caption)};
     l << Control{K::Existing, QStringLiteral("BTCANCELAR"), {}, 5400, 0, 1000, 1000, QStringLiteral("&Cancelar")}
       << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, 9840, 0, 1000, 1000, QStringLiteral("A&JUDA")}
       << Control{K::Existing, QStringLiteral("BtSair"), {}, 10920, 0, 1000, 1000, QStringLiteral("&Sair")};
 
     // The selection frame, the number frame over the help line, the hidden identity labels.
-    l << Control{K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")}
+    l << Control{K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")}
       << Control{K::Existing, QStringLiteral("LBLSELECAO"), QStringLiteral("FRAOPCAO"), 120, 240, 5295, 300}
       << Control{K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 600, 5295, 315, {}, 1}
-      << Control{K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 960, 1935, 315, {}, 2}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 960, 1935, 315, {}, 2}
       << Control{K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5520, 240, 6015, 885}
-      << Control{K::Frame, QStringLiteral("FRADADOS"), QStringLiteral("FRAOPCAO"), 5520, 240, 6015, 975, QStringLiteral("INFORME O NUMERO E TECLE ENTER")}
-      << Control{K::Label, QStringLiteral("LBLMOSTRAR"), QStringLiteral("FRADADOS"), 120, 420, 1200, 300, QStringLiteral("NR SCPRA")}
-      << Control{K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRADADOS"), 1380, 240, 4500, 630, {}, 3, 25};
-    for (const char* n : {"LBLENTRFORN", "LBLNATUREZAOP", "LBLRECEBIMENTO", "LBLnCPRA", "LBLRMR", "LBLC_PECA"})
-        l << Control{K::Field, QString::fromLatin1(n), QStringLiteral("FRAOPCAO")};
-    l << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 120, 1200, 11655, 1335}
+      << Control{K::Frame, TESRON_MEMBER(FRADADOS), QStringLiteral("FRAOPCAO"), 5520, 240, 6015, 975, QStringLiteral("INFORME O NUMERO E TECLE ENTER")}
+      << Control{K::Label, TESRON_MEMBER(LBLMOSTRAR), QStringLiteral("FRADADOS"), 120, 420, 1200, 300, QStringLiteral("NR SCPRA")}
+      << Control{K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRADADOS"), 1380, 240, 4500, 630, {}, 3, 25};
+    for (const Name& n : {TESRON_MEMBER(LBLENTRFORN), TESRON_MEMBER(LBLNATUREZAOP), TESRON_MEMBER(LBLRECEBIMENTO), TESRON_MEMBER(LBLnCPRA), TESRON_MEMBER(LBLRMR), TESRON_MEMBER(LBLC_PECA)})
+        l << Control{K::Field, n, QStringLiteral("FRAOPCAO")};
+    l << Control{K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 120, 1200, 11655, 1335}
       << Control{K::Label, QStringLiteral("LBLCAP_STATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 300, 5000, 300,
                  QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")}
-      << Control{K::Label, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 660, 5000, 300};
+      << Control{K::Label, TESRON_MEMBER(LBLSTATUS_VANTORIS), QStringLiteral("FRASTATUS_VANTORIS"), 120, 660, 5000, 300};
 
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Razão Social"), QStringLiteral("Ordem de Compra"), QStringLiteral("PCFOR "),
@@ -283,12 +283,12 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     TABGERAL->setTwips(120, 2640, 11655, 5775);
     // A captioned value: the caption of the LBL array over its value box.
     int n = 0;
-    auto field = [&l, &n](const char* cap, const char* name, const QString& parent, int left, int top, int width, int captionWidth = 0) {
+    auto field = [&l, &n](const char* cap, const Name& name, const QString& parent, int left, int top, int width, int captionWidth = 0) {
         l << Control{K::Label, QStringLiteral("LBL_%1").arg(n++), parent, left, top, captionWidth ? captionWidth : width, 240, QString::fromUtf8(cap)}
-          << Control{K::Box, QString::fromLatin1(name), parent, left, top + 255, width, 315};
+          << Control{K::Box, name, parent, left, top + 255, width, 315};
     };
-    auto box = [&l](const char* name, const QString& parent, int left, int top, int width) {
-        l << Control{K::Box, QString::fromLatin1(name), parent, left, top, width, 315};
+    auto box = [&l](const Name& name, const QString& parent, int left, int top, int width) {
+        l << Control{K::Box, name, parent, left, top, width, 315};
     };
     auto caption = [&l, &n](const char* text, const QString& parent, int left, int top, int width) {
         l << Control{K::Label, QStringLiteral("LBL_%1").arg(n++), parent, left, top, width, 240, QString::fromUtf8(text)};
@@ -297,10 +297,10 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
 
     // Tab 0: the supplier.
     const QString r0 = QStringLiteral("FRARAZAOSOCIAL");
-    l << Control{K::Frame, r0, QStringLiteral("TABGERAL/0"), 60, 60, fw, fh}
+    l << Control{K::Frame, Name(r0, FRARAZAOSOCIAL), QStringLiteral("TABGERAL/0"), 60, 60, fw, fh}
       << Control{K::Frame, QStringLiteral("FRARAZAO"), r0, 120, 120, 11220, 840};
     box("LBLTIPORAZAO", QStringLiteral("FRARAZAO"), 120, 360, 2400);
-    box("LBLRAZAOSOCIAL", QStringLiteral("FRARAZAO"), 2640, 360, 8460);
+    box(TESRON_MEMBER(LBLRAZAOSOCIAL), QStringLiteral("FRARAZAO"), 2640, 360, 8460);
     l << Control{K::Field, QStringLiteral("LBLCODRAZAO"), QStringLiteral("FRARAZAO")};
     field("ENDEREÇO", "LBLENDERECO", r0, 120, 1140, 6000);
     field("NUMERO", "LBLNUMERO", r0, 6240, 1140, 1200);
@@ -318,13 +318,13 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     field("FAX:", "LBLFAX", r0, 6480, 3120, 2400);
     field("CELULAR:", "LBLCELULAR", r0, 9000, 3120, 2340);
     l << Control{K::Frame, QStringLiteral("FRAINFO"), r0, 120, 3840, 11220, 900, QStringLiteral("CADASTROCLI")};
-    for (const char* h : {"LBLMATRIZFILIAL", "LBLIBM", "LBLCLASSE", "LBLMATRIZ", "LBLCSTMATRIZ", "LBLTIPOEMPRESA", "LBLCADASTROCLI",
-                          "LBLESPECIE", "LBLCODMATRIZ", "LBLOPERACAO"})
-        l << Control{K::Field, QString::fromLatin1(h), QStringLiteral("FRAINFO")};
+    for (const Name& h : std::initializer_list<Name>{"LBLMATRIZFILIAL", "LBLIBM", TESRON_MEMBER(LBLCLASSE), "LBLMATRIZ", "LBLCSTMATRIZ",
+                                                    "LBLTIPOEMPRESA", "LBLCADASTROCLI", "LBLESPECIE", "LBLCODMATRIZ", "LBLOPERACAO"})
+        l << Control{K::Field, h, QStringLiteral("FRAINFO")};
 
     // Tab 1: the order.
     const QString r1 = QStringLiteral("FRAOCF");
-    l << Control{K::Frame, r1, QStringLiteral("TABGERAL/1"), 60, 60, fw, fh, QStringLiteral("ORDEM DE COMPRA - OCF")}
+    l << Control{K::Frame, Name(r1, FRAOCF), QStringLiteral("TABGERAL/1"), 60, 60, fw, fh, QStringLiteral("ORDEM DE COMPRA - OCF")}
       << Control{K::Frame, QStringLiteral("FRAESTATISTICA"), r1, 120, 240, 11220, 1500, QStringLiteral("ESTATISTICA")};
     const QString est = QStringLiteral("FRAESTATISTICA");
     field("CENTRO DE CUSTO", "LBLcCC", est, 120, 240, 960, 2400);
@@ -339,17 +339,17 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     // Each box of the order's rows under a caption of its own; the instalment terms take a
     // text such as "30/60/90 DIAS" whole.
     caption("NR OCF", r1, 120, 2040, 2580);
-    box("LBLORDEMCOMPRA", r1, 120, 2295, 1680);
-    box("LBLNROCF", r1, 1860, 2295, 840);
+    box(TESRON_MEMBER(LBLORDEMCOMPRA), r1, 120, 2295, 1680);
+    box(TESRON_MEMBER(LBLNROCF), r1, 1860, 2295, 840);
     caption("TIPO PAGAMENTO", r1, 2760, 2040, 1800);
-    box("LBLTIPOPAGAMENTO", r1, 2760, 2295, 1800);
+    box(TESRON_MEMBER(LBLTIPOPAGAMENTO), r1, 2760, 2295, 1800);
     caption("FORMA PAGAMENTO", r1, 4620, 2040, 1860);
-    box("LBLFORMAPAGAMENTO", r1, 4620, 2295, 1860);
+    box(TESRON_MEMBER(LBLFORMAPAGAMENTO), r1, 4620, 2295, 1860);
     caption("PAGAMENTO", r1, 6540, 2040, 2500);
-    box("LBLPAGAMENTO", r1, 6540, 2295, 2500);
-    l << Control{K::Label, QStringLiteral("LBLMPRAZOOPFI"), r1, 9100, 2040, 2240, 240, QStringLiteral("PRAZO OPFI -PARCELAS")};
-    box("LBLPRAZOOPFI", r1, 9100, 2295, 1700);
-    box("LBLTPAR", r1, 10860, 2295, 480);
+    box(TESRON_MEMBER(LBLPAGAMENTO), r1, 6540, 2295, 2500);
+    l << Control{K::Label, TESRON_MEMBER(LBLMPRAZOOPFI), r1, 9100, 2040, 2240, 240, QStringLiteral("PRAZO OPFI -PARCELAS")};
+    box(TESRON_MEMBER(LBLPRAZOOPFI), r1, 9100, 2295, 1700);
+    box(TESRON_MEMBER(LBLTPAR), r1, 10860, 2295, 480);
     caption("TOTAL PRODUTO", r1, 120, 2700, 1740);
     box("LBLVLOC_PRODUTO", r1, 120, 2955, 1740);
     caption("TOTAL TRANSPORTE", r1, 1920, 2700, 1860);
@@ -357,66 +357,66 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     caption("OUTRAS DESPESA", r1, 3840, 2700, 1680);
     box("LBLVLOC_OUTROS", r1, 3840, 2955, 1680);
     caption("VALOR TOTAL R$", r1, 5580, 2700, 1740);
-    box("LBLVALOROC", r1, 5580, 2955, 1740);
+    box(TESRON_MEMBER(LBLVALOROC), r1, 5580, 2955, 1740);
     field("VALIDADE", "LBLDTVALOC", r1, 7440, 2700, 1320);
     field("POSIÇÃO DO FINANCEIRO", "LBLPOSICAOFIN", r1, 8880, 2700, 2460);
     l << Control{K::Field, QStringLiteral("LBLOPFI"), r1};
 
     // Tab 2: the supplier order.
     const QString r2 = QStringLiteral("FRAPCFOR");
-    l << Control{K::Frame, r2, QStringLiteral("TABGERAL/2"), 60, 60, fw, fh, QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR")};
-    field("PCFOR", "LBLNRPCFOR", r2, 120, 300, 1200);
-    field("TIPO DE COMPRA", "LBLTIPOCOMPRA", r2, 1440, 300, 2700);
+    l << Control{K::Frame, Name(r2, FRAPCFOR), QStringLiteral("TABGERAL/2"), 60, 60, fw, fh, QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR")};
+    field("PCFOR", TESRON_MEMBER(LBLNRPCFOR), r2, 120, 300, 1200);
+    field("TIPO DE COMPRA", TESRON_MEMBER(LBLTIPOCOMPRA), r2, 1440, 300, 2700);
     field("TIPO DE ESTOQUE", "LBLTE", r2, 4260, 300, 600, 2400);
     box("LBLTIPODEESTOQUE", r2, 4920, 555, 2820);
     field("FORNECEDOR", "LBLCRS", r2, 7860, 300, 1200, 1800);
     l << Control{K::Field, QStringLiteral("LBLCMZ"), r2} << Control{K::Field, QStringLiteral("LBLCF_PCFOR"), r2};
-    field("EMITIDO  POR -DATA HORA", "LBLPCFOR_EMITOPOR", r2, 120, 960, 6600);
+    field("EMITIDO  POR -DATA HORA", TESRON_MEMBER(LBLPCFOR_EMITOPOR), r2, 120, 960, 6600);
     const QString ped = QStringLiteral("FRAPEDIDO");
     l << Control{K::Frame, ped, r2, 120, 1620, 11220, 3240};
-    field("VALIDADE DO PEDIDO:", "LBLPRAZOVAL", ped, 120, 240, 1800, 3000);
-    box("LBLDATAVALIDADE", ped, 1980, 495, 1320);
+    field("VALIDADE DO PEDIDO:", TESRON_MEMBER(LBLPRAZOVAL), ped, 120, 240, 1800, 3000);
+    box(TESRON_MEMBER(LBLDATAVALIDADE), ped, 1980, 495, 1320);
     field("DATA PEDIDO", "LBLDTPEDFORN", ped, 3420, 240, 1320);
-    field("VENDEDOR", "LBLVENDEDOR", ped, 4860, 240, 3900);
+    field("VENDEDOR", TESRON_MEMBER(LBLVENDEDOR), ped, 4860, 240, 3900);
     field("NR PEDIDO", "LBLPEDIDOFORN", ped, 8880, 240, 2220);
     const QString dad = QStringLiteral("FRADADOSPEDIDOFOR");
     l << Control{K::Frame, dad, ped, 120, 960, 10980, 2160, QStringLiteral("DADOS DO PEDIDO DO FORNECEDOR")};
-    field("PRAZO DE ENTREGA:", "LBLPRAZO", dad, 120, 240, 1800, 3000);
+    field("PRAZO DE ENTREGA:", TESRON_MEMBER(LBLPRAZO), dad, 120, 240, 1800, 3000);
     box("LBLDTPRAZO", dad, 1980, 495, 1320);
     caption("OBSERVAÇÕES DO PEDIDO-maximo de 255 caracters", dad, 120, 900, 6000);
     l << Control{K::Box, QStringLiteral("LBLOBSERVACAO"), dad, 120, 1155, 10740, 900};
 
     // Tab 3: the items, the purchase currency and the line-entry panel.
     const QString r3 = QStringLiteral("FRAPRODUTOS");
-    l << Control{K::Frame, r3, QStringLiteral("TABGERAL/3"), 60, 60, fw, fh};
+    l << Control{K::Frame, Name(r3, FRAPRODUTOS), QStringLiteral("TABGERAL/3"), 60, 60, fw, fh};
     l << Control{K::Label, QStringLiteral("LBL_ITEMS"), r3, 120, 2355, 900, 240, QStringLiteral("ITEMS.:")};
-    box("LBLTOTALITEMS", r3, 1080, 2310, 900);
+    box(TESRON_MEMBER(LBLTOTALITEMS), r3, 1080, 2310, 900);
     l << Control{K::Label, QStringLiteral("LBL_SUBITEMS"), r3, 2160, 2355, 1200, 240, QStringLiteral("SUBITEMS .:")};
-    box("LBLTOTALSUBITEMS", r3, 3420, 2310, 900);
+    box(TESRON_MEMBER(LBLTOTALSUBITEMS), r3, 3420, 2310, 900);
     l << Control{K::Label, QStringLiteral("LBL_MOEDA"), r3, 4680, 2355, 900, 240, QStringLiteral("MOEDA")};
-    box("LBLMOEDA", r3, 5640, 2310, 1500);
+    box(TESRON_MEMBER(LBLMOEDA), r3, 5640, 2310, 1500);
     l << Control{K::Label, QStringLiteral("LBL_CFMO"), r3, 7320, 2355, 720, 240, QStringLiteral("CFMO")};
-    box("LBLCFMO", r3, 8100, 2310, 1200);
+    box(TESRON_MEMBER(LBLCFMO), r3, 8100, 2310, 1200);
     const QString it = QStringLiteral("FRAITEM");
-    l << Control{K::Frame, it, r3, 120, 2700, 11220, 2220, QStringLiteral("ITEM DO PEDIDO")};
-    auto entry = [&l, &n](const char* cap, const char* name, const QString& parent, int left, int top, int width, int tab, K kind = K::TextBox) {
+    l << Control{K::Frame, Name(it, FRAITEM), r3, 120, 2700, 11220, 2220, QStringLiteral("ITEM DO PEDIDO")};
+    auto entry = [&l, &n](const char* cap, const Name& name, const QString& parent, int left, int top, int width, int tab, K kind = K::TextBox) {
         l << Control{K::Label, QStringLiteral("LBL_%1").arg(n++), parent, left, top, width, 240, QString::fromUtf8(cap)}
-          << Control{kind, QString::fromLatin1(name), parent, left, top + 255, width, 315, {}, tab};
+          << Control{kind, name, parent, left, top + 255, width, 315, {}, tab};
     };
-    entry("QTDE", "TXTQTDE", it, 120, 240, 1230, 10);
-    entry("VL.UNITARIO", "TXTVALOR", it, 1410, 240, 1470, 11);
-    entry("IPI %", "TXTIPI", it, 2940, 240, 780, 12);
-    entry("ICM", "TXTICM", it, 3780, 240, 780, 13);
-    entry("BASE ICM %", "TXTBASEICM", it, 4620, 240, 1100, 14);
+    entry("QTDE", TESRON_MEMBER(TXTQTDE), it, 120, 240, 1230, 10);
+    entry("VL.UNITARIO", TESRON_MEMBER(TXTVALOR), it, 1410, 240, 1470, 11);
+    entry("IPI %", TESRON_MEMBER(TXTIPI), it, 2940, 240, 780, 12);
+    entry("ICM", TESRON_MEMBER(TXTICM), it, 3780, 240, 780, 13);
+    entry("BASE ICM %", TESRON_MEMBER(TXTBASEICM), it, 4620, 240, 1100, 14);
     entry("TIPO DE FRETE", "CMBTIPOFRETE", it, 5780, 240, 3890, 15, K::ComboBox);
-    entry("FRETE", "TXTFRETE", it, 9730, 240, 1470, 16);
+    entry("FRETE", TESRON_MEMBER(TXTFRETE), it, 9730, 240, 1470, 16);
     // Each option beside the value it gives: the percentage applies to the one chosen.
-    l << Control{K::Check, QStringLiteral("CHKPERCENTUAL"), it, 120, 960, 3300, 315, QStringLiteral("DESCONTO/ACRESCIMO EM %"), 17}
-      << Control{K::TextBox, QStringLiteral("TXTPERCENTUAL"), it, 3480, 960, 780, 315, {}, 18}
-      << Control{K::Option, QStringLiteral("OPTDESCONTO"), it, 4380, 960, 1500, 315, QStringLiteral("DESCONTO"), 19}
-      << Control{K::TextBox, QStringLiteral("TXTDESCONTO"), it, 5940, 960, 1470, 315, {}, 20}
-      << Control{K::Option, QStringLiteral("OPTACRESCIMO"), it, 7530, 960, 1620, 315, QStringLiteral("ACRESCIMO"), 21}
-      << Control{K::TextBox, QStringLiteral("TXTACRESCIMO"), it, 9210, 960, 1470, 315, {}, 22};
+    l << Control{K::Check, TESRON_MEMBER(CHKPERCENTUAL), it, 120, 960, 3300, 315, QStringLiteral("DESCONTO/ACRESCIMO EM %"), 17}
+      << Control{K::TextBox, TESRON_MEMBER(TXTPERCENTUAL), it, 3480, 960, 780, 315, {}, 18}
+      << Control{K::Option, TESRON_MEMBER(OPTDESCONTO), it, 4380, 960, 1500, 315, QStringLiteral("DESCONTO"), 19}
+      << Control{K::TextBox, TESRON_MEMBER(TXTDESCONTO), it, 5940, 960, 1470, 315, {}, 20}
+      << Control{K::Option, TESRON_MEMBER(OPTACRESCIMO), it, 7530, 960, 1620, 315, QStringLiteral("ACRESCIMO"), 21}
+      << Control{K::TextBox, TESRON_MEMBER(TXTACRESCIMO), it, 9210, 960, 1470, 315, {}, 22};
     const char* const results[][2] = {{"IPI UNIT.", "LBLVIPI_UNITARIO"},   {"IPI TOTAL", "LBLVIPI_TOTAL"}, {"ICM UNIT.", "LBLVICM_UNITARIO"},
                                       {"ICM TOTAL", "LBLVICM_TOTAL"},      {"VL.UNIT C/IPI", "LBLVUNITARIO_IPI"},
                                       {"VL.MERCADORIA", "LBLVMERCADORIA"}};
@@ -424,11 +424,11 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
 
     // Tab 4: the supplier change panel (a party search without behaviour here).
     const QString r4 = QStringLiteral("FRAMANUTENCAO");
-    l << Control{K::Frame, r4, QStringLiteral("TABGERAL/4"), 60, 60, fw, fh, QStringLiteral("ALTERAR O FORNECEDOR")}
+    l << Control{K::Frame, Name(r4, FRAMANUTENCAO), QStringLiteral("TABGERAL/4"), 60, 60, fw, fh, QStringLiteral("ALTERAR O FORNECEDOR")}
       << Control{K::Frame, QStringLiteral("FRAOPCSTRAZAO"), r4, 120, 240, 11220, 1380, QStringLiteral("OPÇOES  CONSUTA")};
     const QString op = QStringLiteral("FRAOPCSTRAZAO");
     caption("TIPO DE RAZAO", op, 120, 240, 2700);
-    l << Control{K::ComboBox, QStringLiteral("CMBTIPORAZAO"), op, 120, 495, 2700, 315}
+    l << Control{K::ComboBox, TESRON_MEMBER(CMBTIPORAZAO), op, 120, 495, 2700, 315}
       << Control{K::Option, QStringLiteral("OPTPESQ_NOME"), op, 3000, 495, 1200, 315, QStringLiteral("NOME")}
       << Control{K::Option, QStringLiteral("OPTPESQ_DOCUMENTO"), op, 4320, 495, 1800, 315, QStringLiteral("DOCUMENTO")}
       << Control{K::Option, QStringLiteral("OPTPESQFONE"), op, 6240, 495, 1200, 315, QStringLiteral("FONE")}
@@ -447,15 +447,15 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
 
     // Tab 5: the reversal.
     const QString r5 = QStringLiteral("FRAESTORNAR");
-    l << Control{K::Frame, r5, QStringLiteral("TABGERAL/5"), 60, 60, fw, fh, QStringLiteral("JUSTIFICATIVA")}
-      << Control{K::ComboBox, QStringLiteral("CMBJUSTIFICATIVA"), r5, 120, 240, 4935, 315, {}, 30}
+    l << Control{K::Frame, Name(r5, FRAESTORNAR), QStringLiteral("TABGERAL/5"), 60, 60, fw, fh, QStringLiteral("JUSTIFICATIVA")}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA), r5, 120, 240, 4935, 315, {}, 30}
       << Control{K::Label, QStringLiteral("LBLESTORNO"), r5, 5280, 270, 1500, 240, QStringLiteral("ESTORNO")}
-      << Control{K::Check, QStringLiteral("CHKESTORNO"), r5, 120, 1920, 6000, 315, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 32}
+      << Control{K::Check, TESRON_MEMBER(CHKESTORNO), r5, 120, 1920, 6000, 315, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 32}
       << Control{K::Label, QStringLiteral("LBLMSGESTORNO"), r5, 120, 2340, 11055, 1380,
                  QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE "
                                 ",DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS "
                                 "TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR")}
-      << Control{K::Field, QStringLiteral("LBLCES"), r5} << Control{K::Field, QStringLiteral("LBLREGESTORNO"), r5};
+      << Control{K::Field, TESRON_MEMBER(LBLCES), r5} << Control{K::Field, TESRON_MEMBER(LBLREGESTORNO), r5};
     setControls(l);
 
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this);
@@ -474,100 +474,27 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     QWidget::setTabOrder(c<ui::ComboBox>("CMBJUSTIFICATIVA"), TXTJUSTIFICATIVA);
     QWidget::setTabOrder(TXTJUSTIFICATIVA, c<ui::CheckBox>("CHKESTORNO"));
 
-    LBLENTRFORN = c<ui::Label>("LBLENTRFORN");
-    LBLNATUREZAOP = c<ui::Label>("LBLNATUREZAOP");
-    LBLRECEBIMENTO = c<ui::Label>("LBLRECEBIMENTO");
-    LBLnCPRA = c<ui::Label>("LBLnCPRA");
-    LBLRMR = c<ui::Label>("LBLRMR");
-    LBLC_PECA = c<ui::Label>("LBLC_PECA");
-    FRAOPCAO = c<ui::Frame>("FRAOPCAO");
-    CMBOPCAO = c<ui::ComboBox>("CMBOPCAO");
-    FRADADOS = c<ui::Frame>("FRADADOS");
-    LBLMOSTRAR = c<ui::Label>("LBLMOSTRAR");
-    TXTNUMERO = c<ui::TextBox>("TXTNUMERO");
-    FRASTATUS_VANTORIS = c<ui::Frame>("FRASTATUS_VANTORIS");
     FRASTATUS_VANTORIS->setVisible(false);
-    LBLSTATUS_VANTORIS = c<ui::Label>("LBLSTATUS_VANTORIS");
     LBLSELECAO->setVisible(true);
-    FRARAZAOSOCIAL = c<ui::Frame>("FRARAZAOSOCIAL");
     c<ui::Label>("LBLTIPORAZAO")->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-    LBLRAZAOSOCIAL = c<ui::Label>("LBLRAZAOSOCIAL");
     LBLRAZAOSOCIAL->setToolTip(QStringLiteral("RAZÃO SOCIAL "));
-    LBLCLASSE = c<ui::Label>("LBLCLASSE");
     c<ui::Frame>("FRAINFO")->setVisible(false);
-    FRAOCF = c<ui::Frame>("FRAOCF");
-    LBLNROCF = c<ui::Label>("LBLNROCF");
-    LBLORDEMCOMPRA = c<ui::Label>("LBLORDEMCOMPRA");
-    LBLTIPOPAGAMENTO = c<ui::Label>("LBLTIPOPAGAMENTO");
-    LBLFORMAPAGAMENTO = c<ui::Label>("LBLFORMAPAGAMENTO");
-    LBLPAGAMENTO = c<ui::Label>("LBLPAGAMENTO");
-    LBLMPRAZOOPFI = c<ui::Label>("LBLMPRAZOOPFI");
-    LBLPRAZOOPFI = c<ui::Label>("LBLPRAZOOPFI");
-    LBLTPAR = c<ui::Label>("LBLTPAR");
-    LBLVALOROC = c<ui::Label>("LBLVALOROC");
-    FRAPCFOR = c<ui::Frame>("FRAPCFOR");
-    LBLNRPCFOR = c<ui::Label>("LBLNRPCFOR");
-    LBLPCFOR_EMITOPOR = c<ui::Label>("LBLPCFOR_EMITOPOR");
-    LBLVENDEDOR = c<ui::Label>("LBLVENDEDOR");
-    LBLTIPOCOMPRA = c<ui::Label>("LBLTIPOCOMPRA");
-    LBLPRAZO = c<ui::Label>("LBLPRAZO");
-    LBLPRAZOVAL = c<ui::Label>("LBLPRAZOVAL");
-    LBLDATAVALIDADE = c<ui::Label>("LBLDATAVALIDADE");
     c<ui::Label>("LBLPEDIDOFORN")->setToolTip(QStringLiteral("INFORME O NUMERO DO PEDIDO DO FORNECEDOR E A DATA DO PEDIDO DO FORNECEDOR"));
     auto* obs = c<ui::Label>("LBLOBSERVACAO");
     obs->setWordWrap(true);
     obs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FRAPRODUTOS = c<ui::Frame>("FRAPRODUTOS");
-    LBLTOTALITEMS = c<ui::Label>("LBLTOTALITEMS");
-    LBLTOTALSUBITEMS = c<ui::Label>("LBLTOTALSUBITEMS");
-    LBLMOEDA = c<ui::Label>("LBLMOEDA");
-    LBLCFMO = c<ui::Label>("LBLCFMO");
-    FRAITEM = c<ui::Frame>("FRAITEM");
-    TXTQTDE = c<ui::TextBox>("TXTQTDE");
-    TXTVALOR = c<ui::TextBox>("TXTVALOR");
-    TXTIPI = c<ui::TextBox>("TXTIPI");
-    TXTICM = c<ui::TextBox>("TXTICM");
-    TXTBASEICM = c<ui::TextBox>("TXTBASEICM");
-    TXTFRETE = c<ui::TextBox>("TXTFRETE");
     auto* frete = c<ui::ComboBox>("CMBTIPOFRETE");
     for (const QString& f : {kSemFrete, QStringLiteral("ENTREGA C/FRETE-TRANSPORTADORA"), QStringLiteral("ENTREGA C/FRETE-INCLUSO N.FISCAL")})
         frete->AddItem(f);
-    CHKPERCENTUAL = c<ui::CheckBox>("CHKPERCENTUAL");
-    TXTPERCENTUAL = c<ui::TextBox>("TXTPERCENTUAL");
-    OPTDESCONTO = c<ui::OptionButton>("OPTDESCONTO");
-    OPTACRESCIMO = c<ui::OptionButton>("OPTACRESCIMO");
-    TXTDESCONTO = c<ui::TextBox>("TXTDESCONTO");
-    TXTACRESCIMO = c<ui::TextBox>("TXTACRESCIMO");
-    FRAMANUTENCAO = c<ui::Frame>("FRAMANUTENCAO");
-    CMBTIPORAZAO = c<ui::ComboBox>("CMBTIPORAZAO");
     CMBTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-    FRAESTORNAR = c<ui::Frame>("FRAESTORNAR");
-    CMBJUSTIFICATIVA = c<ui::ComboBox>("CMBJUSTIFICATIVA");
-    CHKESTORNO = c<ui::CheckBox>("CHKESTORNO");
     auto* aviso = c<ui::Label>("LBLMSGESTORNO");
     aviso->setWordWrap(true);
     QFont negrito = aviso->font();
     negrito.setBold(true);
     aviso->setFont(negrito);
-    LBLCES = c<ui::Label>("LBLCES");
-    LBLREGESTORNO = c<ui::Label>("LBLREGESTORNO");
 
-    BTPECA = c<ui::CommandButton>("BTPECA");
-    BtVoltar = c<ui::CommandButton>("BtVoltar");
-    BTINCLUIR = c<ui::CommandButton>("BTINCLUIR");
-    BtVer = c<ui::CommandButton>("BtVer");
-    BtConcluir = c<ui::CommandButton>("BtConcluir");
-    BTSALVAR = c<ui::CommandButton>("BTSALVAR");
-    BtAlterar = c<ui::CommandButton>("BtAlterar");
-    BTCARREGARRAZAO = c<ui::CommandButton>("BTCARREGARRAZAO");
-    BTEXCLUIR = c<ui::CommandButton>("BTEXCLUIR");
-    BTLIBERAR = c<ui::CommandButton>("BTLIBERAR");
-    BTENCERRARPEDIDO = c<ui::CommandButton>("BTENCERRARPEDIDO");
-    BTESTORNAR = c<ui::CommandButton>("BTESTORNAR");
-    BTREIMPRIMIR = c<ui::CommandButton>("BTREIMPRIMIR");
-    BtAbortar = c<ui::CommandButton>("BtAbortar");
     for (const B& b : buttons) {
-        auto* w = control<ui::CommandButton>(QString::fromLatin1(b.name));
+        auto* w = control<ui::CommandButton>(b.name);
         if (*b.tip) w->setToolTip(QString::fromUtf8(b.tip));
         ui::wrapCaption(w);
         addActionButton(w);
