@@ -170,9 +170,9 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(
       << Control{K::Frame, f, QStringLiteral("TABCADENDERECO/2"), 60, 60, 11280, 6180}
       << Control{K::Field, QStringLiteral("LBLIDcep"), p} << Control{K::Field, QStringLiteral("LBLCADASTROENTREGA"), e}
       << Control{K::Field, QStringLiteral("LBLCADASTROFATURA"), f}
-      << Control{K::Check, QStringLiteral("CHKEND_ENTREGAIGUAL"), p, 120, 4680, 9000, 300,
+      << Control{K::Check, TESRON_MEMBER(CHKEND_ENTREGAIGUAL), p, 120, 4680, 9000, 300,
                  QStringLiteral("ENDEREÇO DE ENTREGA IGUAL AO ENDEREÇO PRINCIPAL")}
-      << Control{K::Check, QStringLiteral("CHKEND_FATIGUAL"), p, 120, 5040, 9000, 300,
+      << Control{K::Check, TESRON_MEMBER(CHKEND_FATIGUAL), p, 120, 5040, 9000, 300,
                  QStringLiteral("ENDEREÇO DE FATURAMENTO  IGUAL AO ENDEREÇO PRINCIPAL")}
       << Control{K::Frame, QStringLiteral("FRACONDOMINIO"), p, 8400, 3600, 2760, 900, QStringLiteral("CONDOMINIO")};
     // An address block: the same boxes on the main and the delivery tab.
@@ -223,7 +223,7 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(
       << captioned(QStringLiteral("FRAOUTROS"), QStringLiteral("DATA CADASTRO"), QStringLiteral("LblDtCadastro"), 120, 1620, 1800)
       << captioned(QStringLiteral("FRAOUTROS"), QStringLiteral("DATA ATUALIZAÇÃO"), QStringLiteral("LblDtAtualizacao"), 2040, 1620, 1800)
       << captioned(QStringLiteral("FRAOUTROS"), QStringLiteral("ULTIMO CONTATO"), QStringLiteral("LBLDTULTIMOCONTATO"), 3960, 1620, 1800)
-      << Control{K::Frame, QStringLiteral("FRAMOSTRA"), QStringLiteral("FRAOUTROS"), 30, 2400, 11040, 1260, QStringLiteral("STATUS DO CLIENTE")};
+      << Control{K::Frame, TESRON_MEMBER(FRAMOSTRA), QStringLiteral("FRAOUTROS"), 30, 2400, 11040, 1260, QStringLiteral("STATUS DO CLIENTE")};
     setControls(c);
     // The masked document boxes stand where the design puts them.
     auto mask = [this](const char* name, const char* parent, const QString& m, int l, int t, int w) {
@@ -238,8 +238,6 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(
     setShown(QStringLiteral("MSKCNPJ"), false);
     setShown(QStringLiteral("TXTIE"), false);
     setShown(QStringLiteral("LBLMNIVER_BOX"), false);
-    CHKEND_ENTREGAIGUAL = control<ui::CheckBox>(QStringLiteral("CHKEND_ENTREGAIGUAL"));
-    CHKEND_FATIGUAL = control<ui::CheckBox>(QStringLiteral("CHKEND_FATIGUAL"));
     CHKEND_ENTREGAIGUAL->Click = [this] { CHKEND_ENTREGAIGUAL_Click(); };
     CHKEND_FATIGUAL->Click = [this] { CHKEND_FATIGUAL_Click(); };
     TABCONTATO = new ui::TabStrip(QStringLiteral("TABCONTATO"), control<QWidget>(QStringLiteral("FRACONTATOS_OUTROS")),
@@ -259,7 +257,6 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(
         ui::placeTwips(n, 8640, 720, 2160, 480);
         n->setWordWrap(true);
     }
-    FRAMOSTRA = control<ui::Frame>(QStringLiteral("FRAMOSTRA"));
     LBLSPK->setParent(FRAMOSTRA);
     LBLSPK->setVisible(false);
     stagestrip::build(FRAMOSTRA, stagestrip::partyStatus());

@@ -240,14 +240,12 @@ void RecordScreen::buildSearch() {
     setControls({
         {K::Frame, QStringLiteral("FRAOPCAO"), QString(), 120, 540, 11760, 2040, QString()},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 5640, 300, 3000, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 5640, 300, 3000, 315},
         {K::Frame, QStringLiteral("FRAPESQUISA"), QStringLiteral("FRAOPCAO"), 120, 720, 8520, 780, s.frameCaption},
         {K::Label, QStringLiteral("LBLMOSTRAOS"), QStringLiteral("FRAPESQUISA"), 120, 330, 3900, 300, s.promptCaption},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRAPESQUISA"), 4140, 300, 3000, 315, QString(), 1},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRAPESQUISA"), 4140, 300, 3000, 315, QString(), 1},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 120, 1560, 11400, 360},
     });
-    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
-    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this);
     GRIDDADOS->setTwips(120, 2640, 11760, 5655);
     GRIDDADOS->setVisible(false);
