@@ -154,6 +154,8 @@ void FormFrame::MOSTRAR_OBJETOS() {
         LBLAJUDA->setVisible(m_options.helpLine);
         if (v->focus && v->focus->isVisibleTo(this)) v->focus->setFocus();
     });
+    // Its own copy: the work may show another state before it ends.
+    if (const std::function<void()> work = m_stateWork.value(state())) proc(QStringLiteral("MOSTRAR_OBJETOS"), work);
 }
 
 void FormFrame::MOSTRAR_BOTOES() {

@@ -215,6 +215,10 @@ protected:
     virtual bool isRecordState(const QString& s) const { return s == QLatin1String("SEL"); }
     // Extra work of the "INICIAR" state before identification (clearing is LIMPAR_CAMPOS).
     void setStates(QList<StateView> states);
+    // What a state does once the table has shown it, that no row can say: the loads, clicks
+    // and values that fill what it shows. Each runs in the trap of MOSTRAR_OBJETOS, whether a
+    // row of the table holds or not.
+    void setStateWork(QHash<QString, std::function<void()>> work) { m_stateWork = std::move(work); }
     // Makes, names, places and orders the controls of the list, in its order.
     void setControls(const QList<Control>& controls);
     void setStatusRules(QList<StatusRule> rules) { m_statusRules = std::move(rules); }
@@ -241,6 +245,7 @@ protected:
 private:
     Options m_options;
     QList<StateView> m_states;
+    QHash<QString, std::function<void()>> m_stateWork;
     QList<StatusRule> m_statusRules;
     QHash<QString, TrapCode> m_codes;
     QHash<QString, QWidget*> m_controls;

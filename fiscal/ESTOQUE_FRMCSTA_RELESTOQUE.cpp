@@ -196,6 +196,19 @@ ESTOQUE_FRMCSTA_RELESTOQUE::ESTOQUE_FRMCSTA_RELESTOQUE() : FormFrame(ledgerOptio
         {QStringLiteral("SEL"), QString(), unitFrames, {}, QString(), nullptr, {}, {}, {},
          {{TABGERAL, {2, 3, 4, 5, 6, 7}, 2}, {TABENTRADA, {0, 1}, 0}, {TABSAIDA, {0, 1}, 0}}},
     });
+    setStateWork({
+        // The screen picks its one step and opens on the search.
+        {QStringLiteral("INICIAR"), [this] {
+             LBLPKE->setCaption(QString::number(kStep));
+             CMBSEL->setText_(OBTER_SEL_PROCESSO(kStep));
+             CMBSEL_Click();
+         }},
+        {kInformar, [this] {
+             product->OPTTIPO_COMERCIO_Click();
+             product->OPTBUSCA_CODIGO_Click();
+         }},
+        {QStringLiteral("SEL"), [this] { LBLAJUDA->setVisible(false); }},
+    });
 
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
@@ -466,24 +479,6 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
         FormFrame::MOSTRAR_BOTOES();
         BTPESQUISAR->setVisible(false);
-    });
-}
-
-void ESTOQUE_FRMCSTA_RELESTOQUE::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        if (s == QLatin1String("INICIAR")) {
-            // The screen picks its one step and opens on the search.
-            LBLPKE->setCaption(QString::number(kStep));
-            CMBSEL->setText_(OBTER_SEL_PROCESSO(kStep));
-            CMBSEL_Click();
-        } else if (s == kInformar) {
-            product->OPTTIPO_COMERCIO_Click();
-            product->OPTBUSCA_CODIGO_Click();
-        } else if (s == QLatin1String("SEL")) {
-            LBLAJUDA->setVisible(false);
-        }
     });
 }
 

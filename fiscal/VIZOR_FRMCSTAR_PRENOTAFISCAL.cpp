@@ -92,6 +92,26 @@ VIZOR_FRMCSTAR_PRENOTAFISCAL::VIZOR_FRMCSTAR_PRENOTAFISCAL() : FormFrame(preInvo
         {kRelacionar, QString(), {FRAOPCAO, FRACONTROLE, GRIDDADOS}, {}, QString(), nullptr, {FRACONTROLE}},
         {kSel, QString(), {TABGERAL}},
     });
+    // Only the start has a help line.
+    setStateWork({
+        {kIniciar, [this] { AJUSTAR_GRIDFISCAL(); }},
+        {kInformar, [this] {
+             LBLAJUDA->setVisible(false);
+             AJUSTAR_GRIDFISCAL();
+             CMBOPCAO->setText_(kNrFiscal);
+             CMBOPCAO_Click();
+         }},
+        {kRelacionar, [this] {
+             LBLAJUDA->setVisible(false);
+             OPTCTRLI_Click();
+         }},
+        {kSel, [this] {
+             LBLAJUDA->setVisible(false);
+             viewer::hideAll(m_plan);
+             viewer::showRecord(m_plan);
+             TABGERAL->setTab(0);
+         }},
+    });
     // What the record shows, by step and status: the items with the pre-invoice, the details
     // past separation, the expedition stamps for a number or an RMX typed.
     auto step = [this] { return LBLPKE->Caption().toInt(); };
@@ -329,27 +349,6 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::CARREGAR_COMBO() {
 bool VIZOR_FRMCSTAR_PRENOTAFISCAL::pastThreshold() const {
     const int spk = cap(QStringLiteral("LBLSPK")).toInt();   // empty counts as 0
     return spk > (LBLPKE->Caption().toInt() == kByOrder ? 514 : 502);
-}
-
-void VIZOR_FRMCSTAR_PRENOTAFISCAL::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        if (s != kIniciar) LBLAJUDA->setVisible(false);
-        if (s == kIniciar) {
-            AJUSTAR_GRIDFISCAL();
-        } else if (s == kInformar) {
-            AJUSTAR_GRIDFISCAL();
-            CMBOPCAO->setText_(kNrFiscal);
-            CMBOPCAO_Click();
-        } else if (s == kRelacionar) {
-            OPTCTRLI_Click();
-        } else if (s == kSel) {
-            viewer::hideAll(m_plan);
-            viewer::showRecord(m_plan);
-            TABGERAL->setTab(0);
-        }
-    });
 }
 
 void VIZOR_FRMCSTAR_PRENOTAFISCAL::BTAJUDA_Click() {

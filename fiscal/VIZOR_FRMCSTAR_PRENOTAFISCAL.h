@@ -64,7 +64,6 @@ public:
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void BTAJUDA_Click() override;
 
     void MOSTRAR_DADOS_FISCAIS();

@@ -28,4 +28,14 @@ bool takeChoice(ui::ComboBox* list, ui::Label* codeLabel, const QString& table, 
     return code != 0;
 }
 
+void presetNewSending(const std::function<void(const QString& label, const QString& text)>& setCaption, ui::ComboBox* delivery,
+                      ui::ComboBox* kind, const QString& stamp) {
+    setCaption(QStringLiteral("LBLIDtENTREGA"), QStringLiteral("2"));
+    delivery->setText_(QStringLiteral("2-ELEVADOR"));
+    setCaption(QStringLiteral("LBLIDtENVIO"), QStringLiteral("1"));
+    kind->setText_(QStringLiteral("1-NORMAL"));
+    setCaption(QStringLiteral("LBLnENVIO"), QStringLiteral("NOVO"));
+    setCaption(QStringLiteral("LBLFC_DT_HR_ENVIO"), stamp);
+}
+
 } // namespace protocol

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 namespace protocol {
 
@@ -27,5 +28,10 @@ void showPair(QObject* codeLabel, const QVariant& code, const QString& whenNull,
 // false. A text the list does not hold leaves the code label empty (a code 0 would pass a
 // required-field check) and answers false; true once the code is shown.
 bool takeChoice(ui::ComboBox* list, ui::Label* codeLabel, const QString& table, const QString& textColumn, const QString& codeColumn);
+
+// A new sending's presets, each code in its label: delivered by lift, a normal sending,
+// numbered when saved, stamped with `stamp`.
+void presetNewSending(const std::function<void(const QString& label, const QString& text)>& setCaption, ui::ComboBox* delivery,
+                      ui::ComboBox* kind, const QString& stamp);
 
 } // namespace protocol

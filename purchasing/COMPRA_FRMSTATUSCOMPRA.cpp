@@ -79,6 +79,7 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : FormFrame(statusOptions()) {
     addPanel(FRAOPCAO);
     addPanel(TABGERAL);
     setStates({{QStringLiteral("INICIAR"), {}, {FRAOPCAO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA"), CMBSEL}});
+    setStateWork({{QStringLiteral("INICIAR"), [this] { AJUSTAR_GRIDESTOQUE_CCPRA(); }}});
 
     auto t = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
     setTrapCodes({
@@ -119,13 +120,6 @@ void COMPRA_FRMSTATUSCOMPRA::IDENTIFICAR_FORMULARIO() {
         LBLPRC->setCaption(QString::number(OBTER_PRC(LBLSELECAO->Caption())));
         CMBSEL->Clear();
         CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
-    });
-}
-
-void COMPRA_FRMSTATUSCOMPRA::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        if (state() == QLatin1String("INICIAR")) AJUSTAR_GRIDESTOQUE_CCPRA();
     });
 }
 

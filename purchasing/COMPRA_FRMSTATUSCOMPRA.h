@@ -31,7 +31,6 @@ public:
 
     void Form_Load() override;
     void IDENTIFICAR_FORMULARIO() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_DADOS() override;
     void CMBSEL_Click() override;
     void AJUSTAR_GRIDESTOQUE_CCPRA();

@@ -172,6 +172,20 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
         {S_RELATORIO, QString(), {FRAOPCAO}, {BTCANCELAR}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIO DISPONIVEL"), nullptr, {},
          {}, {}, {}},
     });
+    setStateWork({
+        {S_INICIAR, [this] { fiscal->OPTTERCEIROS_Click(); }},
+        // The product search starts on the code, for when the consult step shows it.
+        {S_SELECAO, [this] {
+             product->OPTBUSCA_CODIGO_Click();
+             product->TXTCODPECA->clear();
+             product->TXTPNCLIENTE->clear();
+         }},
+        // The value grid is laid out and stays hidden: nothing fills it.
+        {S_RELATORIO, [this] {
+             GRIDDADOS->setTwips(120, 3120, 11400, 5415);
+             AJUSTAR_GRIDDADOS();
+         }},
+    });
 
     CMBSELECAO->Click = [this] { CMBSELECAO_Click(); };
     CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
@@ -246,25 +260,6 @@ void VIZOR_FRMGERENCIAFISCAL::CARREGAR_COMBO() {
 
 void VIZOR_FRMGERENCIAFISCAL::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { FormFrame::MOSTRAR_BOTOES(); });
-}
-
-void VIZOR_FRMGERENCIAFISCAL::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        if (s == S_INICIAR) {
-            fiscal->OPTTERCEIROS_Click();
-        } else if (s == S_SELECAO) {
-            // The product search starts on the code, for when the consult step shows it.
-            product->OPTBUSCA_CODIGO_Click();
-            product->TXTCODPECA->clear();
-            product->TXTPNCLIENTE->clear();
-        } else if (s == S_RELATORIO) {
-            // The value grid is laid out and stays hidden: nothing fills it.
-            GRIDDADOS->setTwips(120, 3120, 11400, 5415);
-            AJUSTAR_GRIDDADOS();
-        }
-    });
 }
 
 void VIZOR_FRMGERENCIAFISCAL::CMBSELECAO_Click() { hostproc::CMBSELECAO_Click(*this, CMBSELECAO->Text()); }

@@ -44,7 +44,6 @@ public:
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void CMBSEL_Click() override;
     // The console takes typed keys as they come: no key handler of its own on the form.

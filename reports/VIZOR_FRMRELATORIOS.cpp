@@ -252,6 +252,12 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
          {FRAOPCAO, FRAPESQUISA_FISCAL}, {}, {},
          {{TABGERAL, {T_PESQUISA, T_OS, T_PRODUTO, T_SAIDA, T_FATURAMENTO, T_DETALHES}, T_PESQUISA}}},
     });
+    setStateWork({{S_RELATORIO, [this] {
+                       OPTANALITICO_Click();
+                       product->OPTTIPO_SERVICO_Click();
+                       product->OPTBUSCA_PNCLIENTE_Click();
+                       TABGERAL->setTab(T_PESQUISA);
+                   }}});
 
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBOPCAO->KeyPress = [this](int& k) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&] { k = 0; }); };
@@ -315,17 +321,6 @@ void VIZOR_FRMRELATORIOS::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
         FormFrame::MOSTRAR_BOTOES();
         if (state() == S_RELATORIO && kSearchAtOnce.contains(LBLcREL->Caption())) BTPESQUISAR->setVisible(true);
-    });
-}
-
-void VIZOR_FRMRELATORIOS::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        if (state() != S_RELATORIO) return;
-        OPTANALITICO_Click();
-        product->OPTTIPO_SERVICO_Click();
-        product->OPTBUSCA_PNCLIENTE_Click();
-        TABGERAL->setTab(T_PESQUISA);
     });
 }
 

@@ -44,7 +44,6 @@ public:
 
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void CONSISTE() override;
 

@@ -925,12 +925,7 @@ void VIZOR_FRMPSS_RME::layoutConfirmar() {
         CMBDESTINO_PSS->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLdPSS")), T_DESTINO, QStringLiteral("dPSS"), QStringLiteral("DESTINO_PSS")));
         CMBDESTINO_PSS_Click();
     }
-    setCap(QStringLiteral("LBLIDtENTREGA"), QStringLiteral("2"));
-    CMBTIPO_ENTREGA->setText_(QStringLiteral("2-ELEVADOR"));
-    setCap(QStringLiteral("LBLIDtENVIO"), QStringLiteral("1"));
-    CMBTIPO_ENVIO->setText_(QStringLiteral("1-NORMAL"));
-    setCap(QStringLiteral("LBLnENVIO"), QStringLiteral("NOVO"));
-    setCap(QStringLiteral("LBLFC_DT_HR_ENVIO"), signature());
+    protocol::presetNewSending([this](const QString& l, const QString& t) { setCap(l, t); }, CMBTIPO_ENTREGA, CMBTIPO_ENVIO, signature());
     setState(S_ENVIAR);
     if (n.items == ItemCopy::StockUnits) CARREGAR_GRIDRELDADOS();
     else if (n.items == ItemCopy::ServiceUnits) CARREGAR_GRIDSERVICO_SELECIONADO();

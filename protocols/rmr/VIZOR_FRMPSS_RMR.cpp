@@ -6,6 +6,7 @@
 #include "common/LoginContext.h"
 #include "common/StageStamp.h"
 #include "common/step/Parse.h"
+#include "protocols/ProtocolChoices.h"
 #include "protocols/rmr/RmrSteps.h"
 
 #include <QGridLayout>
@@ -777,100 +778,98 @@ void VIZOR_FRMPSS_RMR::declareStates() {
         detail,
         closing,
     });
+    // Buttons, frames, tabs and help line from the table; what the step or the record decides,
+    // in the state's work.
+    setStateWork({{S_INFORMAR, [this] { showSearchStep(); }},
+                  {S_SEL, [this] { showStepRecord(); }},
+                  {S_SEL_DET, [this] { showClosingRecord(); }},
+                  {S_FECHAR, [this] { showClosingRecord(); }}});
 }
 
-void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        // Buttons, frames, tabs and help line from the state table; what the step or the
-        // record decides, here.
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        const int pke = stepCode();
-        const std::optional<qint64> type = codeIn(QStringLiteral("LBLIDtRMR"));
-        if (s == S_INICIAR) return;
-        if (s == S_INFORMAR) {
-            product->OPTTIPO_SERVICO_Click();
-            product->OPTBUSCA_PNCLIENTE_Click();
-            TXTNUMERO->clear();
-            LBLMSELECAO->setCaption(rmr::step(pke).dispatches ? QStringLiteral("ENVIO") : QStringLiteral("RMR"));
-            for (const char* n : {"LBLIDtRMR", "LBLnENVIO", "LBLRMR", "LBLcSetor", "LBLCRS", "LBLIDtRS"}) setCap(QString::fromLatin1(n), QString());
-            party->CMBRAZAOSOCIAL->setEditText(QString());
-            // The type and sector filters lose their codes with the key fields: their texts go with them.
-            CMBTIPO_RMR->setEditText(QString());
-            CMBNOME_SETOR_CSTA->setEditText(QString());
-            if (prc() != rmr::Proc::Detalhe) {
-                if (LBLMSELECAO->Caption() == QLatin1String("ENVIO")) CARREGAR_GRIDENVIO_RMR();
-                else CARREGAR_GRIDRMR();
-            }
-            TABGERAL->setTab(PESQUISA);
-            // The product panel's options take the focus to themselves: the number keeps it.
-            refocus();
-            return;
+void VIZOR_FRMPSS_RMR::showSearchStep() {
+    const int pke = stepCode();
+    product->OPTTIPO_SERVICO_Click();
+    product->OPTBUSCA_PNCLIENTE_Click();
+    TXTNUMERO->clear();
+    LBLMSELECAO->setCaption(rmr::step(pke).dispatches ? QStringLiteral("ENVIO") : QStringLiteral("RMR"));
+    for (const char* n : {"LBLIDtRMR", "LBLnENVIO", "LBLRMR", "LBLcSetor", "LBLCRS", "LBLIDtRS"}) setCap(QString::fromLatin1(n), QString());
+    party->CMBRAZAOSOCIAL->setEditText(QString());
+    // The type and sector filters lose their codes with the key fields: their texts go with them.
+    CMBTIPO_RMR->setEditText(QString());
+    CMBNOME_SETOR_CSTA->setEditText(QString());
+    if (prc() != rmr::Proc::Detalhe) {
+        if (LBLMSELECAO->Caption() == QLatin1String("ENVIO")) CARREGAR_GRIDENVIO_RMR();
+        else CARREGAR_GRIDRMR();
+    }
+    TABGERAL->setTab(PESQUISA);
+    // The product panel's options take the focus to themselves: the number keeps it.
+    refocus();
+}
+
+// A fiscal entry document of the register's own has its register tab.
+void VIZOR_FRMPSS_RMR::showRegisterTab() {
+    if (codeIn(QStringLiteral("LBLIDF_EM")) != 0) return;
+    TABFISCAL->setTabVisible_(1, true);
+    FRAPRENOTA_REGNFE->setVisible(true);
+}
+
+void VIZOR_FRMPSS_RMR::showItemsAndStock(std::optional<qint64> type, bool inSel) {
+    if (type == 8) CARREGAR_GRIDLFPEDIDO();
+    else CARREGAR_GRIDRELRMR();
+    if (rmr::stockTabType(type)) {
+        showTab(RELESTOQUE, {FRARELESTOQUE});
+        if (inSel || codeIn(QStringLiteral("LBLTE")) != 2) CARREGAR_GRIDRELESTOQUE();
+    }
+    if (type == 12) showTab(DEVMERC, {FRADevMerc});
+}
+
+void VIZOR_FRMPSS_RMR::showStepRecord() {
+    const std::optional<qint64> type = codeIn(QStringLiteral("LBLIDtRMR"));
+    showRegisterTab();
+    const rmr::Step& st = rmr::step(stepCode());
+    using D = rmr::Step::Dispatch;
+    FRAENVIO_DETALHE->setEnabled(!st.readOnlyDispatch);
+    if (st.dispatch == D::TakeBack) {
+        setState(S_LIBERAR_RECUSA);
+        // Receiving takes the refusal back now; who refused it stays as it was stored.
+        setCap(QStringLiteral("LBLFC_DT_HR_LNCP"), newStageStamp());
+    } else if (st.dispatch == D::Send) {
+        if (st.destination) setCap(QStringLiteral("LBLdPSS"), QString::number(*st.destination));
+        if (!cap(QStringLiteral("LBLdPSS")).isEmpty()) {
+            CMBDESTINO_PSS->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLdPSS")), QStringLiteral("ztr_protocolo_destino"),
+                                                       QStringLiteral("dPSS"), QStringLiteral("DESTINO_PSS")));
+            CMBDESTINO_PSS_Click();
         }
-        // A fiscal entry document of the register's own has its register tab.
-        if (codeIn(QStringLiteral("LBLIDF_EM")) == 0 && (s == S_SEL || s == S_SEL_DET || s == S_FECHAR)) {
-            TABFISCAL->setTabVisible_(1, true);
-            FRAPRENOTA_REGNFE->setVisible(true);
-        }
-        auto itemsAndStock = [this, &type](bool inSel) {
-            if (type == 8) CARREGAR_GRIDLFPEDIDO();
-            else CARREGAR_GRIDRELRMR();
-            if (rmr::stockTabType(type)) {
-                showTab(RELESTOQUE, {FRARELESTOQUE});
-                if (inSel || codeIn(QStringLiteral("LBLTE")) != 2) CARREGAR_GRIDRELESTOQUE();
-            }
-            if (type == 12) showTab(DEVMERC, {FRADevMerc});
-        };
-        if (s == S_SEL) {
-            const rmr::Step& st = rmr::step(pke);
-            using D = rmr::Step::Dispatch;
-            FRAENVIO_DETALHE->setEnabled(!st.readOnlyDispatch);
-            if (st.dispatch == D::TakeBack) {
-                setState(S_LIBERAR_RECUSA);
-                // Receiving takes the refusal back now; who refused it stays as it was stored.
-                setCap(QStringLiteral("LBLFC_DT_HR_LNCP"), newStageStamp());
-            } else if (st.dispatch == D::Send) {
-                if (st.destination) setCap(QStringLiteral("LBLdPSS"), QString::number(*st.destination));
-                if (!cap(QStringLiteral("LBLdPSS")).isEmpty()) {
-                    CMBDESTINO_PSS->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLdPSS")), QStringLiteral("ztr_protocolo_destino"),
-                                                               QStringLiteral("dPSS"), QStringLiteral("DESTINO_PSS")));
-                    CMBDESTINO_PSS_Click();
-                }
-                setCap(QStringLiteral("LBLIDtENTREGA"), QStringLiteral("2"));
-                CMBTIPO_ENTREGA->setText_(QStringLiteral("2-ELEVADOR"));
-                setCap(QStringLiteral("LBLIDtENVIO"), QStringLiteral("1"));
-                CMBTIPO_ENVIO->setText_(QStringLiteral("1-NORMAL"));
-                setCap(QStringLiteral("LBLnENVIO"), QStringLiteral("NOVO"));
-                setCap(QStringLiteral("LBLFC_DT_HR_ENVIO"), newStageStamp());
-                setState(S_ENVIAR);
-            }
-            if (st.dispatch == D::TakeBack) {
-                showTab(DESTINO, {FRAPRENOTA_DESTINO});
-                FRAPRENOTA_DESTINO->setEnabled(false);
-                showTab(RECUSA, {FRARECUSA});
-                FRARECUSA->setEnabled(true);
-            } else if (st.dispatch == D::Release) {
-                showTab(DESTINO, {FRAPRENOTA_DESTINO});
-                FRAPRENOTA_DESTINO->setEnabled(true);
-                setCap(QStringLiteral("LBLFC_DT_HR_EM_LDP"), newStageStamp());
-                setState(S_LIBERAR);
-            } else if (!cap(QStringLiteral("LBLIDtRMR")).isEmpty()) {
-                VERIFICAR_RMR();
-            }
-            itemsAndStock(true);
-            TABGERAL->setTab(st.currentTab);
-            // The first thing the step asks of the user takes the keys.
-            if (st.dispatch == D::Release) CMBPOSICAO_LDP->setFocus();
-            else if (st.dispatch == D::TakeBack) CMBPOSICAO_PSS_RNCP->setFocus();
-            else if (state() == S_ENVIAR && TABGERAL->Tab() == ENVIO)
-                (CMBNOME_SETOR->isEnabled() && CMBNOME_SETOR->Text().isEmpty() ? static_cast<QWidget*>(CMBNOME_SETOR) : TXTOBS_ENVIO)->setFocus();
-            return;
-        }
-        if (s == S_SEL_DET || s == S_FECHAR) {
-            CARREGAR_GRIDRMR_POSICAO();
-            itemsAndStock(false);
-        }
-    });
+        protocol::presetNewSending([this](const QString& l, const QString& t) { setCap(l, t); }, CMBTIPO_ENTREGA, CMBTIPO_ENVIO, newStageStamp());
+        setState(S_ENVIAR);
+    }
+    if (st.dispatch == D::TakeBack) {
+        showTab(DESTINO, {FRAPRENOTA_DESTINO});
+        FRAPRENOTA_DESTINO->setEnabled(false);
+        showTab(RECUSA, {FRARECUSA});
+        FRARECUSA->setEnabled(true);
+    } else if (st.dispatch == D::Release) {
+        showTab(DESTINO, {FRAPRENOTA_DESTINO});
+        FRAPRENOTA_DESTINO->setEnabled(true);
+        setCap(QStringLiteral("LBLFC_DT_HR_EM_LDP"), newStageStamp());
+        setState(S_LIBERAR);
+    } else if (!cap(QStringLiteral("LBLIDtRMR")).isEmpty()) {
+        VERIFICAR_RMR();
+    }
+    showItemsAndStock(type, true);
+    TABGERAL->setTab(st.currentTab);
+    // The first thing the step asks of the user takes the keys.
+    if (st.dispatch == D::Release) CMBPOSICAO_LDP->setFocus();
+    else if (st.dispatch == D::TakeBack) CMBPOSICAO_PSS_RNCP->setFocus();
+    else if (state() == S_ENVIAR && TABGERAL->Tab() == ENVIO)
+        (CMBNOME_SETOR->isEnabled() && CMBNOME_SETOR->Text().isEmpty() ? static_cast<QWidget*>(CMBNOME_SETOR) : TXTOBS_ENVIO)->setFocus();
+}
+
+void VIZOR_FRMPSS_RMR::showClosingRecord() {
+    const std::optional<qint64> type = codeIn(QStringLiteral("LBLIDtRMR"));
+    showRegisterTab();
+    CARREGAR_GRIDRMR_POSICAO();
+    showItemsAndStock(type, false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -150,12 +150,17 @@ public:
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     step::Verdict validate() override;
     void BTCANCELAR_Click() override;
     void BtSair_Click() override;
     void Form_MouseUp(int button);
+    // What the search and the record states show beyond the table.
+    void showSearchStep();
+    void showStepRecord();
+    void showClosingRecord();
+    void showRegisterTab();
+    void showItemsAndStock(std::optional<qint64> type, bool inSel);
 
     // Work lists and the record lookup.
     void AJUSTAR_GRIDRMR();

@@ -640,23 +640,15 @@ void VIZOR_FRMPSS_RMX::declareStates() {
         quality,
         other,
     });
-}
-
-void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        // Buttons, frames, tabs and help line from the state table; what the step or the
-        // record decides, here.
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        if (s == S_INICIAR) {
-            CARREGAR_GRIDFLUXO_TRABALHO();
-        } else if (s == S_INFORMAR) {
-            setState(S_SEL);
-            CARREGAR_GRIDRMX();
-            TXTRMX->clear();
-        } else if (s == S_SEL) {
-            layoutLoaded();
-        }
+    // What the step or the record decides.
+    setStateWork({
+        {S_INICIAR, [this] { CARREGAR_GRIDFLUXO_TRABALHO(); }},
+        {S_INFORMAR, [this] {
+             setState(S_SEL);
+             CARREGAR_GRIDRMX();
+             TXTRMX->clear();
+         }},
+        {S_SEL, [this] { layoutLoaded(); }},
     });
 }
 

@@ -233,6 +233,11 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(queryOptions())
         {S_SEL, {}, QList<QWidget*>{FRASTATUS_VANTORIS, TABGERAL} + m_tabFrames, {}, QString(), TABGERAL, {}, {}, {},
          {{TABGERAL, Tabs::all(TABGERAL), 0}, {TABRMX, Tabs::all(TABRMX), 0}, {TABESTOQUE, Tabs::all(TABESTOQUE)}}},
     });
+    // The query has one step of its own.
+    setStateWork({{S_INICIAR, [this] {
+                       LBLPKE->setCaption(QStringLiteral("5320"));
+                       CMBSEL->setText_(OBTER_SEL_PROCESSO(5320));
+                   }}});
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
@@ -286,16 +291,6 @@ void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_BOTOES() {
         // open from this screen.
         FormFrame::MOSTRAR_BOTOES();
         ui::rest(BTAJUDA, ui::kNotYetAvailable);
-    });
-}
-
-void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        // The query has one step of its own.
-        if (state() != S_INICIAR) return;
-        LBLPKE->setCaption(QStringLiteral("5320"));
-        CMBSEL->setText_(OBTER_SEL_PROCESSO(5320));
     });
 }
 

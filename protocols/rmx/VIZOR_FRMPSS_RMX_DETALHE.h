@@ -30,7 +30,6 @@ public:
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void CMBSEL_Click() override {}
 

@@ -30,6 +30,12 @@ public:
             {QStringLiteral("INFORMAR"), {}, {FRAPESQUISA}, {}, QStringLiteral("INFORME O NUMERO"), TXTNUMERO},
             {QStringLiteral("SEL"), {}, {FRADADOS}, {BTCONCLUIR}, QStringLiteral("CONFIRA E CONCLUA"), nullptr},
         });
+        // The record's work sees the view the table gave; a state without a row still has its work.
+        setStateWork({{QStringLiteral("SEL"), [this] { worked << (FRADADOS->isVisibleTo(this) ? "SEL shown" : "SEL hidden"); }},
+                      {QStringLiteral("FECHAR"), [this] {
+                           worked << "FECHAR";
+                           if (failWork) throw ui::RuntimeError(QStringLiteral("x"));
+                       }}});
         setStatusRules({{QString(), QStringLiteral("9001"), QStringLiteral("SEL"), QStringLiteral("401")}});
         setTrapCodes({{QStringLiteral("MOSTRAR_DADOS"), {QStringLiteral("T-0901-00005"), QStringLiteral("MOSTRAR_DADOS")}}});
     }
@@ -42,7 +48,8 @@ public:
     ui::TextBox* TXTNUMERO;
     ui::CommandButton* BTCONCLUIR;
     int clears = 0, loads = 0;
-    bool failLoad = false;
+    bool failLoad = false, failWork = false;
+    QStringList worked;
 
 protected:
     // The number is required.
@@ -208,6 +215,27 @@ TEST_F(FrameTest, StateSequenceStepRecordCancel) {
     EXPECT_FALSE(f.FRADADOS->isVisibleTo(&f));
     EXPECT_FALSE(f.BTCONCLUIR->isVisibleTo(&f));
     EXPECT_EQ(f.CMBSEL->ListCount(), 2);
+}
+
+// A state's work runs once the table has shown the state, in the trap, for that state alone.
+TEST_F(FrameTest, StateWorkRunsAfterItsStateIsShown) {
+    auto& f = ui::Forms::get<TESTE_FRMFRAME>();
+    EXPECT_TRUE(f.worked.isEmpty());
+    f.setState(QStringLiteral("SEL"));
+    f.MOSTRAR_OBJETOS();
+    f.setState(QStringLiteral("FECHAR"));
+    f.MOSTRAR_OBJETOS();
+    EXPECT_EQ(f.worked, (QStringList{QStringLiteral("SEL shown"), QStringLiteral("FECHAR")}));
+    // The row-less state shows nothing of the last one.
+    EXPECT_FALSE(f.FRADADOS->isVisibleTo(&f));
+    f.setState(QStringLiteral("INFORMAR"));
+    f.MOSTRAR_OBJETOS();
+    EXPECT_EQ(f.worked.size(), 2);
+    // A failing work is reported as the showing of the objects.
+    f.failWork = true;
+    f.setState(QStringLiteral("FECHAR"));
+    EXPECT_THROW(f.MOSTRAR_OBJETOS(), ui::ProgramEnded);
+    EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("MOSTRAR_OBJETOS"));
 }
 
 // The frame keeps the verdict on the step last asked for: a later admitted check clears a refusal.

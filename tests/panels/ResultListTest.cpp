@@ -195,4 +195,21 @@ TEST_F(ResultListTest, AListReadInPartsComesAScreenAtATime) {
     EXPECT_TRUE(ui->messages.isEmpty());
 }
 
+// A work queue's grid is shown and hidden by its screen's state: a load leaves a hidden grid
+// hidden, and no cell of the new rows is selected (the first column stays current).
+TEST_F(ResultListTest, AQueueLoadLeavesTheGridAsTheStateShowsIt) {
+    profile.queue = true;
+    grid->setVisible(false);
+    ASSERT_EQ(list->load(profile, records(3)), 3);
+    EXPECT_TRUE(grid->isHidden());
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("O'NEIL %"));
+    // The viewers' lists show their grid as they load it.
+    profile.queue = false;
+    ASSERT_EQ(list->load(profile, records(2)), 2);
+    EXPECT_FALSE(grid->isHidden());
+    EXPECT_EQ(grid->Col(), 2);
+}
+
 } // namespace

@@ -126,6 +126,13 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL() : FormFrame(screenOptions()) {
         {kJustificar, {}, {FRAOPCAO, TABGERAL, FRAJUSTIFICATIVA}, {}, QStringLiteral("INFORME OS DADOS DA JUSTIFICATIVA"),
          CMBTIPO_JUSTIFICATIVA, {}, {}, {{LBLnJRH, QStringLiteral("Novo")}}, {{TABGERAL, {kTabJustificativa}, kTabJustificativa}}},
     });
+    setStateWork({{kJustificar, [this] {
+                       const LoginContext& who = login::context();
+                       LBLFC_DT_HR_EM->setCaption(who.userName + QStringLiteral(" - ") + login::workingDateText() + QStringLiteral(" - ") +
+                                                  ui::Now().toString(QStringLiteral("HH:mm:ss")));
+                       lerFuncionario();
+                       TABGERAL->setTab(kTabJustificativa);
+                   }}});
 
     BTJUSTIFICATIVA->Click = [this] { BTJUSTIFICATIVA_Click(); };
     BtConcluir->Click = [this] { BtConcluir_Click(); };
@@ -176,18 +183,6 @@ void ADM_FRMRH_CENTRAL::MOSTRAR_BOTOES() {
         FormFrame::MOSTRAR_BOTOES();
         // The desk has no help page of its own: the button rests, saying so.
         ui::rest(BTAJUDA, QStringLiteral("A CENTRAL RH NÃO TEM TELA DE AJUDA"));
-    });
-}
-
-void ADM_FRMRH_CENTRAL::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        if (state() != kJustificar) return;
-        const LoginContext& who = login::context();
-        LBLFC_DT_HR_EM->setCaption(who.userName + QStringLiteral(" - ") + login::workingDateText() + QStringLiteral(" - ") +
-                                   ui::Now().toString(QStringLiteral("HH:mm:ss")));
-        lerFuncionario();
-        TABGERAL->setTab(kTabJustificativa);
     });
 }
 

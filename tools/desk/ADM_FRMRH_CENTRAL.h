@@ -40,7 +40,6 @@ public:
     void Form_Load() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void BTAJUDA_Click() override {}
     void BTJUSTIFICATIVA_Click();

@@ -244,6 +244,12 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame(screenOptions()) {
         {kAlterar, {}, {FRAOPCAO, TABGERAL, FRAANOTCAO}, {BTSALVAR}, ajudaEntrada, CMBOPCONTATO, entrada, {}, {}, {abas}},
         {kIncluir, {}, {FRAOPCAO, TABGERAL, FRAANOTCAO}, {BTSALVAR}, ajudaEntrada, CMBOPCONTATO, entrada, {}, {}, {abas}},
     });
+    // The frame shows the search panel in INFORMAR; the option chosen decides.
+    setStateWork({{kIniciar, [this] { AJUSTAR_GRIDDADOS(); }},
+                  {kInformar, [this] {
+                       CMBOPCAO_Click();
+                       if (state() == kIniciar || state() == kInformar) AJUSTAR_GRIDDADOS();
+                   }}});
 
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBOPCONTATO->Click = [this] { proc(QStringLiteral("CMBOPCONTATO_Click"), [] {}); };
@@ -321,15 +327,6 @@ void SIS_FRMAGENDA::MOSTRAR_BOTOES() {
         FormFrame::MOSTRAR_BOTOES();
         BTCANCELAR->setVisible(true);
         ui::rest(BTAJUDA, QStringLiteral("A AGENDA NÃO TEM TELA DE AJUDA"));
-    });
-}
-
-void SIS_FRMAGENDA::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        // The frame shows the search panel in INFORMAR; the option chosen decides.
-        if (state() == kInformar) CMBOPCAO_Click();
-        if (state() == kIniciar || state() == kInformar) AJUSTAR_GRIDDADOS();
     });
 }
 

@@ -94,7 +94,6 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    void MOSTRAR_OBJETOS() override;
     void BTAJUDA_Click() override {}
     void CMBOPCAO_Click();
     void AJUSTAR_GRIDDADOS();

@@ -208,6 +208,14 @@ SIS_FRMAJUDA::SIS_FRMAJUDA() : FormFrame(hubOptions()) {
         {QStringLiteral("SPK"), {}, {FRAOPCAO, TABGERAL, FRASTATUS}, {BTCANCELAR, BtSair}, kAjudaStatus, CMBTIPODESPK, {}, {}, {},
          {{TABGERAL, {kTabStatus}, kTabStatus}}},
     });
+    // The help line of the context that asked for help.
+    setStateWork({{QStringLiteral("INICIAR"), [this] {
+                       for (const Topic& t : kTopics)
+                           if (g::CONTEXTO_ANTERIOR == QString::fromUtf8(t.context)) {
+                               LBLAJUDA->setCaption(QString::fromUtf8(t.line));
+                               break;
+                           }
+                   }}});
 
     BTMANUALOPERACAO->Click = [this] { BTMANUALOPERACAO_Click(); };
     BTMANUALCONSULTARAPIDA->Click = [this] { BTMANUALCONSULTARAPIDA_Click(); };
@@ -277,18 +285,6 @@ void SIS_FRMAJUDA::MOSTRAR_BOTOES() {
                 ui::rest(b, ui::kNotYetAvailable);
             }
         }
-    });
-}
-
-void SIS_FRMAJUDA::MOSTRAR_OBJETOS() {
-    FormFrame::MOSTRAR_OBJETOS();
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        if (state() != QLatin1String("INICIAR")) return;
-        for (const Topic& t : kTopics)
-            if (g::CONTEXTO_ANTERIOR == QString::fromUtf8(t.context)) {
-                LBLAJUDA->setCaption(QString::fromUtf8(t.line));
-                break;
-            }
     });
 }
 

@@ -40,7 +40,6 @@ public:
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void MOSTRAR_DADOS() override;
     void BTCANCELAR_Click() override;

@@ -342,6 +342,10 @@ SIS_FRMAJUDA_CSTA_PKEPRC::SIS_FRMAJUDA_CSTA_PKEPRC() : FormFrame(queryOptions())
         {QStringLiteral("INFORMAR"), {}, {FRAOPCAO, CMBSEL, TABGERAL, FRADADOS_GERAIS, CMBDOC_AST, FRAFILTRAR_DETALHES}, {BTCANCELAR},
          kAjuda, CMBDOC_AST, {}, {}, {}, {Tabs{TABGERAL, {kTabProcessos, kTabModulos}, kTabProcessos}}},
     });
+    setStateWork({{QStringLiteral("INFORMAR"), [this] {
+                       MOSTRAR_ESTATISTICA_GERAL();
+                       TABGERAL->setTab(kTabProcessos);
+                   }}});
 
     ProcessTree::Host tree;
     tree.form = this;
@@ -434,15 +438,6 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::CARREGAR_COMBO() {
         CMBORDENAR->AddItem(QStringLiteral("CODIGO"));
         CMBORDENAR->AddItem(QStringLiteral("NOME"));
         CMBORDENAR->setText_(QStringLiteral("CODIGO"));
-    });
-}
-
-void SIS_FRMAJUDA_CSTA_PKEPRC::MOSTRAR_OBJETOS() {
-    FormFrame::MOSTRAR_OBJETOS();
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        if (state() != QLatin1String("INFORMAR")) return;
-        MOSTRAR_ESTATISTICA_GERAL();
-        TABGERAL->setTab(kTabProcessos);
     });
 }
 

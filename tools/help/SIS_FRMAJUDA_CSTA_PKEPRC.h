@@ -71,7 +71,6 @@ public:
 
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     void CARREGAR_GRIDPROCESSO();
     void AJUSTAR_GRIDPROCESSO();
     void MOSTRAR_ESTATISTICA_GERAL();

@@ -229,6 +229,8 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() : FormFrame(manualO
         {QStringLiteral("SUPORTE"), {}, {FRAOPCAO, TABGERAL}, {BTCANCELAR}, kAjuda, TXTPASTA, {}, {}, {},
          {Tabs{TABGERAL, {kTabCadastro}, kTabCadastro}}},
     });
+    setStateWork({{QStringLiteral("INICIAR"), [this] { AJUSTAR_GRIDFLUXO_TRABALHO(); }},
+                  {QStringLiteral("VERVNT18"), [this] { MOSTRAR_VANTORIS18(); }}});
 
     ProcessTree::Host tree;
     tree.form = this;
@@ -317,14 +319,6 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CARREGAR_COMBO() {
     proc(QStringLiteral("CARREGAR_COMBO"), [this] {
         if (state() == QLatin1String("IDENTIFICAR"))
             CARREGAR_COMBO_DOC(CMBDOC_AST, QStringLiteral("vantoris_doc_ast"), QStringLiteral("ASSUNTO"));
-    });
-}
-
-void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_OBJETOS() {
-    FormFrame::MOSTRAR_OBJETOS();
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        if (state() == QLatin1String("INICIAR")) AJUSTAR_GRIDFLUXO_TRABALHO();
-        else if (state() == QLatin1String("VERVNT18")) MOSTRAR_VANTORIS18();
     });
 }
 

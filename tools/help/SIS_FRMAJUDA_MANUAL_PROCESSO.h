@@ -71,7 +71,6 @@ public:
     ui::Label* statistic(const QString& name) const { return control<ui::Label>(name); }
 
     void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     void AJUSTAR_GRIDFLUXO_TRABALHO();
     void MOSTRAR_VANTORIS18();
     void CMBRELATORIO_Click();

@@ -376,6 +376,20 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
         views << StateView{s, {}, {FRAOPCAO}, {}, QString(), nullptr, {}, {FRAOPCAO}, {}, {}};
     }
     setStates(views);
+    const auto correction = [this] {
+        const QString pke = LBLPKE->Caption();
+        const bool ces = parse::whole(LBLIDtBREQ->Caption()) == breq::kTipoCes;
+        // A correction from an error is titled by the error's code and text.
+        if (pke == QLatin1String("5454") && ces) TXTTITULO->setText_(LBLCOD_ERRO->Caption() + QStringLiteral("-") + LBLERRO->Caption());
+        // A correction shows its error beside the protocol.
+        if (ces && (pke == QLatin1String("5452") || pke == QLatin1String("5453") || pke == QLatin1String("5455") || pke == QLatin1String("5456"))) {
+            TABGERAL->setTabVisible_(kTabCes, true);
+            FRACES->setVisible(true);
+            GRIDDETALHE_ERRO->setEnabled(true);
+            TABGERAL->setTab(kTabBreq);
+        }
+    };
+    setStateWork({{kSel, correction}, {kSelErro, correction}});
 
     ProcessTree::Host th;
     th.form = this;
@@ -500,25 +514,6 @@ QString SIS_FRMBREQ::stateForStep(qint64 pke) const {
 
 void SIS_FRMBREQ::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { FormFrame::MOSTRAR_BOTOES(); });
-}
-
-void SIS_FRMBREQ::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        if (s != kSel && s != kSelErro) return;
-        const QString pke = LBLPKE->Caption();
-        const bool ces = parse::whole(LBLIDtBREQ->Caption()) == breq::kTipoCes;
-        // A correction from an error is titled by the error's code and text.
-        if (pke == QLatin1String("5454") && ces) TXTTITULO->setText_(LBLCOD_ERRO->Caption() + QStringLiteral("-") + LBLERRO->Caption());
-        // A correction shows its error beside the protocol.
-        if (ces && (pke == QLatin1String("5452") || pke == QLatin1String("5453") || pke == QLatin1String("5455") || pke == QLatin1String("5456"))) {
-            TABGERAL->setTabVisible_(kTabCes, true);
-            FRACES->setVisible(true);
-            GRIDDETALHE_ERRO->setEnabled(true);
-            TABGERAL->setTab(kTabBreq);
-        }
-    });
 }
 
 void SIS_FRMBREQ::MOSTRAR_DADOS() {

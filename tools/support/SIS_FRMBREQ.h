@@ -109,7 +109,6 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    void MOSTRAR_OBJETOS() override;
 
     void BTGERARBREQ_Click();
     void BTSALVAR_Click();

@@ -372,6 +372,24 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
         {kPosicionar, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {}, opcoes, GRIDDADOS, {}, {}, {},
          {{TABGERAL, {kTabResultado}, kTabResultado}}},
     });
+    // Only the support side answers; anyone else sees the answer as it stands.
+    const auto answer = [this] { FRASOLUCAO->setEnabled(isSupport()); };
+    setStateWork({
+        {kSolicitar, [this] {
+             const LoginContext& who = login::context();
+             LBLFC_DT_HR_EM_RCFI->setCaption(who.userName + QStringLiteral(" - ") + login::workingDateText() + QStringLiteral(" - ") +
+                                             ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
+             FRAPESQUISA_RCFI->setVisible(false);
+         }},
+        {kSel, answer},
+        {kSelPosicao, answer},
+        {kInformar, [this] { FRAPESQUISA_RCFI->setVisible(!CMBTIPO_RCFI->Text().isEmpty()); }},
+        {kPosicionar, [this] {
+             control<ui::Frame>(QStringLiteral("FRAOPCOES_LISTA"))->setVisible(true);
+             FRARESULTADO_SELECIONADO->setVisible(OPTUSUARIO->Value());
+             CARREGAR_GRIDFLUXO_TRABALHO();
+         }},
+    });
 
     ProcessTree::Host th;
     th.form = this;
@@ -501,27 +519,6 @@ void SIS_FRMRCFI::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
         FormFrame::MOSTRAR_BOTOES();
         if (state() == kIniciar) BTPOSICAO->setVisible(isSupport());
-    });
-}
-
-void SIS_FRMRCFI::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        if (s == kSolicitar) {
-            const LoginContext& who = login::context();
-            LBLFC_DT_HR_EM_RCFI->setCaption(who.userName + QStringLiteral(" - ") + login::workingDateText() + QStringLiteral(" - ") +
-                                            ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
-            FRAPESQUISA_RCFI->setVisible(false);
-        }
-        // Only the support side answers; anyone else sees the answer as it stands.
-        if (s == kSel || s == kSelPosicao) FRASOLUCAO->setEnabled(isSupport());
-        if (s == kInformar) FRAPESQUISA_RCFI->setVisible(!CMBTIPO_RCFI->Text().isEmpty());
-        if (s == kPosicionar) {
-            control<ui::Frame>(QStringLiteral("FRAOPCOES_LISTA"))->setVisible(true);
-            FRARESULTADO_SELECIONADO->setVisible(OPTUSUARIO->Value());
-            CARREGAR_GRIDFLUXO_TRABALHO();
-        }
     });
 }
 

@@ -110,7 +110,6 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click() override;
 
     void BTSOLICITAR_Click();

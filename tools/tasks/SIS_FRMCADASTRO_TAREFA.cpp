@@ -97,6 +97,9 @@ SIS_FRMCADASTRO_TAREFA::SIS_FRMCADASTRO_TAREFA() : FormFrame(screenOptions()) {
         {kAlterar, {}, {FRAOPCAO, FRACADASTRO, GRIDCADASTRO}, {BtSalvar, BTCANCELAR}, ajuda, TXTNOME},
         {kIncluir, {}, {FRAOPCAO, FRACADASTRO, GRIDCADASTRO}, {BtSalvar, BTCANCELAR}, ajuda, TXTNOME},
     });
+    // Below the record frame while a name is edited; it stays there afterwards.
+    const auto belowRecord = [this] { GRIDCADASTRO->setTwips(120, 3360, 8160, 3960); };
+    setStateWork({{kIniciar, [this] { CARREGAR_GRIDCADASTRO(); }}, {kAlterar, belowRecord}, {kIncluir, belowRecord}});
 
     GRIDCADASTRO->Click = [this] { GRIDCADASTRO_Click(); };
     BtAlterar->Click = [this] { BtAlterar_Click(); };
@@ -141,16 +144,6 @@ void SIS_FRMCADASTRO_TAREFA::MOSTRAR_BOTOES() {
         FormFrame::MOSTRAR_BOTOES();
         BTAJUDA->setEnabled(true);
         BTAJUDA->setToolTip(QString());
-    });
-}
-
-void SIS_FRMCADASTRO_TAREFA::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        if (s == kIniciar) CARREGAR_GRIDCADASTRO();
-        // Below the record frame while a name is edited; it stays there afterwards.
-        if (s == kAlterar || s == kIncluir) GRIDCADASTRO->setTwips(120, 3360, 8160, 3960);
     });
 }
 

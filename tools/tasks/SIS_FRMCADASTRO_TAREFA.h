@@ -27,7 +27,6 @@ public:
     void LIMPAR_CAMPOS() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click() override;
     void BTCANCELAR_Click() override;
     void BtSair_Click() override;

@@ -370,6 +370,13 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame(screenOptions()) {
         {kGerente, {}, {TABGERAL, FRAGERENTE}, {BTENVIAR}, QString(), CMBOPGER, {}, {}, {}, {{TABGERAL, {kTabLista}, kTabLista}}},
         {kAlterar, {}, {}, {}, QString()},
     });
+    // The task read shows its party or its contact, whichever it names.
+    const auto partyOrContact = [this] {
+        const bool contato = !TXTCONTATO->text().isEmpty() && CMBTIPO->Text().isEmpty();
+        FRACONTATO->setVisible(contato);
+        FRARAZAOSOCIAL->setVisible(!CMBTIPO->Text().isEmpty());
+    };
+    setStateWork({{kLer, partyOrContact}, {kSel, partyOrContact}, {kIniciar, [this] { CARREGAR_GRIDGERSERV(); }}});
 
     BTANOTAR->Click = [this] { BTANOTAR_Click(); };
     BTENVIAR->Click = [this] { BTENVIAR_Click(); };
@@ -481,20 +488,6 @@ void SIS_FRMGERSERV::MOSTRAR_BOTOES() {
         BTCANCELAR->setVisible(true);
         BTAJUDA->setEnabled(true);
         BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
-    });
-}
-
-void SIS_FRMGERSERV::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        // The task read shows its party or its contact, whichever it names.
-        if (s == kLer || s == kSel) {
-            const bool contato = !TXTCONTATO->text().isEmpty() && CMBTIPO->Text().isEmpty();
-            FRACONTATO->setVisible(contato);
-            FRARAZAOSOCIAL->setVisible(!CMBTIPO->Text().isEmpty());
-        }
-        if (s == kIniciar) CARREGAR_GRIDGERSERV();
     });
 }
 

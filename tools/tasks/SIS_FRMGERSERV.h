@@ -89,7 +89,6 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    void MOSTRAR_OBJETOS() override;
     void BTCANCELAR_Click() override;
     void BTAJUDA_Click() override;
     // A step chosen in the list changes nothing on this screen.
