@@ -94,6 +94,9 @@ void writeRows(const QHash<QString, QString>& dbs) {
     ASSERT_TRUE(tryRun(dbs, V, QStringLiteral("DELETE FROM SIS_PRODUTO_FABR")));
     tryRun(dbs, V, QStringLiteral("INSERT INTO OS_DISPONIVEL (NR_OS, SIT_REG) VALUES (90006, 'E')"));
     EXPECT_FALSE(tryRun(dbs, V, QStringLiteral("INSERT INTO OS_DISPONIVEL (NR_OS, SIT_REG) VALUES (90006, 'E')")));
+    // A register changed beside its name: its triggers write no piece of it, but they do when
+    // it is put back.
+    ASSERT_TRUE(tryRun(dbs, V, QStringLiteral("UPDATE SIS_RS_CLIENTE SET FANTASIA = 'OUTRA'")));
     ASSERT_TRUE(tryRun(dbs, QStringLiteral("PELUMA"), QStringLiteral("INSERT INTO PELUMA_GERAL (cRSS, RME) VALUES (99, 'S')")));
     ASSERT_TRUE(tryRun(dbs, QStringLiteral("VANTORIS_LOG"), QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, TIPO_LOG) VALUES (7, 'TESTE')")));
     std::thread other([&] {

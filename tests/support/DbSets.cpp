@@ -697,17 +697,21 @@ void DbSet::prepare(Kind kind) {
 
         // Triggers of an emptied or refilled table may write others: those are brought back too.
         const bool demoRows = s.kind == Kind::Demo && kind == Kind::Demo;
-        if (demoRows && !dirty.isEmpty()) {
-            const QHash<QString, QSet<QString>> feeders = triggerFeeders(m_dbs);
-            for (QSet<QString> next = dirty; !next.isEmpty();) {
+        std::optional<QHash<QString, QSet<QString>>> feeders;
+        // Adds to the tables brought back the feeders of `from` (and theirs), for a demo set.
+        auto withFeeders = [&](QSet<QString> from) {
+            if (!demoRows || from.isEmpty()) return;
+            if (!feeders) feeders = triggerFeeders(m_dbs);
+            for (QSet<QString> next = std::move(from); !next.isEmpty();) {
                 QSet<QString> added;
                 for (const QString& t : next)
-                    for (const QString& f : feeders.value(t))
+                    for (const QString& f : feeders->value(t))
                         if (!dirty.contains(f) && ref.structure.contains(f)) added.insert(f);
                 dirty += added;
                 next = added;
             }
-        }
+        };
+        withFeeders(dirty);
         for (int round = 0; !dirty.isEmpty(); ++round) {
             const auto before = known ? *known : rowsChanged(m_dbs);
             restoreTables(m_dbs, dirty, written, counterNow, s.counter, demoRows);
@@ -718,9 +722,13 @@ void DbSet::prepare(Kind kind) {
                 if (it.value() != before.value(it.key()) && !dirty.contains(it.key())) more.insert(it.key());
             if (more.isEmpty()) break;
             if (round == 2 || !mark.userstat) throw NeedsRebuild{};
-            const QSet<QString> w = watched(more);
-            counterNow.insert(counters(m_dbs, &w));
+            // A table a restore's triggers wrote comes back with every table that feeds it,
+            // or it would hold only what the restored ones wrote again.
+            const QSet<QString> had = dirty;
             dirty += more;
+            withFeeders(more);
+            const QSet<QString> w = watched(dirty - had);
+            counterNow.insert(counters(m_dbs, &w));
         }
         if (s.kind == Kind::Empty && kind == Kind::Demo) {
             db::applyScript(TestDatabase::admin(), scripts().demo, m_dbs);
