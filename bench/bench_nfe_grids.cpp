@@ -72,7 +72,7 @@ const std::vector<Grid>& grids() {
              return volumes::CARREGAR_GRIDESPECIEVOL(g_host.get(), {volumes::Protocol::Rmr, kTarget, 2, kTarget, std::nullopt}).count;
          }, 500, "GRIDESPECIEVOL"},
         {"GRIDRefDF", [] { return references::CARREGAR_GRIDRefDF(g_host.get(), kTarget).count; }, 500, "GRIDRefDF"},
-        {"GRIDRELDADOS comercio", [] { return shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(g_host.get(), shipping::nfeOwnOutgoing(), kTarget).count; }, 500, "GRIDRELDADOS"},
+        {"GRIDRELDADOS comercio", [] { return shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(g_host.get(), unitCodes(UnitViewer::NfeOwnOutgoing).goods, kTarget).count; }, 500, "GRIDRELDADOS"},
         {"GRIDRELDADOS RMR", [] { return receipt::CARREGAR_GRIDRELRMR(g_host.get(), kTarget, 1).count; }, 500, "GRIDRELDADOS"},
         {"GRIDRMERC", [] { return goods::CARREGAR_GRIDRMERC_PEDIDO(g_host.get(), kTarget).count; }, 500, "GRIDRMERC"},
         {"GRIDOCF", [] { return orders::CARREGAR_GRIDFIN_OCF_RELACAO(g_host.get(), kTarget).count; }, 500, "GRIDOCF"},

@@ -441,8 +441,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS() {
 void FISCAL_FRMCTe_PROPRIO_DETALHE::loadRmxGrid() {
     const QString kind = cap(QStringLiteral("LBLIDtRMX"));
     const auto rmx = nfegrids::key(cap(QStringLiteral("LBLRMX")));
-    if (kind == QLatin1String("1") || kind == QLatin1String("2")) services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, services::cteOwn(), rmx);
-    else if (kind == QLatin1String("5")) shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, shipping::cteOwn(), rmx);
+    if (kind == QLatin1String("1") || kind == QLatin1String("2")) services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, unitCodes(UnitViewer::CteOwn).services, rmx);
+    else if (kind == QLatin1String("5")) shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, unitCodes(UnitViewer::CteOwn).goods, rmx);
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELDADOS() {

@@ -394,7 +394,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
                  if (kind == 1 || kind == 2) CARREGAR_GRID_ITENS_RMX(GRIDRELDADOS, nfegrids::key(text("LBLRMX")));
                  else if (kind == 5)
                      proc(QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
-                          [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, shipping::nfeOwnOutgoing(), nfegrids::key(text("LBLRMX"))); });
+                          [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, unitCodes(UnitViewer::NfeOwnOutgoing).goods, nfegrids::key(text("LBLRMX"))); });
              }},
             {TABPRODUTO, 1, {f("FRAPRODUTOS_RELNOTA")}, {}, {}},
             {TABGERAL, 4, {f("FRAFISCAL")}, {}, {}},

@@ -254,8 +254,9 @@ NfceViewer::Profile profileOf(bool own) {
     p.hidesTransport = own;
     p.statusTop = own ? 1200 : 1080;
     p.items = own ? &items::nfceOwn() : &items::nfceReceived();
-    p.services = own ? &services::nfceOwn() : &services::nfceReceived();
-    p.shipping = own ? &shipping::nfceOwn() : &shipping::nfceReceived();
+    const UnitGridCodes& units = unitCodes(own ? UnitViewer::NfceOwn : UnitViewer::NfceReceived);
+    p.services = &units.services;
+    p.shipping = &units.goods;
     return p;
 }
 

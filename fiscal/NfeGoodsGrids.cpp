@@ -333,6 +333,22 @@ gridtable::Load CARREGAR_GRIDRefDF(ui::Form* host, std::optional<qint64> nrFisca
 
 } // namespace references
 
+// ---- the viewers of an RMX's units --------------------------------------------------------
+
+const UnitGridCodes& unitCodes(UnitViewer v) {
+    // In the order of UnitViewer: the sale goods' layout and loader (the number viewers list
+    // each stock unit once), then the service units' layout and loader.
+    static const UnitGridCodes rows[] = {
+        {{QStringLiteral("T-0680-000023"), QStringLiteral("T-0680-000024")}, {}},
+        {{QStringLiteral("T-0682-00020"), QStringLiteral("T-0682-00021")}, {QStringLiteral("T-0682-00023"), QStringLiteral("T-0682-00022")}},
+        {{QStringLiteral("T-0683-00019"), QStringLiteral("T-0683-00020")}, {QStringLiteral("T-0683-00022"), QStringLiteral("T-0683-00021")}},
+        {{QStringLiteral("T-0687-00019"), QStringLiteral("T-0687-00020"), true}, {QStringLiteral("T-0687-00022"), QStringLiteral("T-0687-00021")}},
+        {{QStringLiteral("T-0688-00025"), QStringLiteral("T-0688-00026"), true}, {QStringLiteral("T-0688-00028"), QStringLiteral("T-0688-00027")}},
+        {{QStringLiteral("T686039"), QStringLiteral("T686040")}, {QStringLiteral("T686042"), QStringLiteral("T686041")}},
+    };
+    return rows[int(v)];
+}
+
 // ---- goods of a sale ----------------------------------------------------------------------
 
 namespace shipping {
@@ -345,31 +361,6 @@ const gridtable::Columns& columns() {
         col("CTRLE INTERNO", 1400, C, "A.CTRL_INTERNO"),
     };
     return c;
-}
-
-const GridCodes& nfeOwnOutgoing() {
-    static const GridCodes m{QStringLiteral("T-0680-000023"), QStringLiteral("T-0680-000024")};
-    return m;
-}
-const GridCodes& nfceOwn() {
-    static const GridCodes m{QStringLiteral("T-0682-00020"), QStringLiteral("T-0682-00021")};
-    return m;
-}
-const GridCodes& nfceReceived() {
-    static const GridCodes m{QStringLiteral("T-0683-00019"), QStringLiteral("T-0683-00020")};
-    return m;
-}
-const GridCodes& cteReceived() {
-    static const GridCodes m{QStringLiteral("T-0687-00019"), QStringLiteral("T-0687-00020"), true};
-    return m;
-}
-const GridCodes& cce() {
-    static const GridCodes m{QStringLiteral("T-0688-00025"), QStringLiteral("T-0688-00026"), true};
-    return m;
-}
-const GridCodes& cteOwn() {
-    static const GridCodes m{QStringLiteral("T686039"), QStringLiteral("T686040")};
-    return m;
 }
 
 namespace {
@@ -401,27 +392,6 @@ gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, const G
 // ---- service units of an expedition -------------------------------------------------------
 
 namespace services {
-
-const GridCodes& nfceOwn() {
-    static const GridCodes m{QStringLiteral("T-0682-00023"), QStringLiteral("T-0682-00022")};
-    return m;
-}
-const GridCodes& nfceReceived() {
-    static const GridCodes m{QStringLiteral("T-0683-00022"), QStringLiteral("T-0683-00021")};
-    return m;
-}
-const GridCodes& cteReceived() {
-    static const GridCodes m{QStringLiteral("T-0687-00022"), QStringLiteral("T-0687-00021")};
-    return m;
-}
-const GridCodes& cce() {
-    static const GridCodes m{QStringLiteral("T-0688-00028"), QStringLiteral("T-0688-00027")};
-    return m;
-}
-const GridCodes& cteOwn() {
-    static const GridCodes m{QStringLiteral("T686042"), QStringLiteral("T686041")};
-    return m;
-}
 
 const gridtable::Columns& columns() {
     // "CTRLI UTIL" and "SERIE UTIL" are those of the unit's second order, under its own alias;

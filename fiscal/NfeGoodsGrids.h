@@ -101,17 +101,18 @@ gridtable::Load CARREGAR_GRIDRefDF(ui::Form* host, std::optional<qint64> nrFisca
 
 } // namespace references
 
-// GRIDRELDADOS for a sale (RMX type 5): the stock units of the RMX's sale, under each item
-// row of the sale; a message when there is none. Each viewer carrying it is a member row of
-// its error codes.
-namespace shipping {
+// The viewers that show the units of an RMX in GRIDRELDADOS: each a row of the error codes of
+// its sale-goods grid and of its service-units grid (the own outgoing NF-e viewer lists its
+// service units another way and has no codes for them here).
+enum class UnitViewer { NfeOwnOutgoing, NfceOwn, NfceReceived, CteReceived, Cce, CteOwn };
+struct UnitGridCodes {
+    GridCodes goods, services;
+};
+const UnitGridCodes& unitCodes(UnitViewer v);
 
-const GridCodes& nfeOwnOutgoing();  // FISCAL_SUBFRMNFe_PROPRIO_SAIDA
-const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
-const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
-const GridCodes& cteReceived();     // FISCAL_SUBFRMCTe_TERCERO_DETALHE
-const GridCodes& cce();             // FISCAL_FRMCCe_DETALHE
-const GridCodes& cteOwn();          // FISCAL_FRMCTe_PROPRIO_DETALHE
+// GRIDRELDADOS for a sale (RMX type 5): the stock units of the RMX's sale, under each item
+// row of the sale; a message when there is none.
+namespace shipping {
 
 const gridtable::Columns& columns();
 void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m);
@@ -121,15 +122,9 @@ gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, const G
 
 // GRIDRELDADOS for a service expedition (RMX types 1 and 2): the RMX's unit rows in item and
 // sub-item order, each once, with the label and serial of its order (OS_ADECLI) and of its
-// second order (OS_UTIL); a message when there is none. Member rows as for the sale goods.
-// The columns are keyed as the unit grids are (UnitKey).
+// second order (OS_UTIL); a message when there is none. The columns are keyed as the unit
+// grids are (UnitKey).
 namespace services {
-
-const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
-const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
-const GridCodes& cteReceived();     // FISCAL_SUBFRMCTe_TERCERO_DETALHE
-const GridCodes& cce();             // FISCAL_FRMCCe_DETALHE
-const GridCodes& cteOwn();          // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 const gridtable::Columns& columns();
 void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host, const GridCodes& m);

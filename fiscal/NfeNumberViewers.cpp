@@ -146,7 +146,7 @@ QString statement(Register r) {
 const Member& cteReceived() {
     static const Member m = [] {
         Member x{s("LBLUF_Orig"), s("LBLcUF_Emit"), s("LBLcMunFG"), s("T-0687-00016"), {}, false,
-                 &items::cteReceived(), &services::cteReceived(), &shipping::cteReceived()};
+                 &items::cteReceived(), &unitCodes(UnitViewer::CteReceived).services, &unitCodes(UnitViewer::CteReceived).goods};
         // Its pre-note page names the pre-note under the type's label, and its version is verProc.
         x.extra = {nfeview::textOf(s("LBLTIPO_PRENOTA"), s("NOME_PRENOTA"), s("PRNF")), plain(s("LBLVERSAO"), s("verProc"))};
         return x;
@@ -156,7 +156,8 @@ const Member& cteReceived() {
 
 const Member& cce() {
     static const Member m = [] {
-        Member x{s("LBLUFE"), s("LBLcUFE"), s("LBLCMFG"), s("T-0688-00022"), {}, true, &items::cce(), &services::cce(), &shipping::cce()};
+        Member x{s("LBLUFE"), s("LBLcUFE"), s("LBLCMFG"), s("T-0688-00022"), {}, true, &items::cce(), &unitCodes(UnitViewer::Cce).services,
+                 &unitCodes(UnitViewer::Cce).goods};
         // Its stamps, the issuer's state, the letter page's transport texts, the collection, the
         // status and the further totals; the receivable's number for the instalment loader.
         x.extra = {nfeview::stage(s("LBLPRENOTA_EMITIDAPOR"), s("NOME_PRNF"), s("DT_EM"), s("HR_EM")),

@@ -295,12 +295,12 @@ TEST_F(NfeGridsTest, ReferencesInItemOrderWithTheNumberOfTheirKind) {
 // ---- goods of a sale -----------------------------------------------------------------------
 
 TEST_F(NfeGridsTest, SaleGoodsEveryUnitUnderEachItemOfItsSale) {
-    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::nfeOwnOutgoing(), 400).count, 4);
+    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), unitCodes(UnitViewer::NfeOwnOutgoing).goods, 400).count, 4);
     EXPECT_EQ(row("GRIDRELDADOS", 1), QStringLiteral("1|9001|801|ROTEADOR|PN-A|90||"));
     EXPECT_EQ(row("GRIDRELDADOS", 2), QStringLiteral("1|9002|801|ROTEADOR|PN-A|90|SV2|CV2"));
     EXPECT_EQ(row("GRIDRELDADOS", 3), QStringLiteral("2|9001|999||PN-Z|90||"));
     EXPECT_TRUE(ui->messages.isEmpty());
-    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::nfeOwnOutgoing(), 401).count, 0);
+    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), unitCodes(UnitViewer::NfeOwnOutgoing).goods, 401).count, 0);
     expectHeaderOnly("GRIDRELDADOS", 8, "CTRLE INTERNO");
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
@@ -308,7 +308,7 @@ TEST_F(NfeGridsTest, SaleGoodsEveryUnitUnderEachItemOfItsSale) {
 
 // The received CT-e and correction-letter members list each unit once, under the first item of its sale.
 TEST_F(NfeGridsTest, SaleGoodsEachUnitOnceForTheNumberViewers) {
-    for (const GridCodes* m : {&shipping::cteReceived(), &shipping::cce()}) {
+    for (const GridCodes* m : {&unitCodes(UnitViewer::CteReceived).goods, &unitCodes(UnitViewer::Cce).goods}) {
         EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), *m, 400).count, 2);
         EXPECT_EQ(row("GRIDRELDADOS", 1), QStringLiteral("2|9001|999||PN-Z|90||"));
         EXPECT_EQ(row("GRIDRELDADOS", 2), QStringLiteral("2|9002|999||PN-Z|90|SV2|CV2"));
@@ -321,8 +321,8 @@ TEST_F(NfeGridsTest, SaleGoodsOfTheNfceViewersUnderTheirOwnCodes) {
         const GridCodes* m;
         const char *layout, *loader;
     } cases[] = {
-        {&shipping::nfceOwn(), "T-0682-00020", "T-0682-00021"},
-        {&shipping::nfceReceived(), "T-0683-00019", "T-0683-00020"},
+        {&unitCodes(UnitViewer::NfceOwn).goods, "T-0682-00020", "T-0682-00021"},
+        {&unitCodes(UnitViewer::NfceReceived).goods, "T-0683-00019", "T-0683-00020"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), *c.m, 400).count, 4);
@@ -347,7 +347,7 @@ const char* kServiceUnits =
 TEST_F(NfeGridsTest, ServiceUnitsEachOnceWithTheLabelsOfBothOrders) {
     sql(V, QString::fromUtf8(kServiceUnits));
     writesBefore = writes();
-    for (const GridCodes* m : {&services::nfceOwn(), &services::nfceReceived()}) {
+    for (const GridCodes* m : {&unitCodes(UnitViewer::NfceOwn).services, &unitCodes(UnitViewer::NfceReceived).services}) {
         const gridtable::Load l = services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), *m, 410);
         ASSERT_EQ(l.count, 3);
         ui::FlexGrid* g = grid("GRIDRELDADOS");
@@ -367,7 +367,7 @@ TEST_F(NfeGridsTest, ServiceUnitsEachOnceWithTheLabelsOfBothOrders) {
     }
     EXPECT_TRUE(ui->messages.isEmpty());
     // A protocol without units says so once and keeps the titles.
-    EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::nfceOwn(), 411).count, 0);
+    EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::NfceOwn).services, 411).count, 0);
     expectHeaderOnly("GRIDRELDADOS", 17, "SITUACAO ITEM");
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
@@ -381,17 +381,17 @@ TEST_F(NfeGridsTest, RmxGridsReportUnderTheirViewersCodes) {
     };
     sql(V, QStringLiteral("DROP TABLE SIS_PRODUTO"));
     const Case cases[] = {
-        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::nfceOwn(), 410); }, "T-0682-00022",
+        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::NfceOwn).services, 410); }, "T-0682-00022",
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
-        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::nfceReceived(), 410); }, "T-0683-00021",
+        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::NfceReceived).services, 410); }, "T-0683-00021",
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
-        {[this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::nfceReceived(), 400); }, "T-0683-00020",
+        {[this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), unitCodes(UnitViewer::NfceReceived).goods, 400); }, "T-0683-00020",
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
         {[this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::nfceOwn(), 700); }, "T-0682-00019", "CARREGAR_GRIDPEDIDO"},
         {[this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::nfceReceived(), 700); }, "T-0683-00018", "CARREGAR_GRIDPEDIDO"},
-        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::cteReceived(), 410); }, "T-0687-00021",
+        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::CteReceived).services, 410); }, "T-0687-00021",
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
-        {[this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::cteReceived(), 400); }, "T-0687-00020",
+        {[this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), unitCodes(UnitViewer::CteReceived).goods, 400); }, "T-0687-00020",
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
     };
     for (const Case& c : cases) {
@@ -402,7 +402,7 @@ TEST_F(NfeGridsTest, RmxGridsReportUnderTheirViewersCodes) {
     }
     // A layout on a host without its grid fails in the layout's own trap.
     delete grid("GRIDRELDADOS");
-    EXPECT_THROW(services::AJUSTAR_GRIDRELDADOS_SERVICO(host.get(), services::nfceReceived()), ui::ProgramEnded);
+    EXPECT_THROW(services::AJUSTAR_GRIDRELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::NfceReceived).services), ui::ProgramEnded);
     EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("T-0683-00022"));
     EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("AJUSTAR_GRIDRELDADOS_SERVICO"));
     EXPECT_THROW(collection::AJUSTAR_GRIDFISCAL_ERM(host.get(), QStringLiteral("GRIDDADOS"), QStringLiteral("T-0682-00013")),
@@ -575,8 +575,8 @@ TEST_F(NfeGridsTest, MissingZeroNegativeOrWideKeysLoadNothing) {
         EXPECT_EQ(volumes::CARREGAR_GRIDESPECIEVOL(host.get(), {volumes::Protocol::Rmr, k, 2, k, std::nullopt}).count, 0);
         EXPECT_EQ(volumes::CARREGAR_GRIDESPECIEVOL(host.get(), {volumes::Protocol::Rmr, k, 0, k, std::nullopt}).count, 0);
         EXPECT_EQ(references::CARREGAR_GRIDRefDF(host.get(), k).count, 0);
-        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::nfeOwnOutgoing(), k).count, 0);
-        EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::nfceOwn(), k).count, 0);
+        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), unitCodes(UnitViewer::NfeOwnOutgoing).goods, k).count, 0);
+        EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::NfceOwn).services, k).count, 0);
         EXPECT_EQ(receipt::CARREGAR_GRIDRELRMR(host.get(), k, 1).count, 0);
         EXPECT_EQ(goods::CARREGAR_GRIDRMERC_PEDIDO(host.get(), k).count, 0);
         EXPECT_EQ(orders::CARREGAR_GRIDFIN_OCF_RELACAO(host.get(), k).count, 0);
