@@ -4,16 +4,13 @@
 #include "common/LoginContext.h"
 #include "common/PartyNames.h"
 #include "common/StageStamp.h"
-#include "db/Connection.h"
 #include "db/Sql.h"
 #include "fiscal/DetailControls.h"
 #include "fiscal/NfeFinanceGrids.h"
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
-#include "fiscal/NfeSheets.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewerLayout.h"
-#include "fiscal/NfeViewers.h"
 
 TESRON_REGISTER_FORM(FISCAL_SUBFRMNFe_PROPRIO_ENTRADA)
 
@@ -23,9 +20,8 @@ using namespace detailcontrols;
 using nfeview::amount;
 using nfeview::plain;
 using viewer::Binding;
-using viewer::ScreenButton;
 
-viewer::Member profile() {
+viewer::Member screenMember() {
     viewer::Member m;
     m.name = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA");
     m.caption = QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA");
@@ -37,17 +33,7 @@ viewer::Member profile() {
     m.keys = {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")};
     m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLPRNF"),
                  QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
-    using S = ScreenButton::Shows;
-    const QString product = QStringLiteral("IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
-    m.buttons = {
-        {QStringLiteral("BTPDF"), QStringLiteral("&PDF"), QStringLiteral("GERA O ARQUIVO PDF DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 120, 60},
-        {QStringLiteral("BTRPROD"), QStringLiteral("Rprod"), product, S::RecordWithProcess, QString(), 1340, 60},
-        {QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, nfeviewers::kNoAction, 2560, 60},
-        {QStringLiteral("BTFEF"), QStringLiteral("Ficha AEF"), product, S::RecordWithProcess, QString(), 3780, 60},
-        {QStringLiteral("BTFFD"), QStringLiteral("FFD"), product, S::Record, QString(), 5000, 60},
-        {QStringLiteral("BTDANFE"), QStringLiteral("DANFE"), QStringLiteral("IMPRIMI A DANFE DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 6220, 60},
-        {QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10680, 60},
-    };
+    m.buttons = NfeViewer::buttons(viewer::ScreenButton::Shows::RecordWithProcess, false);
     m.codes = {{"Form_Load", "T-0545-000000"}, {"IDENTIFICAR_FORMULARIO", "T-0545-000001"}, {"INICIAR_TELA", "T-0545-000002"},
                {"LIMPAR_CAMPOS", "T-0545-000003"}, {"CARREGAR_COMBO", "T-0545-000004"}, {"MOSTRAR_BOTOES", "T-0545-000005"},
                {"MOSTRAR_OBJETOS", "T-0545-000006"}, {"MOSTRAR_DADOS", "T-0545-000012"}, {"MOSTRAR_OBJETO_TRANSPORTE", "T-0545-000035"},
@@ -57,90 +43,51 @@ viewer::Member profile() {
     return m;
 }
 
-const QString kSql = QStringLiteral(
-    "SELECT A.nAEF, A.CFOP, A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.TLDF, A.OFE, A.IDtRS, A.CRS, A.CMZ, A.tpNF, A.IDF_EM, A.IDmDF, A.IDsitDF,"
-    " A.serie, A.DT_LDF, A.DT_VDF, A.CNOP, A.Versao, A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.tpImp, A.tpEmis, A.tpAmb,"
-    " A.finNFe, A.indFinal, A.indPres, A.procEmi, A.verProc, A.vTotPROD, A.vTotNF, A.vTotFRETE, A.vTotSEGURO, A.vTotOUTROS, A.vTotDESC,"
-    " A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, A.vTotIPI, A.vTotIPIdev,"
-    " A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotBCPis, A.vTotPis, A.vTotPisST, A.vTotBCCofins, A.vTotCofins,"
-    " A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, A.CUS, A.DT_EM, A.HR_EM, A.SPK,"
-    " AI.vTotIImport, SF.IDtTLF, AE.AAMM, B.CUS AS CF_NFe, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF,"
-    " B.DT_RNF, B.HR_RNF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, BUR.NOME AS NOME_RNF, A1.RMR,"
-    " B.NR_DF, B.DT_EM AS DT_DF, A2.infAdFisco, A2.infAdCpl, A3.ORDEM_COMPRA, A3.ITEM, T.IDTransp, T.ModFrete, T.cFRETE, T.cTP,"
-    " T1.QTD_VOL, T1.IDtEMB, T2.IDtCTRLR, T2.TTCM, T3.TIPO_CTRLS AS TIPO_CTRLR, T4.TIPO_COLETA, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe,"
-    " T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe, T12.TIPO_EMB, FD.nCPRA, FD.IDtAQMerc, FD.TE, FR.NR_OCF,"
-    " FR1.NR_PCFOR, FC.IDbxOCF, FTC.NOME_AQUISICAO, FTE.NOME_ESTOQUE, D.NR_DESPESA, D.vDESPESA, D.fOpfi, D.cMO, D.CFMO, D.DT_VCTO,"
-    " D.Tpar, D.Opfi, D.pOpfi, D.vORIG, D.vDesc AS Vdesc_Despesa, D.vPag, D.vTroco, D1.nLDesp, D1.IDtDespesa, D1.vTotServ, D1.vTotVda,"
-    " D1.vTotLDesp, D1.DOCUMENTO, D1.CTRLE, D1.NR_CTRLE, D1A.TIPO_DESPESA, DM.MOEDA_ORIGINAL, DM.SIGLA, OF0.OPERACAO_FINANCEIRA, OF0.tPag,"
-    " OF1.tOPFI, OF1.FORMA_OPFI, OF2.TIPO_OPFI, OF3.PRAZO_OPFI, B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.mDF, M.MODELO_FISCAL,"
-    " MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, P1.TIPO_PRENOTA, V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, F1.MODALIDADE_FRETE,"
-    " F2.NOME_FRETE, K.RAZAO_SOCIAL AS TRANSPORTADORA, L.IDtRMR, L.IDtPSS, L.IDtRMERC, L.SitRmerc, L.OBSERVACAO, L.DT_EDF, L.HR_EDF,"
-    " L.CUS AS CF_RMR, L.DT_EM AS DT_RMR, L.HR_EM AS HR_RMR, L1.TIPO_RMR, L2.TIPO_PROTOCOLO, L3.SITUACAO_RMERC, L4.TIPO_RMERC,"
-    " UX1.NOME AS NOME_RMR, Z.STATUS"
-    " FROM FISCAL_ARQLF A"
-    " LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQSF SF ON SF.nAEF = (SELECT MIN(XSF.nAEF) FROM FISCAL_ARQSF XSF WHERE XSF.NR_FISCAL = A.NR_FISCAL)"
-    " LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF"
-    // One NF-e, entry link, reference, transport, volume, collection, purchase, receipt, order link and write-off each: the first by key.
-    " LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.ID = (SELECT MIN(XB.ID) FROM fiscal_arqlf_nfe_proprio XB WHERE XB.NR_FISCAL = A.NR_FISCAL)"
-    " LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.NR_DF = B.NR_DF"
-    " LEFT JOIN SIS_SRS_USUARIO BU ON BU.CUS = B.CUS"
-    " LEFT JOIN SIS_SRS_USUARIO BUL ON BUL.CUS = B.CF_LNF"
-    " LEFT JOIN SIS_SRS_USUARIO BUR ON BUR.CUS = B.CF_RNF"
-    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA A1 ON A1.ID = (SELECT MIN(XA1.ID) FROM FISCAL_ARQLF_ARQENTRADA XA1"
-    " WHERE XA1.NR_FISCAL = A.NR_FISCAL AND XA1.SIT_REG = 'E')"
-    " LEFT JOIN fiscal_arqlf_dadosad A2 ON A2.ATIVO_NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_ref_prnf A3 ON A3.ID = (SELECT MIN(XA3.ID) FROM fiscal_arqlf_ref_prnf XA3 WHERE XA3.NR_FISCAL = A.NR_FISCAL)"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.IDTransp = (SELECT MIN(XT.IDTransp) FROM FISCAL_ARQLF_TRANSP XT"
-    " WHERE XT.NR_FISCAL = A.NR_FISCAL AND XT.SIT_REG = 'E')"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP_VOL T1 ON T1.IDvolume = (SELECT MIN(XT1.IDvolume) FROM FISCAL_ARQLF_TRANSP_VOL XT1"
-    " WHERE XT1.IDTransp = T.IDTransp AND XT1.SIT_REG = 'E')"
-    " LEFT JOIN fiscal_arqlf_transp_ctrlr T2 ON T2.ID = (SELECT MIN(XT2.ID) FROM fiscal_arqlf_transp_ctrlr XT2"
-    " WHERE XT2.IDTransp = T.IDTransp AND XT2.SIT_REG = 'E')"
-    " LEFT JOIN vizor_ctrls_idtipo T3 ON T3.IDtCTRLS = T2.IDtCTRLR"
-    " LEFT JOIN vizor_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM"
-    " LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres"
-    " LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe"
-    " LEFT JOIN fiscalztr_nfe_iddest T9 ON T9.idDest = A.idDest"
-    " LEFT JOIN fiscalztr_nfe_danfe T10 ON T10.tpImp = A.tpImp"
-    " LEFT JOIN fiscalztr_nfe_tpemis T11 ON T11.tpEmis = A.tpEmis"
-    " LEFT JOIN vizor_embalagem_idtipo T12 ON T12.IDtEMB = T1.IDtEMB"
-    " LEFT JOIN COMPRA FD ON FD.ID = (SELECT MIN(XFD.ID) FROM COMPRA XFD WHERE XFD.RMR = A1.RMR AND XFD.SIT_REG = 'E')"
-    " LEFT JOIN compra_rmerc FR ON FR.ID = (SELECT MIN(XFR.ID) FROM compra_rmerc XFR WHERE XFR.RMR = A1.RMR AND XFR.SIT_REG = 'E')"
-    " LEFT JOIN COMPRA_PCFOR_OCF FR1 ON FR1.ID = (SELECT MIN(XFR1.ID) FROM COMPRA_PCFOR_OCF XFR1 WHERE XFR1.NR_OCF = FR.NR_OCF AND XFR1.SIT_REG = 'E')"
-    " LEFT JOIN compra_rmerc_bxocf FC ON FC.ID = (SELECT MIN(XFC.ID) FROM compra_rmerc_bxocf XFC WHERE XFC.RMR = FD.RMR AND XFC.SIT_REG = 'E')"
-    " LEFT JOIN compraztr_idtipo FTC ON FTC.IDtAQMerc = FD.IDtAQMerc"
-    " LEFT JOIN ESTOQUEZTR_TIPO FTE ON FTE.TE = FD.TE"
-    " LEFT JOIN FIN_DESPESA D ON D.NR_DESPESA = FD.NR_DESPESA"
-    " LEFT JOIN fin_despesa_arqldesp D1 ON D1.nLDesp = D.nLDesp"
-    " LEFT JOIN fin_despesa_idtipo D1A ON D1A.IDtDESPESA = D1.IDtDESPESA"
-    " LEFT JOIN FIN_MOEDA DM ON DM.cMO = D.cMO"
-    " LEFT JOIN FINZTR_OPFI OF0 ON OF0.OPFI = D.OPFI"
-    " LEFT JOIN FINZTR_OPFI_FORMA OF1 ON OF1.fOPFI = D.fOPFI"
-    " LEFT JOIN FINZTR_OPFI_TIPO OF2 ON OF2.tOPFI = OF1.tOPFI"
-    " LEFT JOIN finztr_opfi_prazo_fatura OF3 ON OF3.pOPFI = D.pOPFI"
-    " LEFT JOIN FISCALZTR_OFE B1 ON B1.OFE = A.OFE"
-    " LEFT JOIN fiscalztr_ofe_idtipo B1A ON B1A.IDtOFE = B1.IDtOFE"
-    " LEFT JOIN FISCALZTR_MODELODOCFISCAL M ON M.IDmDF = A.IDmDF"
-    " LEFT JOIN fiscalztr_sitdf MS ON MS.IDsitDF = A.IDsitDF"
-    " LEFT JOIN ZTR_PRENOTA P ON P.PRNF = A.PRNF"
-    " LEFT JOIN ztr_prenota_idtipo P1 ON P1.IDtPRNF = A.IDtPRNF"
-    " LEFT JOIN fiscalztr_natoperacao V ON V.CNOP = A.CNOP"
-    " LEFT JOIN fiscalztr_tldf V1 ON V1.TLDF = A.TLDF"
-    " LEFT JOIN FISCALZTR_TLF_IDTIPO V2 ON V2.IDtTLF = SF.IDtTLF"
-    " LEFT JOIN sis_transporte_MODfrete F1 ON F1.ModFrete = T.ModFrete"
-    " LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE"
-    " LEFT JOIN SIS_RS_TRANSPORTADORA K ON K.CRS = T.cTP"
-    " LEFT JOIN VIZOR_RMR L ON L.RMR = A1.RMR"
-    " LEFT JOIN VIZOR_RMR_IDTIPO L1 ON L1.IDtRMR = L.IDtRMR"
-    " LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS"
-    " LEFT JOIN vizor_rmerc_sit L3 ON L3.SitRmerc = L.SitRmerc"
-    " LEFT JOIN vizor_rmerc_idtipo L4 ON L4.IDtRmerc = L.IDtRmerc"
-    " LEFT JOIN SIS_SRS_USUARIO UX1 ON UX1.CUS = L.CUS"
-    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
-    " WHERE A.SIT_REG = 'E' AND %1 = ?");
+// One row by the record's own number or, without one, by its NF-e number: the first of each
+// row behind it by key (the NF-e, entry link, reference, transport, volume, collection,
+// purchase, receipt, order link and write-off).
+QString statementOver(const QString& key) {
+    using namespace nfesql;
+    return QStringLiteral(
+               "SELECT A.nAEF, A.CFOP, A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.TLDF, A.OFE, A.IDtRS, A.CRS, A.CMZ, A.tpNF, A.IDF_EM, A.IDmDF, A.IDsitDF,"
+               " A.serie, A.DT_LDF, A.DT_VDF, A.CNOP, A.Versao, A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.tpImp, A.tpEmis, A.tpAmb,"
+               " A.finNFe, A.indFinal, A.indPres, A.procEmi, A.verProc, ") +
+           parts({Totals}) +
+           QStringLiteral(
+               ", A.CUS, A.DT_EM, A.HR_EM, A.SPK,"
+               " AI.vTotIImport, SF.IDtTLF, AE.AAMM, B.CUS AS CF_NFe, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF,"
+               " B.DT_RNF, B.HR_RNF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, BUR.NOME AS NOME_RNF, A1.RMR,"
+               " B.NR_DF, B.DT_EM AS DT_DF, A2.infAdFisco, A2.infAdCpl, A3.ORDEM_COMPRA, A3.ITEM, T.IDTransp, T.ModFrete, T.cFRETE, T.cTP,"
+               " T1.QTD_VOL, T1.IDtEMB, T2.IDtCTRLR, T2.TTCM, T3.TIPO_CTRLS AS TIPO_CTRLR, T4.TIPO_COLETA, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe,"
+               " T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe, T12.TIPO_EMB, FD.nCPRA, FD.IDtAQMerc, FD.TE, FR.NR_OCF,"
+               " FR1.NR_PCFOR, FC.IDbxOCF, FTC.NOME_AQUISICAO, FTE.NOME_ESTOQUE, D.NR_DESPESA, D.vDESPESA, D.fOpfi, D.cMO, D.CFMO, D.DT_VCTO,"
+               " D.Tpar, D.Opfi, D.pOpfi, D.vORIG, D.vDesc AS Vdesc_Despesa, D.vPag, D.vTroco, D1.nLDesp, D1.IDtDespesa, D1.vTotServ, D1.vTotVda,"
+               " D1.vTotLDesp, D1.DOCUMENTO, D1.CTRLE, D1.NR_CTRLE, D1A.TIPO_DESPESA, DM.MOEDA_ORIGINAL, DM.SIGLA, OF0.OPERACAO_FINANCEIRA, OF0.tPag,"
+               " OF1.tOPFI, OF1.FORMA_OPFI, OF2.TIPO_OPFI, OF3.PRAZO_OPFI, B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.mDF, M.MODELO_FISCAL,"
+               " MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, P1.TIPO_PRENOTA, V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, F1.MODALIDADE_FRETE,"
+               " F2.NOME_FRETE, K.RAZAO_SOCIAL AS TRANSPORTADORA, L.IDtRMR, L.IDtPSS, L.IDtRMERC, L.SitRmerc, L.OBSERVACAO, L.DT_EDF, L.HR_EDF,"
+               " L.CUS AS CF_RMR, L.DT_EM AS DT_RMR, L.HR_EM AS HR_RMR, L1.TIPO_RMR, L2.TIPO_PROTOCOLO, L3.SITUACAO_RMERC, L4.TIPO_RMERC,"
+               " UX1.NOME AS NOME_RMR, Z.STATUS") +
+           parts({Book, OwnNfe, EntryLink, AdditionalData, OrderReference, Transport, Volume}) +
+           QStringLiteral(
+               " LEFT JOIN fiscal_arqlf_transp_ctrlr T2 ON T2.ID = (SELECT MIN(XT2.ID) FROM fiscal_arqlf_transp_ctrlr XT2"
+               " WHERE XT2.IDTransp = T.IDTransp AND XT2.SIT_REG = 'E')"
+               " LEFT JOIN vizor_ctrls_idtipo T3 ON T3.IDtCTRLS = T2.IDtCTRLR"
+               " LEFT JOIN vizor_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM") +
+           parts({NfeCodes, Packaging, Purchase}) +
+           QStringLiteral(
+               " LEFT JOIN COMPRA_PCFOR_OCF FR1 ON FR1.ID = (SELECT MIN(XFR1.ID) FROM COMPRA_PCFOR_OCF XFR1 WHERE XFR1.NR_OCF = FR.NR_OCF AND XFR1.SIT_REG = 'E')") +
+           parts({OrderWriteOff}) +
+           QStringLiteral(
+               " LEFT JOIN compraztr_idtipo FTC ON FTC.IDtAQMerc = FD.IDtAQMerc"
+               " LEFT JOIN ESTOQUEZTR_TIPO FTE ON FTE.TE = FD.TE") +
+           parts({Expense}) + QStringLiteral(" LEFT JOIN fin_despesa_idtipo D1A ON D1A.IDtDESPESA = D1.IDtDESPESA") +
+           parts({ExpensePayment, BookCodes, PreNote, Nature, Freight, Receipt}) + QStringLiteral(" LEFT JOIN SIS_SRS_USUARIO UX1 ON UX1.CUS = L.CUS") +
+           parts({Status}) +
+           QStringLiteral(" WHERE A.SIT_REG = 'E' AND %1 = ?").arg(key);
+}
 
-QList<Binding> bindings() {
+QList<Binding> recordBindings() {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     const auto zeroWhenNull = [](const QString& control, const QString& column) {
         return Binding{control, column, viewer::Format::Plain, QStringLiteral("0"), {}, {}};
@@ -209,49 +156,8 @@ QList<Binding> bindings() {
     return b;
 }
 
-} // namespace
-
-QString FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::statement(bool byRecord) {
-    return kSql.arg(byRecord ? QStringLiteral("A.NR_FISCAL") : QStringLiteral("B.NR_DF"));
-}
-
-const viewer::Record& FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::record() {
-    static const viewer::Record r = [] {
-        viewer::Record r;
-        r.sql = statement(true);
-        r.bindings = bindings();
-        r.owned = {QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLTIPO_RS_EMIT"),
-                   QStringLiteral("LBLEMITENTE")};
-        return r;
-    }();
-    return r;
-}
-
-namespace pages = nfeviewers::pages;
-
-FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::RecordScreen(profile()) {
-    nfeviewers::Strips strips;
-    TABGERAL = strips.main(this, {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"),
-                                  {QStringLiteral("Emit Dest"), QStringLiteral("FRADESTINATARIO")}, QStringLiteral("Produto(s)"), pages::fiscalTotal,
-                                  QStringLiteral("Financeiro"), QStringLiteral("Compra"), pages::transport, pages::additional,
-                                  {QStringLiteral("Ctrl R"), QStringLiteral("FRACONTROLE")}});
-    TABDADOS = strips.inner(TABGERAL, 0, QStringLiteral("TABDADOS"), {pages::document, pages::referencesShort, pages::details, pages::correction});
-    TABPRENOTA = strips.inner(TABGERAL, 1, QStringLiteral("TABPRENOTA"), {pages::preNote, pages::rmr, pages::rmerc, pages::arqLf, pages::arqSf});
-    TABPRODUTO = strips.inner(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {pages::orderLines, pages::noteLines});
-    TABFIN = strips.inner(TABGERAL, 5, QStringLiteral("TABFIN"), {pages::expense, pages::values, pages::payment, pages::paymentDetail,
-                                                                  QStringLiteral("OCF")});
-    TABCOMPRA = strips.inner(TABGERAL, 6, QStringLiteral("TABCOMPRA"),
-                             {{QStringLiteral("Compra"), QStringLiteral("FRACOMPRA_AQUISICAO"), QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR")},
-                              {QStringLiteral("PCFOR"), QStringLiteral("FRACOMPRA_PCFOR")}});
-
-    QList<Control> c = strips.frames;
-    c << nfelayout::innerFrames(QStringLiteral("Carta de Correção"))
-      << Control{K::Frame, QStringLiteral("FRAFIN_OCF_SEL"), QStringLiteral("TABFIN/4"), 60, 60, 11280, 1300, QStringLiteral("Ordem de Compra - OCF")}
-      << Control{K::Frame, QStringLiteral("FRAFIN_OCF"), QStringLiteral("TABFIN/4"), 60, 1500, 11280, 4860, QStringLiteral("Ordem de Compra")}
-      << Control{K::Frame, QStringLiteral("FRATRANSPORTADORA"), QStringLiteral("FRATRANSPORTE"), 120, 1000, 11000, 3000, QString()}
-      << Control{K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRATRANSPORTADORA"), 120, 1500, 10760, 780,
-                 QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")};
-    setControls(c);
+// What the pages show.
+QList<Control> pageControls() {
     QList<Control> v = nfelayout::identification(QStringLiteral("FRADADOSNFe_NFe"));
     v << grid(QStringLiteral("FRADADOSNFe_DETALHES"),
               {{QStringLiteral("HORA DE EMISSÃO DA NOTA FISCAL -DATA E HORA"), QStringLiteral("LBLNFe_EMITIDAPOR")},
@@ -292,40 +198,23 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
       << Control{K::Button, QStringLiteral("BTCTRLES"), QStringLiteral("FRACONTROLE"), 120, 300, 1600, 420, QStringLiteral("Ctrl E/S")};
     v << nfelayout::additionalData(QStringLiteral("FRADADOSAD"));
     v << nfelayout::statusFrame();
-    setControls(v);
-    nfelayout::wrapAdditionalData(this);
-    const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) { return nfelayout::pageGrid(this, name, frame, l, t, w, h); };
-    GRIDRefDF = g("GRIDRefDF", "FRADADOSNFe_REF", 120, 300, 11000, 5800);
-    GRIDCCe = g("GRIDCCe", "FRACCe_CARTAS", 120, 300, 10700, 4100);
-    GRIDRMERC = g("GRIDRMERC", "FRAPRENOTA_RMERC", 120, 2400, 11000, 3700);
-    GRIDRELNOTA_ARQSF = g("GRIDRELNOTA_ARQSF", "FRAPRENOTA_ARQSF", 120, 1000, 11000, 5100);
-    GRIDPEDIDO = g("GRIDPEDIDO", "FRAPRODUTOS_ARQPEDIDO", 120, 300, 11000, 1800);
-    GRIDRELDADOS = g("GRIDRELDADOS", "FRAPRODUTOS_ARQPEDIDO", 120, 2180, 11000, 1700);
-    GRIDRELNOTA = g("GRIDRELNOTA", "FRAPRODUTOS_RELNOTA", 120, 300, 11000, 5800);
-    GRIDPAGAMENTO = g("GRIDPAGAMENTO", "FRAFIN_PAGTO", 120, 3400, 11000, 2700);
-    GRIDINFOPag = g("GRIDINFOPag", "FRAFIN_DETPAGTO", 120, 300, 11000, 5800);
-    GRIDOCF = g("GRIDOCF", "FRAFIN_OCF", 120, 300, 11000, 4400);
-    GRIDRELPCFOR = g("GRIDRELPCFOR", "FRACOMPRA_PCFOR", 120, 300, 11000, 5800);
-    GRIDESPECIEVOL = g("GRIDESPECIEVOL", "FRATRANSPORTE", 120, 4100, 9160, 2200);
+    return v;
+}
 
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
-    button(QStringLiteral("BTRPROD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTRPROD")); };
-    button(QStringLiteral("BTFEF"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFEF")); };
-    button(QStringLiteral("BTFFD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFFD")); };
-    control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
-    control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
-    control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };
-    control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"))->Click = [this] { BTTRANSPORTE_Click(); };
-    ui::rest(control<QWidget>(QStringLiteral("BTCTRLES")), nfeviewers::kNoAction);
-    control<ui::CommandButton>(QStringLiteral("BTDESTINATARIO"))->Click = [this] { BTDESTINATARIO_Click(); };
-    control<ui::CommandButton>(QStringLiteral("BTEMITENTE"))->Click = [this] { BTEMITENTE_Click(); };
+} // namespace
 
+QString FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::statement(bool byRecord) {
+    static const QString own = statementOver(QStringLiteral("A.NR_FISCAL")), byNumber = statementOver(QStringLiteral("B.NR_DF"));
+    return byRecord ? own : byNumber;
+}
+
+FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
+    : NfeViewer({Kind::OwnIncoming, screenMember(), pageControls(), [] { return statement(true); }, recordBindings}) {
     const auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
     const auto text = [this](const char* n) { return cap(QString::fromLatin1(n)); };
     const auto expense = [text] { return !text("LBLnLDesp").isEmpty(); };
     const auto never = [] { return false; };
-    setRecordFrames({f("FRASTATUS_VANTORIS")});
-    setPlan(
+    planPages(
         {
             {TABGERAL, 0, {TABDADOS}, {}, {}},
             {TABDADOS, 0, {f("FRADADOSNFe_NFe")}, {}, {}},
@@ -381,7 +270,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
             {TABGERAL, 8, {f("FRADADOSAD")}, {}, {}},
             {TABGERAL, 9, {f("FRACONTROLE")}, [text] { return parse::whole(text("LBLSPK")).value_or(0) >= 572; }, {}},
         },
-        {f("FRAPRODUTOSEL"), f("FRATRANSPORTADORA"), f("FRACOLETA")}, {TABGERAL, TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN});
+        {f("FRAPRODUTOSEL"), f("FRATRANSPORTADORA"), f("FRACOLETA")});
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_DADOS() {
@@ -390,25 +279,18 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_DADOS() {
         CFOP_DOCUMENTO.clear();
         AAMM_NOTA.clear();
         IDBXOCF_DOCUMENTO = IDTRANSP_DOCUMENTO = IDTEMB_DOCUMENTO = 0;
-        auto* emission = control<ui::ComboBox>(QStringLiteral("CMBTIPODE_EMISSAONFe"));
-        emission->setEnabled(true);
+        unlockEmission();
         // The record the search resolved: by its own number, which one NF-e number of two series cannot name alone.
         const auto nr = nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")));
         const auto df = nfegrids::key(cap(QStringLiteral("LBLNR_DF")));
         if (!nr && !df) return;
-        {
-            db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-            const db::Recordset rs(statement(bool(nr)), {nr ? *nr : *df});
-            if (!rs.EOF_()) {
-                viewer::fill(this, record(), rs);
-                if (!rs[QStringLiteral("tpEmis")].isNull() && !rs[QStringLiteral("TIPODE_EMISSAONFe")].isNull()) emission->setEnabled(false);
-                CFOP_DOCUMENTO = rs[QStringLiteral("CFOP")].toString();
-                AAMM_NOTA = rs[QStringLiteral("AAMM")].toString();
-                IDBXOCF_DOCUMENTO = rs[QStringLiteral("IDbxOCF")].toInt();
-                IDTRANSP_DOCUMENTO = qint32(rs[QStringLiteral("IDTransp")].toLong());
-                IDTEMB_DOCUMENTO = rs[QStringLiteral("IDtEMB")].toInt();
-            }
-        }
+        readRecord({nr ? *nr : *df}, [this](const db::Recordset& rs) {
+            CFOP_DOCUMENTO = rs[QStringLiteral("CFOP")].toString();
+            AAMM_NOTA = rs[QStringLiteral("AAMM")].toString();
+            IDBXOCF_DOCUMENTO = rs[QStringLiteral("IDbxOCF")].toInt();
+            IDTRANSP_DOCUMENTO = qint32(rs[QStringLiteral("IDTransp")].toLong());
+            IDTEMB_DOCUMENTO = rs[QStringLiteral("IDtEMB")].toInt();
+        }, statement(bool(nr)));
         if (!cap(QStringLiteral("LBLCRS")).isEmpty()) {
             const parties::Named p = parties::nameOf(cap(QStringLiteral("LBLIDtRS")), cap(QStringLiteral("LBLCRS")));
             if (p.status == parties::Named::Status::Found) {
@@ -420,14 +302,6 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_DADOS() {
         setCap(QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("EMPRESA"));
         setCap(QStringLiteral("LBLDESTINATARIO"), login::context().companyName);
     });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::beforePlan() {
-    if (cap(QStringLiteral("LBLSPK")).isEmpty()) setCap(QStringLiteral("LBLSPK"), QStringLiteral("0"));
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::afterPlan() {
-    nfeviewers::paintCancelled(this);
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE() {
@@ -452,30 +326,3 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE() {
     });
 }
 
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::GRIDPEDIDO_Click() {
-    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { nfeviewers::clickItem(this, items::ownIncoming()); });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTANULARSEL_Click() {
-    proc(QStringLiteral("BTANULARSEL_Click"), [this] { nfeviewers::dropSelection(this); });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTDETALHAR_Click() {
-    proc(QStringLiteral("BTDETALHAR_Click"), [this] {
-        if (cap(QStringLiteral("LBLIDpRNF")).isEmpty()) return;
-        nfeviewers::openDetail(this, nfeviewers::kItemAnnex, LBLFORMULARIO->Caption());
-    });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTTRANSPORTE_Click() {
-    proc(QStringLiteral("BTTRANSPORTE_Click"), [this] { nfeviewers::openDetail(this, nfeviewers::kTransportAnnex, LBLFORMULARIO->Caption()); });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTDESTINATARIO_Click() {
-    proc(QStringLiteral("BTDESTINATARIO_Click"),
-         [this] { nfeviewers::openDetail(this, nfeviewers::kPartyDetail, QStringLiteral("DESTINATARIO-NFe PROPRIO-ENTRADA")); });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTEMITENTE_Click() {
-    proc(QStringLiteral("BTEMITENTE_Click"), [this] { nfeviewers::openDetail(this, nfeviewers::kPartyDetail, QStringLiteral("EMITENTE-NFe PROPRIO-ENTRADA")); });
-}

@@ -1,24 +1,16 @@
 #pragma once
-#include "panels/viewer/RecordBinder.h"
-#include "panels/viewer/RecordScreen.h"
-#include "platform/FlexGrid.h"
-#include "platform/TabStrip.h"
+#include "fiscal/NfeViewer.h"
 
 // The own incoming NF-e viewer ("DETALHE NFe PROPRIO-ENTRADA", form 545): one NF-e the company
 // issued for goods it receives, with the receipt protocol and goods receipt behind it, the
 // purchase and its expense, the supplier orders, transport and parties. Reads only.
-class FISCAL_SUBFRMNFe_PROPRIO_ENTRADA : public viewer::RecordScreen {
+class FISCAL_SUBFRMNFe_PROPRIO_ENTRADA : public NfeViewer {
     Q_OBJECT
 public:
     FISCAL_SUBFRMNFe_PROPRIO_ENTRADA();
 
-    ui::TabStrip *TABGERAL, *TABDADOS, *TABPRENOTA, *TABPRODUTO, *TABFIN, *TABCOMPRA;
-    ui::FlexGrid *GRIDPEDIDO, *GRIDRELDADOS, *GRIDRELNOTA, *GRIDRefDF, *GRIDCCe, *GRIDRMERC, *GRIDRELNOTA_ARQSF, *GRIDPAGAMENTO,
-        *GRIDINFOPag, *GRIDOCF, *GRIDRELPCFOR, *GRIDESPECIEVOL;
-
     // The record statement, by the record's own number or, without one, by its NF-e number.
     static QString statement(bool byRecord);
-    static const viewer::Record& record();
 
     // Form values of the loaded record.
     QString CFOP_DOCUMENTO;
@@ -29,14 +21,4 @@ public:
 
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETO_TRANSPORTE();
-    void GRIDPEDIDO_Click();
-    void BTANULARSEL_Click();
-    void BTDETALHAR_Click();
-    void BTTRANSPORTE_Click();
-    void BTDESTINATARIO_Click();
-    void BTEMITENTE_Click();
-
-protected:
-    void beforePlan() override;
-    void afterPlan() override;
 };

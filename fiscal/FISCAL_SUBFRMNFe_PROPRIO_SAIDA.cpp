@@ -7,18 +7,13 @@
 #include "common/LoginContext.h"
 #include "common/PartyNames.h"
 #include "common/StageStamp.h"
-#include "common/step/Parse.h"
-#include "db/Connection.h"
 #include "db/Sql.h"
-#include "fiscal/CallerSwitch.h"
 #include "fiscal/DetailControls.h"
 #include "fiscal/NfeFinanceGrids.h"
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
-#include "fiscal/NfeSheets.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewerLayout.h"
-#include "fiscal/NfeViewers.h"
 
 TESRON_REGISTER_FORM(FISCAL_SUBFRMNFe_PROPRIO_SAIDA)
 
@@ -28,11 +23,10 @@ using namespace detailcontrols;
 using nfeview::amount;
 using nfeview::plain;
 using viewer::Binding;
-using viewer::ScreenButton;
 
 const QString kName = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA");
 
-viewer::Member profile() {
+viewer::Member screenMember() {
     viewer::Member m;
     m.name = kName;
     m.caption = QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA");
@@ -44,18 +38,7 @@ viewer::Member profile() {
     m.keys = {QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")};
     m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLPRNF"),
                  QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
-    using S = ScreenButton::Shows;
-    const QString product = QStringLiteral("IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
-    m.buttons = {
-        {QStringLiteral("BTPDF"), QStringLiteral("&PDF"), QStringLiteral("GERA O ARQUIVO PDF DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 120, 60},
-        {QStringLiteral("BTRPROD"), QStringLiteral("Rprod"), product, S::RecordWithProcess, QString(), 1340, 60},
-        {QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, nfeviewers::kNoAction, 2560, 60},
-        {QStringLiteral("BTFEF"), QStringLiteral("Ficha AEF"), product, S::RecordWithProcess, QString(), 3780, 60},
-        {QStringLiteral("BTFFD"), QStringLiteral("FFD"), product, S::Record, QString(), 5000, 60},
-        {QStringLiteral("BTDANFE"), QStringLiteral("DANFE"), QStringLiteral("IMPRIMI A DANFE DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 6220, 60},
-        {QStringLiteral("BTXML"), QStringLiteral("&XML"), QStringLiteral("GERA O ARQUIVO XML DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 7440, 60},
-        {QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10680, 60},
-    };
+    m.buttons = NfeViewer::buttons(viewer::ScreenButton::Shows::RecordWithProcess, true);
     m.codes = {{"Form_Load", "T-0680-000000"}, {"IDENTIFICAR_FORMULARIO", "T-0680-000001"}, {"INICIAR_TELA", "T-0680-000002"},
                {"LIMPAR_CAMPOS", "T-0680-000003"}, {"CARREGAR_COMBO", "T-0680-000004"}, {"MOSTRAR_BOTOES", "T-0680-000005"},
                {"MOSTRAR_OBJETOS", "T-0680-000006"}, {"MOSTRAR_DADOS", "T-0680-000012"}, {"BtSair_Click", "T-0680-000102"},
@@ -69,91 +52,66 @@ viewer::Member profile() {
     return m;
 }
 
-const QString kSql = QStringLiteral(
-    "SELECT A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.TLDF, A.OFE, A.IDtRS, A.CRS, A.CMZ, A.tpNF, A.IDF_EM, A.IDmDF, A.IDsitDF, A.serie,"
-    " A.DT_LDF, A.DT_VDF, A.CNOP, A.Versao, A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.tpImp, A.tpEmis, A.tpAmb, A.finNFe,"
-    " A.indFinal, A.indPres, A.procEmi, A.verProc, A.refnfe, A.vTotPROD, A.vTotNF, A.vTotFRETE, A.vTotSEGURO, A.vTotOUTROS, A.vTotDESC,"
-    " A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, A.vTotIPI, A.vTotIPIdev,"
-    " A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotBCPis, A.vTotPis, A.vTotPisST, A.vTotBCCofins, A.vTotCofins,"
-    " A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, A.CUS, A.DT_EM, A.HR_EM, A.SPK, A.nAEF,"
-    " AI.vTotIImport, SF.IDtTLF, AE.AAMM,"
-    " B.NR_DF, B.DT_EM AS DT_DF, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CUS AS CF_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF,"
-    " B.DT_RNF, B.HR_RNF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, BUR.NOME AS NOME_RNF,"
-    " A1.RMX, A2.infAdFisco, A2.infAdCpl, A3.ORDEM_COMPRA, A3.ITEM,"
-    " T.IDTransp, T.ModFrete, T.cFRETE, T.cTP, T1.QTD_VOL, T1.IDtEMB, T2.IDtCTRLS, T2.TTCM, T3.TIPO_CTRLS, T4.TIPO_COLETA,"
-    " T5.NR_CTRLS, T6.NR_ERM, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe,"
-    " T12.TIPO_EMB, T13.DT_FIN, T13.HR_FIN, T13.DT_EM AS DT_ERM, T13.HR_EM AS HR_ERM, T14.NOME AS NOME_ERM,"
-    " FR.NR_FAT, FR.IDtFAT, FAT1.TIPO_FATURAMENTO, FRF.nFat, AK.IDbxOCC, AK.vTotSERV, AK.vTotFat, AK.vTotVDA,"
-    " RR.NR_RECEITA, RR.vRECEITA, RR.fOpfi, RR.cMO, RR.CFMO, RR.DT_VCTO, RR.Tpar, RR.Opfi, RR.pOpfi, RR.vOrig,"
-    " RR.vDesc AS Vdesc_receita, RR.vPag, RR.vTroco, RR.DOCUMENTO, RR.CTRLE, RR.NR_CTRLE,"
-    " RM.MOEDA_ORIGINAL, RM.SIGLA, RB.OPERACAO_FINANCEIRA, RB.tPag, RB1.tOPFI, RB1.FORMA_OPFI, RB2.TIPO_OPFI, RB3.PRAZO_OPFI,"
-    " B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA,"
-    " P1.TIPO_PRENOTA, V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, F1.MODALIDADE_FRETE, F2.NOME_FRETE,"
-    " K.RAZAO_SOCIAL AS TRANSPORTADORA, L.IDtRMX, L.IDtPSS, L1.TIPO_RMX, L2.TIPO_PROTOCOLO, UX1.NOME AS NOME_RMX, Z.STATUS"
-    " FROM FISCAL_ARQLF A"
-    " LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQSF SF ON SF.nAEF = (SELECT MIN(XSF.nAEF) FROM FISCAL_ARQSF XSF WHERE XSF.NR_FISCAL = A.NR_FISCAL)"
-    " LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF"
-    " LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.ID = (SELECT MIN(XB.ID) FROM fiscal_arqlf_nfe_proprio XB WHERE XB.NR_FISCAL = A.NR_FISCAL)"
-    " LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.NR_DF = B.NR_DF"
-    " LEFT JOIN SIS_SRS_USUARIO BU ON BU.CUS = B.CUS"
-    " LEFT JOIN SIS_SRS_USUARIO BUL ON BUL.CUS = B.CF_LNF"
-    " LEFT JOIN SIS_SRS_USUARIO BUR ON BUR.CUS = B.CF_RNF"
-    "%1"
-    " LEFT JOIN fiscal_arqlf_dadosad A2 ON A2.ATIVO_NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN fiscal_arqlf_ref_prnf A3 ON A3.ID = (SELECT MIN(XA3.ID) FROM fiscal_arqlf_ref_prnf XA3 WHERE XA3.NR_FISCAL = A.NR_FISCAL)"
-    // One transport, volume, control document and billing each: the first by key.
-    " LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.IDTransp = (SELECT MIN(XT.IDTransp) FROM FISCAL_ARQLF_TRANSP XT"
-    " WHERE XT.NR_FISCAL = A.NR_FISCAL AND XT.SIT_REG = 'E')"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP_VOL T1 ON T1.IDvolume = (SELECT MIN(XT1.IDvolume) FROM FISCAL_ARQLF_TRANSP_VOL XT1"
-    " WHERE XT1.IDTransp = T.IDTransp AND XT1.SIT_REG = 'E')"
-    " LEFT JOIN fiscal_arqlf_transp_ctrls T2 ON T2.ID = (SELECT MIN(XT2.ID) FROM fiscal_arqlf_transp_ctrls XT2"
-    " WHERE XT2.IDTransp = T.IDTransp AND XT2.SIT_REG = 'E')"
-    " LEFT JOIN vizor_ctrls_idtipo T3 ON T3.IDtCTRLS = T2.IDtCTRLS"
-    " LEFT JOIN vizor_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM"
-    " LEFT JOIN vizor_ctrls_arqpedido T5 ON T5.ID = (SELECT MIN(XT5.ID) FROM vizor_ctrls_arqpedido XT5"
-    " WHERE XT5.NR_FISCAL = A.NR_FISCAL AND XT5.SIT_REG = 'E')"
-    " LEFT JOIN vizor_ctrls T6 ON T6.NR_CTRLS = T5.NR_CTRLS"
-    " LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres"
-    " LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe"
-    " LEFT JOIN fiscalztr_nfe_iddest T9 ON T9.idDest = A.idDest"
-    " LEFT JOIN fiscalztr_nfe_danfe T10 ON T10.tpImp = A.tpImp"
-    " LEFT JOIN fiscalztr_nfe_tpemis T11 ON T11.tpEmis = A.tpEmis"
-    " LEFT JOIN vizor_embalagem_idtipo T12 ON T12.IDtEMB = T1.IDtEMB"
-    " LEFT JOIN vizor_ctrls_protocolo T13 ON T13.NR_ERM = T6.NR_ERM"
-    " LEFT JOIN SIS_SRS_USUARIO T14 ON T14.CUS = T13.CUS"
-    " LEFT JOIN FATLOG_FATFISCAL FR ON FR.NR_FAT = (SELECT MIN(XFR.NR_FAT) FROM FATLOG_FATFISCAL XFR"
-    " WHERE XFR.NR_FISCAL = A.NR_FISCAL AND XFR.SIT_REG = 'E')"
-    " LEFT JOIN fatlog_fatfiscal_idtipo FAT1 ON FAT1.IDtFAT = FR.IDtFAT"
-    " LEFT JOIN FATLOG_FATURAMENTO_RELFAT FRF ON FRF.ID = (SELECT MIN(XFRF.ID) FROM FATLOG_FATURAMENTO_RELFAT XFRF"
-    " WHERE XFRF.NR_FAT = FR.NR_FAT AND XFRF.SIT_REG = 'E')"
-    " LEFT JOIN FATLOG_FATURAMENTO AK ON AK.nFAT = FRF.nFAT"
-    " LEFT JOIN FIN_RECEITA RR ON RR.NR_RECEITA = AK.NR_RECEITA"
-    " LEFT JOIN FIN_MOEDA RM ON RM.cMO = RR.cMO"
-    " LEFT JOIN FINZTR_OPFI RB ON RB.OPFI = RR.OPFI"
-    " LEFT JOIN FINZTR_OPFI_FORMA RB1 ON RB1.fOPFI = RR.fOPFI"
-    " LEFT JOIN FINZTR_OPFI_TIPO RB2 ON RB2.tOPFI = RB1.tOPFI"
-    " LEFT JOIN finztr_opfi_prazo_fatura RB3 ON RB3.pOPFI = RR.pOPFI"
-    " LEFT JOIN FISCALZTR_OFE B1 ON B1.OFE = A.OFE"
-    " LEFT JOIN fiscalztr_ofe_idtipo B1A ON B1A.IDtOFE = B1.IDtOFE"
-    " LEFT JOIN FISCALZTR_MODELODOCFISCAL M ON M.IDmDF = A.IDmDF"
-    " LEFT JOIN fiscalztr_sitdf MS ON MS.IDsitDF = A.IDsitDF"
-    " LEFT JOIN ZTR_PRENOTA P ON P.PRNF = A.PRNF"
-    " LEFT JOIN ztr_prenota_idtipo P1 ON P1.IDtPRNF = A.IDtPRNF"
-    " LEFT JOIN fiscalztr_natoperacao V ON V.CNOP = A.CNOP"
-    " LEFT JOIN fiscalztr_tldf V1 ON V1.TLDF = A.TLDF"
-    " LEFT JOIN FISCALZTR_TLF_IDTIPO V2 ON V2.IDtTLF = SF.IDtTLF"
-    " LEFT JOIN sis_transporte_MODfrete F1 ON F1.ModFrete = T.ModFrete"
-    " LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE"
-    " LEFT JOIN SIS_RS_TRANSPORTADORA K ON K.CRS = T.cTP"
-    " LEFT JOIN VIZOR_RMX L ON L.RMX = A1.RMX"
-    " LEFT JOIN VIZOR_RMX_IDTIPO L1 ON L1.IDtRMX = L.IDtRMX"
-    " LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS"
-    " LEFT JOIN SIS_SRS_USUARIO UX1 ON UX1.CUS = L.CUS"
-    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
-    " WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ?");
+// One row over the bound NR_FISCAL: the first of each row behind it by key.
+QString statement() {
+    using namespace nfesql;
+    return QStringLiteral(
+               "SELECT A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.TLDF, A.OFE, A.IDtRS, A.CRS, A.CMZ, A.tpNF, A.IDF_EM, A.IDmDF, A.IDsitDF, A.serie,"
+               " A.DT_LDF, A.DT_VDF, A.CNOP, A.Versao, A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.tpImp, A.tpEmis, A.tpAmb, A.finNFe,"
+               " A.indFinal, A.indPres, A.procEmi, A.verProc, A.refnfe, ") +
+           parts({Totals}) +
+           QStringLiteral(
+               ", A.CUS, A.DT_EM, A.HR_EM, A.SPK, A.nAEF, AI.vTotIImport, SF.IDtTLF, AE.AAMM,"
+               " B.NR_DF, B.DT_EM AS DT_DF, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CUS AS CF_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF,"
+               " B.DT_RNF, B.HR_RNF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, BUR.NOME AS NOME_RNF,"
+               " A1.RMX, A2.infAdFisco, A2.infAdCpl, A3.ORDEM_COMPRA, A3.ITEM,"
+               " T.IDTransp, T.ModFrete, T.cFRETE, T.cTP, T1.QTD_VOL, T1.IDtEMB, T2.IDtCTRLS, T2.TTCM, T3.TIPO_CTRLS, T4.TIPO_COLETA,"
+               " T5.NR_CTRLS, T6.NR_ERM, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe,"
+               " T12.TIPO_EMB, T13.DT_FIN, T13.HR_FIN, T13.DT_EM AS DT_ERM, T13.HR_EM AS HR_ERM, T14.NOME AS NOME_ERM,"
+               " FR.NR_FAT, FR.IDtFAT, FAT1.TIPO_FATURAMENTO, FRF.nFat, AK.IDbxOCC, AK.vTotSERV, AK.vTotFat, AK.vTotVDA,"
+               " RR.NR_RECEITA, RR.vRECEITA, RR.fOpfi, RR.cMO, RR.CFMO, RR.DT_VCTO, RR.Tpar, RR.Opfi, RR.pOpfi, RR.vOrig,"
+               " RR.vDesc AS Vdesc_receita, RR.vPag, RR.vTroco, RR.DOCUMENTO, RR.CTRLE, RR.NR_CTRLE,"
+               " RM.MOEDA_ORIGINAL, RM.SIGLA, RB.OPERACAO_FINANCEIRA, RB.tPag, RB1.tOPFI, RB1.FORMA_OPFI, RB2.TIPO_OPFI, RB3.PRAZO_OPFI,"
+               " B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA,"
+               " P1.TIPO_PRENOTA, V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, F1.MODALIDADE_FRETE, F2.NOME_FRETE,"
+               " K.RAZAO_SOCIAL AS TRANSPORTADORA, L.IDtRMX, L.IDtPSS, L1.TIPO_RMX, L2.TIPO_PROTOCOLO, UX1.NOME AS NOME_RMX, Z.STATUS") +
+           parts({Book, OwnNfe}) + exitLinkOfFiscalRecord(QStringLiteral("A1"), QStringLiteral("A.NR_FISCAL")) +
+           parts({AdditionalData, OrderReference, Transport, Volume}) +
+           // One control document and billing each: the first by key.
+           QStringLiteral(
+               " LEFT JOIN fiscal_arqlf_transp_ctrls T2 ON T2.ID = (SELECT MIN(XT2.ID) FROM fiscal_arqlf_transp_ctrls XT2"
+               " WHERE XT2.IDTransp = T.IDTransp AND XT2.SIT_REG = 'E')"
+               " LEFT JOIN vizor_ctrls_idtipo T3 ON T3.IDtCTRLS = T2.IDtCTRLS"
+               " LEFT JOIN vizor_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM"
+               " LEFT JOIN vizor_ctrls_arqpedido T5 ON T5.ID = (SELECT MIN(XT5.ID) FROM vizor_ctrls_arqpedido XT5"
+               " WHERE XT5.NR_FISCAL = A.NR_FISCAL AND XT5.SIT_REG = 'E')"
+               " LEFT JOIN vizor_ctrls T6 ON T6.NR_CTRLS = T5.NR_CTRLS") +
+           parts({NfeCodes, Packaging}) +
+           QStringLiteral(
+               " LEFT JOIN vizor_ctrls_protocolo T13 ON T13.NR_ERM = T6.NR_ERM"
+               " LEFT JOIN SIS_SRS_USUARIO T14 ON T14.CUS = T13.CUS"
+               " LEFT JOIN FATLOG_FATFISCAL FR ON FR.NR_FAT = (SELECT MIN(XFR.NR_FAT) FROM FATLOG_FATFISCAL XFR"
+               " WHERE XFR.NR_FISCAL = A.NR_FISCAL AND XFR.SIT_REG = 'E')"
+               " LEFT JOIN fatlog_fatfiscal_idtipo FAT1 ON FAT1.IDtFAT = FR.IDtFAT"
+               " LEFT JOIN FATLOG_FATURAMENTO_RELFAT FRF ON FRF.ID = (SELECT MIN(XFRF.ID) FROM FATLOG_FATURAMENTO_RELFAT XFRF"
+               " WHERE XFRF.NR_FAT = FR.NR_FAT AND XFRF.SIT_REG = 'E')"
+               " LEFT JOIN FATLOG_FATURAMENTO AK ON AK.nFAT = FRF.nFAT"
+               " LEFT JOIN FIN_RECEITA RR ON RR.NR_RECEITA = AK.NR_RECEITA"
+               " LEFT JOIN FIN_MOEDA RM ON RM.cMO = RR.cMO"
+               " LEFT JOIN FINZTR_OPFI RB ON RB.OPFI = RR.OPFI"
+               " LEFT JOIN FINZTR_OPFI_FORMA RB1 ON RB1.fOPFI = RR.fOPFI"
+               " LEFT JOIN FINZTR_OPFI_TIPO RB2 ON RB2.tOPFI = RB1.tOPFI"
+               " LEFT JOIN finztr_opfi_prazo_fatura RB3 ON RB3.pOPFI = RR.pOPFI") +
+           parts({BookCodes, PreNote, Nature, Freight}) +
+           QStringLiteral(
+               " LEFT JOIN VIZOR_RMX L ON L.RMX = A1.RMX"
+               " LEFT JOIN VIZOR_RMX_IDTIPO L1 ON L1.IDtRMX = L.IDtRMX"
+               " LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS"
+               " LEFT JOIN SIS_SRS_USUARIO UX1 ON UX1.CUS = L.CUS") +
+           parts({Status}) + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ?");
+}
 
-QList<Binding> bindings() {
+QList<Binding> recordBindings() {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     QList<Binding> b = nfeview::identification();
     // The NF-e's stages.
@@ -236,47 +194,8 @@ QList<Binding> bindings() {
     return b;
 }
 
-} // namespace
-
-const viewer::Record& FISCAL_SUBFRMNFe_PROPRIO_SAIDA::record() {
-    static const viewer::Record r = [] {
-        viewer::Record r;
-        r.sql = kSql.arg(exitLinkOfFiscalRecord(QStringLiteral("A1"), QStringLiteral("A.NR_FISCAL")));
-        r.bindings = bindings();
-        r.owned = {QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLTIPO_RS_EMIT"),
-                   QStringLiteral("LBLEMITENTE")};
-        return r;
-    }();
-    return r;
-}
-
-namespace pages = nfeviewers::pages;
-
-FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::RecordScreen(profile()) {
-    nfeviewers::Strips strips;
-    TABGERAL = strips.main(this, {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"),
-                                  {QStringLiteral("Dest Emit"), QStringLiteral("FRADESTINATARIO")}, QStringLiteral("Produto(s)"), pages::fiscalTotal,
-                                  QStringLiteral("Financeiro"),
-                                  {QStringLiteral("Industria"), QStringLiteral("FRAINDUSTRIA"), QStringLiteral("MAO DE OBRA / INSUMOS")},
-                                  pages::transportControls, pages::additional, {QStringLiteral("Ctrl E/S"), QStringLiteral("FRACONTROLE")}});
-    TABDADOS = strips.inner(TABGERAL, 0, QStringLiteral("TABDADOS"), {pages::document, pages::referencesShort, pages::details, pages::correction});
-    TABPRENOTA = strips.inner(TABGERAL, 1, QStringLiteral("TABPRENOTA"),
-                              {pages::preNote, pages::rmx,
-                               {QStringLiteral("RelFat"), QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("FATURAMENTO FISCAL")}, pages::arqLf,
-                               pages::arqSf});
-    TABPRODUTO = strips.inner(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {pages::orderLines, pages::noteLines});
-    TABFIN = strips.inner(TABGERAL, 5, QStringLiteral("TABFIN"), {pages::billing, pages::values, pages::payment, pages::paymentDetail,
-                                                                  {QStringLiteral("Ordem  de Compra"), QStringLiteral("FRAFIN_OCC_SEL")}});
-
-    QList<Control> c = strips.frames;
-    // The inner frames of some pages.
-    c << nfelayout::innerFrames(QStringLiteral("Carta de Correção"))
-      << Control{K::Frame, QStringLiteral("FRAFIN_OCC"), QStringLiteral("TABFIN/4"), 60, 1500, 11240, 4900, QStringLiteral("Relação de Ordem de Compras")}
-      << Control{K::Frame, QStringLiteral("FRATRANSPORTADORA"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), 120, 120, 11000, 2900, QString()}
-      << Control{K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRATRANSPORTADORA"), 120, 2000, 10760, 780,
-                 QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")};
-    setControls(c);
-
+// What the pages show.
+QList<Control> pageControls() {
     QList<Control> v = nfelayout::identification(QStringLiteral("FRADADOSNFe_NFe"));
     v << grid(QStringLiteral("FRADADOSNFe_DETALHES"),
               {{QStringLiteral("Emitida por"), QStringLiteral("LBLNFe_EMITIDAPOR")},
@@ -329,44 +248,21 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
     // The status frame under the tabs.
     v << nfelayout::statusFrame()
       << Control{K::Box, QStringLiteral("LBLAAMM"), QStringLiteral("FRASTATUS_VANTORIS"), 9240, 260, 1000, 300};
-    setControls(v);
-    nfelayout::wrapAdditionalData(this);
-    // The tab pages' own grids.
-    const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) { return nfelayout::pageGrid(this, name, frame, l, t, w, h); };
-    GRIDRefDF = g("GRIDRefDF", "FRADADOSNFe_REF", 120, 300, 11000, 5800);
-    GRIDCCe = g("GRIDCCe", "FRACCe_CARTAS", 120, 300, 10700, 4100);
-    GRIDRELFAT = g("GRIDRELFAT", "FRAPRENOTA_RELFAT", 120, 1000, 11000, 5100);
-    GRIDRELNOTA_ARQSF = g("GRIDRELNOTA_ARQSF", "FRAPRENOTA_ARQSF", 120, 1000, 11000, 5100);
-    GRIDPEDIDO = g("GRIDPEDIDO", "FRAPRODUTOS_ARQPEDIDO", 120, 300, 11000, 1800);
-    GRIDRELDADOS = g("GRIDRELDADOS", "FRAPRODUTOS_ARQPEDIDO", 120, 2180, 11000, 1700);
-    GRIDRELNOTA = g("GRIDRELNOTA", "FRAPRODUTOS_RELNOTA", 120, 300, 11000, 5800);
-    GRIDPAGAMENTO = g("GRIDPAGAMENTO", "FRAFIN_PAGTO", 120, 3300, 11000, 2800);
-    GRIDINFOPag = g("GRIDINFOPag", "FRAFIN_DETPAGTO", 120, 300, 11000, 5800);
-    GRIDMAODEOBRA = g("GRIDMAODEOBRA", "FRAINDUSTRIA", 120, 300, 11000, 2900);
-    GRIDINSUMO = g("GRIDINSUMO", "FRAINDUSTRIA", 120, 3300, 11000, 2900);
-    GRIDESPECIEVOL = g("GRIDESPECIEVOL", "FRAEXIBIR_TRANSPORTE_CTRLS", 120, 3900, 11000, 2300);
+    return v;
+}
+
+} // namespace
+
+FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : NfeViewer({Kind::OwnOutgoing, screenMember(), pageControls(), statement, recordBindings}) {
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this);
     GRIDDADOS->setVisible(false);
-
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
-    button(QStringLiteral("BTRPROD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTRPROD")); };
-    button(QStringLiteral("BTFEF"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFEF")); };
-    button(QStringLiteral("BTFFD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFFD")); };
-    control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
-    control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
-    control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };
-    control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"))->Click = [this] { BTTRANSPORTE_Click(); };
-    control<ui::CommandButton>(QStringLiteral("BTDESTINATARIO"))->Click = [this] { BTDESTINATARIO_Click(); };
-    control<ui::CommandButton>(QStringLiteral("BTEMITENTE"))->Click = [this] { BTEMITENTE_Click(); };
-    ui::rest(control<QWidget>(QStringLiteral("BTCTRLES")), nfeviewers::kNoAction);
 
     const auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
     const auto text = [this](const char* n) { return cap(QString::fromLatin1(n)); };
     const auto number = [text](const char* n) { return parse::whole(text(n)); };
     const auto billed = [number] { return number("LBLnFat").value_or(0) != 0; };
     const auto never = [] { return false; };
-    setRecordFrames({f("FRASTATUS_VANTORIS")});
-    setPlan(
+    planPages(
         {
             {TABGERAL, 0, {TABDADOS}, {}, {}},
             {TABDADOS, 0, {f("FRADADOSNFe_NFe")}, {}, {}},
@@ -426,7 +322,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
             {TABGERAL, 8, {f("FRADADOSAD")}, {}, {}},
             {TABGERAL, 9, {f("FRACONTROLE")}, [number] { return number("LBLSPK").value_or(0) >= 572; }, {}},
         },
-        {f("FRAPRODUTOSEL"), f("FRATRANSPORTADORA"), f("FRACOLETA")}, {TABGERAL, TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN});
+        {f("FRAPRODUTOSEL"), f("FRATRANSPORTADORA"), f("FRACOLETA")});
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_DADOS() {
@@ -435,21 +331,15 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_DADOS() {
         FLAG_REFNFE = QStringLiteral("N");
         ID_TRANSPORTE = 0;
         TIPO_EMBALAGEM = 0;
-        auto* emission = control<ui::ComboBox>(QStringLiteral("CMBTIPODE_EMISSAONFe"));
-        emission->setEnabled(true);
+        unlockEmission();
         const auto key = nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")));
         if (!key) return;
-        {
-            db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-            const db::Recordset rs(record().sql, {*key});
-            if (rs.EOF_()) return;
-            viewer::fill(this, record(), rs);
-            if (!rs[QStringLiteral("tpEmis")].isNull() && !rs[QStringLiteral("TIPODE_EMISSAONFe")].isNull()) emission->setEnabled(false);
+        const bool found = readRecord({*key}, [this](const db::Recordset& rs) {
             if (!rs[QStringLiteral("refnfe")].isNull()) FLAG_REFNFE = rs[QStringLiteral("refnfe")].toString();
             ID_TRANSPORTE = qint32(rs[QStringLiteral("IDTransp")].toLong());
             TIPO_EMBALAGEM = qint16(rs[QStringLiteral("IDtEMB")].toInt());
-        }
-        if (cap(QStringLiteral("LBLCRS")).isEmpty()) return;
+        });
+        if (!found || cap(QStringLiteral("LBLCRS")).isEmpty()) return;
         const parties::Named p = parties::nameOf(cap(QStringLiteral("LBLIDtRS")), cap(QStringLiteral("LBLCRS")));
         if (p.status == parties::Named::Status::Found) {
             if (!p.kindText.isEmpty()) setCap(QStringLiteral("LBLTIPO_RS_Dest"), p.kindText);
@@ -460,13 +350,6 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_DADOS() {
         setCap(QStringLiteral("LBLEMITENTE"), login::context().companyName);
     });
 }
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::beforePlan() {
-    // No billing reads as billing 0.
-    if (cap(QStringLiteral("LBLnFat")).isEmpty()) setCap(QStringLiteral("LBLnFat"), QStringLiteral("0"));
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::afterPlan() { nfeviewers::paintCancelled(this); }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPAGAMENTO() {
     proc(QStringLiteral("CARREGAR_GRIDPAGAMENTO"), [this] {
@@ -495,32 +378,4 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE() {
         if (*mode != 9) control<QWidget>(QStringLiteral("FRATRANSPORTADORA"))->setVisible(true);
         if (parse::whole(cap(QStringLiteral("LBLIDtCTRLS"))) == 3) control<QWidget>(QStringLiteral("FRACOLETA"))->setVisible(true);
     });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click() {
-    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { nfeviewers::selectItem(this, GRIDPEDIDO); });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTANULARSEL_Click() {
-    proc(QStringLiteral("BTANULARSEL_Click"), [this] { nfeviewers::dropSelection(this); });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDETALHAR_Click() {
-    proc(QStringLiteral("BTDETALHAR_Click"), [this] {
-        if (cap(QStringLiteral("LBLIDpRNF")).isEmpty()) return;
-        nfeviewers::openDetail(this, nfeviewers::kItemAnnex, LBLFORMULARIO->Caption());
-    });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTTRANSPORTE_Click() {
-    proc(QStringLiteral("BTTRANSPORTE_Click"), [this] { nfeviewers::openDetail(this, nfeviewers::kTransportAnnex, LBLFORMULARIO->Caption()); });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDESTINATARIO_Click() {
-    proc(QStringLiteral("BTDESTINATARIO_Click"),
-         [this] { nfeviewers::openDetail(this, nfeviewers::kPartyDetail, QStringLiteral("DESTINATARIO-NFe PROPRIO-SAIDA")); });
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTEMITENTE_Click() {
-    proc(QStringLiteral("BTEMITENTE_Click"), [this] { nfeviewers::openDetail(this, nfeviewers::kPartyDetail, QStringLiteral("EMITENTE-NFe PROPRIO-SAIDA")); });
 }

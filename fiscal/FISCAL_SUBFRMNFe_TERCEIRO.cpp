@@ -4,16 +4,13 @@
 #include "common/PartyNames.h"
 #include "common/StageStamp.h"
 #include "common/step/Parse.h"
-#include "db/Connection.h"
 #include "db/Sql.h"
 #include "fiscal/DetailControls.h"
 #include "fiscal/NfeFinanceGrids.h"
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
-#include "fiscal/NfeSheets.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewerLayout.h"
-#include "fiscal/NfeViewers.h"
 #include "platform/Ui.h"
 
 TESRON_REGISTER_FORM(FISCAL_SUBFRMNFe_TERCEIRO)
@@ -24,11 +21,10 @@ using namespace detailcontrols;
 using nfeview::amount;
 using nfeview::plain;
 using viewer::Binding;
-using viewer::ScreenButton;
 
 const QString kNotFound = QStringLiteral("NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !");
 
-viewer::Member profile() {
+viewer::Member screenMember() {
     viewer::Member m;
     m.name = QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO");
     m.caption = QStringLiteral("CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS");
@@ -39,17 +35,7 @@ viewer::Member profile() {
     m.keys = {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLIDmDF")};
     m.presets = {{QStringLiteral("LBLIDF_EM"), QStringLiteral("1")}, {QStringLiteral("LBLtpNF"), QStringLiteral("1")}};
     m.cleared = {QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
-    using S = ScreenButton::Shows;
-    const QString product = QStringLiteral("IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
-    m.buttons = {
-        {QStringLiteral("BTPDF"), QStringLiteral("&PDF"), QStringLiteral("GERA O ARQUIVO PDF DA NOTA FISCAL"), S::Record, nfeviewers::kNoAction, 120, 60},
-        {QStringLiteral("BTRPROD"), QStringLiteral("Rprod"), product, S::Record, QString(), 1340, 60},
-        {QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, nfeviewers::kNoAction, 2560, 60},
-        {QStringLiteral("BTFEF"), QStringLiteral("Ficha AEF"), product, S::Record, QString(), 3780, 60},
-        {QStringLiteral("BTFFD"), QStringLiteral("FFD"), product, S::Record, QString(), 5000, 60},
-        {QStringLiteral("BTDANFE"), QStringLiteral("DANFE"), QStringLiteral("IMPRIMI A DANFE DA NOTA FISCAL"), S::Record, nfeviewers::kNoAction, 6220, 60},
-        {QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10680, 60},
-    };
+    m.buttons = NfeViewer::buttons(viewer::ScreenButton::Shows::Record, false);
     m.codes = {{"Form_Load", "T-0681-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0681-00001"}, {"INICIAR_TELA", "T-0681-00002"},
                {"LIMPAR_CAMPOS", "T-0681-00003"}, {"CARREGAR_COMBO", "T-0681-00004"}, {"MOSTRAR_BOTOES", "T-0681-00005"},
                {"MOSTRAR_OBJETOS", "T-0681-00006"}, {"MOSTRAR_DADOS", "T-0681-00012"}, {"MOSTRAR_RAZAO", "T-0681-00013"},
@@ -59,74 +45,42 @@ viewer::Member profile() {
     return m;
 }
 
-const QString kSql = QStringLiteral(
-    "SELECT A.NR_FISCAL, A.IDmDF, A.serie, A.tpNF, A.IDF_EM, A.IDsitDF, A.TLDF, A.OFE, A.PRNF, A.IDtPRNF, A.CNOP, A.nAEF, A.IDtRS,"
-    " A.CRS AS cRS, A.CMZ AS cMZ, A.DT_LDF, A.DT_VDF, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.Versao, A.verProc, A.procEmi, A.tpAmb, A.tpEmis,"
-    " A.tpImp, A.finNFe, A.idDest, A.indFinal, A.indPres, A.vTotPROD, A.vTotNF, A.vTotFRETE, A.vTotSEGURO, A.vTotOUTROS, A.vTotDESC,"
-    " A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, A.vTotIPI, A.vTotIPIdev,"
-    " A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotBCPis, A.vTotPis, A.vTotPisST, A.vTotBCCofins, A.vTotCofins,"
-    " A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, A.SPK, A.CUS, A.DT_EM, A.HR_EM,"
-    " AI.vTotIIMPORT, SF.IDtTLF, AE.AAMM, B.NR_DF, B.DT_DF, B2.CHAVE, B2.cDV, B2.cNF, A1.RMR, A2.infAdFisco, A2.infAdCpl,"
-    " T.ModFrete, T.cFRETE, T.cTP, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe,"
-    " FR.NR_OCF, OCF.OCF, FC.IDbxOCF, D.NR_DESPESA, D.vDESPESA, D.fOpfi, D.cMO, D.CFMO, D.DT_VCTO, D.Tpar, D.Opfi, D.pOpfi, D.vORIG,"
-    " D.vDesc AS Vdesc_Despesa, D.vPag, D.vTroco, D1.nLDesp, D1.vTotServ, D1.vTotVda, D1.vTotLDesp, D1.DOCUMENTO,"
-    " DM.MOEDA_ORIGINAL, OF0.OPERACAO_FINANCEIRA, OF1.tOPFI, OF1.FORMA_OPFI, OF2.TIPO_OPFI, OF3.PRAZO_OPFI,"
-    " B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC, Z3.NOME_PRENOTA, Z4.TIPO_PRENOTA,"
-    " V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, V3.VNRXML, V3.DT_EM AS DT_XML, V3.HR_EM AS HR_XML, F1.MODALIDADE_FRETE, F2.NOME_FRETE,"
-    " K.RAZAO_SOCIAL AS TRANSPORTADORA, P.IDtRMR, P.IDtPSS, P.IDtRMERC, P.SitRmerc, P.OBSERVACAO, P.DT_EDF, P.HR_EDF,"
-    " P1.TIPO_PROTOCOLO, P2.TIPO_RMR, P3.TIPO_RMERC, P4.SITUACAO_RMERC, U.NOME AS NOME_RMR, BUR.NOME AS NOME_XML, Z.STATUS"
-    " FROM FISCAL_ARQLF A"
-    " LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQSF SF ON SF.nAEF = (SELECT MIN(XSF.nAEF) FROM FISCAL_ARQSF XSF WHERE XSF.NR_FISCAL = A.NR_FISCAL)"
-    " LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF"
-    // One received NF-e, entry link, transport, purchase, goods receipt, write-off and XML entry each: the first by key.
-    " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO B ON B.ID = (SELECT MIN(XB.ID) FROM FISCAL_ARQLF_NFe_TERCEIRO XB WHERE XB.NR_FISCAL = A.NR_FISCAL)"
-    " LEFT JOIN fiscal_arqlf_nfe_terceiro_chave B2 ON B2.IDdDFe = B.IDdDFe"
-    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA A1 ON A1.ID = (SELECT MIN(XA1.ID) FROM FISCAL_ARQLF_ARQENTRADA XA1"
-    " WHERE XA1.NR_FISCAL = A.NR_FISCAL AND XA1.SIT_REG = 'E')"
-    " LEFT JOIN fiscal_arqlf_dadosad A2 ON A2.ATIVO_NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.IDTransp = (SELECT MIN(XT.IDTransp) FROM FISCAL_ARQLF_TRANSP XT"
-    " WHERE XT.NR_FISCAL = A.NR_FISCAL AND XT.SIT_REG = 'E')"
-    " LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres"
-    " LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe"
-    " LEFT JOIN fiscalztr_nfe_iddest T9 ON T9.idDest = A.idDest"
-    " LEFT JOIN fiscalztr_nfe_danfe T10 ON T10.tpImp = A.tpImp"
-    " LEFT JOIN fiscalztr_nfe_tpemis T11 ON T11.tpEmis = A.tpEmis"
-    " LEFT JOIN COMPRA FD ON FD.ID = (SELECT MIN(XFD.ID) FROM COMPRA XFD WHERE XFD.RMR = A1.RMR AND XFD.SIT_REG = 'E')"
-    " LEFT JOIN compra_rmerc FR ON FR.ID = (SELECT MIN(XFR.ID) FROM compra_rmerc XFR WHERE XFR.RMR = A1.RMR AND XFR.SIT_REG = 'E')"
-    " LEFT JOIN FIN_OCF OCF ON OCF.NR_OCF = FR.NR_OCF"
-    " LEFT JOIN compra_rmerc_bxocf FC ON FC.ID = (SELECT MIN(XFC.ID) FROM compra_rmerc_bxocf XFC WHERE XFC.RMR = FD.RMR AND XFC.SIT_REG = 'E')"
-    " LEFT JOIN FIN_DESPESA D ON D.NR_DESPESA = FD.NR_DESPESA"
-    " LEFT JOIN fin_despesa_arqldesp D1 ON D1.nLDesp = D.nLDesp"
-    " LEFT JOIN FIN_MOEDA DM ON DM.cMO = D.cMO"
-    " LEFT JOIN FINZTR_OPFI OF0 ON OF0.OPFI = D.OPFI"
-    " LEFT JOIN FINZTR_OPFI_FORMA OF1 ON OF1.fOPFI = D.fOPFI"
-    " LEFT JOIN FINZTR_OPFI_TIPO OF2 ON OF2.tOPFI = OF1.tOPFI"
-    " LEFT JOIN finztr_opfi_prazo_fatura OF3 ON OF3.pOPFI = D.pOPFI"
-    " LEFT JOIN FISCALZTR_OFE B1 ON B1.OFE = A.OFE"
-    " LEFT JOIN fiscalztr_ofe_idtipo B1A ON B1A.IDtOFE = B1.IDtOFE"
-    " LEFT JOIN FISCALZTR_MODELODOCFISCAL M ON M.IDmDF = A.IDmDF"
-    " LEFT JOIN fiscalztr_sitdf MS ON MS.IDsitDF = A.IDsitDF"
-    " LEFT JOIN ZTR_PRENOTA Z3 ON Z3.PRNF = A.PRNF"
-    " LEFT JOIN ztr_prenota_idtipo Z4 ON Z4.IDtPRNF = A.IDtPRNF"
-    " LEFT JOIN fiscalztr_natoperacao V ON V.CNOP = A.CNOP"
-    " LEFT JOIN fiscalztr_tldf V1 ON V1.TLDF = A.TLDF"
-    " LEFT JOIN FISCALZTR_TLF_IDTIPO V2 ON V2.IDtTLF = SF.IDtTLF"
-    " LEFT JOIN FISCAL_ARQXML_ENTRADA V3 ON V3.ID = (SELECT MIN(XV3.ID) FROM FISCAL_ARQXML_ENTRADA XV3 WHERE XV3.RMR = A1.RMR AND XV3.SIT_REG = 'E')"
-    " LEFT JOIN sis_transporte_MODfrete F1 ON F1.ModFrete = T.ModFrete"
-    " LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE"
-    " LEFT JOIN SIS_RS_TRANSPORTADORA K ON K.CRS = T.cTP"
-    " LEFT JOIN VIZOR_RMR P ON P.RMR = A1.RMR"
-    " LEFT JOIN ztr_protocolo_idtipo P1 ON P1.IDtPSS = P.IDtPSS"
-    " LEFT JOIN VIZOR_RMR_IDTIPO P2 ON P2.IDtRMR = P.IDtRMR"
-    " LEFT JOIN vizor_rmerc_idtipo P3 ON P3.IDtRmerc = P.IDtRmerc"
-    " LEFT JOIN vizor_rmerc_sit P4 ON P4.SitRmerc = P.SitRmerc"
-    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
-    " LEFT JOIN SIS_SRS_USUARIO BUR ON BUR.CUS = V3.CUS"
-    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
-    " WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND A.NR_FISCAL = ?");
+// One row over the bound model and NR_FISCAL: the first of each row behind it by key (the
+// received NF-e, entry link, transport, purchase, goods receipt, write-off and XML entry).
+QString statement() {
+    using namespace nfesql;
+    return QStringLiteral(
+               "SELECT A.NR_FISCAL, A.IDmDF, A.serie, A.tpNF, A.IDF_EM, A.IDsitDF, A.TLDF, A.OFE, A.PRNF, A.IDtPRNF, A.CNOP, A.nAEF, A.IDtRS,"
+               " A.CRS AS cRS, A.CMZ AS cMZ, A.DT_LDF, A.DT_VDF, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.Versao, A.verProc, A.procEmi, A.tpAmb, A.tpEmis,"
+               " A.tpImp, A.finNFe, A.idDest, A.indFinal, A.indPres, ") +
+           parts({Totals}) +
+           QStringLiteral(
+               ", A.SPK, A.CUS, A.DT_EM, A.HR_EM,"
+               " AI.vTotIIMPORT, SF.IDtTLF, AE.AAMM, B.NR_DF, B.DT_DF, B2.CHAVE, B2.cDV, B2.cNF, A1.RMR, A2.infAdFisco, A2.infAdCpl,"
+               " T.ModFrete, T.cFRETE, T.cTP, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe,"
+               " FR.NR_OCF, OCF.OCF, FC.IDbxOCF, D.NR_DESPESA, D.vDESPESA, D.fOpfi, D.cMO, D.CFMO, D.DT_VCTO, D.Tpar, D.Opfi, D.pOpfi, D.vORIG,"
+               " D.vDesc AS Vdesc_Despesa, D.vPag, D.vTroco, D1.nLDesp, D1.vTotServ, D1.vTotVda, D1.vTotLDesp, D1.DOCUMENTO,"
+               " DM.MOEDA_ORIGINAL, OF0.OPERACAO_FINANCEIRA, OF1.tOPFI, OF1.FORMA_OPFI, OF2.TIPO_OPFI, OF3.PRAZO_OPFI,"
+               " B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, P1.TIPO_PRENOTA,"
+               " V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, V3.VNRXML, V3.DT_EM AS DT_XML, V3.HR_EM AS HR_XML, F1.MODALIDADE_FRETE, F2.NOME_FRETE,"
+               " K.RAZAO_SOCIAL AS TRANSPORTADORA, L.IDtRMR, L.IDtPSS, L.IDtRMERC, L.SitRmerc, L.OBSERVACAO, L.DT_EDF, L.HR_EDF,"
+               " L2.TIPO_PROTOCOLO, L1.TIPO_RMR, L4.TIPO_RMERC, L3.SITUACAO_RMERC, U.NOME AS NOME_RMR, BUR.NOME AS NOME_XML, Z.STATUS") +
+           parts({Book}) +
+           QStringLiteral(
+               " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO B ON B.ID = (SELECT MIN(XB.ID) FROM FISCAL_ARQLF_NFe_TERCEIRO XB WHERE XB.NR_FISCAL = A.NR_FISCAL)"
+               " LEFT JOIN fiscal_arqlf_nfe_terceiro_chave B2 ON B2.IDdDFe = B.IDdDFe") +
+           parts({EntryLink, AdditionalData, Transport, NfeCodes, Purchase}) + QStringLiteral(" LEFT JOIN FIN_OCF OCF ON OCF.NR_OCF = FR.NR_OCF") +
+           parts({OrderWriteOff, Expense, ExpensePayment, BookCodes, PreNote, Nature}) +
+           QStringLiteral(
+               " LEFT JOIN FISCAL_ARQXML_ENTRADA V3 ON V3.ID = (SELECT MIN(XV3.ID) FROM FISCAL_ARQXML_ENTRADA XV3 WHERE XV3.RMR = A1.RMR AND XV3.SIT_REG = 'E')") +
+           parts({Freight, Receipt}) +
+           QStringLiteral(
+               " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
+               " LEFT JOIN SIS_SRS_USUARIO BUR ON BUR.CUS = V3.CUS") +
+           parts({Status}) + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND A.NR_FISCAL = ?");
+}
 
-QList<Binding> bindings() {
+QList<Binding> recordBindings() {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     QList<Binding> b = nfeview::identification();
     b << plain(s("LBLNR_FISCAL"), s("NR_FISCAL")) << plain(s("LBLRMR"), s("RMR")) << plain(s("LBLOBSERV_RMERC"), s("OBSERVACAO"))
@@ -186,47 +140,8 @@ QList<Binding> bindings() {
     return b;
 }
 
-} // namespace
-
-const viewer::Record& FISCAL_SUBFRMNFe_TERCEIRO::record() {
-    static const viewer::Record r = [] {
-        viewer::Record r;
-        r.sql = kSql;
-        r.bindings = bindings();
-        r.owned = {QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLTIPO_RS_EMIT"),
-                   QStringLiteral("LBLEMITENTE")};
-        return r;
-    }();
-    return r;
-}
-
-namespace pages = nfeviewers::pages;
-
-FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : viewer::RecordScreen(profile()) {
-    nfeviewers::Strips strips;
-    TABGERAL = strips.main(this, {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"),
-                                  {QStringLiteral("Emit-Dest"), QStringLiteral("FRADESTINATARIO")}, QStringLiteral("Produto(s)"), pages::fiscalTotal,
-                                  QStringLiteral("Financeiro"), QStringLiteral("Compra"), pages::transport,
-                                  {QStringLiteral("Dados Ad"), QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte")}});
-    TABDADOS = strips.inner(TABGERAL, 0, QStringLiteral("TABDADOS"), {pages::document, pages::references, pages::correction});
-    TABPRENOTA = strips.inner(TABGERAL, 1, QStringLiteral("TABPRENOTA"),
-                              {pages::preNote, pages::rmr, pages::rmerc,
-                               {QStringLiteral("Entrada Fiscal XML"), QStringLiteral("FRAPRENOTA_ENTRADAXML")}, pages::arqLf, pages::arqSf});
-    TABPRODUTO = strips.inner(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {pages::orderLines, pages::noteLines});
-    TABFIN = strips.inner(TABGERAL, 5, QStringLiteral("TABFIN"),
-                          {pages::expense, pages::values, pages::payment,
-                           {QStringLiteral("Detalhe Pagamento"), QStringLiteral("FRAFIN_DETPGTO"), QStringLiteral("COBRANÇA")},
-                           QStringLiteral("OCF")});
-    TABCOMPRA = strips.inner(TABGERAL, 6, QStringLiteral("TABCOMPRA"), {QStringLiteral("Compra"), QStringLiteral("PCFOR")});
-
-    QList<Control> c = strips.frames;
-    c << nfelayout::innerFrames(QStringLiteral("Carta de Correção"))
-      << Control{K::Frame, QStringLiteral("FRAFIN_OCF_SEL"), QStringLiteral("TABFIN/4"), 60, 60, 11280, 1300, QStringLiteral("Ordem de Compra")}
-      << Control{K::Frame, QStringLiteral("FRAFIN_OCF"), QStringLiteral("TABFIN/4"), 60, 1500, 11280, 4860, QStringLiteral("Ordem de Compra")}
-      << Control{K::Frame, QStringLiteral("FRATRANSPORTADORA"), QStringLiteral("FRATRANSPORTE"), 120, 1900, 11000, 1400, QString()}
-      << Control{K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRATRANSPORTE"), 120, 3420, 11000, 800,
-                 QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")};
-    setControls(c);
+// What the pages show.
+QList<Control> pageControls() {
     QList<Control> v = nfelayout::identification(QStringLiteral("FRADADOSNFe_NFe"));
     v << grid(QStringLiteral("FRACCE"),
               {{QStringLiteral("nCCe"), QStringLiteral("LBLnCCe")}, {QStringLiteral("Carta de Correção"), QStringLiteral("LBLCARTA_CORRECAO")},
@@ -262,38 +177,19 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : viewer::RecordScreen(pr
       << captioned(QStringLiteral("FRACOLETA"), QString(), QStringLiteral("LBLTIPO_COLETA"), 120, 160, 10600);
     v << nfelayout::additionalData(QStringLiteral("FRADADOSAD"));
     v << nfelayout::statusFrame();
-    setControls(v);
-    nfelayout::wrapAdditionalData(this);
-    const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) { return nfelayout::pageGrid(this, name, frame, l, t, w, h); };
-    GRIDRefDF = g("GRIDRefDF", "FRADADOSNFe_REF", 120, 300, 11000, 5800);
-    GRIDCCe = g("GRIDCCe", "FRACCe_CARTAS", 120, 300, 10700, 4100);
-    GRIDRMERC = g("GRIDRMERC", "FRAPRENOTA_RMERC", 120, 2400, 11000, 3700);
-    GRIDRELNOTA_ARQSF = g("GRIDRELNOTA_ARQSF", "FRAPRENOTA_ARQSF", 120, 1000, 11000, 5100);
-    GRIDPEDIDO = g("GRIDPEDIDO", "FRAPRODUTOS_ARQPEDIDO", 120, 300, 11000, 1800);
-    GRIDRELDADOS = g("GRIDRELDADOS", "FRAPRODUTOS_ARQPEDIDO", 120, 2180, 11000, 1700);
-    GRIDRELNOTA = g("GRIDRELNOTA", "FRAPRODUTOS_RELNOTA", 120, 300, 11000, 5800);
-    GRIDPAGAMENTO = g("GRIDPAGAMENTO", "FRAFIN_PAGTO", 120, 3300, 11000, 2800);
-    GRIDINFOPag = g("GRIDINFOPag", "FRAFIN_DETPGTO", 120, 300, 11000, 5800);
-    GRIDOCF = g("GRIDOCF", "FRAFIN_OCF", 120, 300, 11000, 4400);
+    return v;
+}
 
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
-    button(QStringLiteral("BTRPROD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTRPROD")); };
-    button(QStringLiteral("BTFEF"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFEF")); };
-    button(QStringLiteral("BTFFD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFFD")); };
-    control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
-    control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };
-    control<ui::CommandButton>(QStringLiteral("BTDESTINATARIO"))->Click = [this] { BTDESTINATARIO_Click(); };
-    control<ui::CommandButton>(QStringLiteral("BTEMITENTE"))->Click = [this] { BTEMITENTE_Click(); };
-    ui::rest(control<QWidget>(QStringLiteral("BTTRANSPORTE")), nfeviewers::kNoAction);
+} // namespace
 
+FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : NfeViewer({Kind::Received, screenMember(), pageControls(), statement, recordBindings}) {
     const auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
     const auto text = [this](const char* n) { return cap(QString::fromLatin1(n)); };
     // Status 554 shows the identification, the pre-note and the parties only.
     const auto other = [this] { return SPK_NOTA != 554; };
     const auto expense = [other, text] { return other() && !text("LBLnLDesp").isEmpty(); };
     const auto never = [] { return false; };
-    setRecordFrames({f("FRASTATUS_VANTORIS")});
-    setPlan(
+    planPages(
         {
             {TABGERAL, 0, {TABDADOS}, {}, {}},
             {TABDADOS, 0, {f("FRADADOSNFe_NFe")}, {}, {}},
@@ -327,7 +223,7 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : viewer::RecordScreen(pr
             {TABGERAL, 7, {f("FRATRANSPORTE")}, other, {}},
             {TABGERAL, 8, {f("FRADADOSAD")}, other, {}},
         },
-        {f("FRAPRODUTOSEL"), f("FRAFIN_DETPGTO"), f("FRATRANSPORTADORA"), f("FRACOLETA")}, {TABGERAL, TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN});
+        {f("FRAPRODUTOSEL"), f("FRAFIN_DETPGTO"), f("FRATRANSPORTADORA"), f("FRACOLETA")});
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_DADOS() {
@@ -336,22 +232,16 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_DADOS() {
         SPK_NOTA = 0;
         AAMM_NOTA.clear();
         IDbxOCF_NOTA = 0;
-        auto* emission = control<ui::ComboBox>(QStringLiteral("CMBTIPODE_EMISSAONFe"));
-        emission->setEnabled(true);
+        unlockEmission();
         if (cap(QStringLiteral("LBLNR_FISCAL")).isEmpty()) return;
         const auto nr = nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")));
         const auto model = nfegrids::key(cap(QStringLiteral("LBLIDmDF")));
-        if (nr && model) {
-            db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-            const db::Recordset rs(record().sql, {*model, *nr});
-            if (!rs.EOF_()) {
-                viewer::fill(this, record(), rs);
-                if (!rs[QStringLiteral("tpEmis")].isNull() && !rs[QStringLiteral("TIPODE_EMISSAONFe")].isNull()) emission->setEnabled(false);
+        if (nr && model)
+            readRecord({*model, *nr}, [this](const db::Recordset& rs) {
                 if (!rs[QStringLiteral("SPK")].isNull()) SPK_NOTA = qint16(rs[QStringLiteral("SPK")].toInt());
                 AAMM_NOTA = rs[QStringLiteral("AAMM")].toString();
                 IDbxOCF_NOTA = qint16(rs[QStringLiteral("IDbxOCF")].toInt());
-            }
-        }
+            });
         MOSTRAR_RAZAO();
         CARREGAR_GRIDPEDIDO();
     });
@@ -405,27 +295,3 @@ void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDRELRMR() {
     });
 }
 
-void FISCAL_SUBFRMNFe_TERCEIRO::GRIDPEDIDO_Click() {
-    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { nfeviewers::clickItem(this, items::received()); });
-}
-
-void FISCAL_SUBFRMNFe_TERCEIRO::BTANULARSEL_Click() {
-    proc(QStringLiteral("BTANULARSEL_Click"), [this] { nfeviewers::dropSelection(this); });
-}
-
-void FISCAL_SUBFRMNFe_TERCEIRO::BTDETALHAR_Click() {
-    proc(QStringLiteral("BTDETALHAR_Click"), [this] {
-        if (cap(QStringLiteral("LBLIDpRNF")).isEmpty()) return;
-        nfeviewers::openDetail(this, nfeviewers::kItemAnnex, LBLFORMULARIO->Caption());
-    });
-}
-
-void FISCAL_SUBFRMNFe_TERCEIRO::BTDESTINATARIO_Click() {
-    proc(QStringLiteral("BTDESTINATARIO_Click"),
-         [this] { nfeviewers::openDetail(this, nfeviewers::kPartyDetail, QStringLiteral("DESTINATARIO-NFe TERCEIRO-DESTINATARIO")); });
-}
-
-void FISCAL_SUBFRMNFe_TERCEIRO::BTEMITENTE_Click() {
-    proc(QStringLiteral("BTEMITENTE_Click"),
-         [this] { nfeviewers::openDetail(this, nfeviewers::kPartyDetail, QStringLiteral("EMITENTE-NFe TERCEIRO-EMITENTE")); });
-}

@@ -672,4 +672,46 @@ TEST_F(NfeViewersTest, OwnIncomingLabelsItemsAndKeys) {
     }
 }
 
+// Each viewer hands the party detail the contexts it names its issuer and recipient by, and the
+// transport annex its title; the received viewer's transport button rests.
+TEST_F(NfeViewersTest, EachViewerOpensThePartiesAndTheTransportUnderItsOwnContexts) {
+    struct Case {
+        const char* issuer;
+        const char* recipient;
+        const char* transport;   // the annex's caller context; null: the button rests
+    };
+    const auto check = [&](NfeViewer& v, const Case& c) {
+        QString context;
+        bool opened = false;
+        const auto watch = [&](const char* form) {
+            context.clear();
+            opened = false;
+            ui->onShow(QString::fromLatin1(form), [&](ui::Form* f) {
+                opened = true;
+                context = g::CONTEXTO_CHAMADOR;
+                f->Unload();
+            });
+        };
+        watch("FISCAL_SUBFRMDETALHE_RAZAO");
+        v.control<ui::CommandButton>(QStringLiteral("BTEMITENTE"))->click();
+        EXPECT_EQ(context, QString::fromLatin1(c.issuer));
+        watch("FISCAL_SUBFRMDETALHE_RAZAO");
+        v.control<ui::CommandButton>(QStringLiteral("BTDESTINATARIO"))->click();
+        EXPECT_EQ(context, QString::fromLatin1(c.recipient));
+        watch("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE");
+        auto* transport = v.control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"));
+        transport->click();
+        EXPECT_EQ(opened, c.transport != nullptr) << c.issuer;
+        if (c.transport) EXPECT_EQ(context, QString::fromLatin1(c.transport));
+        else EXPECT_EQ(transport->toolTip(), QStringLiteral("SEM AÇÃO NESTA TELA"));
+    };
+    openOut(QStringLiteral("410101"), [&](Out& v) {
+        check(v, {"EMITENTE-NFe PROPRIO-SAIDA", "DESTINATARIO-NFe PROPRIO-SAIDA", "DETALHE NFe PROPRIO-SAIDA"});
+    });
+    openIn(QStringLiteral("41201"), QStringLiteral("410201"), [&](In& v) {
+        check(v, {"EMITENTE-NFe PROPRIO-ENTRADA", "DESTINATARIO-NFe PROPRIO-ENTRADA", "DETALHE NFe PROPRIO-ENTRADA"});
+    });
+    openThird(QStringLiteral("410304"), [&](Third& v) { check(v, {"EMITENTE-NFe TERCEIRO-EMITENTE", "DESTINATARIO-NFe TERCEIRO-DESTINATARIO", nullptr}); });
+}
+
 } // namespace
