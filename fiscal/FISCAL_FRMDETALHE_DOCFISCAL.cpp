@@ -3,6 +3,14 @@
 #include "common/Globals.h"
 #include "common/Lists.h"
 #include "common/Lookups.h"
+#include "fiscal/FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
+#include "fiscal/FISCAL_SUBFRMNFCe_PROPRIO_DETALHE.h"
+#include "fiscal/FISCAL_SUBFRMNFCe_TERCERO_DETALHE.h"
+#include "fiscal/FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
+#include "fiscal/FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
+#include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+#include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/Ui.h"
 
@@ -172,23 +180,23 @@ QString modelKind(const QString& model, const QString& issuer) {
 
 const QList<FISCAL_FRMDETALHE_DOCFISCAL::Dispatch>& FISCAL_FRMDETALHE_DOCFISCAL::dispatches() {
     static const QList<Dispatch> t = {
-        {QStringLiteral("DETALHAR NFe PROPRIA"), QStringLiteral("DETALHE NFe-NFe PROPRIA"), QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"),
-         QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), {QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")},
+        {QStringLiteral("DETALHAR NFe PROPRIA"), QStringLiteral("DETALHE NFe-NFe PROPRIA"), viewerOf<FISCAL_SUBFRMNFe_PROPRIO_SAIDA>(),
+         viewerOf<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA>(), {QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")},
          {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")}},
-        {QStringLiteral("DETALHAR NFe TERCEIRO"), QStringLiteral("DETALHE NFe-NFe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), QString(),
+        {QStringLiteral("DETALHAR NFe TERCEIRO"), QStringLiteral("DETALHE NFe-NFe TERCEIRO"), viewerOf<FISCAL_SUBFRMNFe_TERCEIRO>(), {},
          {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLIDmDF")}, {}},
-        {QStringLiteral("DETALHAR NFSe PROPRIA"), QStringLiteral("DETALHE NFe-NFSe PROPRIA"), QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"),
-         QString(), {QStringLiteral("LBLNR_PRNFSe")}, {}},
-        {QStringLiteral("DETALHAR NFSe TERCEIRO"), QStringLiteral("DETALHE NFe-NFSe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"),
-         QString(), {QStringLiteral("LBLNR_LCDF")}, {}},
+        {QStringLiteral("DETALHAR NFSe PROPRIA"), QStringLiteral("DETALHE NFe-NFSe PROPRIA"), viewerOf<FISCAL_SUBFRMNFSe_PROPRIO_DETALHE>(), {},
+         {QStringLiteral("LBLNR_PRNFSe")}, {}},
+        {QStringLiteral("DETALHAR NFSe TERCEIRO"), QStringLiteral("DETALHE NFe-NFSe TERCEIRO"), viewerOf<FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE>(), {},
+         {QStringLiteral("LBLNR_LCDF")}, {}},
         // The NFC-e's number with the record it resolved: one number may name several.
-        {QStringLiteral("DETALHAR NFCe PROPRIA"), QStringLiteral("DETALHE NFe-NFCe PROPRIA"), QStringLiteral("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"),
-         QString(), {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLNR_FISCAL")}, {}},
-        {QStringLiteral("DETALHAR NFCe TERCEIRO"), QStringLiteral("DETALHE NFe-NFCe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"),
-         QString(), {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")}, {}},
+        {QStringLiteral("DETALHAR NFCe PROPRIA"), QStringLiteral("DETALHE NFe-NFCe PROPRIA"), viewerOf<FISCAL_SUBFRMNFCe_PROPRIO_DETALHE>(), {},
+         {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLNR_FISCAL")}, {}},
+        {QStringLiteral("DETALHAR NFCe TERCEIRO"), QStringLiteral("DETALHE NFe-NFCe TERCEIRO"), viewerOf<FISCAL_SUBFRMNFCe_TERCERO_DETALHE>(), {},
+         {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")}, {}},
         // The received CT-e viewer shows the own NF-e of the CT-e's number.
-        {QStringLiteral("DETALHAR CTe TERCEIRO"), QStringLiteral("DETALHE NFe-CTe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE"),
-         QString(), {QStringLiteral("LBLNR_DF")}, {}},
+        {QStringLiteral("DETALHAR CTe TERCEIRO"), QStringLiteral("DETALHE NFe-CTe TERCEIRO"), viewerOf<FISCAL_SUBFRMCTe_TERCERO_DETALHE>(), {},
+         {QStringLiteral("LBLNR_DF")}, {}},
     };
     return t;
 }
@@ -415,15 +423,15 @@ void FISCAL_FRMDETALHE_DOCFISCAL::stayOnSearch(const QString& why) {
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::openViewer(const Dispatch& d) {
-    const bool entry = !d.entryViewer.isEmpty() && cap(QStringLiteral("LBLtpNF")) == QLatin1String("0");
-    const bool exit = d.entryViewer.isEmpty() || cap(QStringLiteral("LBLtpNF")) == QLatin1String("1");
-    const QString name = entry ? d.entryViewer : exit ? d.viewer : QString();
-    if (name.isEmpty()) {
+    const bool entry = d.entryViewer.open && cap(QStringLiteral("LBLtpNF")) == QLatin1String("0");
+    const bool exit = !d.entryViewer.open || cap(QStringLiteral("LBLtpNF")) == QLatin1String("1");
+    const Viewer* target = entry ? &d.entryViewer : exit ? &d.viewer : nullptr;
+    if (!target) {
         stayOnSearch(QStringLiteral("NÃO EXISTE TELA DE DETALHE PARA A DIREÇÃO DESTE DOCUMENTO FISCAL - POR FAVOR VERIFIQUE O TIPO DE DOCUMENTO"));
         return;
     }
-    if (!ui::Forms::hasFactory(name)) {
-        stayOnSearch(ui::kNotYetAvailable + QStringLiteral(" - ") + name);
+    if (!ui::Forms::hasFactory(target->name)) {
+        stayOnSearch(ui::kNotYetAvailable + QStringLiteral(" - ") + target->name);
         return;
     }
     // The viewer gets the keys it reads as one value; hiding the search ends its own modal
@@ -431,8 +439,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::openViewer(const Dispatch& d) {
     viewer::HandOver h;
     h.caller = d.context;
     for (const QString& l : entry ? d.entryReads : d.reads) h.keys.insert(l, cap(l));
-    m_lastViewer = name;
-    viewer::openInPlaceOf(this, name, h, vbModal);
+    m_lastViewer = target->name;
+    target->open(this, h, vbModal);
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::BTCANCELAR_Click() {

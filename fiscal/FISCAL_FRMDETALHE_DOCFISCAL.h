@@ -4,6 +4,7 @@
 #include "panels/PartySelector.h"
 #include "panels/PeriodPanel.h"
 #include "panels/SearchHost.h"
+#include "panels/viewer/HandOver.h"
 #include "panels/viewer/ResultList.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
@@ -21,11 +22,21 @@ class FISCAL_FRMDETALHE_DOCFISCAL : public FormFrame {
 public:
     FISCAL_FRMDETALHE_DOCFISCAL();
 
+    // A viewer the search opens: its registered name, read from its class, and the typed call
+    // that opens it in the search's place.
+    struct Viewer {
+        QString name;
+        ui::Form* (*open)(ui::Form* opener, const viewer::HandOver& h, int modal) = nullptr;
+    };
+    template <class F>
+    static Viewer viewerOf() {
+        return {viewer::formName<F>(), &viewer::openInPlaceOf<F>};
+    }
     // One detail state: the caller context written, the viewer (by direction for own NF-e)
     // and the key labels the viewer reads.
     struct Dispatch {
         QString state, context;
-        QString viewer, entryViewer;   // entryViewer: own NF-e with direction "0"
+        Viewer viewer, entryViewer;   // entryViewer: own NF-e with direction "0"
         QStringList reads, entryReads;
     };
     static const QList<Dispatch>& dispatches();
