@@ -32,13 +32,10 @@ T trapped(ui::Form* form, const char* code, const char* name, const std::functio
 ui::FlexGrid* gridOf(ui::Form* form, const char* name) { return gridtable::gridOf(form, QString::fromLatin1(name)); }
 std::optional<qint64> keyOf(ui::Form* form, const char* label) { return gridtable::keyOf(form, QString::fromLatin1(label)); }
 
-void setLabel(ui::Form* form, const QString& label, const QString& text) { form->setMemberText(label, text); }
-
 // ---- totals -------------------------------------------------------------------------
 
 struct Summed {
     const char* column;
-    const char* label;
     const char* source;
     bool orderLines;   // the order-line grid sums it too
 };
@@ -46,20 +43,20 @@ struct Summed {
 // The money columns of the item rows and the totals they go into.
 const QList<Summed>& summed() {
     static const QList<Summed> s{
-        {"vTotProd", "LBLvTotPROD", "vProd", true},          {"vTotFRETE", "LBLvTotFRETE", "vFrete", true},
-        {"vTotSEGURO", "LBLvTotSEGURO", "vSeguro", true},    {"vTotOUTROS", "LBLvTotOUTROS", "vOutros", true},
-        {"vTotDESC", "LBLvTotDESC", "vDesc", true},          {"vTotBCICMS", "LBLvTotBCICMS", "vBC_ICMS", true},
-        {"vTotICMS", "LBLvTotICMS", "vICMS", true},          {"vTotBCIST", "LBLvTotBCIST", "vBC_IST", true},
-        {"vTotIST", "LBLvTotIST", "vIST", true},             {"vTotICMSDESON", "LBLvTotICMSDESON", "vDesonICMS", true},
-        {"vTotFCP", "LBLvTotFCP", "vFCP", false},            {"vTotFCPST", "LBLvTotFCPST", "vFCPST", false},
-        {"vTotFCPSTRet", "LBLvTotFCPSTRet", "vFCPSTRet", false},
-        {"vTotFCPUF_Dest", "LBLvTotFCPUF_Dest", "vFCPUFDest", false},
-        {"vTotICMSUF_Dest", "LBLvTotICMSUF_Dest", "vICMSUFDest", false},
-        {"vTotICMSUF_Rem", "LBLvTotICMSUF_Rem", "vICMSUFRem", false},
-        {"vTotIPI", "LBLvTotIPI", "vIPI", true},             {"vTotBCPis", "LBLvTotBCPIS", "vBC_PIS", true},
-        {"vTotPIS", "LBLvTotPIS", "vPIS", true},             {"vTotPisST", "LBLvTotPISST", "vPISST", true},
-        {"vTotBCCOFINS", "LBLvTotBCCOFINS", "vBC_COFINS", true}, {"vTotCOFINS", "LBLvTotCOFINS", "vCOFINS", true},
-        {"vTotCOFINSST", "LBLvTotCOFINSST", "vCOFINSST", true},
+        {"vTotProd", "vProd", true},          {"vTotFRETE", "vFrete", true},
+        {"vTotSEGURO", "vSeguro", true},    {"vTotOUTROS", "vOutros", true},
+        {"vTotDESC", "vDesc", true},          {"vTotBCICMS", "vBC_ICMS", true},
+        {"vTotICMS", "vICMS", true},          {"vTotBCIST", "vBC_IST", true},
+        {"vTotIST", "vIST", true},             {"vTotICMSDESON", "vDesonICMS", true},
+        {"vTotFCP", "vFCP", false},            {"vTotFCPST", "vFCPST", false},
+        {"vTotFCPSTRet", "vFCPSTRet", false},
+        {"vTotFCPUF_Dest", "vFCPUFDest", false},
+        {"vTotICMSUF_Dest", "vICMSUFDest", false},
+        {"vTotICMSUF_Rem", "vICMSUFRem", false},
+        {"vTotIPI", "vIPI", true},             {"vTotBCPis", "vBC_PIS", true},
+        {"vTotPIS", "vPIS", true},             {"vTotPisST", "vPISST", true},
+        {"vTotBCCOFINS", "vBC_COFINS", true}, {"vTotCOFINS", "vCOFINS", true},
+        {"vTotCOFINSST", "vCOFINSST", true},
     };
     return s;
 }
@@ -75,22 +72,15 @@ FiscalTotals totalsOf(const QList<gridtable::DataRow>& rows, bool orderLines) {
         const QString source = QString::fromLatin1(s.source);
         for (const gridtable::DataRow& r : rows) sum += r.moneyOrZero(source);
         by.insert(QString::fromLatin1(s.source), sum);
-        t.entries << FiscalTotals::Entry{QString::fromLatin1(s.column), QString::fromLatin1(s.label), sum};
+        t.entries << FiscalTotals::Entry{QString::fromLatin1(s.column), sum};
     }
     auto v = [&](const char* source) { return by.value(QString::fromLatin1(source)); };
     const Money nf = v("vProd") + v("vIST") + v("vFrete") + v("vSeguro") + v("vOutros") - v("vDesc") + v("vIPI");
     const Money trib = v("vIPI") + v("vIST") + v("vCOFINS") + v("vICMS") + v("vPIS");
-    t.entries << FiscalTotals::Entry{QStringLiteral("vTotNF"), QStringLiteral("LBLvTotNF"), nf}
-              << FiscalTotals::Entry{QStringLiteral("vTotTRIB"), QStringLiteral("LBLvTotTRIB"), trib}
-              << FiscalTotals::Entry{QStringLiteral("vTotABTTRIB"), QStringLiteral("LBLvTotABTTRIB"), v("vDesonICMS")};
+    t.entries << FiscalTotals::Entry{QStringLiteral("vTotNF"), nf} << FiscalTotals::Entry{QStringLiteral("vTotTRIB"), trib}
+              << FiscalTotals::Entry{QStringLiteral("vTotABTTRIB"), v("vDesonICMS")};
     return t;
 }
-
-void showTotals(ui::Form* form, const FiscalTotals& t) {
-    for (const FiscalTotals::Entry& e : t.entries) setLabel(form, e.label, e.value.format(2));
-}
-
-QString plainQuantity(const Money& m) { return gridtable::moneyText(m, Fmt::Number); }
 
 // ---- layouts --------------------------------------------------------------------------
 
@@ -214,6 +204,50 @@ Units loadUnits(ui::FlexGrid* grid, const gridtable::Columns& cols, const std::o
     return out;
 }
 
+// A unit grid of GRIDRELDADOS laid out by its own columns: its layout's and loader's traps,
+// and its statement after the select list, with how many times it takes the RMX key.
+struct UnitGrid {
+    const char *layoutCode, *layoutName, *loadCode, *loadName;
+    const gridtable::Columns& (*columns)();
+    const char* from;
+    int keyUses;
+};
+
+// Each stock unit of a sale on the RMX once, under the sale's first item row.
+const UnitGrid kSaleUnits{
+    "D-0245-00075", "AJUSTAR_GRIDRELDADOS_COMERCIO", "D-0245-00076", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", saleUnitColumns,
+    " FROM FISCAL_LFRELESTQVDA A"
+    " JOIN VIZOR_RMX_RELDADOS C ON C.IDpdRMX = (SELECT X.IDpdRMX FROM VIZOR_RMX_RELDADOS X"
+    " WHERE X.RMX = ? AND X.nVDA = A.nVDA AND X.SIT_REG <> 'X' ORDER BY X.ITEM, X.IDpdRMX LIMIT 1)"
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+    " WHERE A.nVDA IN (SELECT Y.nVDA FROM VIZOR_RMX_RELDADOS Y WHERE Y.RMX = ? AND Y.SIT_REG <> 'X')"
+    " ORDER BY C.ITEM, A.IDPROD",
+    2};
+
+// The units sent for outsourced repair, with the order's current outsourced-repair control: its latest one.
+const UnitGrid kRemittanceUnits{
+    "D-0245-00080", "AJUSTAR_GRIDRELDADOS_RMT", "D-0245-00079", "CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT", remittanceUnitColumns,
+    " FROM VIZOR_RMX_RELDADOS C"
+    " LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI"
+    " LEFT JOIN OS_CTRLEPF B ON B.NR_CTRLEPF = (SELECT MAX(XB.NR_CTRLEPF) FROM OS_CTRLEPF XB"
+    " WHERE XB.NR_OS = C.OS_ADECLI)"
+    " LEFT JOIN os_ctrlepf_idtipo B1 ON B1.IDtCTRLEPF = B.IDtCTRLEPF"
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+    " WHERE C.RMX = ? AND C.SIT_REG <> 'X' ORDER BY C.ITEM, C.IDpdRMX",
+    1};
+
+void layoutUnits(ui::Form* rmx, const UnitGrid& g) {
+    ui::runTrapped(rmx, QString::fromLatin1(g.layoutCode), QString::fromLatin1(g.layoutName),
+                   [&] { gridtable::layout(gridOf(rmx, "GRIDRELDADOS"), g.columns()); });
+}
+
+Units loadUnits(ui::Form* rmx, const UnitGrid& g) {
+    return trapped<Units>(rmx, g.loadCode, g.loadName, [&] {
+        layoutUnits(rmx, g);
+        return loadUnits(gridOf(rmx, "GRIDRELDADOS"), g.columns(), keyOf(rmx, "LBLRMX"), QString::fromLatin1(g.from), g.keyUses);
+    });
+}
+
 } // namespace
 
 const gridtable::Columns& orderLineLayout() { return orderLineColumns(); }
@@ -241,8 +275,6 @@ void AJUSTAR_GRIDARQPEDIDO_RMX(ui::Form* rmx) {
 OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx) {
     return trapped<OrderLines>(rmx, "D-0245-00038", "CARREGAR_GRIDPEDIDO ", [&] {
         OrderLines out;
-        setLabel(rmx, QStringLiteral("LBLSIGLATOTPEDIDO"), QStringLiteral("R$"));
-        setLabel(rmx, QStringLiteral("LBLSIGLATOTVENDA"), QStringLiteral("R$"));
         AJUSTAR_GRIDARQPEDIDO_RMX(rmx);
         const auto key = keyOf(rmx, "LBLRMX");
         const auto nrFiscal = keyOf(rmx, "LBLNR_FISCAL");
@@ -280,18 +312,9 @@ OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx) {
             }
         }
         out.totals = totalsOf(out.rows, true);
-        out.totals.entries << FiscalTotals::Entry{QStringLiteral("vTotIImport"), QStringLiteral("LBLvTotIIMPORT"), Money()};
+        out.totals.entries << FiscalTotals::Entry{QStringLiteral("vTotIImport"), Money()};
         const auto t = [&](const char* c) { return out.totals.value(QString::fromLatin1(c)); };
         out.receivable = out.billing + t("vTotIST") + t("vTotIPI") + t("vTotFRETE") + t("vTotSEGURO") + t("vTotOUTROS") - t("vTotDESC");
-        if (out.count > 0) {
-            setLabel(rmx, QStringLiteral("LBLQTDEDEITEMS"), out.anyQuantity ? plainQuantity(out.quantity) : QString());
-            setLabel(rmx, QStringLiteral("LBLTOTALDEITEMS"), QString::number(out.count));
-        }
-        setLabel(rmx, QStringLiteral("LBLvTotFat"), out.billing.format(2));
-        setLabel(rmx, QStringLiteral("LBLvTotVda"), out.sale.format(2));
-        setLabel(rmx, QStringLiteral("LBLvTotServ"), out.service.format(2));
-        setLabel(rmx, QStringLiteral("LBLvRECEITA"), out.receivable.format(2));
-        showTotals(rmx, out.totals);
         return out;
     });
 }
@@ -319,46 +342,13 @@ Units CARREGAR_GRIDRELDADOS_SERVICO(ui::Form* rmx) {
     });
 }
 
-void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* rmx) {
-    ui::runTrapped(rmx, QStringLiteral("D-0245-00075"), QStringLiteral("AJUSTAR_GRIDRELDADOS_COMERCIO"),
-                   [&] { gridtable::layout(gridOf(rmx, "GRIDRELDADOS"), saleUnitColumns()); });
-}
+void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* rmx) { layoutUnits(rmx, kSaleUnits); }
 
-Units CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* rmx) {
-    return trapped<Units>(rmx, "D-0245-00076", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", [&] {
-        AJUSTAR_GRIDRELDADOS_COMERCIO(rmx);
-        // Each stock unit of a sale on the RMX once, under the sale's first item row.
-        return loadUnits(gridOf(rmx, "GRIDRELDADOS"), saleUnitColumns(), keyOf(rmx, "LBLRMX"),
-                         QStringLiteral(" FROM FISCAL_LFRELESTQVDA A"
-                                        " JOIN VIZOR_RMX_RELDADOS C ON C.IDpdRMX = (SELECT X.IDpdRMX FROM VIZOR_RMX_RELDADOS X"
-                                        " WHERE X.RMX = ? AND X.nVDA = A.nVDA AND X.SIT_REG <> 'X' ORDER BY X.ITEM, X.IDpdRMX LIMIT 1)"
-                                        " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
-                                        " WHERE A.nVDA IN (SELECT Y.nVDA FROM VIZOR_RMX_RELDADOS Y WHERE Y.RMX = ? AND Y.SIT_REG <> 'X')"
-                                        " ORDER BY C.ITEM, A.IDPROD"),
-                         2);
-    });
-}
+Units CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* rmx) { return loadUnits(rmx, kSaleUnits); }
 
-void AJUSTAR_GRIDRELDADOS_RMT(ui::Form* rmx) {
-    ui::runTrapped(rmx, QStringLiteral("D-0245-00080"), QStringLiteral("AJUSTAR_GRIDRELDADOS_RMT"),
-                   [&] { gridtable::layout(gridOf(rmx, "GRIDRELDADOS"), remittanceUnitColumns()); });
-}
+void AJUSTAR_GRIDRELDADOS_RMT(ui::Form* rmx) { layoutUnits(rmx, kRemittanceUnits); }
 
-Units CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(ui::Form* rmx) {
-    return trapped<Units>(rmx, "D-0245-00079", "CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT", [&] {
-        AJUSTAR_GRIDRELDADOS_RMT(rmx);
-        // The order's current outsourced-repair control: its latest one.
-        return loadUnits(gridOf(rmx, "GRIDRELDADOS"), remittanceUnitColumns(), keyOf(rmx, "LBLRMX"),
-                         QStringLiteral(" FROM VIZOR_RMX_RELDADOS C"
-                                        " LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI"
-                                        " LEFT JOIN OS_CTRLEPF B ON B.NR_CTRLEPF = (SELECT MAX(XB.NR_CTRLEPF) FROM OS_CTRLEPF XB"
-                                        " WHERE XB.NR_OS = C.OS_ADECLI)"
-                                        " LEFT JOIN os_ctrlepf_idtipo B1 ON B1.IDtCTRLEPF = B.IDtCTRLEPF"
-                                        " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
-                                        " WHERE C.RMX = ? AND C.SIT_REG <> 'X' ORDER BY C.ITEM, C.IDpdRMX"),
-                         1);
-    });
-}
+Units CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(ui::Form* rmx) { return loadUnits(rmx, kRemittanceUnits); }
 
 // ---- invoice items ---------------------------------------------------------------------------
 
@@ -369,7 +359,6 @@ InvoiceItems CARREGAR_GRIDRELDADOS(ui::Form* rmx) {
         for (const Summed& s : summed()) sources << QString::fromLatin1(s.source);
         out.items = CARREGAR_GRID_ITENS_NOTA_RMX(gridOf(rmx, "GRIDPEDIDO"), keyOf(rmx, "LBLNR_FISCAL"), sources);
         out.totals = totalsOf(out.items.rows, false);
-        showTotals(rmx, out.totals);
         return out;
     });
 }

@@ -8,18 +8,18 @@
 
 namespace ui { class Form; }
 
-// The item grids of the expedition screen (VIZOR_FRMPSS_RMX). Each works on the screen's
-// grids and labels, found by name on the form it is given, and runs in its own error
-// trap. The loaders return what they loaded as data: the screen keeps the count as its
-// row counter (CONTADOR_ITENS), and the closing steps read units, lines and totals from
-// the result rather than from the grids.
+// The item grids of the expedition screen (VIZOR_FRMPSS_RMX). Each fills the screen's grid,
+// found by name on the form it is given, for the keys its labels hold (LBLRMX, LBLNR_FISCAL),
+// and runs in its own error trap. The loaders hand what they loaded to the screen as data,
+// never through its labels: the screen puts counts and totals into its record and shows them,
+// and the closing steps read units, lines and totals from the result rather than from the grids.
 namespace rmxgrids {
 
-// The fiscal totals of a document, by the FISCAL_ARQLF column each one is stored in.
+// The fiscal totals of a document, by the FISCAL_ARQLF column each one is stored in (the
+// record's total of that column: RmxRecord::total).
 struct FiscalTotals {
     struct Entry {
         QString column;   // vTotProd, vTotNF, ...
-        QString label;    // LBLvTotPROD, LBLvTotNF, ...
         Money value;
     };
     QList<Entry> entries;
@@ -33,7 +33,8 @@ struct OrderLines : gridtable::Load {
     bool anyQuantity = false;
     Money billing, sale, service;   // vTotFAT, vTotVda, vTotServ of the billing record
     Money receivable;        // billing + ICMS-ST + IPI + freight + insurance + others - discount
-    FiscalTotals totals;     // products ... document total, as the labels show them
+    FiscalTotals totals;     // products ... document total, and the import tax (0)
+    QString currency = QStringLiteral("R$");   // the sign the order and sale totals show
 };
 void AJUSTAR_GRIDARQPEDIDO_RMX(ui::Form* rmx);
 OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx);
@@ -56,15 +57,14 @@ void AJUSTAR_GRIDRELDADOS_RMT(ui::Form* rmx);
 Units CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(ui::Form* rmx);
 
 // The item rows of the outgoing document in LBLNR_FISCAL reloaded into GRIDPEDIDO, and
-// their sums in the total labels (LBLvTotIPIdev keeps its value); the totals are what the
-// invoice header stores. The labels change only once every row has been read.
+// their sums (no returned IPI among them); the totals are what the invoice header stores.
 struct InvoiceItems {
     RmxDocumentItems items;
     FiscalTotals totals;
 };
 InvoiceItems CARREGAR_GRIDRELDADOS(ui::Form* rmx);
-// The same sums read without a grid, on the current connection: what CARREGAR_GRIDRELDADOS
-// puts into the total labels for the document.
+// The same sums read without a grid, on the current connection: CARREGAR_GRIDRELDADOS's
+// totals for the document.
 FiscalTotals invoiceItemTotals(qint64 nrFiscal);
 
 } // namespace rmxgrids

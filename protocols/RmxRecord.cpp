@@ -35,8 +35,59 @@ F::Made rateLabel() {
 
 } // namespace
 
+const QList<RmxTotal>& rmxTotals() {
+    static const QList<RmxTotal> t{
+        {"vTotProd", "LBLvTotPROD", &R::vTotProd, "TOTAL DOS PRODUTOS"},
+        {"vTotNF", "LBLvTotNF", &R::vTotNf, "TOTAL DA NOTA"},
+        {"vTotBCICMS", "LBLvTotBCICMS", &R::vTotBcIcms, "BASE DO ICMS"},
+        {"vTotICMS", "LBLvTotICMS", &R::vTotIcms, "TOTAL DO ICMS"},
+        {"vTotBCIST", "LBLvTotBCIST", &R::vTotBcIst, "BASE DO ICMS ST"},
+        {"vTotIST", "LBLvTotIST", &R::vTotIst, "TOTAL DO ICMS ST"},
+        {"vTotICMSDESON", "LBLvTotICMSDESON", &R::vTotIcmsDeson, "ICMS DESONERADO"},
+        {"vTotFCP", "LBLvTotFCP", &R::vTotFcp, "FCP"},
+        {"vTotFCPST", "LBLvTotFCPST", &R::vTotFcpSt, "FCP ST"},
+        {"vTotFCPSTRet", "LBLvTotFCPSTRet", &R::vTotFcpStRet, "FCP ST RETIDO"},
+        {"vTotFCPUF_Dest", "LBLvTotFCPUF_Dest", &R::vTotFcpUfDest, "FCP UF DESTINO"},
+        {"vTotICMSUF_Dest", "LBLvTotICMSUF_Dest", &R::vTotIcmsUfDest, "ICMS UF DESTINO"},
+        {"vTotICMSUF_Rem", "LBLvTotICMSUF_Rem", &R::vTotIcmsUfRem, "ICMS UF REMETENTE"},
+        {"vTotIPI", "LBLvTotIPI", &R::vTotIpi, "TOTAL DO IPI"},
+        {"vTotIPIDev", "LBLvTotIPIdev", &R::vTotIpiDev, "IPI DEVOLVIDO"},
+        {"vTotBCPis", "LBLvTotBCPIS", &R::vTotBcPis, "BASE DO PIS"},
+        {"vTotPIS", "LBLvTotPIS", &R::vTotPis, "TOTAL DO PIS"},
+        {"vTotPisST", "LBLvTotPISST", &R::vTotPisSt, "PIS ST"},
+        {"vTotBCCOFINS", "LBLvTotBCCOFINS", &R::vTotBcCofins, "BASE DO COFINS"},
+        {"vTotCOFINS", "LBLvTotCOFINS", &R::vTotCofins, "TOTAL DO COFINS"},
+        {"vTotCOFINSST", "LBLvTotCOFINSST", &R::vTotCofinsSt, "COFINS ST"},
+        {"vTotIImport", "LBLvTotIIMPORT", &R::vTotIImport, "IMPOSTO DE IMPORTAÇÃO"},
+        {"vTotABTTRIB", "LBLvTotABTTRIB", &R::vTotAbtTrib, "ABATIMENTO"},
+        {"vTotTRIB", "LBLvTotTRIB", &R::vTotTrib, "TRIBUTOS"},
+        {"vTotFRETE", "LBLvTotFRETE", &R::vTotFrete, "FRETE"},
+        {"vTotSEGURO", "LBLvTotSEGURO", &R::vTotSeguro, "SEGURO"},
+        {"vTotOUTROS", "LBLvTotOUTROS", &R::vTotOutros, "OUTRAS DESPESAS"},
+        {"vTotDESC", "LBLvTotDESC", &R::vTotDesc, "DESCONTO"},
+        {"vTotFAT", "LBLvTotFat", &R::vTotFat, "TOTAL FATURADO"},
+        {"vTotServ", "LBLvTotServ", &R::vTotServ, "TOTAL DE SERVIÇOS"},
+        {"vTotVda", "LBLvTotVda", &R::vTotVda, "TOTAL DE VENDAS"},
+        {"vRECEITA", "LBLvRECEITA", &R::vReceita, "VALOR DA RECEITA"},
+    };
+    return t;
+}
+
+namespace {
+
+// The rows before the totals, a row for each total, and the rows after them.
+step::Fields<R> withTotals(step::Fields<R> before, std::initializer_list<F> after) {
+    for (const RmxTotal& t : rmxTotals()) before.push_back({t.label, t.field, t.what});
+    before.insert(before.end(), after);
+    return before;
+}
+
+} // namespace
+
 const step::Fields<RmxRecord>& rmxLabels() {
-    static const step::Fields<R> table = {
+    // The labels before the totals, the totals (rmxTotals()), then the receivable's and the
+    // order lines' counts.
+    static const step::Fields<R> table = withTotals({
         {"LBLRMX", &R::rmx, "RMX"},
         {"LBLSPK_NEW", &R::spkNew, "STATUS"},
         {"LBLinfAdFisco", &R::infAdFisco},
@@ -146,38 +197,7 @@ const step::Fields<RmxRecord>& rmxLabels() {
         {"LBLCFMO", &R::cfmo, "CAMBIO"},
         {"LBLSIGLATOTPEDIDO", &R::siglaTotPedido},
         {"LBLSIGLATOTVENDA", &R::siglaTotVenda},
-        {"LBLvTotPROD", &R::vTotProd, "TOTAL DOS PRODUTOS"},
-        {"LBLvTotNF", &R::vTotNf, "TOTAL DA NOTA"},
-        {"LBLvTotBCICMS", &R::vTotBcIcms, "BASE DO ICMS"},
-        {"LBLvTotICMS", &R::vTotIcms, "TOTAL DO ICMS"},
-        {"LBLvTotBCIST", &R::vTotBcIst, "BASE DO ICMS ST"},
-        {"LBLvTotIST", &R::vTotIst, "TOTAL DO ICMS ST"},
-        {"LBLvTotICMSDESON", &R::vTotIcmsDeson, "ICMS DESONERADO"},
-        {"LBLvTotFCP", &R::vTotFcp, "FCP"},
-        {"LBLvTotFCPST", &R::vTotFcpSt, "FCP ST"},
-        {"LBLvTotFCPSTRet", &R::vTotFcpStRet, "FCP ST RETIDO"},
-        {"LBLvTotFCPUF_Dest", &R::vTotFcpUfDest, "FCP UF DESTINO"},
-        {"LBLvTotICMSUF_Dest", &R::vTotIcmsUfDest, "ICMS UF DESTINO"},
-        {"LBLvTotICMSUF_Rem", &R::vTotIcmsUfRem, "ICMS UF REMETENTE"},
-        {"LBLvTotIPI", &R::vTotIpi, "TOTAL DO IPI"},
-        {"LBLvTotIPIdev", &R::vTotIpiDev, "IPI DEVOLVIDO"},
-        {"LBLvTotBCPIS", &R::vTotBcPis, "BASE DO PIS"},
-        {"LBLvTotPIS", &R::vTotPis, "TOTAL DO PIS"},
-        {"LBLvTotPISST", &R::vTotPisSt, "PIS ST"},
-        {"LBLvTotBCCOFINS", &R::vTotBcCofins, "BASE DO COFINS"},
-        {"LBLvTotCOFINS", &R::vTotCofins, "TOTAL DO COFINS"},
-        {"LBLvTotCOFINSST", &R::vTotCofinsSt, "COFINS ST"},
-        {"LBLvTotIIMPORT", &R::vTotIImport, "IMPOSTO DE IMPORTAÇÃO"},
-        {"LBLvTotABTTRIB", &R::vTotAbtTrib, "ABATIMENTO"},
-        {"LBLvTotTRIB", &R::vTotTrib, "TRIBUTOS"},
-        {"LBLvTotFRETE", &R::vTotFrete, "FRETE"},
-        {"LBLvTotSEGURO", &R::vTotSeguro, "SEGURO"},
-        {"LBLvTotOUTROS", &R::vTotOutros, "OUTRAS DESPESAS"},
-        {"LBLvTotDESC", &R::vTotDesc, "DESCONTO"},
-        {"LBLvTotFat", &R::vTotFat, "TOTAL FATURADO"},
-        {"LBLvTotServ", &R::vTotServ, "TOTAL DE SERVIÇOS"},
-        {"LBLvTotVda", &R::vTotVda, "TOTAL DE VENDAS"},
-        {"LBLvRECEITA", &R::vReceita, "VALOR DA RECEITA"},
+    }, {
         {"LBLvOrig", &R::vOrig, "VALOR ORIGINAL"},
         {"LBLvDesc", &R::vDesc, "DESCONTO DA RECEITA"},
         {"LBLvLiq", &R::vLiq, "VALOR LIQUIDO"},
@@ -185,7 +205,7 @@ const step::Fields<RmxRecord>& rmxLabels() {
         {"LBLvTroco", &R::vTroco, "TROCO"},
         {"LBLQTDEDEITEMS", &R::qtdeItens, "QUANTIDADE DE ITENS", "", -1},
         {"LBLTOTALDEITEMS", &R::totalItens, "TOTAL DE ITENS"},
-    };
+    });
     return table;
 }
 
@@ -221,10 +241,9 @@ QString RmxRecord::caption(const QString& label) const {
     return f ? step::shown(*this, *f) : QString();
 }
 
-std::optional<Money>* RmxRecord::amount(const QString& label) {
-    const F* f = rowOf(label);
-    if (!f) return nullptr;
-    if (auto d = std::get_if<F::Decimal>(&f->field)) return &(this->**d);
+std::optional<Money> RmxRecord::*RmxRecord::total(const QString& column) {
+    for (const RmxTotal& t : rmxTotals())
+        if (column.compare(QLatin1String(t.column), Qt::CaseInsensitive) == 0) return t.field;
     return nullptr;
 }
 

@@ -172,14 +172,27 @@ struct RmxRecord {
 
     // A value by label name, as its label shows it; empty for a name it has not.
     QString caption(const QString& label) const;
-    // The amount field of a money label, by name; nullptr for a name that is not one.
-    std::optional<Money>* amount(const QString& label);
+    // The total stored in a column (FISCAL_ARQLF's vTotProd ..., the billing's vTotFAT ...,
+    // vRECEITA; names match without regard to case), as its field; nullptr for a column that
+    // holds none of the record's totals.
+    static std::optional<Money> RmxRecord::*total(const QString& column);
     // A text as the label of that name would show it, into its field: the step refused, naming
     // the value, for a text that is not of the field's kind (nothing is written).
     void take(const QString& label, const QString& text);
     // Every label name this record fills.
     static const QStringList& labels();
 };
+
+// A total of the record: the column it is stored in, the label that shows it, its field and
+// its name in a refusal.
+struct RmxTotal {
+    const char* column;
+    const char* label;
+    std::optional<Money> RmxRecord::*field;
+    const char* what;
+};
+// Every total, in the order the record's table lists their labels.
+const QList<RmxTotal>& rmxTotals();
 
 // The record's labels: each label's name, its field and how it shows (the step kit's table).
 const step::Fields<RmxRecord>& rmxLabels();

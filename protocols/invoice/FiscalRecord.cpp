@@ -3,22 +3,17 @@
 
 namespace invoice {
 
-const QList<HeaderTotal>& headerTotals() {
-    static const QList<HeaderTotal> t{
-        {"vTotProd", "LBLvTotPROD"},           {"vTotNF", "LBLvTotNF"},
-        {"vTotFRETE", "LBLvTotFRETE"},         {"vTotSEGURO", "LBLvTotSEGURO"},
-        {"vTotOUTROS", "LBLvTotOUTROS"},       {"vTotDESC", "LBLvTotDESC"},
-        {"vTotBCICMS", "LBLvTotBCICMS"},       {"vTotICMS", "LBLvTotICMS"},
-        {"vTotBCIST", "LBLvTotBCIST"},         {"vTotIST", "LBLvTotIST"},
-        {"vTotICMSDESON", "LBLvTotICMSDESON"}, {"vTotFCP", "LBLvTotFCP"},
-        {"vTotFCPST", "LBLvTotFCPST"},         {"vTotFCPSTRet", "LBLvTotFCPSTRet"},
-        {"vTotFCPUF_Dest", "LBLvTotFCPUF_Dest"}, {"vTotICMSUF_Dest", "LBLvTotICMSUF_Dest"},
-        {"vTotICMSUF_Rem", "LBLvTotICMSUF_Rem"}, {"vTotIPI", "LBLvTotIPI"},
-        {"vTotIPIDev", "LBLvTotIPIdev"},       {"vTotBCPis", "LBLvTotBCPIS"},
-        {"vTotPIS", "LBLvTotPIS"},             {"vTotPisST", "LBLvTotPISST"},
-        {"vTotBCCOFINS", "LBLvTotBCCOFINS"},   {"vTotCOFINS", "LBLvTotCOFINS"},
-        {"vTotCOFINSST", "LBLvTotCOFINSST"},   {"vTotABTTRIB", "LBLvTotABTTRIB"},
-        {"vTotTRIB", "LBLvTotTRIB"},
+const QStringList& headerTotals() {
+    static const QStringList t{
+        QStringLiteral("vTotProd"),       QStringLiteral("vTotNF"),          QStringLiteral("vTotFRETE"),
+        QStringLiteral("vTotSEGURO"),     QStringLiteral("vTotOUTROS"),      QStringLiteral("vTotDESC"),
+        QStringLiteral("vTotBCICMS"),     QStringLiteral("vTotICMS"),        QStringLiteral("vTotBCIST"),
+        QStringLiteral("vTotIST"),        QStringLiteral("vTotICMSDESON"),   QStringLiteral("vTotFCP"),
+        QStringLiteral("vTotFCPST"),      QStringLiteral("vTotFCPSTRet"),    QStringLiteral("vTotFCPUF_Dest"),
+        QStringLiteral("vTotICMSUF_Dest"), QStringLiteral("vTotICMSUF_Rem"), QStringLiteral("vTotIPI"),
+        QStringLiteral("vTotIPIDev"),     QStringLiteral("vTotBCPis"),       QStringLiteral("vTotPIS"),
+        QStringLiteral("vTotPisST"),      QStringLiteral("vTotBCCOFINS"),    QStringLiteral("vTotCOFINS"),
+        QStringLiteral("vTotCOFINSST"),   QStringLiteral("vTotABTTRIB"),     QStringLiteral("vTotTRIB"),
     };
     return t;
 }
@@ -33,11 +28,11 @@ step::Result<int> GRAVAR_FISCAL_ARQLF(RmxRecord& r) {
         } else {
             // A total the record holds is written whatever its value, so a discount or freight
             // taken off the document no longer stays in the header.
-            for (const HeaderTotal& t : headerTotals()) {
-                const std::optional<Money>* m = r.amount(QString::fromLatin1(t.label));
-                if (!m || !*m) continue;
-                set << QString::fromLatin1(t.column) + QStringLiteral(" = ?");
-                params << (*m)->toVariant();
+            for (const QString& column : headerTotals()) {
+                const auto field = RmxRecord::total(column);
+                if (!field || !(r.*field)) continue;
+                set << column + QStringLiteral(" = ?");
+                params << (r.*field)->toVariant();
             }
         }
         if (const auto spk = r.spkNew) {
@@ -55,8 +50,8 @@ step::Result<int> GRAVAR_FISCAL_ARQLF(RmxRecord& r) {
 
 void takeItemTotals(RmxRecord& r, const rmxgrids::FiscalTotals& totals) {
     for (const rmxgrids::FiscalTotals::Entry& e : totals.entries) {
-        if (e.label == QLatin1String("LBLvTotIPIdev")) continue;
-        if (std::optional<Money>* m = r.amount(e.label)) *m = e.value;
+        const auto field = RmxRecord::total(e.column);
+        if (field && field != &RmxRecord::vTotIpiDev) r.*field = e.value;
     }
 }
 

@@ -2,18 +2,14 @@
 #include "protocols/RmxGrids.h"
 #include "protocols/invoice/InvoiceWriting.h"
 
-#include <QList>
+#include <QStringList>
 
 // The header of the RMX's outgoing fiscal document (FISCAL_ARQLF): its 27 totals and status.
 namespace invoice {
 
-// A header total: its column and the RMX screen's label that holds it.
-struct HeaderTotal {
-    const char* column;
-    const char* label;
-};
-// The 27 totals, in the order the statement writes them.
-const QList<HeaderTotal>& headerTotals();
+// The columns of the 27 header totals, in the order the statement writes them; each holds the
+// record's total of that column (RmxRecord::total).
+const QStringList& headerTotals();
 
 // Stores the status and the totals of the document of nrFiscal. Locks the header row
 // first (the closing's document lock, held until the closing's transaction ends); refused
@@ -23,8 +19,8 @@ const QList<HeaderTotal>& headerTotals();
 step::Result<int> GRAVAR_FISCAL_ARQLF(RmxRecord& r);
 
 // The sums of the document's stored item rows (CARREGAR_GRIDRELDADOS's totals) put into the
-// record's total labels, as the screen shows them after reloading its item grid; the
-// returned IPI (vTotIpiDev) keeps the value loaded with the record.
+// record's totals of their columns; the returned IPI (vTotIpiDev) keeps the value loaded with
+// the record.
 void takeItemTotals(RmxRecord& r, const rmxgrids::FiscalTotals& totals);
 
 } // namespace invoice

@@ -81,27 +81,13 @@ void payment(RmxRecord& r, const db::Recordset& rs, const char* instalments) {
     r.tpar = whole(rs, instalments).value_or(1);
 }
 
-// The money columns of the header as the label each fills.
-struct Total {
-    const char* column;
-    std::optional<Money> RmxRecord::*label;
-};
-const Total kHeaderTotals[] = {
-    {"vTotProd", &RmxRecord::vTotProd},         {"vTotNF", &RmxRecord::vTotNf},
-    {"vTotBCICMS", &RmxRecord::vTotBcIcms},     {"vTotICMS", &RmxRecord::vTotIcms},
-    {"vTotBCIST", &RmxRecord::vTotBcIst},       {"vTotIST", &RmxRecord::vTotIst},
-    {"vTotICMSDESON", &RmxRecord::vTotIcmsDeson}, {"vTotFCP", &RmxRecord::vTotFcp},
-    {"vTotFCPST", &RmxRecord::vTotFcpSt},       {"vTotFCPSTRet", &RmxRecord::vTotFcpStRet},
-    {"vTotIPI", &RmxRecord::vTotIpi},           {"vTotIPIdev", &RmxRecord::vTotIpiDev},
-    {"vTotBCPis", &RmxRecord::vTotBcPis},       {"vTotPis", &RmxRecord::vTotPis},
-    {"vTotPisST", &RmxRecord::vTotPisSt},       {"vTotBCCofins", &RmxRecord::vTotBcCofins},
-    {"vTotCofins", &RmxRecord::vTotCofins},     {"vTotCofinsST", &RmxRecord::vTotCofinsSt},
-    {"vTotIImport", &RmxRecord::vTotIImport},   {"vTotABTTRIB", &RmxRecord::vTotAbtTrib},
-    {"vTotTRIB", &RmxRecord::vTotTrib},         {"vTotSERV", &RmxRecord::vTotServ},
-    {"vTotVDA", &RmxRecord::vTotVda},           {"vRECEITA", &RmxRecord::vReceita},
-    {"vTotFRETE", &RmxRecord::vTotFrete},       {"vTotSEGURO", &RmxRecord::vTotSeguro},
-    {"vTotOUTROS", &RmxRecord::vTotOutros},     {"vTotDESC", &RmxRecord::vTotDesc},
-};
+// The money columns of the header, each read into the record's total of its name
+// (RmxRecord::total): the fiscal record's, then the import tax, billing and receivable values.
+const char* const kFiscalTotals[] = {"vTotProd", "vTotNF", "vTotFRETE", "vTotSEGURO", "vTotOUTROS", "vTotDESC", "vTotBCICMS",
+                                     "vTotICMS", "vTotBCIST", "vTotIST", "vTotICMSDESON", "vTotFCP", "vTotFCPST",
+                                     "vTotFCPSTRet", "vTotIPI", "vTotIPIdev", "vTotBCPis", "vTotPis", "vTotPisST",
+                                     "vTotBCCofins", "vTotCofins", "vTotCofinsST", "vTotABTTRIB", "vTotTRIB"};
+const char* const kOtherTotals[] = {"vTotIImport", "vTotSERV", "vTotVDA", "vRECEITA"};
 
 QString headerStatement() {
     static const QString sql = [] {
@@ -112,11 +98,7 @@ QString headerStatement() {
             " FR.NOME_FRETE, TP.RAZAO_SOCIAL AS TRANSPORTADORA, EB.TIPO_EMB, CT.TIPO_CTRLS, TT.TIPO_COLETA, IB.IBM,"
             " NT.NATUREZA_OPERACAO, BL.NR_FAT, RF.nFat, TS.TIPO_RS, P.CF_RPP, P.DT_RPP, P.HR_RPP, P.CF_EPP, P.DT_EPP, P.HR_EPP,"
             " U2.NOME AS USUARIO_RPP, U3.NOME AS USUARIO_EPP, TX.TIPO_RMX, Z.STATUS");
-        const char* const fiscal[] = {"vTotProd", "vTotNF", "vTotFRETE", "vTotSEGURO", "vTotOUTROS", "vTotDESC", "vTotBCICMS",
-                                      "vTotICMS", "vTotBCIST", "vTotIST", "vTotICMSDESON", "vTotFCP", "vTotFCPST",
-                                      "vTotFCPSTRet", "vTotIPI", "vTotIPIdev", "vTotBCPis", "vTotPis", "vTotPisST",
-                                      "vTotBCCofins", "vTotCofins", "vTotCofinsST", "vTotABTTRIB", "vTotTRIB"};
-        for (const char* c : fiscal) cols += QStringLiteral(", CAST(FL.%1 AS CHAR) AS %1").arg(QString::fromLatin1(c));
+        for (const char* c : kFiscalTotals) cols += QStringLiteral(", CAST(FL.%1 AS CHAR) AS %1").arg(QString::fromLatin1(c));
         cols += QStringLiteral(", CAST(I.vTotIImport AS CHAR) AS vTotIImport, CAST(BL.vTotServ AS CHAR) AS vTotSERV,"
                                " CAST(BL.vTotVda AS CHAR) AS vTotVDA, CAST(RC.vRECEITA AS CHAR) AS vRECEITA");
         // Every join brings at most one row: a repeated link, transport, volume, control,
@@ -198,7 +180,9 @@ bool readHeader(qint64 rmx, RmxRecord& r) {
         r.spk.reset();
         r.status.clear();
     }
-    for (const Total& t : kHeaderTotals) r.*t.label = amountOrZero(rs, t.column);
+    auto readTotal = [&](const char* column) { r.*RmxRecord::total(QString::fromLatin1(column)) = amountOrZero(rs, column); };
+    for (const char* c : kFiscalTotals) readTotal(c);
+    for (const char* c : kOtherTotals) readTotal(c);
     r.idTransp = whole(rs, "IDTransp");
     pair(r.modFrete, r.modalidadeFrete, rs, "ModFrete", "MODALIDADE_FRETE");
     pair(r.cFrete, r.nomeFrete, rs, "cFRETE", "NOME_FRETE");

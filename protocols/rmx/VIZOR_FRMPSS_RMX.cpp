@@ -766,14 +766,17 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
         const rmxgrids::OrderLines& lines = m_record.orderLines;
         // The order lines' sums replace the record's totals they give.
         for (const rmxgrids::FiscalTotals::Entry& e : lines.totals.entries)
-            if (std::optional<Money>* m = m_record.amount(e.label)) *m = e.value;
+            if (const auto total = RmxRecord::total(e.column)) m_record.*total = e.value;
         m_record.vTotFat = lines.billing;
         m_record.vTotVda = lines.sale;
         m_record.vTotServ = lines.service;
         m_record.vReceita = lines.receivable;
-        // What the order grid wrote on the screen, into the record by its labels.
-        for (const char* name : {"LBLQTDEDEITEMS", "LBLTOTALDEITEMS", "LBLSIGLATOTPEDIDO", "LBLSIGLATOTVENDA"})
-            m_record.take(QString::fromLatin1(name), cap(QString::fromLatin1(name)));
+        m_record.siglaTotPedido = m_record.siglaTotVenda = lines.currency;
+        // Without lines the counts stay as the record came.
+        if (lines.count > 0) {
+            m_record.qtdeItens = lines.anyQuantity ? std::optional<Money>(lines.quantity) : std::nullopt;
+            m_record.totalItens = lines.count;
+        }
         const auto type = m_record.idtRmx;
         if (type == 5) {
             m_record.units = rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this);

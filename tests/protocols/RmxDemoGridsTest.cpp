@@ -36,8 +36,8 @@ TEST_F(RmxDemoGridsTest, EveryGridOfTheDemoExpeditionsShowsRows) {
     const rmxgrids::OrderLines o = rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get());
     EXPECT_EQ(o.count, 2);
     EXPECT_EQ(rmx->GRIDPEDIDO->TextMatrix(1, 3), QStringLiteral("PN-NB100"));   // the first of its two part numbers
-    EXPECT_EQ(rmx->caption(QStringLiteral("LBLQTDEDEITEMS")), QStringLiteral("4,5"));
-    EXPECT_EQ(rmx->caption(QStringLiteral("LBLvTotFat")), QStringLiteral("730,00"));
+    EXPECT_EQ(o.quantity, Money::fromRaw(45000));   // 4,5
+    EXPECT_EQ(o.billing.format(2), QStringLiteral("730,00"));
     EXPECT_EQ(rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get()).numbers(QStringLiteral("OS_ADECLI")), (QList<qint64>{1211, 1212}));
     const rmxgrids::InvoiceItems inv = rmxgrids::CARREGAR_GRIDRELDADOS(rmx.get());
     EXPECT_EQ(inv.items.count, 2);   // the annulled item row is left out

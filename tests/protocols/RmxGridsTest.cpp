@@ -4,6 +4,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
 #include "protocols/RmxGrids.h"
+#include "protocols/RmxRecord.h"
+#include "common/SharedAccess.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/RmxHost.h"
@@ -87,6 +89,7 @@ protected:
 
 TEST_F(RmxGridsTest, OrderLinesOneRowEachWithExactTotalsAndTheBillingOfTheDocument) {
     rmx->setCaption(QStringLiteral("LBLQTDEDEITEMS"), QStringLiteral("velho"));
+    rmx->setCaption(QStringLiteral("LBLvTotNF"), QStringLiteral("9,99"));
     const rmxgrids::OrderLines o = rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get());
     ui::FlexGrid* g = rmx->GRIDPEDIDO;
     EXPECT_EQ(o.count, 2);   // two part numbers do not repeat a line; the annulled line is left out
@@ -99,47 +102,48 @@ TEST_F(RmxGridsTest, OrderLinesOneRowEachWithExactTotalsAndTheBillingOfTheDocume
     EXPECT_EQ(g->TextMatrix(2, 9), QStringLiteral("100,0000"));
     EXPECT_EQ(g->TextMatrix(2, 40), QStringLiteral("7891"));
     EXPECT_EQ(o.quantity, Money::fromRaw(35000));   // 2,5 counts 2,5
-    EXPECT_EQ(cap("LBLQTDEDEITEMS"), QStringLiteral("3,5"));
-    EXPECT_EQ(cap("LBLTOTALDEITEMS"), QStringLiteral("2"));
-    EXPECT_EQ(cap("LBLSIGLATOTPEDIDO"), QStringLiteral("R$"));
+    EXPECT_TRUE(o.anyQuantity);
+    EXPECT_EQ(o.currency, QStringLiteral("R$"));
     // The first active billing row of the document.
-    EXPECT_EQ(cap("LBLvTotFat"), QStringLiteral("80,00"));
-    EXPECT_EQ(cap("LBLvTotVda"), QStringLiteral("30,00"));
-    EXPECT_EQ(cap("LBLvTotServ"), QStringLiteral("50,00"));
+    EXPECT_EQ(o.billing.format(2), QStringLiteral("80,00"));
+    EXPECT_EQ(o.sale.format(2), QStringLiteral("30,00"));
+    EXPECT_EQ(o.service.format(2), QStringLiteral("50,00"));
     struct Case {
-        const char* label;
+        const char* column;
         const char* text;
     };
     const Case totals[] = {
-        {"LBLvTotPROD", "125,31"}, {"LBLvTotFRETE", "3,00"}, {"LBLvTotSEGURO", "1,00"}, {"LBLvTotDESC", "10,00"},
-        {"LBLvTotOUTROS", "4,00"}, {"LBLvTotBCICMS", "125,31"}, {"LBLvTotICMS", "22,56"}, {"LBLvTotBCIST", "2,00"},
-        {"LBLvTotIST", "1,00"}, {"LBLvTotICMSDESON", "0,50"}, {"LBLvTotABTTRIB", "0,50"}, {"LBLvTotBCPIS", "125,31"},
-        {"LBLvTotPIS", "2,07"}, {"LBLvTotPISST", "0,10"}, {"LBLvTotBCCOFINS", "125,31"}, {"LBLvTotCOFINS", "9,52"},
-        {"LBLvTotCOFINSST", "0,20"}, {"LBLvTotIPI", "2,53"}, {"LBLvTotIIMPORT", "0,00"},
-        {"LBLvTotTRIB", "37,68"},          // IPI + ICMS-ST + COFINS + ICMS + PIS
-        {"LBLvTotNF", "126,84"},           // products + ICMS-ST + freight + insurance + others - discount + IPI
-        {"LBLvRECEITA", "81,53"},          // billing + ICMS-ST + IPI + freight + insurance + others - discount
+        {"vTotProd", "125,31"}, {"vTotFRETE", "3,00"}, {"vTotSEGURO", "1,00"}, {"vTotDESC", "10,00"},
+        {"vTotOUTROS", "4,00"}, {"vTotBCICMS", "125,31"}, {"vTotICMS", "22,56"}, {"vTotBCIST", "2,00"},
+        {"vTotIST", "1,00"}, {"vTotICMSDESON", "0,50"}, {"vTotABTTRIB", "0,50"}, {"vTotBCPis", "125,31"},
+        {"vTotPIS", "2,07"}, {"vTotPisST", "0,10"}, {"vTotBCCOFINS", "125,31"}, {"vTotCOFINS", "9,52"},
+        {"vTotCOFINSST", "0,20"}, {"vTotIPI", "2,53"}, {"vTotIImport", "0,00"},
+        {"vTotTRIB", "37,68"},          // IPI + ICMS-ST + COFINS + ICMS + PIS
+        {"vTotNF", "126,84"},           // products + ICMS-ST + freight + insurance + others - discount + IPI
     };
-    for (const Case& c : totals) EXPECT_EQ(cap(c.label), QString::fromUtf8(c.text)) << c.label;
+    for (const Case& c : totals) EXPECT_EQ(o.totals.value(QString::fromLatin1(c.column)).format(2), QString::fromUtf8(c.text)) << c.column;
+    // Every total the lines give is one the record keeps, under its column.
+    for (const rmxgrids::FiscalTotals::Entry& e : o.totals.entries) EXPECT_NE(RmxRecord::total(e.column), nullptr) << e.column.toStdString();
     EXPECT_EQ(o.totals.value(QStringLiteral("vTotNF")), Money::fromRaw(1268400));
-    EXPECT_EQ(o.receivable, Money::fromRaw(815300));
+    EXPECT_EQ(o.receivable, Money::fromRaw(815300));   // billing + ICMS-ST + IPI + freight + insurance + others - discount
+    // The loader hands its values over; the screen's labels are the screen's to show.
+    EXPECT_EQ(cap("LBLQTDEDEITEMS"), QStringLiteral("velho"));
+    EXPECT_EQ(cap("LBLvTotNF"), QStringLiteral("9,99"));
     EXPECT_FALSE(db::hasCurrentConnection());
     picture(QStringLiteral("rmx-pedido"));
 }
 
-TEST_F(RmxGridsTest, AnRmxWithoutFiscalRecordOrLinesShowsZeros) {
+TEST_F(RmxGridsTest, AnRmxWithoutFiscalRecordOrLinesHasZeros) {
     rmx->setCaption(QStringLiteral("LBLNR_FISCAL"), QString());
     rmx->setCaption(QStringLiteral("LBLRMX"), QStringLiteral("6099"));
-    rmx->setCaption(QStringLiteral("LBLQTDEDEITEMS"), QStringLiteral("7"));
-    rmx->setCaption(QStringLiteral("LBLTOTALDEITEMS"), QStringLiteral("7"));
     const rmxgrids::OrderLines o = rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get());
     EXPECT_EQ(o.count, 0);
+    EXPECT_FALSE(o.anyQuantity);
     EXPECT_EQ(rmx->GRIDPEDIDO->Rows(), 1);
     EXPECT_EQ(rmx->GRIDPEDIDO->Cols(), 43);
-    EXPECT_EQ(cap("LBLQTDEDEITEMS"), QStringLiteral("7"));   // kept without lines
-    EXPECT_EQ(cap("LBLTOTALDEITEMS"), QStringLiteral("7"));
-    for (const char* l : {"LBLvTotFat", "LBLvTotVda", "LBLvTotServ", "LBLvRECEITA", "LBLvTotNF", "LBLvTotPROD"})
-        EXPECT_EQ(cap(l), QStringLiteral("0,00")) << l;
+    for (const Money& m : {o.billing, o.sale, o.service, o.receivable, o.totals.value(QStringLiteral("vTotNF")),
+                           o.totals.value(QStringLiteral("vTotProd"))})
+        EXPECT_EQ(m, Money());
     // A key that is not a number loads nothing and fails nothing.
     rmx->setCaption(QStringLiteral("LBLRMX"), QStringLiteral("6001 OR 1=1"));
     EXPECT_EQ(rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get()).count, 0);
@@ -228,7 +232,6 @@ TEST_F(RmxGridsTest, InvoiceItemsReloadedWithTotalsThatAreTheirRowsSums) {
     ASSERT_EQ(COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 6001, 5001, 502).value(), 2);
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET vFCP = 0.33, vICMSUFDest = 1.5 WHERE ITEM = 1;"
                           "INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, CODPROD, vProd, vIPI, SIT_REG) VALUES (5001, 3, 801, 500, 50, 'X')"));
-    rmx->setCaption(QStringLiteral("LBLvTotIPIdev"), QStringLiteral("9,99"));
     const rmxgrids::InvoiceItems inv = rmxgrids::CARREGAR_GRIDRELDADOS(rmx.get());
     EXPECT_EQ(inv.items.count, 2);
     EXPECT_EQ(rmx->GRIDPEDIDO->Rows(), 3);
@@ -236,10 +239,6 @@ TEST_F(RmxGridsTest, InvoiceItemsReloadedWithTotalsThatAreTheirRowsSums) {
     EXPECT_EQ(rmx->GRIDPEDIDO->TextMatrix(1, 11), QStringLiteral("25,31"));
     EXPECT_EQ(inv.items.quantity, Money::fromRaw(35000));
     // Each total is the sum of its column over the active item rows.
-    for (const rmxgrids::FiscalTotals::Entry& e : inv.totals.entries) {
-        if (e.column == QLatin1String("vTotNF") || e.column == QLatin1String("vTotTRIB") || e.column == QLatin1String("vTotABTTRIB")) continue;
-        EXPECT_EQ(cap(e.label.toLatin1().constData()), e.value.format(2)) << e.label.toStdString();
-    }
     struct Case {
         const char* column;
         const char* sql;
@@ -253,11 +252,21 @@ TEST_F(RmxGridsTest, InvoiceItemsReloadedWithTotalsThatAreTheirRowsSums) {
                                                        " WHERE NR_FISCAL = 5001 AND SIT_REG <> 'X'").arg(QLatin1String(c.sql))).toString();
         EXPECT_EQ(inv.totals.value(QString::fromLatin1(c.column)), *Money::fromDecimal(expected)) << c.column;
     }
-    EXPECT_EQ(cap("LBLvTotNF"), QStringLiteral("126,84"));
-    EXPECT_EQ(cap("LBLvTotFCP"), QStringLiteral("0,33"));
-    EXPECT_EQ(cap("LBLvTotICMSUF_Dest"), QStringLiteral("1,50"));
-    EXPECT_EQ(cap("LBLvTotIPIdev"), QStringLiteral("9,99"));   // keeps the stored value
+    EXPECT_EQ(inv.totals.value(QStringLiteral("vTotFCP")).format(2), QStringLiteral("0,33"));
+    EXPECT_EQ(inv.totals.value(QStringLiteral("vTotICMSUF_Dest")).format(2), QStringLiteral("1,50"));
     EXPECT_EQ(inv.totals.value(QStringLiteral("vTotNF")), Money::fromRaw(1268400));
+    // The returned IPI is no sum of the rows: the record keeps the value it was loaded with.
+    for (const rmxgrids::FiscalTotals::Entry& e : inv.totals.entries) {
+        EXPECT_NE(RmxRecord::total(e.column), nullptr) << e.column.toStdString();
+        EXPECT_NE(RmxRecord::total(e.column), &RmxRecord::vTotIpiDev) << e.column.toStdString();
+    }
+    // The same sums without a grid.
+    {
+        shared::ConnectionScope conn(V);
+        const rmxgrids::FiscalTotals alone = rmxgrids::invoiceItemTotals(5001);
+        ASSERT_EQ(alone.entries.size(), inv.totals.entries.size());
+        for (const rmxgrids::FiscalTotals::Entry& e : inv.totals.entries) EXPECT_EQ(alone.value(e.column), e.value) << e.column.toStdString();
+    }
     picture(QStringLiteral("rmx-relnota"));
 }
 

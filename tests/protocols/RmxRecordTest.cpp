@@ -1,4 +1,5 @@
 #include "protocols/RmxRecord.h"
+#include "protocols/invoice/FiscalRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,28 @@ TEST(RmxRecordTest, EveryLabelTakesBackWhatItShows) {
     ASSERT_FALSE(taking(c, "LBLvSERV", QStringLiteral("0")));
     EXPECT_FALSE(c.nFat);
     EXPECT_FALSE(c.vServ);
+}
+
+// A total is found by the column it is stored in, whatever the case the statement spells it
+// in, and each column the invoice header writes names one of the record's totals.
+TEST(RmxRecordTest, TotalsAreReadByTheirColumn) {
+    using R = RmxRecord;
+    const std::pair<const char*, std::optional<Money> R::*> cases[] = {
+        {"vTotNF", &R::vTotNf},           {"VTOTNF", &R::vTotNf},     {"vTotPis", &R::vTotPis}, {"vTotIPIdev", &R::vTotIpiDev},
+        {"vTotSERV", &R::vTotServ},       {"vRECEITA", &R::vReceita}, {"vTotIImport", &R::vTotIImport},
+        {"vProd", nullptr},               {"LBLvTotNF", nullptr}};
+    for (const auto& [column, field] : cases) EXPECT_EQ(R::total(QString::fromLatin1(column)), field) << column;
+    // Each total has a label of its own among the record's, showing its field.
+    RmxRecord r;
+    int n = 0;
+    for (const RmxTotal& t : rmxTotals()) {
+        ASSERT_TRUE(RmxRecord::labels().contains(QString::fromLatin1(t.label))) << t.label;
+        EXPECT_EQ(RmxRecord::total(QString::fromLatin1(t.column)), t.field) << t.column;
+        r.*t.field = Money::fromUnits(++n);
+        EXPECT_EQ(r.caption(QString::fromLatin1(t.label)), QStringLiteral("%1,00").arg(n)) << t.label;
+    }
+    EXPECT_EQ(n, 32);
+    for (const QString& column : invoice::headerTotals()) EXPECT_NE(RmxRecord::total(column), nullptr) << column.toStdString();
 }
 
 TEST(RmxRecordTest, TheMarksReadTheirCodesAndTexts) {
