@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QTime>
+#include <cstddef>
+#include <iterator>
 
 namespace stepwrite {
 
@@ -15,6 +17,23 @@ namespace {
 const QString kTitulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
 const QString kTituloAlterado = QStringLiteral("ATENÇÃO - REGISTRO ALTERADO");
 } // namespace
+
+namespace {
+// The states' names, in the order of the enum.
+const char* const kStateNames[] = {"",         "INICIAR", "INFORMAR", "SEL",     "SEL_DET", "FECHAR",         "CONCLUIR",
+                                   "CONFIRMAR", "ENVIAR", "RENVIAR",  "ESTORNAR", "LIBERAR", "LIBERAR RECUSA", "RECUSAR",
+                                   "RECEBER PROTRECUSADO", "AT.ESPECIFICO", "ENCERRAR", "AT.ESTOQUE"};
+static_assert(std::size(kStateNames) == std::size_t(State::AtEstoque) + 1, "a name for every state");
+} // namespace
+
+QString stateName(State s) { return QString::fromLatin1(kStateNames[std::size_t(s)]); }
+
+State stateNamed(const QString& name) {
+    if (name.isEmpty()) return State::None;
+    for (std::size_t i = 1; i < std::size(kStateNames); ++i)
+        if (name == QLatin1String(kStateNames[i])) return State(i);
+    return State::None;
+}
 
 step::Refusal refusal(const QString& text) { return {text + kNada, step::kWarning, kTitulo}; }
 

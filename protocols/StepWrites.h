@@ -9,11 +9,9 @@
 
 #include <QString>
 #include <QVariant>
-#include <array>
 #include <climits>
-#include <cstddef>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace stepwrite {
 
@@ -51,20 +49,31 @@ bool takeCode(const QString& text, E& into) {
 QString numberOrNew(const std::optional<qint64>& n, bool fresh, const QString& marker);
 bool takeNumberOrNew(const QString& text, const QString& marker, std::optional<qint64>& n, bool& fresh);
 
-// A state's name in a table of states and their names, and the state a name stands for
-// (`none` for a name the table lacks).
-template <class E, std::size_t N>
-QString nameIn(const std::array<std::pair<E, const char*>, N>& names, E e) {
-    for (const auto& [value, name] : names)
-        if (value == e) return QString::fromLatin1(name);
-    return QString();
-}
-template <class E, std::size_t N>
-E namedIn(const std::array<std::pair<E, const char*>, N>& names, const QString& text, E none) {
-    for (const auto& [value, name] : names)
-        if (text == QLatin1String(name)) return value;
-    return none;
-}
+// The states of the protocol screens (LBLPROCESSO) and the phases their steps run status rules
+// in, one list for every screen (each shows only its own): a state's name as the screen shows
+// it (empty for none), and the state of a name (None for one the list has not).
+enum class State {
+    None,
+    Iniciar,
+    Informar,
+    Sel,
+    SelDet,
+    Fechar,
+    Concluir,
+    Confirmar,
+    Enviar,
+    Renviar,
+    Estornar,
+    Liberar,
+    LiberarRecusa,
+    Recusar,
+    ReceberProtRecusado,
+    AtEspecifico,
+    Encerrar,
+    AtEstoque,
+};
+QString stateName(State s);
+State stateNamed(const QString& name);
 
 // The same as rows of a record's table: an enum shown as its code, an enum shown as its name
 // (read back by `named`), and a number that shows `marker` while the record is new.

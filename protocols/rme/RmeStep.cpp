@@ -2,25 +2,11 @@
 #include "protocols/StepWrites.h"
 
 #include <QHash>
-#include <array>
 #include <utility>
 
 namespace rme {
 
 namespace {
-
-const std::array<std::pair<State, const char*>, 10> kStates = {{
-    {State::Iniciar, "INICIAR"},
-    {State::Informar, "INFORMAR"},
-    {State::Sel, "SEL"},
-    {State::Concluir, "CONCLUIR"},
-    {State::Confirmar, "CONFIRMAR"},
-    {State::Enviar, "ENVIAR"},
-    {State::Estornar, "ESTORNAR"},
-    {State::AtEspecifico, "AT.ESPECIFICO"},
-    {State::Encerrar, "ENCERRAR"},
-    {State::AtEstoque, "AT.ESTOQUE"},
-}};
 
 using stepwrite::notANumber;
 
@@ -35,10 +21,6 @@ bool cellNumber(const QString& text, std::optional<qint64>& into) {
 }
 
 } // namespace
-
-QString nameOf(State s) { return stepwrite::nameIn(kStates, s); }
-
-State stateNamed(const QString& name) { return stepwrite::namedIn(kStates, name, State::None); }
 
 UnitKind unitKind(const QString& ctrl) {
     if (ctrl == QLatin1String("OS")) return UnitKind::Os;
@@ -89,7 +71,6 @@ const step::Fields<RmeStep>& rmeLabels() {
         {"LBLQTDEITEMS", &R::quantity, "QUANTIDADE"},
         {"TXTOBS_ENVIO", &R::obsEnvio},
         {"LBLSIT_RPP", &R::sitRpp, "POSIÇÃO"},
-        {"CMBPOSICAO_RPP", &R::posicaoRpp},
         {"TXTOBS_RPP", &R::obsRpp},
         {"TXTOBS_EPP", &R::obsEpp},
         {"LBLSIT_LDP", &R::sitLdp, "POSIÇÃO"},

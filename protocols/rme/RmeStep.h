@@ -1,6 +1,7 @@
 #pragma once
 #include "common/step/Record.h"
 #include "common/step/Result.h"
+#include "protocols/StepWrites.h"
 
 #include <QList>
 #include <QString>
@@ -25,12 +26,13 @@ enum class Dept : int {
     Detalhe = 97902,
 };
 
-// How far the user came on the screen (LBLPROCESSO), and the phases a step runs its status
-// rules in (AT.ESPECIFICO, ENCERRAR, AT.ESTOQUE).
-enum class State { None, Iniciar, Informar, Sel, Concluir, Confirmar, Enviar, Estornar, AtEspecifico, Encerrar, AtEstoque };
-// The state's name as the screen shows it, and the state of a name (None for one it has not).
-QString nameOf(State s);
-State stateNamed(const QString& name);
+// How far the user came on the screen (LBLPROCESSO: INICIAR, INFORMAR, SEL, CONCLUIR, CONFIRMAR,
+// ENVIAR, ESTORNAR), and the phases a step runs its status rules in (AT.ESPECIFICO, ENCERRAR,
+// AT.ESTOQUE): the protocol screens' states. The state's name as the screen shows it, and the
+// state of a name (None for one it has not).
+using State = stepwrite::State;
+inline QString nameOf(State s) { return stepwrite::stateName(s); }
+inline State stateNamed(const QString& name) { return stepwrite::stateNamed(name); }
 
 // The kind of unit an item or a unit row names (its CTRL): a service order, a stock unit.
 enum class UnitKind { None, Os, Product };
@@ -39,6 +41,9 @@ QString ctrlOf(UnitKind k);   // as the CTRL column holds it; empty for none
 
 // How a refused RME is handled where it comes back (CMBRECUSA).
 enum class Recusa { Other, ReceberNaoConforme, ReenviarOk };
+
+// The passage positions (SIT_RPP of ztr_protocolo_passagem_posicao) the dispatch flags follow.
+enum class Passage : qint64 { Released = 1, NotConforming = 2, ToRelease = 3 };
 
 } // namespace rme
 
@@ -69,9 +74,9 @@ struct RmeStep {
     QString obsEnvio;
 
     // Stage entries: passage receipt and hand-on, release at the destination, refusal, each
-    // with its position code; the passage position's name and the refusal handling as chosen.
+    // with its position code; the refusal handling as chosen.
     std::optional<qint64> sitRpp, sitLdp, sitRncp, motivoRecusa;
-    QString posicaoRpp, obsRpp, obsEpp, obsLdp;
+    QString obsRpp, obsEpp, obsLdp;
     QString recusa, obsRncp;
     // The decisions the stage row held when the RME was shown: a release or refusal another
     // workstation recorded since then makes this one's step moved, not a second decision.
@@ -106,9 +111,9 @@ struct RmeStep {
     bool restricted() const { return rstrRi == QLatin1String("S"); }
     bool warranty() const { return gar == QLatin1String("S"); }
     bool firstItemOk() const { return sitItem == QLatin1String("OK"); }
-    // The passage position chosen: released at packaging (212) or to be released (213).
-    bool passageReleased() const { return posicaoRpp == QLatin1String("OK-LIBERADO"); }
-    bool passageToRelease() const { return posicaoRpp == QLatin1String("OK-LIBERAR"); }
+    // The passage position chosen: released (packaging's step 212) or to be released (213).
+    bool passageReleased() const { return sitRpp == qint64(rme::Passage::Released); }
+    bool passageToRelease() const { return sitRpp == qint64(rme::Passage::ToRelease); }
     rme::Recusa refusalHandling() const;
 };
 

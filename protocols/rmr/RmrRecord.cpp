@@ -1,7 +1,6 @@
 #include "protocols/rmr/RmrRecord.h"
 #include "protocols/StepWrites.h"
 
-#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -9,30 +8,10 @@ namespace rmr {
 
 namespace {
 
-const std::array<std::pair<State, const char*>, 13> kStates = {{
-    {State::Iniciar, "INICIAR"},
-    {State::Informar, "INFORMAR"},
-    {State::Sel, "SEL"},
-    {State::SelDet, "SEL_DET"},
-    {State::Fechar, "FECHAR"},
-    {State::Enviar, "ENVIAR"},
-    {State::Renviar, "RENVIAR"},
-    {State::Liberar, "LIBERAR"},
-    {State::LiberarRecusa, "LIBERAR RECUSA"},
-    {State::Recusar, "RECUSAR"},
-    {State::ReceberProtRecusado, "RECEBER PROTRECUSADO"},
-    {State::AtEspecifico, "AT.ESPECIFICO"},
-    {State::Concluir, "CONCLUIR"},
-}};
-
 // A cell's number: none for a blank cell or one that is no number.
 std::optional<qint64> cellNumber(const QString& text) { return parse::blank(text) ? std::nullopt : parse::whole(text); }
 
 } // namespace
-
-QString nameOf(State s) { return stepwrite::nameIn(kStates, s); }
-
-State stateNamed(const QString& name) { return stepwrite::namedIn(kStates, name, State::None); }
 
 QString nameOf(Selection s) {
     switch (s) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/step/Record.h"
 #include "common/step/Result.h"
+#include "protocols/StepWrites.h"
 
 #include <QDate>
 #include <QList>
@@ -28,27 +29,13 @@ enum class Proc : int {
 // The code as LBLPRC and the state table hold it.
 inline QString codeOf(Proc p) { return QString::number(int(p)); }
 
-// How far the user came on the screen (LBLPROCESSO), and the phases a step runs its status
-// rules in (RENVIAR, RECEBER PROTRECUSADO, AT.ESPECIFICO).
-enum class State {
-    None,
-    Iniciar,
-    Informar,
-    Sel,
-    SelDet,
-    Fechar,
-    Enviar,
-    Renviar,
-    Liberar,
-    LiberarRecusa,
-    Recusar,
-    ReceberProtRecusado,
-    AtEspecifico,
-    Concluir,
-};
-// The state's name as the screen shows it, and the state of a name (None for one it has not).
-QString nameOf(State s);
-State stateNamed(const QString& name);
+// How far the user came on the screen (LBLPROCESSO: INICIAR, INFORMAR, SEL, SEL_DET, FECHAR,
+// ENVIAR, LIBERAR, LIBERAR RECUSA, RECUSAR, CONCLUIR), and the phases a step runs its status
+// rules in (RENVIAR, RECEBER PROTRECUSADO, AT.ESPECIFICO): the protocol screens' states. The
+// state's name as the screen shows it, and the state of a name (None for one it has not).
+using State = stepwrite::State;
+inline QString nameOf(State s) { return stepwrite::stateName(s); }
+inline State stateNamed(const QString& name) { return stepwrite::stateNamed(name); }
 
 // What the step's list holds (LBLMSELECAO): dispatches or whole RMRs.
 enum class Selection { None, Rmr, Envio };

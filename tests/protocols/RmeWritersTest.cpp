@@ -426,16 +426,19 @@ TEST_F(RmeWritersTest, StockReleasesEnterCentralStockOnceWithTheirOwnKey) {
 TEST_F(RmeWritersTest, OtherOpenersAbandonTheRmeOrReverseItsRemittance) {
     // Type 1 outside the abandoning steps: the units' dispatch flags by step and passage position.
     struct Flags {
-        const char *pke, *position, *want;
+        const char* pke;
+        std::optional<rme::Passage> position;
+        const char* want;
     };
-    for (const Flags& f : {Flags{"212", "NÃO CONFORME", "S-"}, Flags{"212", "OK-LIBERADO", "FE"}, Flags{"213", "OK-LIBERAR", "FF"},
-                           Flags{"213", "OK-LIBERADO", "S-"}, Flags{"214", "", "SR"}}) {
+    using P = rme::Passage;
+    for (const Flags& f : {Flags{"212", P::NotConforming, "S-"}, Flags{"212", P::Released, "FE"}, Flags{"213", P::ToRelease, "FF"},
+                           Flags{"213", P::Released, "S-"}, Flags{"214", std::nullopt, "SR"}}) {
         sql(V, QStringLiteral("UPDATE OS_DISPONIVEL SET SRE = 'S', SEXP = NULL WHERE NR_OS = 270007"));
         RmeStep d = shown("97699", f.pke, 270112, "1", "289");
-        d.posicaoRpp = QString::fromUtf8(f.position);
+        if (f.position) d.sitRpp = qint64(*f.position);
         ASSERT_TRUE(rme::LIBERAR(d).ok()) << f.pke;
         EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SRE, IFNULL(SEXP, '-')) FROM OS_DISPONIVEL WHERE NR_OS = 270007")), QString::fromLatin1(f.want))
-            << f.pke << ' ' << f.position;
+            << f.pke << ' ' << (f.position ? int(*f.position) : 0);
     }
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270007), QStringLiteral("451"));   // no status rule for type 1 here
 
@@ -591,10 +594,11 @@ TEST_F(RmeWritersTest, BadInputNeverReachesAStatement) {
     EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("439"));
 }
 
-// The failure the release runs into, as its text; empty when it ran through.
+// The failure the release runs into (or its refusal), as its text; empty when it ran through.
 QString failureOf(RmeStep& s) {
     try {
-        rme::LIBERAR(s);
+        const step::Result<bool> released = rme::LIBERAR(s);
+        if (released.refused()) return released.refusal().text;
     } catch (const std::exception& e) {
         db::rollbackAll();
         db::resetConnections();
