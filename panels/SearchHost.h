@@ -52,6 +52,20 @@ private:
     ui::CommandButton* m_search;
 };
 
+// A screen that carries the search panels: its host, and the host's labels by name (one per
+// name, shared with the panels). The screen derives from it beside its frame:
+//     class MY_SCREEN : public FormFrame, public SearchHosted { ... };
+//     MY_SCREEN::MY_SCREEN() : FormFrame(options()), SearchHosted(this, Host::VeldoOs) { ... }
+class SearchHosted {
+public:
+    SearchHosted(FormFrame* form, Host h) : host(form, h) {}
+
+    SearchHost host;
+    ui::Label* L(const QString& name) const { return host.label(name); }
+    QString cap(const QString& name) const { return host.caption(name); }
+    void setCap(const QString& name, const QString& text) const { host.setCaption(name, text); }
+};
+
 // Empty text of a mask: every digit position shows the prompt character.
 QString emptyMaskText(const QString& mask);
 

@@ -126,6 +126,10 @@ bool ATUALIZAR_STATUS_VANTORIS(FailureUnit& u) {
     return true;
 }
 
+// The writers of one verdict, on the open main connection inside the verdict's step; none
+// commits. Only GRAVAR_VEREDITO runs them, in the order its plan gives.
+namespace {
+
 void GRAVAR_MORVAN_OS_ANALISEFALHA(FailureUnit& u) {
     openMain();
     QVariant pafg = orNull(std::optional<qint64>());
@@ -300,6 +304,7 @@ void GRAVAR_FLUXO_TRABALHO(FailureUnit& u) {
     }
 }
 
+// The maintenance: the order's active restriction, restriction-position and release rows go.
 void LIMPAR_MANUTENCAO(FailureUnit& u) {
     const qint64 os = need(u.os, QStringLiteral("NR OS"));
     openMain();
@@ -307,6 +312,8 @@ void LIMPAR_MANUTENCAO(FailureUnit& u) {
     for (const char* table : {"OS_ARQUIVO_RESTRICAO", "OS_ARQUIVO_RESTRICAO_POSICAO", "OS_DISPONIVEL"})
         db::Execute(QStringLiteral("DELETE FROM ") + QLatin1String(table) + QStringLiteral(" WHERE NR_OS = ? AND SIT_REG = 'E'"), {os});
 }
+
+} // namespace
 
 step::Result<qint64> GRAVAR_VEREDITO(FailureUnit& u) {
     u.spkNew.reset();

@@ -87,19 +87,6 @@ constexpr int kObservacaoMax = 255;
 // status follows the verdict.
 bool ATUALIZAR_STATUS_VANTORIS(FailureUnit& u);
 
-// Writers of one verdict, on the open main connection inside the verdict's step (GRAVAR_VEREDITO
-// runs it); none commits.
-void GRAVAR_MORVAN_OS_ANALISEFALHA(FailureUnit& u);
-void GRAVAR_OS_DISPONIVEL(FailureUnit& u);
-void GRAVAR_OS_ARQUIVO_POSICAO(FailureUnit& u);
-void GRAVAR_FISCAL_LFRELRETORNO(FailureUnit& u);
-void GRAVAR_OS_ARQUIVO_RESTRICAO(FailureUnit& u);
-void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(FailureUnit& u);
-void GRAVAR_OS(FailureUnit& u);
-void GRAVAR_FLUXO_TRABALHO(FailureUnit& u);
-// The maintenance: the order's active restriction, restriction-position and release rows go.
-void LIMPAR_MANUTENCAO(FailureUnit& u);
-
 // Records the verdict of one unit, every write of its plan or none, as one step (step::run):
 // the new status, or the refusal with nothing written and the unit as handed (moved(): the
 // order moved on since it was shown). A database failure propagates to the caller's error trap

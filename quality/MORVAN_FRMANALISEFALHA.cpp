@@ -62,7 +62,7 @@ struct Fields {
 
 // ---- construction ----
 
-MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), host(this, Host::AnaliseFalha) {
+MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), SearchHosted(this, Host::AnaliseFalha) {
     setWindowTitle(QStringLiteral("ANALISE DE FALHAS- GARANTIA"));
     BTPESQUISAR = host.BTPESQUISAR();
     using K = Kind;

@@ -18,7 +18,7 @@ class QGridLayout;
 // warranty returns wait for the visual inspection, the items of the chosen note, the
 // inspection of one unit with its verdict, the closing of the note; and, from the pop-up
 // menu, the maintenance of one order's analysis.
-class MORVAN_FRMANALISEFALHA : public FormFrame {
+class MORVAN_FRMANALISEFALHA : public FormFrame, public SearchHosted {
     Q_OBJECT
 public:
     MORVAN_FRMANALISEFALHA();
@@ -31,7 +31,6 @@ public:
     step::Result<FailureUnit> unit() const;
     FailureClosing closing() const;
 
-    SearchHost host;
     PartySelector* party;
     ProductPanel* product;
     CodeListFilters* sectors;
@@ -104,11 +103,6 @@ public:
     ui::CommandButton* BTESTORNAR;
 
     ui::PopupMenu MNU_ANALISE;
-
-    // A label of the form by name (one per name, shared with the search panels).
-    ui::Label* L(const QString& name) const { return host.label(name); }
-    QString cap(const QString& name) const { return host.caption(name); }
-    void setCap(const QString& name, const QString& text) const { host.setCaption(name, text); }
 
     // Frame procedures.
     void Form_Load() override;

@@ -55,7 +55,7 @@ QString yieldText(const std::optional<double>& v) {
 
 } // namespace
 
-MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOptions()), host(this, Host::RelatorioVeldo) {
+MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOptions()), SearchHosted(this, Host::RelatorioVeldo) {
     BTPESQUISAR = host.BTPESQUISAR();
     LBLOUTROFORM = L(QStringLiteral("LBLOUTROFORM"));
     LBLcREL = L(QStringLiteral("LBLcREL"));

@@ -20,12 +20,11 @@
 // console's procedure, one of the step's reports, the filters, the search that builds
 // the report and the print. Step 6520 holds the quality-control reports (numbered
 // 01-14 by configuration), step 6521 the warranty-service report.
-class MORVAN_FRMCSTRELESTATISTICA : public FormFrame {
+class MORVAN_FRMCSTRELESTATISTICA : public FormFrame, public SearchHosted {
     Q_OBJECT
 public:
     MORVAN_FRMCSTRELESTATISTICA();
 
-    SearchHost host;
     PartySelector* party;
     ProductPanel* product;
     PeriodPanel* period;
@@ -112,9 +111,6 @@ public:
     qcreports::YieldCounters yield;
     qcreports::RepairedTotals repaired;
     QString AGRUPAR_POR;
-
-    ui::Label* L(const QString& name) const { return host.label(name); }
-    QString cap(const QString& name) const { return host.caption(name); }
 
     // Frame procedures.
     void Form_Load() override;

@@ -110,7 +110,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::takeBack(const VerdictUnit& u) {
 }
 
 MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
-    : FormFrame(Options{QStringLiteral("VELDO-OS"), 152, true, false, true, true, true}), host(this, Host::VeldoOs) {
+    : FormFrame(Options{QStringLiteral("VELDO-OS"), 152, true, false, true, true, true}), SearchHosted(this, Host::VeldoOs) {
     setWindowTitle(QStringLiteral("VELDO - CONTROLE DE QUALIDADE- ORDEM DE SERVIÇOS"));
     BTPESQUISAR = host.BTPESQUISAR();
     using K = FormFrame::Kind;

@@ -22,7 +22,7 @@
 // The inspector's workstation for repaired service orders ("VELDO-OS", form 152):
 // process choice, the work list, the order lookup, the OS header panel, the batch
 // audit, the verdict entry and its completion.
-class MORVAN_FRMVELDO_ORDEMSERVICO : public FormFrame {
+class MORVAN_FRMVELDO_ORDEMSERVICO : public FormFrame, public SearchHosted {
     Q_OBJECT
 public:
     MORVAN_FRMVELDO_ORDEMSERVICO();
@@ -32,7 +32,6 @@ public:
     step::Result<VerdictUnit> unit() const;
     void takeBack(const VerdictUnit& u);
 
-    SearchHost host;
     PartySelector* party;
     ProductPanel* product;
 
@@ -111,11 +110,6 @@ public:
     QString SEQUENCIAL_52S;
     // The rates of the company's fiscal profile, in percent (none until a profile row is read).
     std::optional<Money> ALIQUOTA_ICMS, ALIQUOTA_IPI, ALIQUOTA_ISS, ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_IRPJ, ALIQUOTA_CSLL;
-
-    // A hidden or shown label of the form by name (one per name).
-    ui::Label* L(const QString& name) const { return host.label(name); }
-    QString cap(const QString& name) const { return host.caption(name); }
-    void setCap(const QString& name, const QString& text) const { host.setCaption(name, text); }
 
     // Frame procedures.
     void Form_Load() override;

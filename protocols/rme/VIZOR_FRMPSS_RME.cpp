@@ -15,6 +15,7 @@
 #include "platform/Printer.h"
 #include "platform/Ui.h"
 #include "protocols/ProtocolChoices.h"
+#include "protocols/StepScreen.h"
 #include "protocols/rme/RmeLists.h"
 
 #include <QGridLayout>
@@ -113,7 +114,7 @@ FormFrame::Control VIZOR_FRMPSS_RME::pageCell(const QString& strip, int tab, con
     return Control::inBox(K::Frame, name, strip + QLatin1Char('/') + QString::number(tab), caption);
 }
 
-VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), host(this, Host::VizorRme) {
+VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), SearchHosted(this, Host::VizorRme) {
     setWindowTitle(QStringLiteral("PROTOCOLO RME"));
 
     // The step and type choice, and the record's status beside them.
@@ -453,24 +454,11 @@ void VIZOR_FRMPSS_RME::placeButtons() {
 // ---- the step handed to its writers ----
 
 QString VIZOR_FRMPSS_RME::controlText(const QString& name) const {
-    // The frame keeps its procedure, step, state and status labels itself.
-    if (name == QLatin1String("LBLPRC")) return LBLPRC->Caption();
-    if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
-    if (name == QLatin1String("LBLPROCESSO")) return state();
-    if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
-    if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
-    if (name.startsWith(QLatin1String("TXT"))) return control<ui::TextBox>(name)->text();
-    if (name.startsWith(QLatin1String("CMB"))) return control<ui::ComboBox>(name)->Text();
-    return cap(name);
+    return stepscreen::controlText(*this, name, [this](const QString& n) { return cap(n); });
 }
 
 step::Result<RmeStep> VIZOR_FRMPSS_RME::step() const {
-    QList<QStringList> rows;
-    for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < GRIDRELDADOS->Cols(); ++c) row << GRIDRELDADOS->TextMatrix(r, c);
-        rows << row;
-    }
+    const QList<QStringList> rows = stepscreen::gridRows(GRIDRELDADOS);
     step::Result<RmeStep> taken = rme::taken([this](const QString& name) { return controlText(name); }, rows);
     if (taken.refused()) return taken;
     RmeStep& s = taken.value();

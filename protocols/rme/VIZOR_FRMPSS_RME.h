@@ -28,7 +28,7 @@ class QGridLayout;
 // a new RME, prepared up to its release. The state (LBLPROCESSO) says how far the user came.
 // What a step records is handed to its writers as one typed value (step()), taken from the
 // controls through the record's table.
-class VIZOR_FRMPSS_RME : public FormFrame {
+class VIZOR_FRMPSS_RME : public FormFrame, public SearchHosted {
     Q_OBJECT
 public:
     VIZOR_FRMPSS_RME();
@@ -42,7 +42,6 @@ public:
     int stepCode() const;
     std::optional<qint64> codeIn(const QString& label) const;
 
-    SearchHost host;
     PartySelector* party;
     ProductPanel* product;
     PeriodPanel* period;
@@ -127,10 +126,7 @@ public:
     qint64 CONTADOR_ITENS = 0;
     qint64 TOTAL_QTDE = 0;
 
-    // A label of the screen by name: the hidden code and state labels, the value labels.
-    ui::Label* L(const QString& name) const { return host.label(name); }
-    QString cap(const QString& name) const { return host.caption(name); }
-    void setCap(const QString& name, const QString& text) const { host.setCaption(name, text); }
+    // A button of the screen by name.
     ui::CommandButton* button(const QString& name) const;
 
     // Frame.

@@ -165,22 +165,32 @@ void VIZOR_FRMPSS_RMR::BtConcluir_Click() {
     });
 }
 
-void VIZOR_FRMPSS_RMR::BTLIBERAR_Click() {
-    trap(QStringLiteral("D-0144-00153"), QStringLiteral("BTLIBERAR_Click"), [this] {
-        LBLSPK_NEW->setCaption(QString());
-        setState(QStringLiteral("LIBERAR"));
-        if (check().refused()) return;
-        step::Result<RmrRecord> r = record();
-        if (r.refused()) return void(shownRefusal(r.refusal()));
+bool VIZOR_FRMPSS_RMR::decide(const QString& state, step::Result<> (*write)(RmrRecord&), bool askAccess) {
+    LBLSPK_NEW->setCaption(QString());
+    setState(state);
+    if (check().refused()) return false;
+    step::Result<RmrRecord> r = record();
+    if (r.refused()) {
+        shownRefusal(r.refusal());
+        return false;
+    }
+    if (askAccess) {
         const step::Result<> access = rmr::CONSISTE_ACESSO(r.value());
         if (access.refused()) {
             ui::MsgBox(access.refusal().text, ui::vbOKOnly, access.refusal().title);
-            return;
+            return false;
         }
-        const step::Result<> done = rmr::LIBERAR(r.value());
-        takeBack(r.value());
-        setState(rmr::nameOf(r->state));
-        if (done.refused()) return void(shownRefusal(done.refusal()));
+    }
+    const step::Result<> done = write(r.value());
+    takeBack(r.value());
+    setState(rmr::nameOf(r->state));
+    if (done.refused()) shownRefusal(done.refusal());
+    return done.ok();
+}
+
+void VIZOR_FRMPSS_RMR::BTLIBERAR_Click() {
+    trap(QStringLiteral("D-0144-00153"), QStringLiteral("BTLIBERAR_Click"), [this] {
+        if (!decide(QStringLiteral("LIBERAR"), rmr::LIBERAR, true)) return;
         setState(QStringLiteral("INFORMAR"));
         INICIAR_TELA();
     });
@@ -188,15 +198,7 @@ void VIZOR_FRMPSS_RMR::BTLIBERAR_Click() {
 
 void VIZOR_FRMPSS_RMR::BTRECUSAR_Click() {
     trap(QStringLiteral("D-0144-00133"), QStringLiteral("BTRECUSAR_Click"), [this] {
-        LBLSPK_NEW->setCaption(QString());
-        setState(QStringLiteral("RECUSAR"));
-        if (check().refused()) return;
-        step::Result<RmrRecord> r = record();
-        if (r.refused()) return void(shownRefusal(r.refusal()));
-        const step::Result<> done = rmr::RECUSAR(r.value());
-        takeBack(r.value());
-        setState(rmr::nameOf(r->state));
-        if (done.refused()) return void(shownRefusal(done.refusal()));
+        if (!decide(QStringLiteral("RECUSAR"), rmr::RECUSAR, false)) return;
         setState(QStringLiteral("INICIAR"));
         INICIAR_TELA();
     });

@@ -37,6 +37,15 @@ QString entryJoins(const QString& rmrColumn) {
 const QString kReceivedNfe = QStringLiteral(
     " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.ID = (SELECT MIN(N1.ID) FROM FISCAL_ARQLF_NFe_TERCEIRO N1 WHERE N1.NR_FISCAL = E.NR_FISCAL)");
 
+// A list's statement before its filters: its columns and the party's name, its table and own
+// joins, the RMR's entry document and received NF-e, its type or status join, the party's
+// registers and its rows' condition.
+SqlText listOf(const QString& columns, const QString& from, const QString& typeJoin, const QString& where) {
+    SqlText s;
+    s << columns << kPartyName << from << entryJoins(QStringLiteral("A.RMR")) << kReceivedNfe << typeJoin << kPartyJoins << where;
+    return s;
+}
+
 QDate typedDate(const QString& text) { return QDate::fromString(text, QStringLiteral("dd/MM/yyyy")); }
 
 // The first customer part number of a product by key; with a part number asked, the first
@@ -51,19 +60,13 @@ void partNumberJoin(SqlText& s, const QString& productColumn, const QString& par
 } // namespace
 
 SqlText pendingList(const ListFilter& f) {
-    SqlText s;
-    s << QStringLiteral(
-             "SELECT A.RMR, A.SPK, A.QTD_Itens, A.QTD_TotItens, A.IDtRMR, A.DT_EM, A.HR_EM, A1.TIPO_RMR, A2.TIPO_RMERC,"
-             " U.NOME AS FUNCIONARIO, E.NR_FISCAL, N.NR_DF, N.DT_DF, F.IDtRS, F.CRS, F.CMZ, Z.STATUS, ")
-      << kPartyName
-      << QStringLiteral(
-             " FROM VIZOR_RMR A"
-             " LEFT JOIN VIZOR_RMR_IDTIPO A1 ON A1.IDtRMR = A.IDtRMR"
-             " LEFT JOIN vizor_rmerc_idtipo A2 ON A2.IDtRMERC = A.IDtRMERC"
-             " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS")
-      << entryJoins(QStringLiteral("A.RMR")) << kReceivedNfe
-      << QStringLiteral(" LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK") << kPartyJoins
-      << QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.SPK BETWEEN 36 AND 49");
+    SqlText s = listOf(QStringLiteral("SELECT A.RMR, A.SPK, A.QTD_Itens, A.QTD_TotItens, A.IDtRMR, A.DT_EM, A.HR_EM, A1.TIPO_RMR, A2.TIPO_RMERC,"
+                                      " U.NOME AS FUNCIONARIO, E.NR_FISCAL, N.NR_DF, N.DT_DF, F.IDtRS, F.CRS, F.CMZ, Z.STATUS, "),
+                       QStringLiteral(" FROM VIZOR_RMR A"
+                                      " LEFT JOIN VIZOR_RMR_IDTIPO A1 ON A1.IDtRMR = A.IDtRMR"
+                                      " LEFT JOIN vizor_rmerc_idtipo A2 ON A2.IDtRMERC = A.IDtRMERC"
+                                      " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"),
+                       QStringLiteral(" LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"), QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.SPK BETWEEN 36 AND 49"));
     // The type's flag for the destination of a send step (column names from the step table only).
     static const QHash<QString, QString> flags = {{QStringLiteral("176"), QStringLiteral("LABO")}, {QStringLiteral("177"), QStringLiteral("ESTQ")},
                                                   {QStringLiteral("178"), QStringLiteral("VELDO")}, {QStringLiteral("179"), QStringLiteral("GARVO")},
@@ -80,19 +83,14 @@ SqlText pendingList(const ListFilter& f) {
 }
 
 SqlText dispatchList(const ListFilter& f) {
-    SqlText s;
-    s << QStringLiteral(
-             "SELECT A.nENVIO, A.RMR, A.DT_EVP, A.HR_EVP, A.QTDE, A1.DESTINO_PSS, A4.NOME_SETOR, D.IDtRMR, Z.TIPO_RMR,"
-             " N.NR_DF, N.DT_DF, F.IDtRS, F.CRS, F.CMZ, ")
-      << kPartyName
-      << QStringLiteral(
-             " FROM VIZOR_RMR_POSICAO A"
-             " LEFT JOIN ztr_protocolo_destino A1 ON A1.dPSS = A.dPSS"
-             " LEFT JOIN sis_rs_empresa_diretoria_depto_setor A4 ON A4.SETOR = (SELECT MIN(SA4.SETOR) FROM sis_rs_empresa_diretoria_depto_setor SA4 WHERE SA4.cSetor = A.cSetor)"
-             " LEFT JOIN VIZOR_RMR D ON D.RMR = A.RMR")
-      << entryJoins(QStringLiteral("A.RMR")) << kReceivedNfe
-      << QStringLiteral(" LEFT JOIN VIZOR_RMR_IDTIPO Z ON Z.IDtRMR = D.IDtRMR") << kPartyJoins
-      << QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    SqlText s = listOf(QStringLiteral("SELECT A.nENVIO, A.RMR, A.DT_EVP, A.HR_EVP, A.QTDE, A1.DESTINO_PSS, A4.NOME_SETOR, D.IDtRMR, Z.TIPO_RMR,"
+                                      " N.NR_DF, N.DT_DF, F.IDtRS, F.CRS, F.CMZ, "),
+                       QStringLiteral(" FROM VIZOR_RMR_POSICAO A"
+                                      " LEFT JOIN ztr_protocolo_destino A1 ON A1.dPSS = A.dPSS"
+                                      " LEFT JOIN sis_rs_empresa_diretoria_depto_setor A4 ON A4.SETOR = (SELECT MIN(SA4.SETOR)"
+                                      " FROM sis_rs_empresa_diretoria_depto_setor SA4 WHERE SA4.cSetor = A.cSetor)"
+                                      " LEFT JOIN VIZOR_RMR D ON D.RMR = A.RMR"),
+                       QStringLiteral(" LEFT JOIN VIZOR_RMR_IDTIPO Z ON Z.IDtRMR = D.IDtRMR"), QStringLiteral(" WHERE A.SIT_REG = 'E'"));
     static const QHash<QString, int> status = {{QStringLiteral("182"), 30},  {QStringLiteral("185"), 300}, {QStringLiteral("186"), 200},
                                                {QStringLiteral("187"), 299}, {QStringLiteral("189"), 421}, {QStringLiteral("190"), 110},
                                                {QStringLiteral("9410"), 200}};

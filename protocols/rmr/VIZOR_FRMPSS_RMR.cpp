@@ -7,6 +7,7 @@
 #include "common/StageStamp.h"
 #include "common/step/Parse.h"
 #include "protocols/ProtocolChoices.h"
+#include "protocols/StepScreen.h"
 #include "protocols/rmr/RmrSteps.h"
 
 #include <QGridLayout>
@@ -42,7 +43,7 @@ FormFrame::Control pageCell(const QString& strip, int index, const FormFrame::Na
 } // namespace
 
 VIZOR_FRMPSS_RMR::VIZOR_FRMPSS_RMR()
-    : FormFrame(Options{QStringLiteral("RMR RECBTO"), 144, true, false, false, false, false}), host(this, Host::RmrRecbto) {
+    : FormFrame(Options{QStringLiteral("RMR RECBTO"), 144, true, false, false, false, false}), SearchHosted(this, Host::RmrRecbto) {
     setWindowTitle(QStringLiteral("RMR - PROTOCOLO RECEBIMENTO MATERIAL PARA  REPARO"));
     BTPESQUISAR = host.BTPESQUISAR();
     BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
@@ -876,25 +877,12 @@ void VIZOR_FRMPSS_RMR::showClosingRecord() {
 // The record handed to the steps.
 
 QString VIZOR_FRMPSS_RMR::controlText(const QString& name) const {
-    // The frame keeps its procedure, step, state and status labels itself.
-    if (name == QLatin1String("LBLPRC")) return LBLPRC->Caption();
-    if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
-    if (name == QLatin1String("LBLPROCESSO")) return state();
     if (name == QLatin1String("LBLMSELECAO")) return LBLMSELECAO->Caption();
-    if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
-    if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
-    if (name.startsWith(QLatin1String("TXT"))) return control<ui::TextBox>(name)->text();
-    if (name.startsWith(QLatin1String("CMB"))) return control<ui::ComboBox>(name)->Text();
-    return cap(name);
+    return stepscreen::controlText(*this, name, [this](const QString& n) { return cap(n); });
 }
 
 step::Result<RmrRecord> VIZOR_FRMPSS_RMR::record() const {
-    QList<QStringList> rows;
-    for (int row = 1; row < GRIDRELDADOS->Rows(); ++row) {
-        QStringList cells;
-        for (int c = 0; c < GRIDRELDADOS->Cols(); ++c) cells << GRIDRELDADOS->TextMatrix(row, c);
-        rows << cells;
-    }
+    const QList<QStringList> rows = stepscreen::gridRows(GRIDRELDADOS);
     step::Result<RmrRecord> taken = rmr::taken([this](const QString& name) { return controlText(name); }, rows);
     if (taken.refused()) return taken;
     if (login::context().signedIn()) taken.value().user = login::context().userCode;

@@ -23,7 +23,7 @@
 // is its procedure (LBLPRC), what the user does its step (LBLPKE), how far the user came its
 // state (LBLPROCESSO). An open record lives in the screen's labels; record() hands it to the
 // steps that check, compute and write it, through the record's table (rmrLabels()).
-class VIZOR_FRMPSS_RMR : public FormFrame {
+class VIZOR_FRMPSS_RMR : public FormFrame, public SearchHosted {
     Q_OBJECT
 public:
     VIZOR_FRMPSS_RMR();
@@ -35,7 +35,6 @@ public:
     // What the control of a name of the record's table holds.
     QString controlText(const QString& name) const;
 
-    SearchHost host;
     PartySelector* party;
     PeriodPanel* period;
     ProductPanel* product;
@@ -132,16 +131,12 @@ public:
     qint64 QTDE_TOTAL = 0;
     qint64 QTDE_LINHAS = 0;
 
-    // A label of the form by name (one per name: the panels' result labels and the record's).
-    ui::Label* L(const QString& name) const { return host.label(name); }
-    QString cap(const QString& name) const { return host.caption(name); }
     // The RMR on screen as a number; 0 when LBLRMR holds none.
     qint64 shownRmr() const;
     // The procedure, the step (0 for none) and a code label of the screen (none when it holds none).
     rmr::Proc prc() const;
     int stepCode() const;
     std::optional<qint64> codeIn(const QString& label) const;
-    void setCap(const QString& name, const QString& text) const { host.setCaption(name, text); }
 
     // Frame procedures.
     void Form_Load() override;
@@ -271,6 +266,10 @@ private:
     void openRecord(bool byNumber);
     bool consisteAcao();
     bool shownRefusal(const step::Refusal& r);
+    // A decision of the destination in the state it names (LIBERAR, RECUSAR): the record from the
+    // screen, its access asked first where `askAccess`, written, given back, its state shown;
+    // false when the check, the record, the access or the writer refused (each shown).
+    bool decide(const QString& state, step::Result<> (*write)(RmrRecord&), bool askAccess);
     // Every label and control the display and its panels fill, emptied before a record loads.
     QList<QObject*> m_recordFields;
     QList<ui::Label*> m_captions;

@@ -7,151 +7,72 @@
 
 #include <QDate>
 #include <QTime>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 namespace fiscalrow {
 
+namespace {
+
+// The item columns in the order the NF-e item groups list them. A source field has its column's
+// name (names match without regard to case); as in the NF-e's own naming, a value (v...), a
+// rate (p...) or a quantity (q..., VAliqProd...) is a number, any other column a text.
+const char* const kColumns[] = {
+    // the product and its amounts
+    "Item", "OP_CTRL", "infAdProd", "CODPROD", "PN_CLIENTE", "cPROD", "xProd", "cEan", "cEanTrib", "NCM",
+    "EXTIPI", "NVE", "CEST", "indEscala", "CNPJFab", "cBenef", "GENERO", "IdTiten", "Rastro", "CFOP", "uCOM",
+    "qCom", "vUnCom", "vProd", "uTRIB", "qTrib", "vUnTrib", "vFrete", "vSeguro", "vDesc", "vOutros", "vNF",
+    // the order it answers
+    "PrzE", "INDTOT", "XPED", "NitemPed",
+    // ICMS
+    "orig", "OP_ICMS", "IDcstICMS", "modBC_ICMS", "pRedBC_ICMS", "vBC_ICMS", "pICMS", "vICMS", "vBC_FCP", "pFCP",
+    "vFCP", "OP_IST", "pMVAST", "modBC_IST", "pRedBC_IST", "vBC_IST", "pIST", "vIST", "UF_ST", "vBC_FCPST",
+    "pFCPST", "vFCPST", "vBC_ISTRet", "pISTRet", "vISTRet", "vBC_FCPSTRet", "pFCPSTRet", "vFCPSTRet",
+    "pRedBC_IcmsEfet", "vBC_IcmsEfet", "pIcmsEfet", "vIcmsEfet", "motDesonICMS", "vDesonICMS", "vICMSDif",
+    "pICMSDIF", "vICMSOp", "pBCop", "vBC_UFDest", "pICMSUFDest", "vICMSUFDest", "vBC_FCPUFDest", "pFCPUFDest",
+    "vFCPUFDest", "pICMSinter", "pICMSinterPart", "vICMSUFRem", "pCredSN", "vCredIcmsSN",
+    // IPI
+    "OP_IPI", "IDcstIPI", "vBC_IPI", "pIPI", "vIPI", "clEnq", "CNPJprod", "cSelo", "qSelo", "cEnq", "vUnid",
+    "qUnid", "vIPIDev", "pIPIDev", "CALC_IPI", "TIPO_IPI",
+    // PIS
+    "OP_PIS", "IDcstPIS", "CALC_PIS", "ModBc_PIS", "vBC_PIS", "pPIS", "vPIS", "qBCProd_PIS", "VAliqProd_PIS",
+    "CALC_PISST", "ModBc_PISST", "vBC_PISST", "vPISST", "pPISST", "qBCProd_PISST", "VAliqProd_PISST",
+    // COFINS
+    "OP_COFINS", "IDcstCOFINS", "CALC_Cofins", "ModBc_Cofins", "vBC_COFINS", "pCOFINS", "vCOFINS",
+    "qBCProd_COFINS", "VAliqProd_COFINS", "CALC_CofinsST", "ModBc_CofinsST", "vBC_COFINSST", "vCOFINSST",
+    "pCOFINSST", "qBCProd_COFINSST", "VAliqProd_COFINSST",
+    // the taxes' totals, and EnfAMCV
+    "vAbtTrib", "vTrib", "vAbtTribNTrib", "EnfAMCV",
+};
+
+// The amounts a zero of which is stored as null.
+const char* const kNullWhenZero[] = {"vFrete", "vSeguro", "vDesc", "vOutros"};
+
+// The text a null source value is stored as.
+const std::pair<const char*, const char*> kIfNull[] = {
+    {"cEan", "SEM GTIN"}, {"cEanTrib", "SEM GTIN"}, {"vUnCom", "0"}, {"vProd", "0"}, {"vUnTrib", "0"}, {"vNF", "0"}, {"INDTOT", "1"},
+    {"OP_ICMS", "S"}, {"OP_IST", "N"}, {"OP_IPI", "N"}, {"OP_PIS", "S"}, {"OP_COFINS", "S"}, {"EnfAMCV", "N"},
+};
+
+bool named(const char* column, const char* name) { return qstrcmp(column, name) == 0; }
+
+} // namespace
+
 const QList<ItemColumn>& itemColumns() {
-    using R = Rule;
-    static const QList<ItemColumn> c{
-        {"Item", "ITEM", R::Text, nullptr},
-        {"OP_CTRL", "OP_CTRL", R::Text, nullptr},
-        {"infAdProd", "infAdProd", R::Text, nullptr},
-        {"CODPROD", "CODPROD", R::Text, nullptr},
-        {"PN_CLIENTE", "PN_CLIENTE", R::Text, nullptr},
-        {"cPROD", "cProd", R::Text, nullptr},
-        {"xProd", "xProd", R::Text, nullptr},
-        {"cEan", "cEan", R::Text, "SEM GTIN"},
-        {"cEanTrib", "cEanTrib", R::Text, "SEM GTIN"},
-        {"NCM", "NCM", R::Text, nullptr},
-        {"EXTIPI", "EXTIPI", R::Text, nullptr},
-        {"NVE", "NVE", R::Text, nullptr},
-        {"CEST", "CEST", R::Text, nullptr},
-        {"indEscala", "indEscala", R::Text, nullptr},
-        {"CNPJFab", "CNPJFab", R::Text, nullptr},
-        {"cBenef", "cBenef", R::Text, nullptr},
-        {"GENERO", "GENERO", R::Text, nullptr},
-        {"IdTiten", "IdTiten", R::Text, nullptr},
-        {"Rastro", "Rastro", R::Text, nullptr},
-        {"CFOP", "CFOP", R::Text, nullptr},
-        {"uCOM", "uCOM", R::Text, nullptr},
-        {"qCom", "qCom", R::Number, nullptr},
-        {"vUnCom", "vUnCom", R::Number, "0"},
-        {"vProd", "vProd", R::Number, "0"},
-        {"uTRIB", "uTRIB", R::Text, nullptr},
-        {"qTrib", "qTrib", R::Number, nullptr},
-        {"vUnTrib", "vUnTrib", R::Number, "0"},
-        {"vFrete", "vFrete", R::NumberOrNullWhenZero, nullptr},
-        {"vSeguro", "vSeguro", R::NumberOrNullWhenZero, nullptr},
-        {"vDesc", "vDesc", R::NumberOrNullWhenZero, nullptr},
-        {"vOutros", "vOutros", R::NumberOrNullWhenZero, nullptr},
-        {"vNF", "vNF", R::Number, "0"},
-        {"PrzE", "PrzE", R::Text, nullptr},
-        {"INDTOT", "INDTOT", R::Text, "1"},
-        {"XPED", "XPED", R::Text, nullptr},
-        {"NitemPed", "NitemPed", R::Text, nullptr},
-        {"orig", "orig", R::Text, nullptr},
-        {"OP_ICMS", "OP_ICMS", R::Text, "S"},
-        {"IDcstICMS", "IDcstICMS", R::Text, nullptr},
-        {"modBC_ICMS", "modBC_ICMS", R::Text, nullptr},
-        {"pRedBC_ICMS", "pRedBC_ICMS", R::Number, nullptr},
-        {"vBC_ICMS", "vBC_ICMS", R::Number, nullptr},
-        {"pICMS", "pICMS", R::Number, nullptr},
-        {"vICMS", "vICMS", R::Number, nullptr},
-        {"vBC_FCP", "vBC_FCP", R::Number, nullptr},
-        {"pFCP", "pFCP", R::Number, nullptr},
-        {"vFCP", "vFCP", R::Number, nullptr},
-        {"OP_IST", "OP_IST", R::Text, "N"},
-        {"pMVAST", "pMVAST", R::Number, nullptr},
-        {"modBC_IST", "modBC_IST", R::Text, nullptr},
-        {"pRedBC_IST", "pRedBC_IST", R::Number, nullptr},
-        {"vBC_IST", "vBC_IST", R::Number, nullptr},
-        {"pIST", "pIST", R::Number, nullptr},
-        {"vIST", "vIST", R::Number, nullptr},
-        {"UF_ST", "UF_ST", R::Text, nullptr},
-        {"vBC_FCPST", "vBC_FCPST", R::Number, nullptr},
-        {"pFCPST", "pFCPST", R::Number, nullptr},
-        {"vFCPST", "vFCPST", R::Number, nullptr},
-        {"vBC_ISTRet", "vBC_ISTRet", R::Number, nullptr},
-        {"pISTRet", "pISTRet", R::Number, nullptr},
-        {"vISTRet", "vISTRet", R::Number, nullptr},
-        {"vBC_FCPSTRet", "vBC_FCPSTRet", R::Number, nullptr},
-        {"pFCPSTRet", "pFCPSTRet", R::Number, nullptr},
-        {"vFCPSTRet", "vFCPSTRet", R::Number, nullptr},
-        {"pRedBC_IcmsEfet", "pRedBC_IcmsEfet", R::Number, nullptr},
-        {"vBC_IcmsEfet", "vBC_IcmsEfet", R::Number, nullptr},
-        {"pIcmsEfet", "pIcmsEfet", R::Number, nullptr},
-        {"vIcmsEfet", "vIcmsEfet", R::Number, nullptr},
-        {"motDesonICMS", "motDesonICMS", R::Text, nullptr},
-        {"vDesonICMS", "vDesonICMS", R::Number, nullptr},
-        {"vICMSDif", "vICMSDif", R::Number, nullptr},
-        {"pICMSDIF", "pICMSDIF", R::Number, nullptr},
-        {"vICMSOp", "vICMSOp", R::Number, nullptr},
-        {"pBCop", "pBCop", R::Number, nullptr},
-        {"vBC_UFDest", "vBC_UFDest", R::Number, nullptr},
-        {"pICMSUFDest", "pICMSUFDest", R::Number, nullptr},
-        {"vICMSUFDest", "vICMSUFDest", R::Number, nullptr},
-        {"vBC_FCPUFDest", "vBC_FCPUFDest", R::Number, nullptr},
-        {"pFCPUFDest", "pFCPUFDest", R::Number, nullptr},
-        {"vFCPUFDest", "vFCPUFDest", R::Number, nullptr},
-        {"pICMSinter", "pICMSinter", R::Number, nullptr},
-        {"pICMSinterPart", "pICMSinterPart", R::Number, nullptr},
-        {"vICMSUFRem", "vICMSUFRem", R::Number, nullptr},
-        {"pCredSN", "pCredSN", R::Number, nullptr},
-        {"vCredIcmsSN", "vCredICMSSN", R::Number, nullptr},
-        {"OP_IPI", "OP_IPI", R::Text, "N"},
-        {"IDcstIPI", "IDcstIPI", R::Text, nullptr},
-        {"vBC_IPI", "vBC_IPI", R::Number, nullptr},
-        {"pIPI", "pIPI", R::Number, nullptr},
-        {"vIPI", "vIPI", R::Number, nullptr},
-        {"clEnq", "clEnq", R::Text, nullptr},
-        {"CNPJprod", "CNPJprod", R::Text, nullptr},
-        {"cSelo", "cSelo", R::Text, nullptr},
-        {"qSelo", "qSelo", R::Number, nullptr},
-        {"cEnq", "cEnq", R::Text, nullptr},
-        {"vUnid", "vUnid", R::Number, nullptr},
-        {"qUnid", "qUnid", R::Number, nullptr},
-        {"vIPIDev", "vIPIdev", R::Number, nullptr},
-        {"pIPIDev", "pIPIdev", R::Number, nullptr},
-        {"CALC_IPI", "CALC_IPI", R::Text, nullptr},
-        {"TIPO_IPI", "TIPO_IPI", R::Text, nullptr},
-        {"OP_PIS", "OP_PIS", R::Text, "S"},
-        {"IDcstPIS", "IDcstPIS", R::Text, nullptr},
-        {"CALC_PIS", "CALC_PIS", R::Text, nullptr},
-        {"ModBc_PIS", "ModBc_Pis", R::Text, nullptr},
-        {"vBC_PIS", "vBC_PIS", R::Number, nullptr},
-        {"pPIS", "pPIS", R::Number, nullptr},
-        {"vPIS", "vPIS", R::Number, nullptr},
-        {"qBCProd_PIS", "qBCProd_PIS", R::Number, nullptr},
-        {"VAliqProd_PIS", "vAliqProd_Pis", R::Number, nullptr},
-        {"CALC_PISST", "CALC_PisST", R::Text, nullptr},
-        {"ModBc_PISST", "ModBc_PisST", R::Text, nullptr},
-        {"vBC_PISST", "vBC_PISST", R::Number, nullptr},
-        {"vPISST", "vPISST", R::Number, nullptr},
-        {"pPISST", "pPISST", R::Number, nullptr},
-        {"qBCProd_PISST", "qBCProd_PISST", R::Number, nullptr},
-        {"VAliqProd_PISST", "vAliqProd_PISST", R::Number, nullptr},
-        {"OP_COFINS", "OP_COFINS", R::Text, "S"},
-        {"IDcstCOFINS", "IDcstCOFINS", R::Text, nullptr},
-        {"CALC_Cofins", "CALC_COFINS", R::Text, nullptr},
-        {"ModBc_Cofins", "ModBc_Cofins", R::Text, nullptr},
-        {"vBC_COFINS", "vBC_COFINS", R::Number, nullptr},
-        {"pCOFINS", "pCOFINS", R::Number, nullptr},
-        {"vCOFINS", "vCOFINS", R::Number, nullptr},
-        {"qBCProd_COFINS", "qBCProd_COFINS", R::Number, nullptr},
-        {"VAliqProd_COFINS", "vAliqProd_COFINS", R::Number, nullptr},
-        {"CALC_CofinsST", "CALC_CofinsST", R::Text, nullptr},
-        {"ModBc_CofinsST", "ModBc_CofinsST", R::Text, nullptr},
-        {"vBC_COFINSST", "vBC_COFINSST", R::Number, nullptr},
-        {"vCOFINSST", "vCOFINSST", R::Number, nullptr},
-        {"pCOFINSST", "pCOFINSST", R::Number, nullptr},
-        {"qBCProd_COFINSST", "qBCProd_COFINSST", R::Number, nullptr},
-        {"VAliqProd_COFINSST", "vAliqProd_COFINSST", R::Number, nullptr},
-        {"vAbtTrib", "vAbtTrib", R::Number, nullptr},
-        {"vTrib", "vTrib", R::Number, nullptr},
-        {"vAbtTribNTrib", "vAbtTribNTrib", R::Number, nullptr},
-        {"EnfAMCV", "EnfAMCV", R::Text, "N"},
-    };
+    static const QList<ItemColumn> c = [] {
+        QList<ItemColumn> out;
+        for (const char* column : kColumns) {
+            ItemColumn i{column, Rule::Text, nullptr};
+            if (std::strchr("vpq", column[0]) || std::strncmp(column, "VAliq", 5) == 0) i.rule = Rule::Number;
+            for (const char* z : kNullWhenZero)
+                if (named(column, z)) i.rule = Rule::NumberOrNullWhenZero;
+            for (const auto& [name, text] : kIfNull)
+                if (named(column, name)) i.ifNull = text;
+            out << i;
+        }
+        return out;
+    }();
     return c;
 }
 
@@ -206,7 +127,7 @@ step::Result<int> COPIAR_ITENS_NOTA(const QString& target, int kind, qint64 sour
     QString values = QStringLiteral("?");
     db::Params params{targetKey};
     for (const fiscalrow::ItemColumn& c : fiscalrow::itemColumns()) {
-        const QString src = QStringLiteral("S.") + QString::fromLatin1(c.source);
+        const QString src = QStringLiteral("S.") + QString::fromLatin1(c.column);
         columns += QLatin1Char(',') + QString::fromLatin1(c.column);
         QString e = c.rule == fiscalrow::Rule::NumberOrNullWhenZero ? QStringLiteral("NULLIF(%1, 0)").arg(src) : src;
         if (c.ifNull) {

@@ -17,8 +17,7 @@ enum class Rule {
 };
 
 struct ItemColumn {
-    const char* column;     // in the target
-    const char* source;     // in the source (names match without regard to case)
+    const char* column;     // in the target, and in the source (names match without regard to case)
     Rule rule;
     const char* ifNull;     // the text a null source value is stored as; nullptr: null
 };

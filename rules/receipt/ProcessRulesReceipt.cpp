@@ -194,21 +194,34 @@ std::optional<Refusal> heldByOlderDispatch(qint64 rmr, int waiting, qint64 limit
 
 Refusal notFound() { return {QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"), ui::vbInformation, kTituloAusencia, true}; }
 
+// The row a check reads: an RMR with its type's flags, entry document and status, or a
+// dispatch with its RMR's type flags and status.
+const char* const kRmrRow = "SELECT D.RMR, D.IDtRMERC, D.SPK, D.IDtRMR, D.SIT_REG, D1.TIPO_RMR, D1.GARVO, D1.VELDO, D1.ESTQ,"
+                            " D1.LABO, D1.FERR, A.NR_FISCAL, L.CRS, L.SPK AS SPK_LF, L.OFE, L.PRNF, L.IDF_EM, Z.STATUS"
+                            " FROM VIZOR_RMR D"
+                            " LEFT JOIN VIZOR_RMR_IDTIPO D1 ON D1.IDtRMR = D.IDtRMR"
+                            " LEFT JOIN FISCAL_ARQLF_ARQENTRADA A ON A.RMR = D.RMR"
+                            " LEFT JOIN FISCAL_ARQLF L ON L.NR_FISCAL = A.NR_FISCAL"
+                            " LEFT JOIN ZTR_STATUS Z ON Z.SPK = D.SPK"
+                            " WHERE D.RMR = ? AND D.SIT_REG <> 'X' LIMIT 1";
+const char* const kDispatchRow = "SELECT A.nENVIO, A.RMR, A.SPK, D1.LABO, D1.VELDO, D1.GARVO, D1.ESTQ, D1.FERR, Z.STATUS"
+                                 " FROM VIZOR_RMR_POSICAO A"
+                                 " LEFT JOIN VIZOR_RMR D ON D.RMR = A.RMR"
+                                 " LEFT JOIN VIZOR_RMR_IDTIPO D1 ON D1.IDtRMR = D.IDtRMR"
+                                 " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
+                                 " WHERE A.nENVIO = ? AND A.SIT_REG <> 'X' LIMIT 1";
+
+// The main connection opened (the check closes it once it admits) and the row of the key.
+db::Recordset protocolRow(const char* sql, qint64 key) {
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    return db::Recordset(QString::fromLatin1(sql), {key});
+}
+
 } // namespace
 
 rules::Verdict VALIDAR_PROCESSO_RMR(int pke, qint64 rmr) {
     const qint64 limit = dayLimitRmr();
-    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-    db::Recordset rs(QStringLiteral(
-                         "SELECT D.RMR, D.IDtRMERC, D.SPK, D.IDtRMR, D.SIT_REG, D1.TIPO_RMR, D1.GARVO, D1.VELDO, D1.ESTQ,"
-                         " D1.LABO, D1.FERR, A.NR_FISCAL, L.CRS, L.SPK AS SPK_LF, L.OFE, L.PRNF, L.IDF_EM, Z.STATUS"
-                         " FROM VIZOR_RMR D"
-                         " LEFT JOIN VIZOR_RMR_IDTIPO D1 ON D1.IDtRMR = D.IDtRMR"
-                         " LEFT JOIN FISCAL_ARQLF_ARQENTRADA A ON A.RMR = D.RMR"
-                         " LEFT JOIN FISCAL_ARQLF L ON L.NR_FISCAL = A.NR_FISCAL"
-                         " LEFT JOIN ZTR_STATUS Z ON Z.SPK = D.SPK"
-                         " WHERE D.RMR = ? AND D.SIT_REG <> 'X' LIMIT 1"),
-                     {rmr});
+    db::Recordset rs = protocolRow(kRmrRow, rmr);
     if (rs.EOF_()) return notFound();
     const ColumnReader col = [&](const QString& c) { return rs[c]; };
 
@@ -270,15 +283,7 @@ const QHash<int, DispatchStep>& dispatchSteps() {
 
 rules::Verdict VALIDAR_ENVIO_RMR(int pke, qint64 nEnvio) {
     const qint64 limit = dayLimitRmr();
-    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-    db::Recordset rs(QStringLiteral(
-                         "SELECT A.nENVIO, A.RMR, A.SPK, D1.LABO, D1.VELDO, D1.GARVO, D1.ESTQ, D1.FERR, Z.STATUS"
-                         " FROM VIZOR_RMR_POSICAO A"
-                         " LEFT JOIN VIZOR_RMR D ON D.RMR = A.RMR"
-                         " LEFT JOIN VIZOR_RMR_IDTIPO D1 ON D1.IDtRMR = D.IDtRMR"
-                         " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
-                         " WHERE A.nENVIO = ? AND A.SIT_REG <> 'X' LIMIT 1"),
-                     {nEnvio});
+    db::Recordset rs = protocolRow(kDispatchRow, nEnvio);
     if (rs.EOF_()) return notFound();
     const auto step = dispatchSteps().constFind(pke);
     if (step == dispatchSteps().constEnd()) {

@@ -28,29 +28,28 @@ std::vector<int> range(int from, int to, std::initializer_list<int> more = {}) {
 // Production-control steps that expect one status each: step -> status.
 StepRule oneStatus(int step, int status) { return {{step}, {refuse({noneOf(SPK, {status})}, mismatch())}}; }
 
-const QString kKeyInUse = QStringLiteral(
-    "ESTE CTRL INTERNO DA UNIDADE NÃO PODE SER UTILIZADO ,POIS AINDA EXISTE UMA UNIDADE PEDENTE NO SISTEMA COM ESTE "
-    "NUMERO , POR FAVOR UTILIZE OUTRO CONTROLE INTERNO,MAIORES DETALHES VERIFIQUE A OS>> {OS}");
-const QString kGarantiaSemRestricao = QStringLiteral(
-    "Por Favor Verifique, A Ordem de Serviço ,Garantia Não Aceita Restrição, Por Favor Verifique o Status Do Processo >> {STATUS}");
-const QString kOrcamento = QStringLiteral(
-    "ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA REALIZAR ORÇAMENTO OS>> {OS} POR FAVOR VERIFIQUE O STATUS > {STATUS}");
-const QString kEstornoProcesso = QStringLiteral(
-    "ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA O ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > {STATUS}");
-const QString kAuditoria = QStringLiteral(
-    "ORDEM DE SERVIÇO - NAO ESTA APTA A FAZER AUDITORIA POR FAVOR VERIFIQUE O STATUS >> {STATUS}");
-const QString kAnaliseFalha = QStringLiteral(
-    "Esta Ordem de Serviço -Refere Se a Processo de Amalise de Falha, Por Favor Utilize o Processo Correto P/Estornar - Analise de Falha");
-const QString kInformarVem = QStringLiteral(
-    "ORDEM DE SERVIÇO - NÃO PODE INFORMAR O PROTOCOLO VEM POR FAVOR VERIFIQUE O STATUS DO PROCESSO > {STATUS}");
-const QString kEstornarVem = QStringLiteral(
-    "ORDEM DE SERVIÇO - NÃO PODE ESTORNAR O PROTOCOLO VEM POR FAVOR VERIFIQUE O STATUS DO PROCESSO > {STATUS}");
-const QString kSupervisorTecnico = QStringLiteral(
-    "ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO SUPERVISOR TECNICO >> {STATUS}");
-const QString kForaOrcamento = QStringLiteral(
-    "ORDEM DE SERVIÇO - NÃO REFERE SE AO ORÇAMENTO ,POR UTILIZE O PROCESSO CORRETO DE ESTORNO");
-const QString kIndisponivelEstorno = QStringLiteral(
-    "ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > {STATUS}");
+// The refusal texts the rules share.
+enum Text {
+    KeyInUse, GarantiaSemRestricao, Orcamento, EstornoProcesso, Auditoria, AnaliseFalha, InformarVem, EstornarVem,
+    SupervisorTecnico, ForaOrcamento, IndisponivelEstorno,
+};
+const QString& text(Text t) {
+    static const QString texts[] = {
+        QStringLiteral("ESTE CTRL INTERNO DA UNIDADE NÃO PODE SER UTILIZADO ,POIS AINDA EXISTE UMA UNIDADE PEDENTE NO SISTEMA COM ESTE "
+                       "NUMERO , POR FAVOR UTILIZE OUTRO CONTROLE INTERNO,MAIORES DETALHES VERIFIQUE A OS>> {OS}"),
+        QStringLiteral("Por Favor Verifique, A Ordem de Serviço ,Garantia Não Aceita Restrição, Por Favor Verifique o Status Do Processo >> {STATUS}"),
+        QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA REALIZAR ORÇAMENTO OS>> {OS} POR FAVOR VERIFIQUE O STATUS > {STATUS}"),
+        QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA O ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > {STATUS}"),
+        QStringLiteral("ORDEM DE SERVIÇO - NAO ESTA APTA A FAZER AUDITORIA POR FAVOR VERIFIQUE O STATUS >> {STATUS}"),
+        QStringLiteral("Esta Ordem de Serviço -Refere Se a Processo de Amalise de Falha, Por Favor Utilize o Processo Correto P/Estornar - Analise de Falha"),
+        QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE INFORMAR O PROTOCOLO VEM POR FAVOR VERIFIQUE O STATUS DO PROCESSO > {STATUS}"),
+        QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE ESTORNAR O PROTOCOLO VEM POR FAVOR VERIFIQUE O STATUS DO PROCESSO > {STATUS}"),
+        QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO SUPERVISOR TECNICO >> {STATUS}"),
+        QStringLiteral("ORDEM DE SERVIÇO - NÃO REFERE SE AO ORÇAMENTO ,POR UTILIZE O PROCESSO CORRETO DE ESTORNO"),
+        QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > {STATUS}"),
+    };
+    return texts[t];
+}
 
 std::vector<StepRule> build() {
     const QVariantList auditaveis = {400, 401, 402, 403, 404, 405, 406, 413, 416, 449};
@@ -74,15 +73,15 @@ std::vector<StepRule> build() {
         }},
         {{198}, {refuse({noneOf(SPK, {330})}, notice(QStringLiteral("ORDEM DE SERVIÇO - LIBERAR RESTRIÇÃO - POR FAVOR VERIFIQUE O STATUS >> {STATUS}")))}},
         // A key that must not belong to an open unit: finding one refuses.
-        {range(233, 247, {777, 778}), {refuse({always()}, plain(kKeyInUse))}},
+        {range(233, 247, {777, 778}), {refuse({always()}, plain(text(KeyInUse)))}},
         {{318}, {refuse({outside(SPK, 452, 458)}, numbered(QStringLiteral("172"), QStringLiteral("Ordem de Serviço-Não Pode Ser Embalada ,Por Favor Verifique O Status do Processo >> {STATUS}")))}},
         {{322}, {
             refuse({noneOf(SPK, {49, 200, 201, 221, 231, 234, 301})}, numbered(QStringLiteral("162"), QStringLiteral("Por Favor Verifique, A Ordem de Serviço ,Neste Status Não Aceita Restrição, Por Favor Verifique o Status Do Processo >> {STATUS}"))),
-            refuse({noneOf(CCSP, {19, 26})}, numbered(QStringLiteral("9999999999999"), kGarantiaSemRestricao)),
+            refuse({noneOf(CCSP, {19, 26})}, numbered(QStringLiteral("9999999999999"), text(GarantiaSemRestricao))),
         }},
         {{330}, {
             refuse({noneOf(SPK, {306})}, numbered(QStringLiteral("1111111111111"), QStringLiteral("Por Favor Verifique, A Ordem de Serviço ,Neste Status Não Aceita Informar ao Cliente, Por Favor Verifique o Status Do Processo >> {STATUS}"))),
-            refuse({noneOf(CCSP, {19})}, numbered(QStringLiteral("9999999999999"), kGarantiaSemRestricao)),
+            refuse({noneOf(CCSP, {19})}, numbered(QStringLiteral("9999999999999"), text(GarantiaSemRestricao))),
         }},
         oneStatus(328, 323), oneStatus(329, 324), oneStatus(331, 307), oneStatus(332, 308), oneStatus(333, 309),
         oneStatus(334, 302), oneStatus(335, 303), oneStatus(336, 304), oneStatus(337, 305), oneStatus(338, 310),
@@ -90,19 +89,19 @@ std::vector<StepRule> build() {
         {{486}, {refuse({above(SPK, 600)}, plain(QStringLiteral("ESTA ORDEM DE SERVIÇO ENCONTRA SE ENCERRADA")))}},
         {{493}, {refuse({noneOf(SPK, {383, 502})}, numbered(QStringLiteral("173"), QStringLiteral("Esta Ordem de Serviço -> OS >> {OS} Não pode Ser Separada,Por Favor Verifique o Status do Processo  > {STATUS}")))}},
         {{501}, {refuse({outside(SPK, 271, 298)}, notice(QStringLiteral("ORDEM DE SERVIÇO - NAO ESTA APTA A EMISSÃO DE PRENOTA >> {STATUS}")))}},
-        {{637}, {refuse({noneOf(SPK, {203, 220, 237, 210, 230, 213, 223})}, plain(kOrcamento))}},
-        {{638}, {refuse({noneOf(SPK, {203, 260})}, plain(kOrcamento))}},
+        {{637}, {refuse({noneOf(SPK, {203, 220, 237, 210, 230, 213, 223})}, plain(text(Orcamento)))}},
+        {{638}, {refuse({noneOf(SPK, {203, 260})}, plain(text(Orcamento)))}},
         {{652}, {refuse({noneOf(SPK, {384, 388, 389, 385})}, notice(QStringLiteral("ORDEM DE SERVIÇO - TERCERIZAÇÃO VERIFICAR ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA MANUTENÇÃO DE POSIÇÃO  - POR FAVOR VERIFIQUE O STATUS >> {STATUS}")))}},
-        {{654, 659}, {refuse({noneOf(SPK, {387, 390, 399})}, plain(kEstornoProcesso))}},
-        {{657}, {refuse({noneOf(SPK, {382})}, plain(kEstornoProcesso))}},
+        {{654, 659}, {refuse({noneOf(SPK, {387, 390, 399})}, plain(text(EstornoProcesso)))}},
+        {{657}, {refuse({noneOf(SPK, {382})}, plain(text(EstornoProcesso)))}},
         {{1054}, {refuse({above(SPK, 250)}, plain(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA ALTERAR O SEU CTRLINTERNO OU SERIE - OS>> {OS} POR FAVOR VERIFIQUE O STATUS > {STATUS}")))}},
 
         // Quality-control audit of one order and of a batch.
         {{1186, 1187}, {
             refuse({is(SPK, {450})}, notice(QStringLiteral("Status do Processo->> {STATUS}, Por Favor Verifique Ordem de Serviço ja Foi Auditada"))),
             refuse(notAuditable(atLeast(SPK, 425)),
-                   notice(QStringLiteral("Por Favor Utilize o Processo Correto de Au -AUDITAR RETORNO DE CTRLEPF-") + kAuditoria)),
-            refuse(notAuditable(below(SPK, 425)), notice(kAuditoria)),
+                   notice(QStringLiteral("Por Favor Utilize o Processo Correto de Au -AUDITAR RETORNO DE CTRLEPF-") + text(Auditoria))),
+            refuse(notAuditable(below(SPK, 425)), notice(text(Auditoria))),
             billingValue(),
             refuse({is(CHKLIST, {QStringLiteral("S")})}, notice(QStringLiteral("ORDEM DE SERVIÇO - ESTE PRODUTO DA ORDEM DE SERVIÇO EXIGE CHLIST ,E ESTE TIPO DE AUDITORIA POR LOTE ,NÃO PERMITE AUDITAR POR LOTE PRODUTOS COM CHKLIST INDIVIDUAL ,POR FAVOR UTILIZE O PROCESSO DE AUDITAR INDIVIDUAL "))),
         }},
@@ -110,12 +109,12 @@ std::vector<StepRule> build() {
         {{1189}, {
             admit({is(SPK, {425, 426, 427, 428, 449})}),
             refuse({atLeast(SPK, 400)}, notice(QStringLiteral("POR FAVOR -UTILIZE O PROCESSO CORRETO DE AUDITORIA - NAO ESTA APTA A FAZER AUDITORIA POR FAVOR VERIFIQUE O STATUS >> {STATUS}"))),
-            refuse({always()}, notice(kAuditoria)),
+            refuse({always()}, notice(text(Auditoria))),
         }},
 
         // Closed order, label re-use, supervisor and failure-analysis steps.
         {{1456}, {refuse({below(SPK, 230)}, plain(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO SE ENCONTRA ENCERRADA , POR FAVOR UTILIZE O PROCESSO CORRETO,MAIORES DETALHES VERIFIQUE A OS>> {OS}")))}},
-        {{1500}, {refuse({above(SPK, 230)}, plain(kKeyInUse))}},
+        {{1500}, {refuse({above(SPK, 230)}, plain(text(KeyInUse)))}},
         {{2069}, {refuse({noneOf(SPK, {265})}, notice(QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR POSIÇÃO OS -SUPORTE TECNICO - POR FAVOR VERIFIQUE O STATUS >> {STATUS}")))}},
         {{2071}, {refuse({noneOf(SPK, {250})}, notice(QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - POR FAVOR VERIFIQUE O STATUS >> {STATUS}")))}},
         {{2072}, {refuse({noneOf(SPK, {201, 202, 221, 224, 244, 245, 330})}, numbered(QStringLiteral("171"), QStringLiteral("Ordem de Serviço-Supervisor Técnico Por Favor Verifique a Ordem de Serviço ,Não Esta Disponivel para Tercerizar- Por Favor Verifique o Status >> {STATUS}")))}},
@@ -138,17 +137,17 @@ std::vector<StepRule> build() {
         }},
         {{9310}, {
             refuse({noneOf(SPK, {450})}, plain(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA REALIZAR O ESTORNO DO PROCESSO DE QUALIDADE - OS>> {OS_STATUS}"))),
-            refuse({is(CS, {10}), is(PKE_OLD, {204})}, plain(kAnaliseFalha)),
+            refuse({is(CS, {10}), is(PKE_OLD, {204})}, plain(text(AnaliseFalha))),
         }},
         {{9320}, {refuse({noneOf(SPK, {475, 499})}, plain(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA O  ESTORNO DA EMBALAGEM - OS>> {OS_STATUS}")))}},
         {{9342}, {
             refuse({is(SPK, {450}), noneOf(CCSP, {19, 319, 519})}, leavingCheck(plain(QStringLiteral("ORDEM DE SERVIÇO - ESTA RESTRIÇÃO NÃO PODE SER ESTORNADA- VERIFIQUE O STATUS DO PROCESSO > {STATUS}")))),
             refuse({noneOf(SPK, {450, 201, 278, 300, 301, 302, 304, 306, 307, 308, 309, 310, 330, 400, 405})}, leavingCheck(plain(QStringLiteral("ORDEM DE SERVIÇO - ESTA RESTRIÇÃO NÃO PODE SER ESTORNADA- VERIFIQUE O STATUS DO PROCESSO > {STATUS}")))),
         }},
-        {{9348}, {refuse({noneOf(SPK, {319, 320, 321, 322})}, plain(kInformarVem))}},
-        {{9349}, {refuse({noneOf(SPK, {319, 320, 321, 322, 360})}, plain(kInformarVem))}},
-        {{9350}, {refuse({noneOf(SPK, {315})}, plain(kEstornarVem))}},
-        {{9351}, {refuse({noneOf(SPK, {518})}, plain(kEstornarVem))}},
+        {{9348}, {refuse({noneOf(SPK, {319, 320, 321, 322})}, plain(text(InformarVem)))}},
+        {{9349}, {refuse({noneOf(SPK, {319, 320, 321, 322, 360})}, plain(text(InformarVem)))}},
+        {{9350}, {refuse({noneOf(SPK, {315})}, plain(text(EstornarVem)))}},
+        {{9351}, {refuse({noneOf(SPK, {518})}, plain(text(EstornarVem)))}},
         {{9357}, {refuse({noneOf(SPK, {319, 320, 321, 322})}, plain(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL ESTORNAR A SOLICITAÇÃO DO VEM - OS>> {OS_STATUS}")))}},
         {{9358}, {refuse({noneOf(SPK, {360})}, plain(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL ESTORNAR A INFORMAÇÃO DO VEM - OS>> {OS_STATUS}")))}},
         {{9359}, {refuse({above(SPK, 596)}, plain(QStringLiteral("ORDEM DE SERVIÇO - ENCERRADA NÃO PODE REIMPRIMIR PROTOCOLO VEN")))}},
@@ -161,31 +160,31 @@ std::vector<StepRule> build() {
             refuse({always()}, notice(QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO >> {STATUS}"))),
         }},
         {{9601}, {
-            refuse({empty(CCSP)}, notice(kSupervisorTecnico)),
+            refuse({empty(CCSP)}, notice(text(SupervisorTecnico))),
             admit({is(CCSP, {519})}),
             refuse({is(CCSP, {716})}, numbered(QStringLiteral("158"), QStringLiteral("Ordem de Serviço - Não Pode Ser Estornada ,Utilize o Processo de Estorno Correto -Estorno de Posição de Garantia - Status Vantoris >> {STATUS}"))),
             refuse({always()}, numbered(QStringLiteral("159"), QStringLiteral("Ordem de Serviço - Não Pode Ser Estornada , Status Vantoris >> {STATUS}"))),
         }},
         {{9602}, {
             admit({empty(CCSP), is(SPK, {402, 403})}),
-            refuse({empty(CCSP)}, notice(kSupervisorTecnico)),
+            refuse({empty(CCSP)}, notice(text(SupervisorTecnico))),
             admit({is(CCSP, {716, 416})}),
             admit({is(SPK, {318, 360})}),
             refuse({is(CCSP, {519})}, notice(QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA ,UTILIZE O PROCESSO DE ESTORNO DE POSICAO DE LAUDO TECNICO >> {STATUS}"))),
-            refuse({always()}, notice(kSupervisorTecnico)),
+            refuse({always()}, notice(text(SupervisorTecnico))),
         }},
         {{9604}, {refuse({noneOf(SPK, {230, 238, 239, 240})}, notice(QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O ORÇAMENTO SUPERVISOR TECNICO >> {STATUS}")))}},
         {{9606}, {refuse({noneOf(SPK, {380})}, notice(QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A TERCERIZAÇÃO >> {STATUS}")))}},
         {{9607}, {refuse({noneOf(SPK, {302, 308, 310})}, notice(QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A POSIÇÃO DA TERCERIZAÇÃO >> {STATUS}")))}},
         {{9658}, {
             refuse({noneOf(SPK, {385, 387}), is(SPK, {388})}, plain(QStringLiteral("ESTE PROCESSO JA POSSUI A POSIÇÃO DO CLIENTE ,SE DESEJA ESTORNAR O ORÇAMENTO PRIMEIRO ESTORNE A POSIÇÃO DO ORÇAMENTO E DEPOIS RETORNE A ESTE PROCESSO"))),
-            refuse({noneOf(SPK, {385, 387})}, plain(kIndisponivelEstorno)),
-            refuse({noneOf(cCSF, {3})}, plain(kForaOrcamento)),
+            refuse({noneOf(SPK, {385, 387})}, plain(text(IndisponivelEstorno))),
+            refuse({noneOf(cCSF, {3})}, plain(text(ForaOrcamento))),
         }},
         {{9660}, {
             refuse({noneOf(SPK, {388, 389}), is(SPK, {385})}, plain(QStringLiteral("ESTE PROCESSO NÃO POSSUI A POSIÇÃO DO CLIENTE ,SE DESEJA ESTORNAR O ORÇAMENTO UTILIZE O PROCESSO CORRETO"))),
-            refuse({noneOf(SPK, {388, 389})}, plain(kIndisponivelEstorno)),
-            refuse({noneOf(cCSF, {3})}, plain(kForaOrcamento)),
+            refuse({noneOf(SPK, {388, 389})}, plain(text(IndisponivelEstorno))),
+            refuse({noneOf(cCSF, {3})}, plain(text(ForaOrcamento))),
         }},
         // Steps 455, 1122, 1188, 2068, 2073 to 2078, 9655 and 9656 carry no rule:
         // like every code not named here, they are admitted once the order is found.
