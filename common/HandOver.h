@@ -44,7 +44,9 @@ ui::Form* open(const QString& form, const HandOver& h = {}, int modal = ui::Form
 ui::Form* openInPlaceOf(ui::Form* opener, const QString& form, const HandOver& h = {}, int modal = ui::Form::vbModal);
 // The screen by its registered name shown as it stands, nothing handed over.
 ui::Form* show(const QString& form, int modal);
-// The waiting window of a long step (MORVAN_FRMPROGRESSBAR) handed the text and position.
+// The waiting window of a long step (MORVAN_FRMPROGRESSBAR) handed the text and position. The
+// window is the application's, above every folder that shows it, so it is reached by its
+// registered name; a program without it shows none.
 void progress(const QString& text, int value);
 
 // The same calls on the screen's class, for a screen of the opener's own folder (or one below

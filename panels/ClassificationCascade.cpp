@@ -80,6 +80,20 @@ void ClassificationCascade::show(const Row& r) {
     r.code->setVisible(true);
 }
 
+void ClassificationCascade::openNext(const Row& next, const Row& chosen, const QString& sql, const QString& column, const QString& missing) {
+    show(next);
+    next.list->Clear();
+    Closer c;
+    db::Recordset rs(sql, {chosen.code->Caption().toLongLong()});
+    if (rs.EOF_()) {
+        clear(next);
+        ui::MsgBox(missing);
+        return;
+    }
+    for (; !rs.EOF_(); rs.MoveNext())
+        if (!rs[column].isNull()) next.list->AddItem(rs[column].toString());
+}
+
 void ClassificationCascade::CMBFABRICANTE_Click() {
     m_host.run(QStringLiteral("K-0075-00043"), QStringLiteral("CMBFABRICANTE_Click"), [this] {
         if (maker.list->Text().isEmpty()) return;
@@ -97,20 +111,8 @@ void ClassificationCascade::CMBFABRICANTE_Click() {
             }
         }
         if (maker.code->Caption().isEmpty()) return;
-        show(brand);
-        brand.list->Clear();
-        Closer c;
-        db::Recordset rs(QStringLiteral("SELECT MARCA FROM SIS_PRODUTO_FABR_MARCA WHERE SIT_REG = 'E' AND CFABR = ?"),
-                         {maker.code->Caption().toLongLong()});
-        if (rs.EOF_()) {
-            brand.list->setVisible(false);
-            brand.code->setVisible(false);
-            brand.caption->setVisible(false);
-            ui::MsgBox(QStringLiteral("POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"));
-            return;
-        }
-        for (; !rs.EOF_(); rs.MoveNext())
-            if (!rs[QStringLiteral("MARCA")].isNull()) brand.list->AddItem(rs[QStringLiteral("MARCA")].toString());
+        openNext(brand, maker, QStringLiteral("SELECT MARCA FROM SIS_PRODUTO_FABR_MARCA WHERE SIT_REG = 'E' AND CFABR = ?"), QStringLiteral("MARCA"),
+                 QStringLiteral("POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"));
     });
 }
 
@@ -119,20 +121,11 @@ void ClassificationCascade::CMBMARCA_Click() {
         if (brand.list->Text().isEmpty()) return;
         brand.code->setCaption(QString::number(OBTER_CODIGO(brand.list, QStringLiteral("SIS_PRODUTO_FABR_MARCA"), QStringLiteral("MARCA"), QStringLiteral("cMAR"))));
         for (const Row* r : {&equipment, &klass, &model}) clear(*r);
-        show(equipment);
-        equipment.list->Clear();
-        Closer c;
-        db::Recordset rs(QStringLiteral("SELECT A.NOME_EQP FROM sis_produto_servico_eqp AS A "
-                                        "INNER JOIN sis_produto_fabr_marca_eqp AS B ON B.EQP = A.EQP "
-                                        "WHERE B.SIT_REG = 'E' AND B.cMAR = ?"),
-                         {brand.code->Caption().toLongLong()});
-        if (rs.EOF_()) {
-            clear(equipment);
-            ui::MsgBox(QStringLiteral("POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "));
-            return;
-        }
-        for (; !rs.EOF_(); rs.MoveNext())
-            if (!rs[QStringLiteral("NOME_EQP")].isNull()) equipment.list->AddItem(rs[QStringLiteral("NOME_EQP")].toString());
+        openNext(equipment, brand,
+                 QStringLiteral("SELECT A.NOME_EQP FROM sis_produto_servico_eqp AS A "
+                                "INNER JOIN sis_produto_fabr_marca_eqp AS B ON B.EQP = A.EQP "
+                                "WHERE B.SIT_REG = 'E' AND B.cMAR = ?"),
+                 QStringLiteral("NOME_EQP"), QStringLiteral("POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "));
     });
 }
 
@@ -147,18 +140,9 @@ void ClassificationCascade::CMBEQUIPAMENTO_Click() {
             equipment.code->setCaption(rs.EOF_() ? QString() : rs[QStringLiteral("EQP")].toString());
         }
         if (equipment.code->Caption().isEmpty()) return;
-        show(klass);
-        klass.list->Clear();
-        Closer c;
-        db::Recordset rs(QStringLiteral("SELECT CLASSE_PRODUTO FROM sis_produto_servico_eqp_classeprod WHERE SIT_REG = 'E' AND EQP = ?"),
-                         {equipment.code->Caption().toLongLong()});
-        if (rs.EOF_()) {
-            clear(klass);
-            ui::MsgBox(QStringLiteral("POR FAVOR CADASTRE CLASSE DE EQUIPAMENTO-SUBCOMODITE , RELACIONADAS A ESTE EQUIPAMENTO"));
-            return;
-        }
-        for (; !rs.EOF_(); rs.MoveNext())
-            if (!rs[QStringLiteral("CLASSE_PRODUTO")].isNull()) klass.list->AddItem(rs[QStringLiteral("CLASSE_PRODUTO")].toString());
+        openNext(klass, equipment, QStringLiteral("SELECT CLASSE_PRODUTO FROM sis_produto_servico_eqp_classeprod WHERE SIT_REG = 'E' AND EQP = ?"),
+                 QStringLiteral("CLASSE_PRODUTO"),
+                 QStringLiteral("POR FAVOR CADASTRE CLASSE DE EQUIPAMENTO-SUBCOMODITE , RELACIONADAS A ESTE EQUIPAMENTO"));
     });
 }
 

@@ -38,5 +38,8 @@ public:
 private:
     void clear(const Row& r);
     void show(const Row& r);
+    // The next level opens on the codes the chosen one relates to it (the statement's one "?"); with
+    // none it closes, and the user is told to register them.
+    void openNext(const Row& next, const Row& chosen, const QString& sql, const QString& column, const QString& missing);
     SearchHost& m_host;
 };

@@ -275,14 +275,12 @@ const QString kViewerSql = QStringLiteral(
     " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
     " WHERE A.NR_OS = ? LIMIT 1");
 
-} // namespace
-
-const Profile& orderViewer() {
-    static const Profile p{QStringLiteral("ZIVEZUVA_FRMORDEMSERVIÇO"), {kViewerSql, {
-        f("LBLOS", "NR_OS"), f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLRMR", "RMR"),
-        f("LBLNR_NFE", "NR_NFE"), f("LBLDT_NFE", "DT_NFE", Empty::Emptied, Fmt::Date),
-        f("LBLCODPROD", "CODPROD"), f("LBLCODIGO", "CODIGO"), f("LBLPARTN", "PARTN"), f("LBLTIPOEQUIPA", "EQP"),
-        f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
+// What the detail and the outsourced-repair viewers show alike of the order: its keys, product,
+// sector, accounts, party, who took it in and its status pairs.
+QList<viewer::Binding> viewerColumns(QList<viewer::Binding> own) {
+    return own + QList<viewer::Binding>{
+        f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"), f("LBLCODPROD", "CODPROD"),
+        f("LBLPARTN", "PARTN"), f("LBLTIPOEQUIPA", "EQP"), f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
         // No sector row: both empty.
         f("LBLcSetor", "cSetor", Empty::Emptied),
         f("LBLSETOR", "NOME_SETOR", Empty::Emptied, Fmt::Plain, {}, "cSetor", {QStringLiteral("LBLcSetor")}),
@@ -291,8 +289,7 @@ const Profile& orderViewer() {
         f("LBLNOMECCSP", "NOME_CCSP", Empty::Emptied, Fmt::Plain, {}, "CCSP"),
         f("LBLCS", "CS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLCONTASERVICO")}),
         f("LBLCONTASERVICO", "NOME_SERVICO", Empty::Emptied, Fmt::Plain, {}, "CS"),
-        f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"),
-        f("LBLCLIENTE", "RAZAO_SOCIAL"), f("LBLIBM", "IBM", Empty::Default, Fmt::Plain, QStringLiteral("N")),
+        f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"), f("LBLCLIENTE", "RAZAO_SOCIAL"),
         f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time), f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS"),
         f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
         f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, {}, "S_PROD"),
@@ -301,7 +298,17 @@ const Profile& orderViewer() {
         f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSVANTORIS")}),
         f("LBLSTATUSVANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
         f("LBLNRFENTRADA", "NRFE"), f("LBLPNCORRETO", "PN_DIVERGE"),
-    }}};
+    };
+}
+
+} // namespace
+
+const Profile& orderViewer() {
+    static const Profile p{QStringLiteral("ZIVEZUVA_FRMORDEMSERVIÇO"), {kViewerSql, viewerColumns({
+        f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLNR_NFE", "NR_NFE"),
+        f("LBLDT_NFE", "DT_NFE", Empty::Emptied, Fmt::Date), f("LBLCODIGO", "CODIGO"),
+        f("LBLIBM", "IBM", Empty::Default, Fmt::Plain, QStringLiteral("N")),
+    })}};
     return p;
 }
 
@@ -339,28 +346,10 @@ const QString kOutsourcingSql = QStringLiteral(
 } // namespace
 
 const Profile& outsourcingViewer() {
-    static const Profile p{QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"), {kOutsourcingSql, {
-        f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"), f("LBLNR_NFE", "NR_DF"),
-        f("LBLCODPROD", "CODPROD"), f("LBLcPROD", "CODIGO"), f("LBLPARTN", "PARTN"), f("LBLTIPOEQUIPA", "EQP"),
-        f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
-        f("LBLcSetor", "cSetor", Empty::Emptied),
-        f("LBLSETOR", "NOME_SETOR", Empty::Emptied, Fmt::Plain, {}, "cSetor", {QStringLiteral("LBLcSetor")}),
-        f("LBLCTRLINTERNO", "CTRL_INTERNO"), f("LBLSERIE", "SERIE_PECA"), f("LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"),
-        f("LBLCCSP", "CCSP", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNOMECCSP")}),
-        f("LBLNOMECCSP", "NOME_CCSP", Empty::Emptied, Fmt::Plain, {}, "CCSP"),
-        f("LBLCS", "CS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLCONTASERVICO")}),
-        f("LBLCONTASERVICO", "NOME_SERVICO", Empty::Emptied, Fmt::Plain, {}, "CS"),
-        f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"),
-        f("LBLCLIENTE", "RAZAO_SOCIAL"), f("LBLDT_NFE", "DT_EM", Empty::Emptied, Fmt::Date),
-        f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time), f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS"),
-        f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
-        f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, {}, "S_PROD"),
-        f("LBLSITOS", "SIT_OS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSOS")}),
-        f("LBLSTATUSOS", "SITOS", Empty::Emptied, Fmt::Plain, {}, "SIT_OS"),
-        f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSVANTORIS")}),
-        f("LBLSTATUSVANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
-        f("LBLNRFENTRADA", "NRFE"), f("LBLPNCORRETO", "PN_DIVERGE"),
-    }}};
+    // The day count starts from the order's own creation date.
+    static const Profile p{QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"), {kOutsourcingSql, viewerColumns({
+        f("LBLNR_NFE", "NR_DF"), f("LBLcPROD", "CODIGO"), f("LBLDT_NFE", "DT_EM", Empty::Emptied, Fmt::Date),
+    })}};
     return p;
 }
 

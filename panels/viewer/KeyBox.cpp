@@ -85,16 +85,27 @@ void KeyBox::leave() {
     if (kind().completesLabel) m_box->setText(leftKey(kind(), m_box->text()));
 }
 
-QList<FormFrame::Control> keyFrame(const QString& parent, int width, const QString& kindLabel, const QString& kindCaption,
-                                   const QList<KeyOption>& options) {
+QList<FormFrame::Control> keyFrame(const FormFrame::Name& box, const QString& parent, int width, const FormFrame::Name& kindLabel,
+                                   const QString& kindCaption, const QList<KeyOption>& options) {
     using K = FormFrame::Kind;
-    const QString frame = QStringLiteral("FRACONTROLE");
-    QList<FormFrame::Control> rows{{K::Frame, frame, parent, 120, 720, width, 1680}};
-    for (const KeyOption& o : options)
-        rows << FormFrame::Control{K::Option, QString::fromLatin1(o.name), frame, o.left, 240, o.width, 285, QString::fromUtf8(o.caption)};
-    rows << FormFrame::Control{K::Label, kindLabel, frame, 120, 660, width - 240, 330, kindCaption}
-         << FormFrame::Control{K::TextBox, QStringLiteral("TXTNUMERO"), frame, 120, 1080, width - 240, 390, {}, 0, 60};
+    QList<FormFrame::Control> rows{{K::Frame, box, parent, 120, 720, width, 1680}};
+    for (const KeyOption& o : options) rows << FormFrame::Control{K::Option, o.name, box, o.left, 240, o.width, 285, QString::fromUtf8(o.caption)};
+    rows << FormFrame::Control{K::Label, kindLabel, box, 120, 660, width - 240, 330, kindCaption}
+         << FormFrame::Control{K::TextBox, QStringLiteral("TXTNUMERO"), box, 120, 1080, width - 240, 390, {}, 0, 60};
     return rows;
+}
+
+QList<FormFrame::Control> keyFrameInColumn(const FormFrame::Name& box, const QString& parent, const QString& caption,
+                                           const FormFrame::Name& kindLabel, const QString& kindCaption, const QList<KeyOption>& options) {
+    using K = FormFrame::Kind;
+    using C = FormFrame::Control;
+    QList<C> rows{C::inBox(K::Frame, box, parent, caption)};
+    int column = 0;
+    for (const KeyOption& o : options) rows << C::inCell(K::Option, o.name, box, 0, column++, QString::fromUtf8(o.caption));
+    rows << C::inCell(K::Label, kindLabel, box, 1, 0, kindCaption);
+    C key = C::inCell(K::TextBox, QStringLiteral("TXTNUMERO"), box, 1, 1, {}, int(options.size()));
+    key.length = 60;
+    return rows << key;
 }
 
 } // namespace viewer

@@ -48,20 +48,27 @@ int filterKey(const KeyKind& kind, int key, int* typedP = nullptr);
 std::optional<QString> enterStop(const KeyKind& kind, const QString& typed);
 // The key as leaving the box leaves it.
 QString leftKey(const KeyKind& kind, const QString& typed);
-// One option of the key frame that picks a kind: its name, caption and place across the frame.
+// One option of the key frame that picks a kind: its name (naming, where the screen gives it,
+// the member the option fills), caption and place across the frame.
 struct KeyOption {
-    const char* name;
+    FormFrame::Name name;
     const char* caption;
     int left, width;   // twips
     const char* kind = nullptr;   // the kind it picks, where the screen's key search wires it
     // When picking it moves the focus to the key box; Begun: in every state but "INICIAR".
     enum class Focus { Always, Never, Begun } focus = Focus::Always;
 };
-// A viewer's key frame as rows of the frame's control list: FRACONTROLE inside `parent` (at
+// A viewer's key frame as rows of the frame's control list: the frame `box` inside `parent` (at
 // the left, under the step list), the kind options in a row, the kind label, and the key box
-// TXTNUMERO, as long as the longest key column (the serial).
-QList<FormFrame::Control> keyFrame(const QString& parent, int width, const QString& kindLabel, const QString& kindCaption,
-                                   const QList<KeyOption>& options);
+// TXTNUMERO, as long as the longest key column (the serial). Each name that names a member of
+// the screen fills it when the list is set.
+QList<FormFrame::Control> keyFrame(const FormFrame::Name& box, const QString& parent, int width, const FormFrame::Name& kindLabel,
+                                   const QString& kindCaption, const QList<KeyOption>& options);
+// The same frame, with its caption, laid out at the end of its parent's column (a page of the
+// screen's tabs): the options across its first row, the kind label under the first and the key
+// box beside it, taking what the row leaves.
+QList<FormFrame::Control> keyFrameInColumn(const FormFrame::Name& box, const QString& parent, const QString& caption,
+                                           const FormFrame::Name& kindLabel, const QString& kindCaption, const QList<KeyOption>& options);
 
 // A viewer's key box over its own box and kind label.
 class KeyBox {

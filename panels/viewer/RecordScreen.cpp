@@ -6,6 +6,8 @@
 #include "platform/TabStrip.h"
 #include "platform/Ui.h"
 
+#include <QVBoxLayout>
+
 namespace viewer {
 
 namespace {
@@ -43,9 +45,8 @@ RecordScreen::RecordScreen(const Member& m) : FormFrame(optionsOf(m)), m_member(
         traps.insert(p, {QString::fromLatin1(code), names.value(p, p)});
     }
     setTrapCodes(traps);
-    if (m.keySearch) {
-        buildKeySearch();
-    } else {
+    // A key search's rows fill the screen's own members: it is built from the screen's constructor.
+    if (!m.keySearch) {
         CMBSEL->setVisible(false);
         BTCANCELAR->setVisible(false);
         LBLAJUDA->setVisible(false);
@@ -360,7 +361,11 @@ void RecordScreen::GRIDDADOS_Click() {
 
 void RecordScreen::buildKeySearch() {
     const KeySearch& k = *m_member.keySearch;
-    setControls(k.rows + keyFrame(k.frame, k.width, k.kindLabel, k.kindCaption, k.options) + k.after);
+    // The record's key as the gate admits it, in a hidden label after the rows.
+    const QList<Control> frame = k.inColumn ? keyFrameInColumn(k.box, k.frame, *k.inColumn, k.kindLabel, k.kindCaption, k.options)
+                                            : keyFrame(k.box, k.frame, k.width, k.kindLabel, k.kindCaption, k.options);
+    setControls(k.rows + frame + k.after + QList<Control>{{Kind::Field, k.found, {}}});
+    if (k.inColumn) stretchGrid(k.box, -1, int(k.options.size()));
     CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
     TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
     auto* kindLabel = control<ui::Label>(k.kindLabel);
@@ -368,28 +373,36 @@ void RecordScreen::buildKeySearch() {
     m_keyBox.emplace(TXTNUMERO, kindLabel, k.kinds, k.countsLetter);
     if (k.followsOption) m_keyBox->setOptionBox(CMBOPCAO);
     for (const KeyOption& o : k.options) {
-        const QString name = QString::fromLatin1(o.name);
+        const QString name = o.name;
         control<ui::OptionButton>(name)->Click = [this, name] { OPTION_Click(name); };
     }
     TXTNUMERO->KeyPress = [this](int& key) { keyPress(key); };
     if (k.completesOnLeaving) TXTNUMERO->LostFocus = [this] { TXTNUMERO_LostFocus(); };
-    // The record's key as the gate admitted it, and the list the key finds.
-    m_found = new ui::Label(k.found, this, QString(), false);
-    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
-    GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+    m_found = control<ui::Label>(k.found);
+    // The list the key finds.
+    if (k.list.isEmpty()) {
+        GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
+        GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+    } else {
+        QWidget* frame = widget(k.list);
+        GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), frame, 1, 1);
+        (new QVBoxLayout(frame))->addWidget(GRIDDADOS);
+    }
 }
 
 void RecordScreen::OPTION_Click(const QString& option) {
     proc(option + QStringLiteral("_Click"), [this, &option] {
         const KeySearch& k = *m_member.keySearch;
         for (const KeyOption& o : k.options) {
-            if (option != QLatin1String(o.name)) continue;
+            if (option != o.name) continue;
             control<ui::OptionButton>(option)->setValue(true);
             for (const QString& w : k.shownOnChoice) widget(w)->setVisible(true);
             for (const QString& w : k.hiddenOnChoice) widget(w)->setVisible(false);
             const bool focus = o.focus == KeyOption::Focus::Always || (o.focus == KeyOption::Focus::Begun && state() != QLatin1String("INICIAR"));
+            if (!k.kindCode.isEmpty()) control<ui::Label>(k.kindCode)->setCaption(QString::fromLatin1(o.kind));
             const KeyKind* kind = m_keyBox->choose(QString::fromLatin1(o.kind), focus);
             if (kind && k.namesOption) CMBOPCAO->setText_(kind->label);
+            if (kind && k.promptsOnHelp) LBLAJUDA->setCaption(kind->prompt);
         }
     });
 }

@@ -46,14 +46,23 @@ struct Annex {
 // A record screen that finds its record by a typed key of several kinds: its own steps in
 // "INICIAR"; in "INFORMAR" its choice frame with the key frame inside (an option per kind, the
 // kind label, the key box TXTNUMERO); in "SEL" the record whose key the area's gate admitted.
+// Its rows may name the screen's members they fill (TESRON_MEMBER_OF): the screen builds them
+// (RecordScreen::buildKeySearch) once those members stand.
 struct KeySearch {
     QList<FormFrame::Control> rows;    // the choice frame and what stands in it before the key frame
     QString frame;                     // the key frame's parent
+    FormFrame::Name box = QStringLiteral("FRACONTROLE");   // the key frame
     int width = 0;                     // the key frame's
-    QString kindLabel;                 // the label naming the kind, and its caption as designed
+    FormFrame::Name kindLabel;         // the label naming the kind, and its caption as designed
     QString kindCaption;
     QList<KeyOption> options;          // each names its kind and when it takes the focus
     QList<FormFrame::Control> after;   // the choice frame's rows after the key frame
+    // Set: the key frame stands at the end of its parent's column with this caption (a page of
+    // the screen's tabs), not placed under the step list; the key box takes what its row leaves.
+    std::optional<QString> inColumn;
+    QString list;                      // the frame the found list fills; empty: the form, under the choice frame
+    FormFrame::Name kindCode;          // a label of the rows a chosen kind writes its code into; empty: none
+    bool promptsOnHelp = false;        // a chosen kind's prompt shows on the help line
     QList<KeyKind> kinds;
     bool countsLetter = false;         // the label's letter passes once per Backspace
     bool followsOption = false;        // the typed keys follow the lookup option (CMBOPCAO)
@@ -61,7 +70,7 @@ struct KeySearch {
     bool completesOnLeaving = false;   // leaving the box completes the key
     bool refocusesOnStop = false;      // Enter that looks nothing up leaves the focus in the box
     QStringList shownOnChoice, hiddenOnChoice;   // controls a chosen kind shows and hides
-    QString found = QStringLiteral("LBLOS");       // the hidden label the gate writes the record's key into
+    FormFrame::Name found = QStringLiteral("LBLOS");   // the hidden label the gate writes the record's key into
     // The area's gate over the typed key of the kind the label names, for the step: shows the
     // record's key in `found` and admits it, or says why not.
     std::function<step::Verdict(ui::Label* found, qint64 pke, const QString& kind, const QString& typed)> gate;
@@ -121,6 +130,8 @@ public:
 
     const TabPlan& plan() const { return m_plan; }
     // Opens a screen modally handing over the caller context and these labels as they stand.
+    // The screen comes by name: the NF-e detail screens' caller switch keys its rows (which
+    // labels an opener hands over) by the screen's registered name.
     void openWith(const QString& form, const QString& context, const QStringList& labels);
     void takeHandOver(const HandOver& h) override;
 
@@ -160,6 +171,9 @@ protected:
     step::Verdict validate() override;
     // The key search's gate admitted the typed key: the record's list or the record itself.
     virtual void keyAdmitted() { INICIAR_TELA(); }
+    // Makes the key search's controls from its rows, filling the members they name: the first
+    // thing a screen with a key search does in its constructor.
+    void buildKeySearch();
 
 private:
     Member m_member;
@@ -176,7 +190,6 @@ private:
     void hideBareGrids();
     void buildSearch();
     void buildBanner();
-    void buildKeySearch();
     void keyPress(int& key);
     void showSearch();
 };

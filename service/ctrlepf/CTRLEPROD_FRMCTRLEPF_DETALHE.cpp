@@ -38,14 +38,11 @@ QGridLayout* grid(QWidget* f, int columns) {
     return g;
 }
 
-// The screen's row of the viewer kit: its codes and its key search over the order's keys.
-viewer::Member viewerRow() {
-    viewer::Member m;
-    m.name = QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE");
-    m.caption = QStringLiteral("CTRL EPF -CSTA DETALHE");
-    m.title = QStringLiteral("CTRL EPF-DETALHE");
-    m.formCode = 303;
-    m.stopsIdle = false;
+// The screen's row of the viewer kit: its codes and its key search over the order's keys, whose
+// rows fill the screen's members.
+viewer::Member viewerRow(CTRLEPROD_FRMCTRLEPF_DETALHE& s) {
+    viewer::Member m{.name = QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"), .caption = QStringLiteral("CTRL EPF -CSTA DETALHE"),
+                     .title = QStringLiteral("CTRL EPF-DETALHE"), .formCode = 303, .stopsIdle = false};
     m.codes = {{"Form_Load", "Y-0303-00000"}, {"IDENTIFICAR_FORMULARIO", "Y-0303-00001"}, {"INICIAR_TELA", "Y-0303-00002"},
                {"LIMPAR_CAMPOS", "Y-0303-00003"}, {"CARREGAR_COMBO", "Y-0303-00004"}, {"MOSTRAR_BOTOES", "Y-0303-00005"},
                {"MOSTRAR_OBJETOS", "Y-0303-00006"}, {"CONSISTE", "Y-0303-00007"}, {"CARREGAR_GRIDCONSULTA", "Y-0303-00008"},
@@ -67,25 +64,27 @@ viewer::Member viewerRow() {
     const QString opcao = QStringLiteral("FRAOPCAO"), sitreg = QStringLiteral("FRASITREG");
     viewer::KeySearch k;
     k.rows = {
-        {K::Frame, opcao, {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Frame, TESRON_MEMBER_OF(s, FRAOPCAO), {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
         {K::TypingComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
     };
     k.frame = opcao;
+    k.box = TESRON_MEMBER_OF(s, FRACONTROLE);
     k.width = 5400;
-    k.kindLabel = QStringLiteral("LBLMOSTRARNR");
+    k.kindLabel = TESRON_MEMBER_OF(s, LBLMOSTRARNR);
     k.kindCaption = orderkey::kind(QStringLiteral("CTRLI"))->label;
-    k.options = {{"OPTCTRLI", "CTRL INTERNO", 120, 1900, "CTRLI", F::Never},
-                 {"OPTSERIE", "NR.SERIE", 2100, 1600, "SERIE", F::Never},
-                 {"OPTOS", "OS", 3800, 1000, "OS", F::Begun}};
+    k.options = {{TESRON_MEMBER_OF(s, OPTCTRLI), "CTRL INTERNO", 120, 1900, "CTRLI", F::Never},
+                 {TESRON_MEMBER_OF(s, OPTSERIE), "NR.SERIE", 2100, 1600, "SERIE", F::Never},
+                 {TESRON_MEMBER_OF(s, OPTOS), "OS", 3800, 1000, "OS", F::Begun}};
     k.after = {
-        {K::Frame, sitreg, opcao, 5640, 720, 3240, 660, QStringLiteral("REGISTROS")},
-        {K::Option, QStringLiteral("OPTPENDENTE"), sitreg, 120, 300, 1500, 285, QStringLiteral("PENDENTE")},
-        {K::Option, QStringLiteral("OPTTODOS"), sitreg, 1700, 300, 1400, 285, QStringLiteral("TODOS")},
+        {K::Frame, TESRON_MEMBER_OF(s, FRASITREG), opcao, 5640, 720, 3240, 660, QStringLiteral("REGISTROS")},
+        {K::Option, TESRON_MEMBER_OF(s, OPTPENDENTE), sitreg, 120, 300, 1500, 285, QStringLiteral("PENDENTE")},
+        {K::Option, TESRON_MEMBER_OF(s, OPTTODOS), sitreg, 1700, 300, 1400, 285, QStringLiteral("TODOS")},
         // Never shown on this screen.
-        {K::Frame, QStringLiteral("FRAIBM52S"), opcao},
-        {K::TextBox, QStringLiteral("TXT52S"), QStringLiteral("FRAIBM52S")},
+        {K::Frame, TESRON_MEMBER_OF(s, FRAIBM52S), opcao},
+        {K::TextBox, TESRON_MEMBER_OF(s, TXT52S), QStringLiteral("FRAIBM52S")},
     };
+    k.found = TESRON_MEMBER_OF(s, LBLOS);
     // Every kind lets the label's letter in (counted); none refuses it alone or completes the
     // label on leaving. The typed keys follow the lookup option, which also takes a 52S label
     // as free text, and a chosen kind names itself there.
@@ -102,27 +101,16 @@ viewer::Member viewerRow() {
 
 } // namespace
 
-CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : RecordScreen(viewerRow()) {
+CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : RecordScreen(viewerRow(*this)) {
+    buildKeySearch();
     BtSair->setText(QStringLiteral("&Sair"));
     BtSair->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
     BTCANCELAR->setText(QStringLiteral("&Cancelar"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BTAJUDA->setText(QStringLiteral("AJUDA"));
-    LBLOS = found();
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
-    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
     OPTCTRLI->setValue(true);
-    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
-    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
-    LBLMOSTRARNR = control<ui::Label>(QStringLiteral("LBLMOSTRARNR"));
-    FRASITREG = control<ui::Frame>(QStringLiteral("FRASITREG"));
-    OPTPENDENTE = control<ui::OptionButton>(QStringLiteral("OPTPENDENTE"));
-    OPTTODOS = control<ui::OptionButton>(QStringLiteral("OPTTODOS"));
     OPTTODOS->setValue(true);
-    FRAIBM52S = control<ui::Frame>(QStringLiteral("FRAIBM52S"));
     FRAIBM52S->setVisible(false);
-    TXT52S = control<ui::TextBox>(QStringLiteral("TXT52S"));
     buildTabs();
     // The record's tabs: the supplier's quote, costs and the customer's position only on a
     // supplier service account 3; the return and the forecasts when the record has them; "RMA"

@@ -15,7 +15,6 @@
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 #include "service/fichaentrada/EntrySheetRules.h"
-#include "common/Screens.h"
 
 #include <QGridLayout>
 #include <algorithm>
@@ -57,33 +56,57 @@ bool isItautec(const QString& party) {
     return parse::whole(party) == kPartyItautec;
 }
 
+// The screen's row of the viewer kit: its key search over the order's keys on its search tab,
+// whose rows fill the screen's members.
+viewer::Member viewerRow(ZIVEZUVA_FRMCSTA_FICHAENTRADA& s) {
+    viewer::Member m{.name = ZIVEZUVA_FRMCSTA_FICHAENTRADA::registeredName(), .caption = QStringLiteral("FICHA DE ENTRADA - ORDEM DE SERVIÇO"),
+                     .title = QStringLiteral("CSTA FICHA ENTRADA OS"), .formCode = 288, .stopsIdle = false};
+    using K = FormFrame::Kind;
+    using F = viewer::KeyOption::Focus;
+    viewer::KeySearch k;
+    k.frame = QStringLiteral("FRAPESQUISA");
+    k.inColumn = QStringLiteral("PESQUISAR POR");
+    k.box = TESRON_MEMBER_OF(s, FRACONTROLE);
+    k.kindLabel = TESRON_MEMBER_OF(s, LBLMOSTRAOS);
+    k.kindCaption = orderkey::kind(QStringLiteral("CTRLI"))->label;
+    k.options = {{TESRON_MEMBER_OF(s, OPTOS), "OS", 0, 0, "OS", F::Begun},
+                 {TESRON_MEMBER_OF(s, OPTSERIE), "NR.SERIE", 0, 0, "SERIE", F::Begun},
+                 {TESRON_MEMBER_OF(s, OPTCTRLI), "CTRL INTERNO", 0, 0, "CTRLI", F::Begun}};
+    // The chosen kind's code, which the gate takes, and its prompt on the help line.
+    k.after = {{K::Field, TESRON_MEMBER_OF(s, LBLCTRL), {}}};
+    k.kindCode = QStringLiteral("LBLCTRL");
+    k.promptsOnHelp = true;
+    k.list = QStringLiteral("FRARESULTADO");
+    // The serial keeps the label's letter out and, like every kind here, starts an empty key.
+    k.kinds = orderkey::kinds({"OS", "SERIE", "CTRLI"});
+    k.kinds[0].prompt = QStringLiteral("INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER");
+    k.kinds[1].labelLetter = k.kinds[1].keepsKeyOnChoice = false;
+    k.kinds[1].prompt = QStringLiteral("INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER");
+    k.kinds[2].prompt = QStringLiteral("INFORME O CONTROLE INTERNO DO PRODUTO E TECLE ENTER");
+    k.countsLetter = true;
+    k.found = TESRON_MEMBER_OF(s, LBLOS);
+    // A key the gate refuses leaves no order on the screen.
+    k.gate = [&s](ui::Label* found, qint64 pke, const QString&, const QString& typed) {
+        found->setCaption(QString());
+        const qint64 nr = orderkey::admitted(pke, s.LBLCTRL->Caption(), typed);
+        if (nr <= 0) return step::Verdict::refuse();
+        found->setCaption(QString::number(nr));
+        return step::Verdict::admit();
+    };
+    m.keySearch = k;
+    return m;
+}
+
 } // namespace
 
-ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
-      Options o;
-      o.title = QStringLiteral("CSTA FICHA ENTRADA OS");
-      o.formCode = 288;
-      return o;
-  }()) {
-    setObjectName(registeredName());
-    setWindowTitle(QStringLiteral("FICHA DE ENTRADA - ORDEM DE SERVIÇO"));
+ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : RecordScreen(viewerRow(*this)) {
     BTAJUDA->setText(QStringLiteral("AJUDA"));
     BtSair->setText(QStringLiteral("&Sair"));
     BTCANCELAR->setText(QStringLiteral("Cancelar"));
-    LBLOS = new ui::Label(QStringLiteral("LBLOS"), this, QString(), false);
-    LBLCTRL = new ui::Label(QStringLiteral("LBLCTRL"), this, QString(), false);
     buildTop();
     buildOrderTab();
     buildEntryTabs();
     buildSearchTabs();
-    // The serial keeps the label's letter out and, like every kind here, starts an empty key.
-    QList<viewer::KeyKind> kinds = orderkey::kinds({"OS", "SERIE", "CTRLI"});
-    kinds[0].prompt = QStringLiteral("INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER");
-    kinds[1].labelLetter = kinds[1].keepsKeyOnChoice = false;
-    kinds[1].prompt = QStringLiteral("INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER");
-    kinds[2].prompt = QStringLiteral("INFORME O CONTROLE INTERNO DO PRODUTO E TECLE ENTER");
-    m_key.emplace(TXTNUMERO, LBLMOSTRAOS, kinds, true);
-    m_key->countLettersIn(&P_DIGITADOS);
     // The record's tabs, shown and corrected: the order and its sheet, the photo when the product
     // has one (never while correcting); the search's pages go.
     const auto never = [] { return false; };
@@ -99,14 +122,10 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
     declareStates();
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
     TXT52S->LostFocus = [this] { TXT52S_LostFocus(); };
     MSKBOD->KeyPress = [this](int& k) { MSKBOD_KeyPress(k); };
     MSKLCD->KeyPress = [this](int& k) { MSKLCD_KeyPress(k); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
     BtAlterar->Click = [this] { BtAlterar_Click(); };
     BTSALVAR->Click = [this] { BTSALVAR_Click(); };
     BTAGENDADO->Click = [this] { BTAGENDADO_Click(); };
@@ -273,10 +292,8 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildOrderTab() {
         h->addWidget(*pct, 1);
     }
 
-    // Tab 3: the work queue.
+    // Tab 3: the work queue (the key search's list).
     FRARESULTADO = pageFrame(TABGERAL, 3, QStringLiteral("FRARESULTADO"), QString());
-    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
-    (new QVBoxLayout(FRARESULTADO))->addWidget(GRIDDADOS);
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildEntryTabs() {
@@ -487,23 +504,10 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildEntryTabs() {
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildSearchTabs() {
     FRAPESQUISA = pageFrame(TABGERAL, 4, QStringLiteral("FRAPESQUISA"), QStringLiteral("PESQUISA DETALHADA"));
     auto* v = new QVBoxLayout(FRAPESQUISA);
-    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAPESQUISA, QStringLiteral("PESQUISAR POR"));
-    v->addWidget(FRACONTROLE);
-    auto* g = new QGridLayout(FRACONTROLE);
-    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
-    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRACONTROLE, QStringLiteral("NR.SERIE"));
-    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRL INTERNO"));
-    g->addWidget(OPTOS, 0, 0);
-    g->addWidget(OPTSERIE, 0, 1);
-    g->addWidget(OPTCTRLI, 0, 2);
-    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, orderkey::kind(QStringLiteral("CTRLI"))->label);
-    LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
+    // The key frame heads the page, and the work queue is the list it fills.
+    buildKeySearch();
     LBLMOSTRAOS->setMinimumWidth(ui::twips(2400));
-    g->addWidget(LBLMOSTRAOS, 1, 0);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
-    TXTNUMERO->setMaxLength(60);   // the longest key column (the serial)
-    g->addWidget(TXTNUMERO, 1, 1, 1, 3);
-    g->setColumnStretch(3, 1);
+    keyBox().countLettersIn(&P_DIGITADOS);
     FRARAZAOSOCIAL = new ui::Frame(QStringLiteral("FRARAZAOSOCIAL"), FRAPESQUISA, QStringLiteral("RAZÃO SOCIAL"));
     v->addWidget(FRARAZAOSOCIAL);
     (new QVBoxLayout(FRARAZAOSOCIAL))
@@ -520,29 +524,6 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::Form_Load() {
         CALEND->setValue(ui::Date());
         setState(S_INICIAR);
         INICIAR_TELA();
-    });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::INICIAR_TELA() {
-    proc(QStringLiteral("INICIAR_TELA"), [this] {
-        if (state() == S_INICIAR) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (state() == S_SEL) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::IDENTIFICAR_FORMULARIO() {
-    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
-        LBLCFS->setCaption(QStringLiteral("288"));
-        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(288));
-        LBLPRC->setCaption(QString::number(OBTER_PRC(LBLSELECAO->Caption())));
-        CMBSEL->Clear();
-        if (!LBLPRC->Caption().isEmpty())
-            CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
     });
 }
 
@@ -682,7 +663,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS() {
             // The key box is where the next key goes: its tab is the one in front.
             TABGERAL->setTab(4);
             OPTCTRLI->setValue(true);
-            OPTCTRLI_Click();
+            OPTION_Click(QStringLiteral("OPTCTRLI"));
         } else if (s == S_ALTERAR) {
             viewer::showRecord(m_tabs);
             setSheetEditable(true);
@@ -705,42 +686,6 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS() {
                            static_cast<QWidget*>(CHKRECEBIDA), static_cast<QWidget*>(CHKDIVERGENTE), static_cast<QWidget*>(MSKBOD),
                            static_cast<QWidget*>(MSKLCD)})
             w->setEnabled(entering);
-    });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CMBSEL_Click() {
-    proc(QStringLiteral("CMBSEL_Click"), [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPKE->setCaption(QString::number(OBTER_PKE(CMBSEL->Text())));
-        setState(S_INFORMAR);
-        INICIAR_TELA();
-    });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::chooseKind(ui::OptionButton* option, const QString& code) {
-    option->setValue(true);
-    LBLCTRL->setCaption(code);
-    if (const viewer::KeyKind* k = m_key->choose(code, state() != S_INICIAR)) LBLAJUDA->setCaption(k->prompt);
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::OPTOS_Click() {
-    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, QStringLiteral("OS")); });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::OPTSERIE_Click() {
-    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, QStringLiteral("SERIE")); });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::OPTCTRLI_Click() {
-    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, QStringLiteral("CTRLI")); });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::TXTNUMERO_KeyPress(int& key) {
-    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        m_key->press(key, [this] {
-            setState(S_SEL);
-            if (check().admitted()) INICIAR_TELA();
-        });
     });
 }
 
@@ -950,13 +895,8 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_DADOS() {
 step::Verdict ZIVEZUVA_FRMCSTA_FICHAENTRADA::validate() {
     const step::Verdict refused = step::Verdict::refuse();
     const QString s = state();
-    if (s == S_SEL) {
-        LBLOS->setCaption(QString());
-        const qint64 nr = orderkey::admitted(LBLPKE->Caption().toLongLong(), LBLCTRL->Caption(), TXTNUMERO->text());
-        if (nr <= 0) return refused;
-        LBLOS->setCaption(QString::number(nr));
-        return step::Verdict::admit();
-    }
+    // The lookup is the key search's gate.
+    if (s == S_SEL) return RecordScreen::validate();
     if (s != S_ENCERRAR) return step::Verdict::admit();
     const QString serial = TXTSERIE->text();
     if (!serial.isEmpty() && serial != cap(QStringLiteral("LBLSERIE"))) {
@@ -998,23 +938,6 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BtAlterar_Click() {
     proc(QStringLiteral("BtAlterar_Click"), [this] {
         setState(S_ALTERAR);
         INICIAR_TELA();
-    });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTCANCELAR_Click() {
-    proc(QStringLiteral("BTCANCELAR_Click"), [this] {
-        setState(S_INICIAR);
-        INICIAR_TELA();
-    });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BtSair_Click() {
-    proc(QStringLiteral("BtSair_Click"), [this] { Unload(); });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTAJUDA_Click() {
-    proc(QStringLiteral("BTAJUDA_Click"), [this] {
-        screens::open(screens::HelpHub{});
     });
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <optional>
-#include "common/Frame.h"
-#include "panels/viewer/KeyBox.h"
+#include "panels/viewer/RecordScreen.h"
 #include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
@@ -17,7 +15,7 @@
 // customers' label data and the accessories) beside the order's header, found by order
 // number, serial or internal control label, and corrected under step 486. It opens on the
 // signed-in user's work queue, with no order, whoever opens it.
-class ZIVEZUVA_FRMCSTA_FICHAENTRADA : public FormFrame {
+class ZIVEZUVA_FRMCSTA_FICHAENTRADA : public viewer::RecordScreen {
     Q_OBJECT
 public:
     ZIVEZUVA_FRMCSTA_FICHAENTRADA();
@@ -37,15 +35,13 @@ public:
     ui::Frame* FRAFOTO;
     ui::Label* PCTPRODUTO;
     ui::Label* PCTPRODUTOA;
-    ui::Frame* FRARESULTADO;
-    ui::FlexGrid* GRIDDADOS;
+    ui::Frame* FRARESULTADO;   // the key search's list (GRIDDADOS) fills it
     ui::Frame* FRAPESQUISA;
     ui::Frame* FRACONTROLE;
     ui::OptionButton* OPTOS;
     ui::OptionButton* OPTSERIE;
     ui::OptionButton* OPTCTRLI;
     ui::Label* LBLMOSTRAOS;
-    ui::TextBox* TXTNUMERO;
     ui::Frame* FRARAZAOSOCIAL;
 
     ui::TabStrip* TABOS;
@@ -112,22 +108,12 @@ public:
     QString cap(const QString& name) const { return L(name)->Caption(); }
 
     void Form_Load() override;
-    void INICIAR_TELA() override;
     void LIMPAR_CAMPOS() override;
-    void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CMBSEL_Click() override;
-    void BTCANCELAR_Click() override;
-    void BtSair_Click() override;
-    void BTAJUDA_Click() override;
 
-    void OPTOS_Click();
-    void OPTSERIE_Click();
-    void OPTCTRLI_Click();
-    void TXTNUMERO_KeyPress(int& key);
     void MSKBOD_KeyPress(int& key);
     void MSKLCD_KeyPress(int& key);
     void TXT52S_KeyPress(int& key);
@@ -160,7 +146,6 @@ private:
     ui::Label* hidden(const QString& name, QWidget* parent);
     // Inputs of the entry sheet made editable or read-only together.
     void setSheetEditable(bool on);
-    void chooseKind(ui::OptionButton* option, const QString& code);
     void showEntryInputs();
     void declareStates();
     // The entry-sheet tab `tab` in front, where a refusal sends the focus.
@@ -168,6 +153,5 @@ private:
     QStringList accessoryAnswers() const;
     QList<ui::Label*> m_values;
     QString m_loadedSheet;   // the entry sheet as stored when the order was shown
-    std::optional<viewer::KeyBox> m_key;
     viewer::TabPlan m_tabs;
 };

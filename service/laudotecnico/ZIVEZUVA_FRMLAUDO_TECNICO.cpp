@@ -66,13 +66,11 @@ void printWrapped(ui::Printer& p, const QString& text) {
     }
 }
 
-// The screen's row of the viewer kit: its codes and its key search over the order's keys.
-viewer::Member viewerRow() {
-    viewer::Member m;
-    m.name = QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO");
-    m.caption = m.title = QStringLiteral("LAUDO TÉCNICO");
-    m.formCode = 274;
-    m.stopsIdle = false;
+// The screen's row of the viewer kit: its codes and its key search over the order's keys, whose
+// rows fill the screen's members.
+viewer::Member viewerRow(ZIVEZUVA_FRMLAUDO_TECNICO& s) {
+    viewer::Member m{.name = QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO"), .caption = QStringLiteral("LAUDO TÉCNICO"),
+                     .title = QStringLiteral("LAUDO TÉCNICO"), .formCode = 274, .stopsIdle = false};
     m.codes = {{"Form_Load", "K-0274-00000"}, {"IDENTIFICAR_FORMULARIO", "K-0274-00001"}, {"BTCONFIRMAR_Click", "K-0274-00003"},
                {"BtImp_Click", "K-0274-00004"}, {"CMBOPCAO_Click", "K-0274-00005"}, {"BTCANCELAR_Click", "K-0274-00006"},
                {"BtSair_Click", "K-0274-00007"}, {"GRIDDADOS_Click", "K-0274-00010"}, {"CMBSEL_Click", "K-0274-00011"},
@@ -86,19 +84,21 @@ viewer::Member viewerRow() {
     const QString opcao = QStringLiteral("FRAOPCAO");
     viewer::KeySearch k;
     k.rows = {
-        {K::Frame, opcao, {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE")},
+        {K::Frame, TESRON_MEMBER_OF(s, FRAOPCAO), {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
         {K::ComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
         {K::Label, QStringLiteral("LBLOPSELECIONADA_T"), opcao, 5640, 780, 2400, 285, QStringLiteral("OPÇÃO SELECIONADA -.:")},
-        {K::Label, QStringLiteral("LBLOPSELECIONADA"), opcao, 5640, 1080, 5880, 600},
+        {K::Label, TESRON_MEMBER_OF(s, LBLOPSELECIONADA), opcao, 5640, 1080, 5880, 600},
     };
     k.frame = opcao;
+    k.box = TESRON_MEMBER_OF(s, FRACONTROLE);
     k.width = 5400;
-    k.kindLabel = QStringLiteral("LBLMOSTRAOS");
+    k.kindLabel = TESRON_MEMBER_OF(s, LBLMOSTRAOS);
     k.kindCaption = orderkey::kind(QStringLiteral("CTRLI"))->label;
-    k.options = {{"OPTOS", "OS", 120, 1000, "OS", F::Begun},
-                 {"OPTSERIE", "NR.SERIE", 1200, 1600, "SERIE", F::Always},
-                 {"OPTCTRLI", "CTRL INTERNO", 2900, 1900, "CTRLI", F::Never}};
+    k.options = {{TESRON_MEMBER_OF(s, OPTOS), "OS", 120, 1000, "OS", F::Begun},
+                 {TESRON_MEMBER_OF(s, OPTSERIE), "NR.SERIE", 1200, 1600, "SERIE", F::Always},
+                 {TESRON_MEMBER_OF(s, OPTCTRLI), "CTRL INTERNO", 2900, 1900, "CTRLI", F::Never}};
+    k.found = TESRON_MEMBER_OF(s, LBLOS);
     k.kinds = orderkey::kinds({"OS", "CTRLI", "SERIE"});
     k.countsLetter = k.completesOnLeaving = k.refocusesOnStop = true;
     k.gate = orderkey::admit;
@@ -108,23 +108,16 @@ viewer::Member viewerRow() {
 
 } // namespace
 
-ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : RecordScreen(viewerRow()) {
+ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : RecordScreen(viewerRow(*this)) {
+    buildKeySearch();
     BTAJUDA->setText(QStringLiteral("AJUDA"));
     BtSair->setText(QStringLiteral("&Sair"));
     BTCANCELAR->setText(QStringLiteral("Cancelar"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    LBLOS = found();
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    LBLOPSELECIONADA = control<ui::Label>(QStringLiteral("LBLOPSELECIONADA"));
     LBLOPSELECIONADA->setBackColor(kLightYellow);
     LBLOPSELECIONADA->setWordWrap(true);
     LBLOPSELECIONADA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
-    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
-    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
-    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
     OPTCTRLI->setValue(true);
-    LBLMOSTRAOS = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
     LBLMOSTRAOS->setBackColor(kLightGreen);
     GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
     buildDetail();

@@ -45,13 +45,11 @@ ui::Label* caption(QWidget* parent, const QString& text, qint64 back = -1) {
     return l;
 }
 
-// The screen's row of the viewer kit: its codes and its key search over the order's keys.
-viewer::Member viewerRow() {
-    viewer::Member m;
-    m.name = ZIVEZUVA_FRMORDEMSERVICO::registeredName();
-    m.caption = QStringLiteral("OS");
-    m.title = QStringLiteral("DETALHE SERVIÇO");
-    m.formCode = 23;
+// The screen's row of the viewer kit: its codes and its key search over the order's keys, whose
+// rows fill the screen's members.
+viewer::Member viewerRow(ZIVEZUVA_FRMORDEMSERVICO& s) {
+    viewer::Member m{.name = ZIVEZUVA_FRMORDEMSERVICO::registeredName(), .caption = QStringLiteral("OS"),
+                     .title = QStringLiteral("DETALHE SERVIÇO"), .formCode = 23};
     m.codes = {{"Form_Load", "K-0023-00000"}, {"IDENTIFICAR_FORMULARIO", "K-0023-00001"}, {"INICIAR_TELA", "K-0023-00002"},
                {"LIMPAR_CAMPOS", "K-0023-00003"}, {"CARREGAR_COMBO", "K-0023-00004"}, {"MOSTRAR_BOTOES", "K-0023-00005"},
                {"MOSTRAR_OBJETOS", "K-0023-00006"}, {"CONSISTE", "K-0023-00007"}, {"CMBSEL_Click", "K-0023-00009"},
@@ -75,25 +73,27 @@ viewer::Member viewerRow() {
     const QString opcao = QStringLiteral("FRAOPCAO"), sitreg = QStringLiteral("FRASITREG"), ibm = QStringLiteral("FRAIBM52S");
     viewer::KeySearch k;
     k.rows = {
-        {K::Frame, opcao, {}, 120, 60, 8400, 2520, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Frame, TESRON_MEMBER_OF(s, FRAOPCAO), {}, 120, 60, 8400, 2520, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 4800, 330},
         {K::TypingComboBox, QStringLiteral("CMBOPCAO"), opcao, 5040, 300, 3240, 330},
-        {K::Frame, sitreg, opcao, 5040, 720, 3240, 660, QStringLiteral("REGISTROS")},
-        {K::Option, QStringLiteral("OPTTODOS"), sitreg, 120, 300, 1400, 285, QStringLiteral("TODOS")},
-        {K::Option, QStringLiteral("OPTPENDENTE"), sitreg, 1620, 300, 1500, 285, QStringLiteral("PENDENTE")},
+        {K::Frame, TESRON_MEMBER_OF(s, FRASITREG), opcao, 5040, 720, 3240, 660, QStringLiteral("REGISTROS")},
+        {K::Option, TESRON_MEMBER_OF(s, OPTTODOS), sitreg, 120, 300, 1400, 285, QStringLiteral("TODOS")},
+        {K::Option, TESRON_MEMBER_OF(s, OPTPENDENTE), sitreg, 1620, 300, 1500, 285, QStringLiteral("PENDENTE")},
     };
     k.frame = opcao;
+    k.box = TESRON_MEMBER_OF(s, FRACONTROLE);
     k.width = 4800;
-    k.kindLabel = QStringLiteral("LBLMOSTRARNR");
+    k.kindLabel = TESRON_MEMBER_OF(s, LBLMOSTRARNR);
     k.kindCaption = K_OS;
-    k.options = {{"OPTCTRLI", "CTRL INTERNO", 120, 1800, "CTRLI", F::Always},
-                 {"OPTSERIE", "NR.SERIE", 1980, 1440, "SERIE", F::Always},
-                 {"OPTOS", "OS", 3480, 1000, "OS", F::Begun}};
+    k.options = {{TESRON_MEMBER_OF(s, OPTCTRLI), "CTRL INTERNO", 120, 1800, "CTRLI", F::Always},
+                 {TESRON_MEMBER_OF(s, OPTSERIE), "NR.SERIE", 1980, 1440, "SERIE", F::Always},
+                 {TESRON_MEMBER_OF(s, OPTOS), "OS", 3480, 1000, "OS", F::Begun}};
     k.after = {
-        {K::Frame, ibm, opcao, 120, 720, 4800, 1680},
-        {K::Label, QStringLiteral("LBLMOSTRAOS"), ibm, 120, 300, 1200, 330, QStringLiteral("IBM52S")},
-        {K::TextBox, QStringLiteral("TXT52S"), ibm, 120, 720, 4560, 390, {}, 0, 60},
+        {K::Frame, TESRON_MEMBER_OF(s, FRAIBM52S), opcao, 120, 720, 4800, 1680},
+        {K::Label, TESRON_MEMBER_OF(s, LBLMOSTRAOS), ibm, 120, 300, 1200, 330, QStringLiteral("IBM52S")},
+        {K::TextBox, TESRON_MEMBER_OF(s, TXT52S), ibm, 120, 720, 4560, 390, {}, 0, 60},
     };
+    k.found = TESRON_MEMBER_OF(s, LBLOS);
     // The order number takes the label's letter too (the gate finds no order for it); no kind
     // here refuses the letter alone or completes the label on leaving. The typed keys follow
     // the lookup option, where a chosen kind names itself; the label box gives way to the key.
@@ -110,25 +110,13 @@ viewer::Member viewerRow() {
 
 } // namespace
 
-ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : RecordScreen(viewerRow()) {
+ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : RecordScreen(viewerRow(*this)) {
+    buildKeySearch();
     BTAJUDA->setText(QStringLiteral("AJUDA"));
     BtSair->setText(QStringLiteral("SAIR"));
     BTCANCELAR->setText(QStringLiteral("Cancelar"));
-    LBLOS = found();
-    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
-    FRASITREG = control<ui::Frame>(QStringLiteral("FRASITREG"));
-    OPTTODOS = control<ui::OptionButton>(QStringLiteral("OPTTODOS"));
     OPTTODOS->setValue(true);
-    OPTPENDENTE = control<ui::OptionButton>(QStringLiteral("OPTPENDENTE"));
-    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
-    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
     OPTCTRLI->setValue(true);
-    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
-    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
-    LBLMOSTRARNR = control<ui::Label>(QStringLiteral("LBLMOSTRARNR"));
-    FRAIBM52S = control<ui::Frame>(QStringLiteral("FRAIBM52S"));
-    LBLMOSTRAOS = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
-    TXT52S = control<ui::TextBox>(QStringLiteral("TXT52S"));
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(GRIDDADOS)}) addPanel(w);
     buildDetail();
     buildButtons();

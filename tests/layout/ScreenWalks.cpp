@@ -1310,7 +1310,7 @@ QList<Step> entrySheetWalk() {
     // An order shown, with the entry-sheet tab in front when `sheetTab` (its inner tabs walked too).
     auto shown = [informar](const char* order, bool sheetTab) {
         Sheet* f = informar();
-        f->OPTOS_Click();
+        f->OPTION_Click(QStringLiteral("OPTOS"));
         ui::sendKeys(f->TXTNUMERO, QString::fromLatin1(order) + QStringLiteral("\r"));
         if (sheetTab) f->TABGERAL->setTab(1);
         return f;
@@ -1355,7 +1355,7 @@ QList<Step> entrySheetWalk() {
                      [](ui::Form* f) { static_cast<Sheet*>(f)->BTSALVAR->click(); });
     steps << refused(QStringLiteral("RECUSADO"), [informar] {
                          Sheet* f = informar();
-                         f->OPTOS_Click();
+                         f->OPTION_Click(QStringLiteral("OPTOS"));
                          return static_cast<ui::Form*>(f);
                      }, typed("TXTNUMERO", QStringLiteral("999999")));
     return steps;
