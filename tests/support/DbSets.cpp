@@ -809,7 +809,10 @@ void DbSet::discard() {
 }
 
 void DbSet::buildSets(int count) {
-    count = std::min(count, kMaxSets);
+    // The whole pool a run may grow to (a set of each kind for each test at once), made while the
+    // server has nothing else to do: a set made during the run waits behind every running test's
+    // statements, and each later one behind it.
+    count = std::min(2 * count, kMaxSets);
     std::vector<std::unique_ptr<DbSet>> held(count);
     auto make = [&](int k) {
         const int fd = lockSet(k, true);

@@ -39,8 +39,9 @@ public:
     // than emptying the tables is worth (the benchmarks' books).
     void discard();
 
-    // Run start and end: makes `count` empty sets (the server builds them one after
-    // the other, so this is the run's only schema load), and drops every set.
+    // Run start and end: makes the empty sets of `count` tests at once, two each (one for each
+    // kind; the server builds them one after the other, so this is the run's only schema load),
+    // and drops every set.
     static void buildSets(int count);
     static void dropSets();
 
