@@ -158,6 +158,11 @@ struct RmxRecord {
     bool instalments() const { return tipoOpfi == QLatin1String("PARCELADO"); }   // the payment divides
     bool individual() const { return classe == QLatin1String("F"); }   // the recipient is a person (CPF, RG)
     bool company() const { return classe == QLatin1String("J"); }      // or a company (CNPJ, IE)
+    bool selsMarked() const { return sels == QLatin1String("S"); }     // an IBM process of its own
+    // The IBM processes of the automatic pallet.
+    bool palletProcess() const {
+        return psIbm == QLatin1String("DOA REPARO - PALLET AUTOMATICO") || psIbm == QLatin1String("EARLY LIFE-PALLET AUTOMATICO");
+    }
     // The freight account that asks for a carrier.
     bool carriedFreight() const {
         return nomeFrete == QLatin1String("ENTREGA C/FRETE-INCLUSO N.FISCAL") || nomeFrete == QLatin1String("ENTREGA C/FRETE-TRANSPORTADORA");

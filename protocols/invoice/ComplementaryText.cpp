@@ -3,168 +3,203 @@
 #include "common/RuleEngine.h"
 #include "protocols/invoice/InvoiceWriting.h"
 
+#include <QHash>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace invoice {
 
 namespace {
 
-// A condition on one value. Is and IsNot compare text exactly; In reads the value as a
-// number and holds when it equals one of the listed numbers (a text that is not a number
-// equals none); OneOf holds when the text is one of the texts split by "|".
-enum class Op { Is, IsNot, Empty, Filled, In, OneOf };
-struct Term {
-    const char* value;
-    Op op;
-    const char* arg = "";
-};
-// The first row of a group whose terms all hold gives the text; a row without text
+using R = RmxRecord;
+
+// A condition on the record's values.
+using When = std::function<bool(const R&)>;
+// The first row of a group whose conditions all hold gives the text; a row without text
 // composes none. Texts join pieces: {HEAD}, {ENTRYREF}, {SHORTREF}, {PAIR}, {W1} to {W3}
-// and the values by name.
+// and the record's values (valueOf).
 struct Row {
-    std::vector<Term> when;
+    std::vector<When> when;
     const char* text;
 };
 // A group is chosen by the pre-invoice type.
 struct Group {
-    const char* type;
+    qint64 type;
     std::vector<Row> rows;
 };
 
+// A restriction code, read as a number as the order's record states it: whole numbers only
+// name the listed codes.
+std::optional<qint64> numberIn(const QString& text) {
+    const auto m = Money::parse(text.trimmed());
+    if (!m || m->raw() % Money::kScale != 0) return std::nullopt;
+    return m->raw() / Money::kScale;
+}
+
+bool ibm(const R& r) { return r.ibm(); }
+bool notIbm(const R& r) { return !r.ibm(); }
+bool notFoc(const R& r) { return !r.foc(); }
+bool occEmpty(const R& r) { return r.occ.isEmpty(); }
+bool occFilled(const R& r) { return !r.occ.isEmpty(); }
+bool itemOccFilled(const R& r) { return r.itemOcc.has_value(); }
+bool rstrEmpty(const R& r) { return r.rstr.isEmpty(); }
+bool psIbmEmpty(const R& r) { return r.psIbm.isEmpty(); }
+bool palletProcess(const R& r) { return r.palletProcess(); }
+bool sels(const R& r) { return r.selsMarked(); }
+When rstrIn(std::initializer_list<qint64> codes) {
+    return [c = std::vector<qint64>(codes)](const R& r) {
+        const auto n = numberIn(r.rstr);
+        return n && std::find(c.begin(), c.end(), *n) != c.end();
+    };
+}
+When cpIbmIn(std::initializer_list<qint64> codes) {
+    return [c = std::vector<qint64>(codes)](const R& r) { return r.cpIbm && std::find(c.begin(), c.end(), *r.cpIbm) != c.end(); };
+}
+When ofeIs(qint64 code) {
+    return [code](const R& r) { return r.ofe == code; };
+}
+When stDevIsNot(qint64 code) {
+    return [code](const R& r) { return r.stDev != code; };
+}
+// The return classification (RECOM, GARANTIA) has no source on the screen: a row that asks
+// for one never holds.
+When returnIs(const char*) {
+    return [](const R&) { return false; };
+}
+
 constexpr const char* kNone = nullptr;
-const char* const kPallet = "DOA REPARO - PALLET AUTOMATICO|EARLY LIFE-PALLET AUTOMATICO";
 
 const std::vector<Group>& groups() {
-    using enum Op;
     static const std::vector<Group> g{
-        {"1", {
-            {{{"LBLTFC", IsNot, "FOC"}}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL REPARADO"},
-            {{{"LBLOCC", Empty}}, kNone},
-            {{{"LBLITEM_OCC", Filled}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - ORDEM COMPRA - {LBLOCC} ITEM - {LBLITEM_OCC}"},
-            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - ORDEM COMPRA - {LBLOCC}"},
+        {1, {
+            {{notFoc}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL REPARADO"},
+            {{occEmpty}, kNone},
+            {{itemOccFilled}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - ORDEM COMPRA - {OCC} ITEM - {ITEM_OCC}"},
+            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - ORDEM COMPRA - {OCC}"},
         }},
-        {"2", {
-            {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL SEM CONSERTO "},
-            {{{"LBLRSTR", Empty}}, kNone},
-            {{{"LBLRSTR", In, "1 9 10 14"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-BAD - PROCESSO - {LBLPSIBM} OCC - {LBLOCC}"},
-            {{{"LBLRSTR", In, "4"}, {"SELS", Is, "S"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-BAD - PROCESSO - {LBLPSIBM}{SPGIBM} OCC - {LBLOCC}"},
-            {{{"LBLRSTR", In, "4"}, {"LBLCP_IBM", In, "8 13 15"}},
-             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-BAD - PROCESSO - {LBLPSIBM} OCC - {LBLOCC} REDBREFPR"},
-            {{{"LBLRSTR", In, "4"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-BAD - PROCESSO - {LBLPSIBM} OCC - {LBLOCC}"},
+        {2, {
+            {{notIbm}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL SEM CONSERTO "},
+            {{rstrEmpty}, kNone},
+            {{rstrIn({1, 9, 10, 14})}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-BAD - PROCESSO - {PSIBM} OCC - {OCC}"},
+            {{rstrIn({4}), sels}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-BAD - PROCESSO - {PSIBM}{SPGIBM} OCC - {OCC}"},
+            {{rstrIn({4}), cpIbmIn({8, 13, 15})},
+             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-BAD - PROCESSO - {PSIBM} OCC - {OCC} REDBREFPR"},
+            {{rstrIn({4})}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-BAD - PROCESSO - {PSIBM} OCC - {OCC}"},
             {{}, kNone},
         }},
-        {"3", {
-            {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL SEM CONDICOES DE REPARO"},
-            {{{"LBLPSIBM", OneOf, kPallet}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-SCRAP - {LBLPSIBM} OC -- {LBLOCC}"},
-            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-SCRAP - PROCESSO - {LBLPSIBM} OC -- {LBLOCC}"},
+        {3, {
+            {{notIbm}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL SEM CONDICOES DE REPARO"},
+            {{palletProcess}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-SCRAP - {PSIBM} OC -- {OCC}"},
+            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-SCRAP - PROCESSO - {PSIBM} OC -- {OCC}"},
         }},
-        {"4", {
-            {{{"LBLIBM", IsNot, "S"}},
-             "{HEAD}{SHORTREF}PN CLIENTE .:{LBLPNCLIENTE} -  DEVOLUCAO DE ITEM DIVERGENTE - DEVOLUÇÃO DO PRODUTO REPARADO  CHEGOU "
-             "{LBLPARTNDIVERGE} NO LUGAR DE {LBLPNCLIENTE}"},
-            {{}, "{HEAD} NFe Refere se a Nota de Entrada Nr.: {LBLNR_CTRL}PN CLIENTE .:{LBLPNCLIENTE} -  RETORNO MATERIAL REPARADO "
-                 "-DIVID GOOD - PN CORRETO -{LBLPARTNDIVERGE} DEVOLUCAO GOOD -- OCC ={LBLOCC}"},
+        {4, {
+            {{notIbm},
+             "{HEAD}{SHORTREF}PN CLIENTE .:{PNCLIENTE} -  DEVOLUCAO DE ITEM DIVERGENTE - DEVOLUÇÃO DO PRODUTO REPARADO  CHEGOU "
+             "{PARTNDIVERGE} NO LUGAR DE {PNCLIENTE}"},
+            {{}, "{HEAD} NFe Refere se a Nota de Entrada Nr.: {NR_CTRL}PN CLIENTE .:{PNCLIENTE} -  RETORNO MATERIAL REPARADO "
+                 "-DIVID GOOD - PN CORRETO -{PARTNDIVERGE} DEVOLUCAO GOOD -- OCC ={OCC}"},
         }},
-        {"5", {
+        {5, {
             {{}, "{HEAD}{SHORTREF} -  DEVOLUCAO DE ITEM DIVERGENTE - DEVOLUCAO DE MATERIAL AUSENTE  "},
         }},
-        {"6", {
-            {{{"LBLOCC", Filled}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD - PROCESSO - {LBLPSIBM} OCC -- {LBLOCC}- ORCAMENTO"},
+        {6, {
+            {{occFilled}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD - PROCESSO - {PSIBM} OCC -- {OCC}- ORCAMENTO"},
             {{}, "{HEAD}ORÇAMENTO"},
         }},
-        {"7", {
-            {{{"LBLIBM", Is, "S"}, {"LBLPSIBM", Empty}},
-             "{HEAD}  NFE.:{LBLNR_CTRL}-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: {LBLPNCLIENTE}   Ordem de Compra - OCC -.: {LBLOCC}"},
-            {{{"LBLIBM", Is, "S"}},
-             "{HEAD}  NFE.:{LBLNR_CTRL}-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: {LBLPNCLIENTE}  PROCESSO = {LBLPSIBM}"
-             "   Ordem de Compra - OCC -.: {LBLOCC}"},
-            {{{"LBLOCC", Empty}}, "NFE.:{LBLNR_CTRL}-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: {LBLPNCLIENTE}"},
-            {{}, "{HEAD} NFE.:{LBLNR_CTRL}-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: {LBLPNCLIENTE}  Ordem de Compra - OCC -.: {LBLOCC}"
-                 "- ITEM {LBLITEM_OCC}"},
+        {7, {
+            {{ibm, psIbmEmpty},
+             "{HEAD}  NFE.:{NR_CTRL}-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: {PNCLIENTE}   Ordem de Compra - OCC -.: {OCC}"},
+            {{ibm},
+             "{HEAD}  NFE.:{NR_CTRL}-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: {PNCLIENTE}  PROCESSO = {PSIBM}"
+             "   Ordem de Compra - OCC -.: {OCC}"},
+            {{occEmpty}, "NFE.:{NR_CTRL}-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: {PNCLIENTE}"},
+            {{}, "{HEAD} NFE.:{NR_CTRL}-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: {PNCLIENTE}  Ordem de Compra - OCC -.: {OCC}"
+                 "- ITEM {ITEM_OCC}"},
         }},
-        {"8", {
+        {8, {
             {{}, "{HEAD}{ENTRYREF} -   NOTA FISCAL DE REMESSA"},
         }},
-        {"9", {
-            {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD "},
-            {{{"SELS", Is, "S"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD - PROCESSO - {LBLPSIBM}{SPGIBM}-- OC -- {LBLOCC}"},
-            {{{"LBLCP_IBM", In, "9 13"}},
-             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD -  PROCESSO - {LBLPSIBM} OCC - {LBLOCC} REDBREFPR"},
-            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD -  PROCESSO - {LBLPSIBM}-- OCC - {LBLOCC}"},
+        {9, {
+            {{notIbm}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD "},
+            {{sels}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD - PROCESSO - {PSIBM}{SPGIBM}-- OC -- {OCC}"},
+            {{cpIbmIn({9, 13})},
+             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD -  PROCESSO - {PSIBM} OCC - {OCC} REDBREFPR"},
+            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD -  PROCESSO - {PSIBM}-- OCC - {OCC}"},
         }},
-        {"10", {
-            {{{"LBLIBM", Is, "S"}, {"LBLRSTR", In, "1"}, {"LBLPSIBM", OneOf, kPallet}},
-             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO - DIVID-BAD - OCC = {LBLOCC} -- PECAS REFERENTE AO PROCESSO DE SPLIT -- PO -- "},
-            {{{"LBLIBM", Is, "S"}, {"LBLRSTR", In, "1 2"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO - DIVID-BAD - OCC = {LBLOCC}"},
-            {{{"LBLIBM", Is, "S"}},
-             "NFe Refere se a Nota de Entrada Nr.:{LBLNR_CTRL} -  RETORNO MATERIAL SEM REPARO - DIVID-BAD - RMX = {PAIR} OCC -{LBLOCC}"},
-            {{{"LBLStDev", IsNot, "8"}}, kNone},
-            {{{"LBLRSTR", In, "1"}},
-             "{HEAD}{ENTRYREF} -  DEVOLUCAO DE ITEM DIVERGENTE -DEVOLUÇÃO SEM REPARO- CHEGOU PN CLIENTE {LBLPARTNDIVERGE} NO LUGAR DE "
-             "{LBLPNCLIENTE}"},
-            {{{"LBLRSTR", In, "2"}}, "{HEAD}{ENTRYREF} -  DEVOLUCAO DE ITEM DIVERGENTE-DEVOLUÇÃO SEM REPARO "},
+        {10, {
+            {{ibm, rstrIn({1}), palletProcess},
+             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO - DIVID-BAD - OCC = {OCC} -- PECAS REFERENTE AO PROCESSO DE SPLIT -- PO -- "},
+            {{ibm, rstrIn({1, 2})}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO - DIVID-BAD - OCC = {OCC}"},
+            {{ibm},
+             "NFe Refere se a Nota de Entrada Nr.:{NR_CTRL} -  RETORNO MATERIAL SEM REPARO - DIVID-BAD - RMX = {PAIR} OCC -{OCC}"},
+            {{stDevIsNot(8)}, kNone},
+            {{rstrIn({1})},
+             "{HEAD}{ENTRYREF} -  DEVOLUCAO DE ITEM DIVERGENTE -DEVOLUÇÃO SEM REPARO- CHEGOU PN CLIENTE {PARTNDIVERGE} NO LUGAR DE "
+             "{PNCLIENTE}"},
+            {{rstrIn({2})}, "{HEAD}{ENTRYREF} -  DEVOLUCAO DE ITEM DIVERGENTE-DEVOLUÇÃO SEM REPARO "},
             {{}, kNone},
         }},
-        {"11", {
-            {{{"LBLRSTR", In, "4"}, {"LBLIBM", IsNot, "S"}}, "{HEAD} RET REF NF .:{LBLNR_CTRL} -  RETORNO MATERIAL SEM REPARO - RMX - {PAIR}"},
-            {{{"LBLRSTR", In, "4"}, {"RETORNO", Is, "RECOM"}},
-             "{HEAD} NOTA FISCAL DE RETORNO REFERE SE A NOTA DE ENTRADA Nr-{LBLNR_CTRL} -  RETORNO DE MATERIAL  -- BAD -- PRENOTA-- "
-             "{LBLNR_FISCAL}O VALOR DE {LBLvTotPROD} CORRESPONDE AO VALOR ENVIADO NFe IBM Nr-{LBLNR_CTRL} -  PROCESSO - {LBLPSIBM}"
-             " PO -- {LBLOCC}"},
-            {{{"LBLRSTR", In, "4"}, {"RETORNO", Is, "GARANTIA"}, {"SELS", Is, "S"}}, "{W3}"},
-            {{{"LBLRSTR", In, "4"}, {"RETORNO", Is, "GARANTIA"}, {"LBLCP_IBM", In, "8 13 15"}}, "{W2}"},
-            {{{"LBLRSTR", In, "4"}, {"RETORNO", Is, "GARANTIA"}}, "{W1}"},
-            {{{"LBLRSTR", In, "4"}}, kNone},
-            {{{"LBLRSTR", In, "8"}, {"LBLOFE", Is, "55"}},
+        {11, {
+            {{rstrIn({4}), notIbm}, "{HEAD} RET REF NF .:{NR_CTRL} -  RETORNO MATERIAL SEM REPARO - RMX - {PAIR}"},
+            {{rstrIn({4}), returnIs("RECOM")},
+             "{HEAD} NOTA FISCAL DE RETORNO REFERE SE A NOTA DE ENTRADA Nr-{NR_CTRL} -  RETORNO DE MATERIAL  -- BAD -- PRENOTA-- "
+             "{NR_FISCAL}O VALOR DE {vTotPROD} CORRESPONDE AO VALOR ENVIADO NFe IBM Nr-{NR_CTRL} -  PROCESSO - {PSIBM}"
+             " PO -- {OCC}"},
+            {{rstrIn({4}), returnIs("GARANTIA"), sels}, "{W3}"},
+            {{rstrIn({4}), returnIs("GARANTIA"), cpIbmIn({8, 13, 15})}, "{W2}"},
+            {{rstrIn({4}), returnIs("GARANTIA")}, "{W1}"},
+            {{rstrIn({4})}, kNone},
+            {{rstrIn({8}), ofeIs(55)},
              "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO  - ITEM ENVIADO P/TESTES DE HOMOLOGAÇÃO - RMX - {PAIR}"},
-            {{{"LBLRSTR", In, "8"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO  - ITEM SEM CONTRATO DE MANUTENÇÃO - RMX - {PAIR}"},
-            {{{"LBLRSTR", In, "7"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO  - ITEM SEM SALDO DE OC - RMX - {PAIR}"},
-            {{{"LBLRSTR", In, "11"}},
-             "{HEAD}{ENTRYREF} -  NOTA FISCAL DE RETORNO REFERE SE A NOTA DE ENTRADA Nr-{LBLNR_CTRL} -  RETORNO MATERIAL SEM REPARO  "
+            {{rstrIn({8})}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO  - ITEM SEM CONTRATO DE MANUTENÇÃO - RMX - {PAIR}"},
+            {{rstrIn({7})}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO  - ITEM SEM SALDO DE OC - RMX - {PAIR}"},
+            {{rstrIn({11})},
+             "{HEAD}{ENTRYREF} -  NOTA FISCAL DE RETORNO REFERE SE A NOTA DE ENTRADA Nr-{NR_CTRL} -  RETORNO MATERIAL SEM REPARO  "
              "- SOLICITACAO DO CLIENTE - RMX - {PAIR}"},
-            {{{"LBLOCC", Empty}}, "{HEAD}{ENTRYREF} - RETORNO MATERIAL SEM REPARO - RMX - {PAIR}"},
-            {{}, "{HEAD}{ENTRYREF} - RETORNO MATERIAL SEM REPARO - RMX - {PAIR} OC -- {LBLOCC}"},
+            {{occEmpty}, "{HEAD}{ENTRYREF} - RETORNO MATERIAL SEM REPARO - RMX - {PAIR}"},
+            {{}, "{HEAD}{ENTRYREF} - RETORNO MATERIAL SEM REPARO - RMX - {PAIR} OC -- {OCC}"},
         }},
-        {"12", {
-            {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL REPARADO -GARANTIA SEM DEFEITO - NDF - - RMX - {PAIR}"},
-            {{{"LBLOCC", Filled}},
-             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD -GARANTIA SEM DEFEITO - NDF - RMX - {PAIR} PROCESSO -- {LBLPSIBM}"
-             " OC -- {LBLOCC}"},
-            {{{"LBLCP_IBM", In, "8 9 10"}},
-             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF - RMX - {PAIR} PROCESSO - {LBLPSIBM}"
-             "{SPGIBM} -- OC -- {LBLOCC}"},
-            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF - RMX - {PAIR} PROCESSO - {LBLPSIBM}"
-                 " -- OC -- {LBLOCC}"},
+        {12, {
+            {{notIbm}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL REPARADO -GARANTIA SEM DEFEITO - NDF - - RMX - {PAIR}"},
+            {{occFilled},
+             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD -GARANTIA SEM DEFEITO - NDF - RMX - {PAIR} PROCESSO -- {PSIBM}"
+             " OC -- {OCC}"},
+            {{cpIbmIn({8, 9, 10})},
+             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF - RMX - {PAIR} PROCESSO - {PSIBM}"
+             "{SPGIBM} -- OC -- {OCC}"},
+            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF - RMX - {PAIR} PROCESSO - {PSIBM}"
+                 " -- OC -- {OCC}"},
         }},
-        {"13", {
+        {13, {
             {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL DE GARANTIA REPARADO COM AUTORIZACAO DO CLIENTE - OK - RMX - {PAIR}"},
         }},
-        {"15", {
-            {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{ENTRYREF} -  RETORNO DE PRODUTOS EM GARANTIA DE VENDA - RMX - {PAIR}"},
-            {{{"SELS", Is, "S"}},
-             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA VENDA - GOOD - RMX - {PAIR} PROCESSO - {LBLPSIBM}{SPGIBM}-- OC -- {LBLOCC}"},
-            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA VENDA - GOOD - RMX - {PAIR} PROCESSO - {LBLPSIBM} OCC - {LBLOCC}"},
+        {15, {
+            {{notIbm}, "{HEAD}{ENTRYREF} -  RETORNO DE PRODUTOS EM GARANTIA DE VENDA - RMX - {PAIR}"},
+            {{sels},
+             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA VENDA - GOOD - RMX - {PAIR} PROCESSO - {PSIBM}{SPGIBM}-- OC -- {OCC}"},
+            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA VENDA - GOOD - RMX - {PAIR} PROCESSO - {PSIBM} OCC - {OCC}"},
         }},
-        {"16", {
-            {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO - GARANTIA NEGADA -SEM GARANTIA - RMX - {PAIR}"},
-            {{{"SELS", Is, "S"}}, "{W3}"},
-            {{{"LBLCP_IBM", In, "8 13 15"}}, "{W2}"},
+        {16, {
+            {{notIbm}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO - GARANTIA NEGADA -SEM GARANTIA - RMX - {PAIR}"},
+            {{sels}, "{W3}"},
+            {{cpIbmIn({8, 13, 15})}, "{W2}"},
             {{}, "{W1}"},
         }},
-        {"17", {
-            {{{"LBLIBM", IsNot, "S"}},
+        {17, {
+            {{notIbm},
              "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM GARANTIA (Sem Conserto ou Reparo-Garantia Negada) - RMX - {PAIR}"},
-            {{{"SELS", Is, "S"}},
-             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM GARANTIA  BAD - RMX - {PAIR} PROCESSO - {LBLPSIBM}{SPGIBM}-- OC -- {LBLOCC}"},
-            {{{"LBLCP_IBM", In, "9 13"}},
-             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM GARANTIA  BAD - RMX - {PAIR} PROCESSO - {LBLPSIBM} OCC - {LBLOCC} REDBREFPR"},
-            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM GARANTIA  BAD - RMX - {PAIR} PROCESSO - {LBLPSIBM}-- OCC - {LBLOCC}"},
+            {{sels},
+             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM GARANTIA  BAD - RMX - {PAIR} PROCESSO - {PSIBM}{SPGIBM}-- OC -- {OCC}"},
+            {{cpIbmIn({9, 13})},
+             "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM GARANTIA  BAD - RMX - {PAIR} PROCESSO - {PSIBM} OCC - {OCC} REDBREFPR"},
+            {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM GARANTIA  BAD - RMX - {PAIR} PROCESSO - {PSIBM}-- OCC - {OCC}"},
         }},
-        {"18", {
-            {{{"LBLOFE", Is, "40"}}, "{HEAD} REMESSA DE MATERIAL P/CONSERTO EM GARANTIA - RMX - {PAIR}"},
+        {18, {
+            {{ofeIs(40)}, "{HEAD} REMESSA DE MATERIAL P/CONSERTO EM GARANTIA - RMX - {PAIR}"},
             {{}, "{HEAD} REMESSA DE MATERIAL P/CONSERTO - RMX - {PAIR}"},
         }},
-        {"55", {
+        {55, {
             {{}, "{HEAD} RETORNO DE MATERIAL DE TESTE HOMOLAGAÇÃO - RMX - {PAIR}"},
         }},
     };
@@ -174,24 +209,20 @@ const std::vector<Group>& groups() {
 // The pieces the texts share.
 const QHash<QString, QString>& pieces() {
     static const QHash<QString, QString> p{
-        {QStringLiteral("ENTRYREF"), QStringLiteral(" NFe Refere se a Nota de Entrada Nr.:{LBLNR_CTRL}")},
-        {QStringLiteral("SHORTREF"), QStringLiteral(" RET REF NF.:{LBLNR_CTRL}")},
-        {QStringLiteral("PAIR"), QStringLiteral("{LBLRMX} PRENOTA -{LBLNR_FISCAL}")},
-        {QStringLiteral("W1"), QStringLiteral("{HEAD}{ENTRYREF} -  RETORNO MATERIAL BAD - RMX - {PAIR} PROCESSO - {LBLPSIBM}-- OC -- {LBLOCC}")},
+        {QStringLiteral("ENTRYREF"), QStringLiteral(" NFe Refere se a Nota de Entrada Nr.:{NR_CTRL}")},
+        {QStringLiteral("SHORTREF"), QStringLiteral(" RET REF NF.:{NR_CTRL}")},
+        {QStringLiteral("PAIR"), QStringLiteral("{RMX} PRENOTA -{NR_FISCAL}")},
+        {QStringLiteral("W1"), QStringLiteral("{HEAD}{ENTRYREF} -  RETORNO MATERIAL BAD - RMX - {PAIR} PROCESSO - {PSIBM}-- OC -- {OCC}")},
         {QStringLiteral("W2"),
-         QStringLiteral("{HEAD}{ENTRYREF} -  RETORNO MATERIAL BAD - RMX - {PAIR} PROCESSO - {LBLPSIBM} OC - {LBLOCC} REDBREFPR")},
+         QStringLiteral("{HEAD}{ENTRYREF} -  RETORNO MATERIAL BAD - RMX - {PAIR} PROCESSO - {PSIBM} OC - {OCC} REDBREFPR")},
         {QStringLiteral("W3"),
-         QStringLiteral("{HEAD}{ENTRYREF} -  RETORNO MATERIAL  BAD - RMX - {PAIR} PROCESSO - {LBLPSIBM}{SPGIBM} OCC - {LBLOCC}")},
+         QStringLiteral("{HEAD}{ENTRYREF} -  RETORNO MATERIAL  BAD - RMX - {PAIR} PROCESSO - {PSIBM}{SPGIBM} OCC - {OCC}")},
     };
     return p;
 }
 
-// A value read as a number: whole numbers only name the listed codes.
-std::optional<qint64> numberIn(const QString& text) {
-    const auto m = Money::parse(text.trimmed());
-    if (!m || m->raw() % Money::kScale != 0) return std::nullopt;
-    return m->raw() / Money::kScale;
-}
+// "007": an order's item in at least three digits.
+QString threeDigits(qint64 n) { return n >= 0 ? QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) : QString::number(n); }
 
 // "000000123": at least nine digits; nothing for none.
 QString nineDigits(std::optional<qint64> n) {
@@ -199,31 +230,22 @@ QString nineDigits(std::optional<qint64> n) {
     return *n >= 0 ? QStringLiteral("%1").arg(*n, 9, 10, QLatin1Char('0')) : QString::number(*n);
 }
 
-QString valueOf(const RmxRecord& r, const QString& name) {
-    if (name == QLatin1String("SELS")) return r.sels;
-    if (name == QLatin1String("SPGIBM")) return r.spgIbm;
-    if (name == QLatin1String("RETORNO")) return QString();   // no source on the screen
-    return r.caption(name);
-}
-
-bool holds(const Term& t, const RmxRecord& r) {
-    const QString v = valueOf(r, QString::fromLatin1(t.value));
-    const QString arg = QString::fromUtf8(t.arg);
-    switch (t.op) {
-    case Op::Is: return v == arg;
-    case Op::IsNot: return v != arg;
-    case Op::Empty: return v.isEmpty();
-    case Op::Filled: return !v.isEmpty();
-    case Op::OneOf: return arg.split(QLatin1Char('|')).contains(v);
-    case Op::In: {
-        const auto n = numberIn(v);
-        if (!n) return false;
-        for (const QString& x : arg.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (x.toLongLong() == *n) return true;
-        return false;
-    }
-    }
-    return false;
+// A value of the record by the name a text gives it, as the screen shows it.
+QString valueOf(const R& r, const QString& name) {
+    static const QHash<QString, QString (*)(const R&)> values{
+        {QStringLiteral("RMX"), [](const R& r) { return r.rmx ? QString::number(*r.rmx) : QString(); }},
+        {QStringLiteral("NR_FISCAL"), [](const R& r) { return r.nrFiscal ? QString::number(*r.nrFiscal) : QString(); }},
+        {QStringLiteral("NR_CTRL"), [](const R& r) { return r.controlText(); }},
+        {QStringLiteral("OCC"), [](const R& r) { return r.occ; }},
+        {QStringLiteral("ITEM_OCC"), [](const R& r) { return r.itemOcc ? threeDigits(*r.itemOcc) : QString(); }},
+        {QStringLiteral("PSIBM"), [](const R& r) { return r.psIbm; }},
+        {QStringLiteral("SPGIBM"), [](const R& r) { return r.spgIbm; }},
+        {QStringLiteral("PNCLIENTE"), [](const R& r) { return r.pnCliente; }},
+        {QStringLiteral("PARTNDIVERGE"), [](const R& r) { return r.partNDiverge; }},
+        {QStringLiteral("vTotPROD"), [](const R& r) { return r.vTotProd ? r.vTotProd->format(2) : QString(); }},
+    };
+    const auto it = values.constFind(name);
+    return it == values.constEnd() ? QString() : (*it)(r);
 }
 
 QString compose(const QString& text, const RmxRecord& r) {
@@ -239,10 +261,10 @@ QString compose(const QString& text, const RmxRecord& r) {
 
 QString infAdCplText(const RmxRecord& r) {
     for (const Group& g : groups()) {
-        if (r.prnf != QByteArray(g.type).toLongLong()) continue;
+        if (r.prnf != g.type) continue;
         for (const Row& row : g.rows) {
             bool all = true;
-            for (const Term& t : row.when) all = all && holds(t, r);
+            for (const When& holds : row.when) all = all && holds(r);
             if (all) return row.text ? compose(QString::fromUtf8(row.text), r) : QString();
         }
         return QString();
@@ -253,10 +275,10 @@ QString infAdCplText(const RmxRecord& r) {
 QString simplesNacionalText(const QString& nrCtrl, const Money& total, const Money& rate) {
     // The one text of a Simples Nacional return, as its pieces.
     static const QString text = QStringLiteral(
-        "NF Retorno refere se a NF{LBLNR_CTRL} -  Nao incidencia ICMS conforme artigo 7 inciso X do RICMS-SP."
+        "NF Retorno refere se a NF{NR_CTRL} -  Nao incidencia ICMS conforme artigo 7 inciso X do RICMS-SP."
         "Empresa optante do SIMPLES NACIONAL,nao gera direito a credito de ICMS,Permite aproveitar o valor-> {CREDITO}"
         "aliquota -> {ALIQUOTA}% nos termos artigo 23 LC 123");
-    return rules::fill(text, rules::Tokens{{QStringLiteral("LBLNR_CTRL"), nrCtrl},
+    return rules::fill(text, rules::Tokens{{QStringLiteral("NR_CTRL"), nrCtrl},
                                            {QStringLiteral("CREDITO"), detail::percentOf(total, rate, 2).format(2)},
                                            {QStringLiteral("ALIQUOTA"), gridtable::moneyText(rate, gridtable::Fmt::Number)}});
 }
