@@ -275,8 +275,7 @@ TEST_F(OutgoingInvoiceTest, AFailureInTheInputWriterLeavesNoRow) {
     step::readCommitted();
     EXPECT_ANY_THROW({
         db::Transaction tx;
-        invoice::writeOutgoingDocument(r);
-        tx.commit();
+        if (invoice::writeOutgoingDocument(r).ok()) tx.commit();
     });
     db::rollbackAll();
     EXPECT_EQ(items(), 0);
@@ -638,7 +637,7 @@ TEST_F(OutgoingInvoiceTest, TheTaxAuthorityTextByRegimeAndOperation) {
     x.vTotNf = Money::fromUnits(10);
     const auto bad = step::run([&] {
         x.take(QStringLiteral("LBLpIcms"), QStringLiteral("abc"));
-        invoice::GRAVAR_FISCAL_ARQLF_DADOSAD(x);
+        if (const auto written = invoice::GRAVAR_FISCAL_ARQLF_DADOSAD(x); written.refused()) step::refuse(written.refusal());
     });
     ASSERT_TRUE(bad.refused());
     EXPECT_TRUE(bad.refusal().text.contains(QStringLiteral("ALIQUOTA ICMS")));

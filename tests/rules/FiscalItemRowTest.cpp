@@ -145,7 +145,7 @@ TEST_F(FiscalItemRowTest, TheCopyJoinsTheCallersTransaction) {
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_ARQLF_RELNOTA")), 0);
     {
         db::Transaction tx;
-        COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 40, 900, 502);
+        EXPECT_EQ(COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 40, 900, 502).value(), 3);
         tx.commit();
     }
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_ARQLF_RELNOTA")), 3);
