@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "fiscal/DetailControls.h"
+#include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS.h"
 #include "fiscal/FiscalRecordGrids.h"
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
@@ -544,7 +545,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDPEDIDO_Click() { nfeviewers::clickItem(t
 void FISCAL_FRMCTe_PROPRIO_DETALHE::BTDETALHAR_Click() {
     proc(QStringLiteral("BTDETALHAR_Click"), [this] {
         if (cap(QStringLiteral("LBLIDpRNF")).isEmpty()) return;
-        nfeviewers::openDetail(this, nfeviewers::kItemAnnex, QStringLiteral("NFe-DETALHE"));
+        nfeviewers::openDetail<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS>(this, QStringLiteral("NFe-DETALHE"));
     });
 }
 

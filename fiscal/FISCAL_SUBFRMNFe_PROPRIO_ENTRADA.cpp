@@ -93,13 +93,7 @@ QList<Binding> recordBindings() {
         return Binding{control, column, viewer::Format::Plain, QStringLiteral("0"), {}, {}};
     };
     QList<Binding> b = nfeview::identification();
-    b << nfeview::stage(s("LBLNFe_EMITIDAPOR"), s("NOME_NFe"), s("DT_NFe"), s("HR_NFe"))
-      << nfeview::stage(s("LBLNFe_LIBERADAPOR"), s("NOME_LNF"), s("DT_LNF"), s("HR_LNF"))
-      << nfeview::stage(s("LBLNFe_REGISTRADAPOR"), s("NOME_RNF"), s("DT_RNF"), s("HR_RNF"));
-    b << plain(s("LBLNR_FISCAL"), s("NR_FISCAL"))
-      << viewer::codeText(s("LBLCNOP"), s("CNOP"), s("LBLNATUREZA_OPERACAO"), s("NATUREZA_OPERACAO"))
-      << viewer::codeText(s("LBLPRNF"), s("PRNF"), s("LBLNOME_PRENOTA"), s("NOME_PRENOTA"))
-      << viewer::codeText(s("LBLIDtPRNF"), s("IDtPRNF"), s("LBLTIPO_PRENOTA"), s("TIPO_PRENOTA")) << plain(s("LBLRMR"), s("RMR"));
+    b << nfeview::ownStages() << nfeview::preNote() << plain(s("LBLRMR"), s("RMR"));
     // The RMR's own user, date and time.
     Binding rmr = plain(s("LBLFC_DT_HR_EM_RMR"), s("CF_RMR"));
     rmr.compose = [](const db::Recordset& row) {

@@ -114,15 +114,8 @@ QString statement() {
 QList<Binding> recordBindings() {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     QList<Binding> b = nfeview::identification();
-    // The NF-e's stages.
-    b << nfeview::stage(s("LBLNFe_EMITIDAPOR"), s("NOME_NFe"), s("DT_NFe"), s("HR_NFe"))
-      << nfeview::stage(s("LBLNFe_LIBERADAPOR"), s("NOME_LNF"), s("DT_LNF"), s("HR_LNF"))
-      << nfeview::stage(s("LBLNFe_REGISTRADAPOR"), s("NOME_RNF"), s("DT_RNF"), s("HR_RNF"));
-    // Pre-note and book entry.
-    b << plain(s("LBLNR_FISCAL"), s("NR_FISCAL"))
-      << viewer::codeText(s("LBLCNOP"), s("CNOP"), s("LBLNATUREZA_OPERACAO"), s("NATUREZA_OPERACAO"))
-      << viewer::codeText(s("LBLPRNF"), s("PRNF"), s("LBLNOME_PRENOTA"), s("NOME_PRENOTA"))
-      << viewer::codeText(s("LBLIDtPRNF"), s("IDtPRNF"), s("LBLTIPO_PRENOTA"), s("TIPO_PRENOTA")) << plain(s("LBLRMX"), s("RMX"));
+    // The NF-e's stages, the pre-note and the book entry.
+    b << nfeview::ownStages() << nfeview::preNote() << plain(s("LBLRMX"), s("RMX"));
     Binding creator = plain(s("LBLFC_DT_HR_EM_RMX"), s("CUS"));
     creator.compose = [](const db::Recordset& row) {
         return row[QStringLiteral("NOME_RMX")].isNull()

@@ -83,14 +83,11 @@ QString statement() {
 QList<Binding> recordBindings() {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     QList<Binding> b = nfeview::identification();
-    b << plain(s("LBLNR_FISCAL"), s("NR_FISCAL")) << plain(s("LBLRMR"), s("RMR")) << plain(s("LBLOBSERV_RMERC"), s("OBSERVACAO"))
+    b << nfeview::preNote() << plain(s("LBLRMR"), s("RMR")) << plain(s("LBLOBSERV_RMERC"), s("OBSERVACAO"))
       << plain(s("LBLVNRXML"), s("VNRXML")) << plain(s("LBLnAEF"), s("nAEF")) << plain(s("LBLNR_DESPESA"), s("NR_DESPESA"))
       << plain(s("LBLnLDesp"), s("nLDesp")) << plain(s("LBLDOCUMENTO"), s("DOCUMENTO")) << plain(s("LBLinfAdFisco"), s("infAdFisco"))
       << plain(s("LBLinfAdCpl"), s("infAdCpl"));
-    b << viewer::codeText(s("LBLCNOP"), s("CNOP"), s("LBLNATUREZA_OPERACAO"), s("NATUREZA_OPERACAO"))
-      << viewer::codeText(s("LBLPRNF"), s("PRNF"), s("LBLNOME_PRENOTA"), s("NOME_PRENOTA"))
-      << viewer::codeText(s("LBLIDtPRNF"), s("IDtPRNF"), s("LBLTIPO_PRENOTA"), s("TIPO_PRENOTA"))
-      << viewer::codeText(s("LBLOFE"), s("OFE"), s("LBLOPERACAO_ESPECIFICA"), s("OPERACAO_ESPECIFICA"))
+    b << viewer::codeText(s("LBLOFE"), s("OFE"), s("LBLOPERACAO_ESPECIFICA"), s("OPERACAO_ESPECIFICA"))
       << viewer::codeText(s("LBLIDtRMR"), s("IDtRMR"), s("LBLTIPO_RMR"), s("TIPO_RMR"))
       << nfeview::textOf(s("LBLTIPO_PROTOCOLO"), s("TIPO_PROTOCOLO"), s("IDtPSS"))
       << nfeview::textOf(s("LBLSITUACAO_RMERC"), s("SITUACAO_RMERC"), s("SitRmerc"))

@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "fiscal/DetailControls.h"
+#include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS.h"
 #include "fiscal/NfeGridKit.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewerLayout.h"
@@ -525,7 +526,7 @@ void NfceViewer::BTDETALHAR_Click() {
     proc(QStringLiteral("BTDETALHAR_Click"), [this] {
         if (cap(QStringLiteral("LBLIDpRNF")).isEmpty()) return;
         // The annex knows no item of this context and opens empty.
-        openWith(nfeviewers::kItemAnnex, QStringLiteral("NFe-DETALHE"), {});
+        openWith(viewer::formName<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS>(), QStringLiteral("NFe-DETALHE"), {});
     });
 }
 

@@ -1,6 +1,9 @@
 #include "fiscal/NfeViewer.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS.h"
+#include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE.h"
+#include "fiscal/FISCAL_SUBFRMDETALHE_RAZAO.h"
 #include "fiscal/NfeSheets.h"
 #include "fiscal/NfeViewerLayout.h"
 #include "platform/Controls.h"
@@ -277,20 +280,23 @@ void NfeViewer::BTANULARSEL_Click() {
 void NfeViewer::BTDETALHAR_Click() {
     proc(QStringLiteral("BTDETALHAR_Click"), [this] {
         if (cap(QStringLiteral("LBLIDpRNF")).isEmpty()) return;
-        nfeviewers::openDetail(this, nfeviewers::kItemAnnex, LBLFORMULARIO->Caption());
+        nfeviewers::openDetail<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS>(this, LBLFORMULARIO->Caption());
     });
 }
 
 void NfeViewer::BTTRANSPORTE_Click() {
-    proc(QStringLiteral("BTTRANSPORTE_Click"), [this] { nfeviewers::openDetail(this, nfeviewers::kTransportAnnex, LBLFORMULARIO->Caption()); });
+    proc(QStringLiteral("BTTRANSPORTE_Click"),
+         [this] { nfeviewers::openDetail<FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE>(this, LBLFORMULARIO->Caption()); });
 }
 
 void NfeViewer::BTDESTINATARIO_Click() {
-    proc(QStringLiteral("BTDESTINATARIO_Click"), [this] { nfeviewers::openDetail(this, nfeviewers::kPartyDetail, QString::fromLatin1(behaviour(m_kind).recipient)); });
+    proc(QStringLiteral("BTDESTINATARIO_Click"),
+         [this] { nfeviewers::openDetail<FISCAL_SUBFRMDETALHE_RAZAO>(this, QString::fromLatin1(behaviour(m_kind).recipient)); });
 }
 
 void NfeViewer::BTEMITENTE_Click() {
-    proc(QStringLiteral("BTEMITENTE_Click"), [this] { nfeviewers::openDetail(this, nfeviewers::kPartyDetail, QString::fromLatin1(behaviour(m_kind).issuer)); });
+    proc(QStringLiteral("BTEMITENTE_Click"),
+         [this] { nfeviewers::openDetail<FISCAL_SUBFRMDETALHE_RAZAO>(this, QString::fromLatin1(behaviour(m_kind).issuer)); });
 }
 
 namespace nfesql {

@@ -74,6 +74,22 @@ Binding stage(const QString& control, const QString& name, const QString& date, 
     return b;
 }
 
+QList<Binding> ownStages() {
+    const auto s = [](const char* t) { return QString::fromUtf8(t); };
+    return {stage(s("LBLNFe_EMITIDAPOR"), s("NOME_NFe"), s("DT_NFe"), s("HR_NFe")),
+            stage(s("LBLNFe_LIBERADAPOR"), s("NOME_LNF"), s("DT_LNF"), s("HR_LNF")),
+            stage(s("LBLNFe_REGISTRADAPOR"), s("NOME_RNF"), s("DT_RNF"), s("HR_RNF"))};
+}
+
+QList<Binding> preNote() {
+    const auto s = [](const char* t) { return QString::fromUtf8(t); };
+    QList<Binding> b{plain(s("LBLNR_FISCAL"), s("NR_FISCAL"))};
+    b << viewer::codeText(s("LBLCNOP"), s("CNOP"), s("LBLNATUREZA_OPERACAO"), s("NATUREZA_OPERACAO"))
+      << viewer::codeText(s("LBLPRNF"), s("PRNF"), s("LBLNOME_PRENOTA"), s("NOME_PRENOTA"))
+      << viewer::codeText(s("LBLIDtPRNF"), s("IDtPRNF"), s("LBLTIPO_PRENOTA"), s("TIPO_PRENOTA"));
+    return b;
+}
+
 QList<Binding> identification() {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     QList<Binding> b;

@@ -42,6 +42,10 @@ Binding textOf(const QString& control, const QString& column, const QString& cod
 // The NF-e identification labels (model chain, number, dates, version, the NF-e codes with
 // their texts, access key) as every NF-e viewer shows them.
 QList<Binding> identification();
+// The own NF-e's stages: issued, released and registered, each by whom, on which day and hour.
+QList<Binding> ownStages();
+// The pre-note page: the record's number, the nature of operation, the pre-note and its kind.
+QList<Binding> preNote();
 // The 22 fiscal totals of "Total Fiscal" (the import tax as `importColumn`).
 QList<Binding> totals(const QString& importColumn);
 // The payment form chain, operation, terms and due date of the receivable or expense.

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Frame.h"
 #include "fiscal/NfeGoodsGrids.h"
+#include "panels/viewer/HandOver.h"
 #include "panels/viewer/RecordBinder.h"
 
 #include <QList>
@@ -18,9 +19,6 @@ namespace nfeviewers {
 
 // The tip of a button this screen has no action for.
 inline const QString kNoAction = QStringLiteral("SEM AÇÃO NESTA TELA");
-inline const QString kItemAnnex = QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS");
-inline const QString kTransportAnnex = QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE");
-inline const QString kPartyDetail = QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO");
 
 using Control = FormFrame::Control;
 
@@ -113,8 +111,12 @@ void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid);
 void paintCancelled(viewer::RecordScreen* v);
 // "Anular": the visible selection emptied and its frame hidden; the key stays.
 void dropSelection(viewer::RecordScreen* v);
-// Opens an annex or the party detail for the context, handing over the labels its caller
-// switch reads from this viewer.
+// Opens an annex or the party detail, the screen of class F, for the context, handing over the
+// labels its caller switch reads from this viewer.
 void openDetail(viewer::RecordScreen* v, const QString& screen, const QString& context);
+template <class F>
+void openDetail(viewer::RecordScreen* v, const QString& context) {
+    openDetail(v, viewer::formName<F>(), context);
+}
 
 } // namespace nfeviewers
