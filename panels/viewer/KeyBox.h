@@ -57,6 +57,7 @@ struct KeyOption {
     const char* kind = nullptr;   // the kind it picks, where the screen's key search wires it
     // When picking it moves the focus to the key box; Begun: in every state but "INICIAR".
     enum class Focus { Always, Never, Begun } focus = Focus::Always;
+    const char* listed = nullptr;   // the lookup option's item (CMBOPCAO) that picks it, where the screen lists one
 };
 // A viewer's key frame as rows of the frame's control list: the frame `box` inside `parent` (at
 // the left, under the step list), the kind options in a row, the kind label, and the key box

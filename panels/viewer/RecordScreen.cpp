@@ -37,6 +37,9 @@ FormFrame::Options optionsOf(const Member& m) {
 RecordScreen::RecordScreen(const Member& m) : FormFrame(optionsOf(m)), m_member(m) {
     setObjectName(m.name);
     setWindowTitle(m.caption);
+    for (const auto& [button, text] : {std::pair{BTAJUDA, m.helpCaption}, {BtSair, m.exitCaption}, {BTCANCELAR, m.cancelCaption}})
+        if (!text.isEmpty()) button->setText(text);
+    if (!m.exitTip.isEmpty()) BtSair->setToolTip(m.exitTip);
     QHash<QString, QString> names;
     for (const auto& [procedure, name] : m.trapNames) names.insert(QString::fromLatin1(procedure), QString::fromLatin1(name));
     QHash<QString, TrapCode> traps;
@@ -405,6 +408,17 @@ void RecordScreen::OPTION_Click(const QString& option) {
             if (kind && k.promptsOnHelp) LBLAJUDA->setCaption(kind->prompt);
         }
     });
+}
+
+bool RecordScreen::chooseListed(const QString& item) {
+    const KeySearch& k = *m_member.keySearch;
+    for (const KeyOption& o : k.options) {
+        if (!o.listed || item != QString::fromUtf8(o.listed)) continue;
+        widget(k.box)->setVisible(true);
+        OPTION_Click(o.name);
+        return true;
+    }
+    return false;
 }
 
 void RecordScreen::TXTNUMERO_LostFocus() {

@@ -108,6 +108,8 @@ struct Member {
     // opens it, copying no caller context.
     std::optional<KeySearch> keySearch;
     bool stopsIdle = true;       // opening it stops the idle countdown
+    // The frame's own buttons as the screen words them; empty: as the frame makes them.
+    QString helpCaption, exitCaption, cancelCaption, exitTip;
 };
 
 class RecordScreen : public FormFrame, public TakesHandOver {
@@ -145,6 +147,9 @@ public:
     KeyBox& keyBox() { return *m_keyBox; }
     ui::Label* found() const { return m_found; }
     void OPTION_Click(const QString& option);
+    // The lookup option's item picks its kind's option, the key frame shown; false when the
+    // item picks none.
+    bool chooseListed(const QString& item);
     void TXTNUMERO_LostFocus();
     // The key of the record the search (or the opener's key) confirmed; none when
     // nothing was confirmed, and the record then loads nothing.

@@ -42,7 +42,9 @@ QGridLayout* grid(QWidget* f, int columns) {
 // rows fill the screen's members.
 viewer::Member viewerRow(CTRLEPROD_FRMCTRLEPF_DETALHE& s) {
     viewer::Member m{.name = QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"), .caption = QStringLiteral("CTRL EPF -CSTA DETALHE"),
-                     .title = QStringLiteral("CTRL EPF-DETALHE"), .formCode = 303, .stopsIdle = false};
+                     .title = QStringLiteral("CTRL EPF-DETALHE"), .formCode = 303, .stopsIdle = false, .helpCaption = QStringLiteral("AJUDA"),
+                     .exitCaption = QStringLiteral("&Sair"), .cancelCaption = QStringLiteral("&Cancelar"),
+                     .exitTip = QStringLiteral("PERMITI SAIR DA TELA")};
     m.codes = {{"Form_Load", "Y-0303-00000"}, {"IDENTIFICAR_FORMULARIO", "Y-0303-00001"}, {"INICIAR_TELA", "Y-0303-00002"},
                {"LIMPAR_CAMPOS", "Y-0303-00003"}, {"CARREGAR_COMBO", "Y-0303-00004"}, {"MOSTRAR_BOTOES", "Y-0303-00005"},
                {"MOSTRAR_OBJETOS", "Y-0303-00006"}, {"CONSISTE", "Y-0303-00007"}, {"CARREGAR_GRIDCONSULTA", "Y-0303-00008"},
@@ -73,9 +75,9 @@ viewer::Member viewerRow(CTRLEPROD_FRMCTRLEPF_DETALHE& s) {
     k.width = 5400;
     k.kindLabel = TESRON_MEMBER_OF(s, LBLMOSTRARNR);
     k.kindCaption = orderkey::kind(QStringLiteral("CTRLI"))->label;
-    k.options = {{TESRON_MEMBER_OF(s, OPTCTRLI), "CTRL INTERNO", 120, 1900, "CTRLI", F::Never},
-                 {TESRON_MEMBER_OF(s, OPTSERIE), "NR.SERIE", 2100, 1600, "SERIE", F::Never},
-                 {TESRON_MEMBER_OF(s, OPTOS), "OS", 3800, 1000, "OS", F::Begun}};
+    k.options = {{TESRON_MEMBER_OF(s, OPTCTRLI), "CTRL INTERNO", 120, 1900, "CTRLI", F::Never, "CONTROLE INTERNO"},
+                 {TESRON_MEMBER_OF(s, OPTSERIE), "NR.SERIE", 2100, 1600, "SERIE", F::Never, "NUMERO DE SERIE"},
+                 {TESRON_MEMBER_OF(s, OPTOS), "OS", 3800, 1000, "OS", F::Begun, "OS"}};
     k.after = {
         {K::Frame, TESRON_MEMBER_OF(s, FRASITREG), opcao, 5640, 720, 3240, 660, QStringLiteral("REGISTROS")},
         {K::Option, TESRON_MEMBER_OF(s, OPTPENDENTE), sitreg, 120, 300, 1500, 285, QStringLiteral("PENDENTE")},
@@ -103,11 +105,6 @@ viewer::Member viewerRow(CTRLEPROD_FRMCTRLEPF_DETALHE& s) {
 
 CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : RecordScreen(viewerRow(*this)) {
     buildKeySearch();
-    BtSair->setText(QStringLiteral("&Sair"));
-    BtSair->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
-    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
     OPTCTRLI->setValue(true);
     OPTTODOS->setValue(true);
     FRAIBM52S->setVisible(false);
@@ -558,16 +555,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBOPCAO_Click() {
         TXTNUMERO->clear();
         FRACONTROLE->setVisible(false);
         FRASITREG->setVisible(true);
-        if (t == QLatin1String("OS")) {
-            FRACONTROLE->setVisible(true);
-            OPTION_Click(QStringLiteral("OPTOS"));
-        } else if (t == K_SERIE) {
-            FRACONTROLE->setVisible(true);
-            OPTION_Click(QStringLiteral("OPTSERIE"));
-        } else if (t == K_CTRLI) {
-            FRACONTROLE->setVisible(true);
-            OPTION_Click(QStringLiteral("OPTCTRLI"));
-        }
+        chooseListed(t);
     });
 }
 

@@ -60,7 +60,8 @@ bool isItautec(const QString& party) {
 // whose rows fill the screen's members.
 viewer::Member viewerRow(ZIVEZUVA_FRMCSTA_FICHAENTRADA& s) {
     viewer::Member m{.name = ZIVEZUVA_FRMCSTA_FICHAENTRADA::registeredName(), .caption = QStringLiteral("FICHA DE ENTRADA - ORDEM DE SERVIÇO"),
-                     .title = QStringLiteral("CSTA FICHA ENTRADA OS"), .formCode = 288, .stopsIdle = false};
+                     .title = QStringLiteral("CSTA FICHA ENTRADA OS"), .formCode = 288, .stopsIdle = false, .helpCaption = QStringLiteral("AJUDA"),
+                     .exitCaption = QStringLiteral("&Sair"), .cancelCaption = QStringLiteral("Cancelar")};
     using K = FormFrame::Kind;
     using F = viewer::KeyOption::Focus;
     viewer::KeySearch k;
@@ -100,9 +101,6 @@ viewer::Member viewerRow(ZIVEZUVA_FRMCSTA_FICHAENTRADA& s) {
 } // namespace
 
 ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : RecordScreen(viewerRow(*this)) {
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    BtSair->setText(QStringLiteral("&Sair"));
-    BTCANCELAR->setText(QStringLiteral("Cancelar"));
     buildTop();
     buildOrderTab();
     buildEntryTabs();

@@ -70,7 +70,8 @@ void printWrapped(ui::Printer& p, const QString& text) {
 // rows fill the screen's members.
 viewer::Member viewerRow(ZIVEZUVA_FRMLAUDO_TECNICO& s) {
     viewer::Member m{.name = QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO"), .caption = QStringLiteral("LAUDO TÉCNICO"),
-                     .title = QStringLiteral("LAUDO TÉCNICO"), .formCode = 274, .stopsIdle = false};
+                     .title = QStringLiteral("LAUDO TÉCNICO"), .formCode = 274, .stopsIdle = false, .helpCaption = QStringLiteral("AJUDA"),
+                     .exitCaption = QStringLiteral("&Sair"), .cancelCaption = QStringLiteral("Cancelar")};
     m.codes = {{"Form_Load", "K-0274-00000"}, {"IDENTIFICAR_FORMULARIO", "K-0274-00001"}, {"BTCONFIRMAR_Click", "K-0274-00003"},
                {"BtImp_Click", "K-0274-00004"}, {"CMBOPCAO_Click", "K-0274-00005"}, {"BTCANCELAR_Click", "K-0274-00006"},
                {"BtSair_Click", "K-0274-00007"}, {"GRIDDADOS_Click", "K-0274-00010"}, {"CMBSEL_Click", "K-0274-00011"},
@@ -110,10 +111,6 @@ viewer::Member viewerRow(ZIVEZUVA_FRMLAUDO_TECNICO& s) {
 
 ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : RecordScreen(viewerRow(*this)) {
     buildKeySearch();
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    BtSair->setText(QStringLiteral("&Sair"));
-    BTCANCELAR->setText(QStringLiteral("Cancelar"));
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     LBLOPSELECIONADA->setBackColor(kLightYellow);
     LBLOPSELECIONADA->setWordWrap(true);
     LBLOPSELECIONADA->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -39,7 +39,6 @@ const StampRule kRestriction{QStringLiteral(" - "), QStringLiteral(" - "), Stamp
 const StampRule kExit{QStringLiteral("-"), QStringLiteral(" - "), StampRule::Shows::WithBlanks};
 const StampRule kOutsourcing{QStringLiteral(" - "), QStringLiteral("-"), StampRule::Shows::OnlyComplete};
 
-
 std::function<QString(const RowView&)> composeOf(std::function<QString(const RowView&)> f) { return f; }
 
 Column col(const char* title, int width, int align, const char* source, Fmt fmt = Fmt::Text) {
@@ -163,7 +162,6 @@ const Columns& pedidoColumns() {
     return c;
 }
 
-
 using viewer::Binding;
 using viewer::Record;
 
@@ -186,84 +184,142 @@ Binding composedOf(const char* control, const char* gate, std::function<QString(
 // A tab's record over the order's number: a key without a row leaves the tab as it was.
 Record kept(const QString& sql, const QList<Binding>& bindings) { return Record{sql, bindings, {}, QStringLiteral("VANTORIS"), true}; }
 
-// The laboratory tab: the technician's findings and the sale order for parts.
-const Record& laboratoryRecord() {
-    static const Record r = kept(
-        QStringLiteral("SELECT G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G1.NOME_STS, G.CTR, G2.NOME_CTR,"
-                       " V.OSVDA, U1.NOME AS TECNICO FROM OS A"
-                       " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS"
-                       " LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS"
-                       " LEFT JOIN OSZTR_STS G1 ON G1.STS = G.STS"
-                       " LEFT JOIN OSZTR_SOLUCAOTECNICA G2 ON G2.CTR = G.CTR"
-                       " LEFT JOIN OSVDA V ON V.NR_OS = A.NR_OS"
-                       " LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = B.CF_TEC"
-                       " WHERE A.NR_OS = ? AND A.SIT_REG = 'E' LIMIT 1"),
-        QList<Binding>{
-            composedOf("LBLTDA", nullptr, [](const db::Recordset& rs) {
-                const QString tda = rs["TDA"].toString();
-                return tda == QLatin1String("S") ? QStringLiteral("FIXO") : tda == QLatin1String("I") ? QStringLiteral("INTERMITENTE") : QString();
+enum class Tab { Laboratory, Restriction, Outsourcing, Exit, Detail };
+
+// The records of the order's tabs, in the order of their kinds.
+const Record& tabRecord(Tab tab) {
+    static const Record records[] = {
+        // The laboratory tab: the technician's findings and the sale order for parts.
+        kept(QStringLiteral("SELECT G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G1.NOME_STS, G.CTR, G2.NOME_CTR,"
+                           " V.OSVDA, U1.NOME AS TECNICO FROM OS A"
+                           " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS"
+                           " LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS"
+                           " LEFT JOIN OSZTR_STS G1 ON G1.STS = G.STS"
+                           " LEFT JOIN OSZTR_SOLUCAOTECNICA G2 ON G2.CTR = G.CTR"
+                           " LEFT JOIN OSVDA V ON V.NR_OS = A.NR_OS"
+                           " LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = B.CF_TEC"
+                           " WHERE A.NR_OS = ? AND A.SIT_REG = 'E' LIMIT 1"),
+            QList<Binding>{
+                composedOf("LBLTDA", nullptr, [](const db::Recordset& rs) {
+                    const QString tda = rs["TDA"].toString();
+                    return tda == QLatin1String("S") ? QStringLiteral("FIXO") : tda == QLatin1String("I") ? QStringLiteral("INTERMITENTE") : QString();
+                }),
+                plain("LBLDEFEITOENCONTRADO", "OBS_DEFAPRESENTADO"), plain("LBLOBS_CONCLUIR", "OBS_CONCLUIR"),
+                plain("LBLNOMETECNICO", "TECNICO"), plain("LBLNRPEDIDO", "OSVDA", "0"),
+            } + pair("LBLSTS", "STS", "LBLNOME_STS", "NOME_STS") + pair("LBLCTR", "CTR", "LBLSOLUCAO", "NOME_CTR")),
+        // The restriction tab: its follow-up stamps, the IBM impact report and the backing record.
+        kept(QStringLiteral("SELECT K.CF_RSTR, K.DT_RSTR, K.HR_RSTR, K1.VEM_IBM, K1.NR_LACRE, K1.DT_PVEM,"
+                           " K1.CF_SVEM, K1.DT_SVEM, K1.HR_SVEM, K1.CF_IVEM, K1.DT_IVEM, K1.HR_IVEM,"
+                           " K1.CF_ERI, K1.DT_ERI, K1.HR_ERI, K1.CF_TRI, K1.DT_TRI, K1.HR_TRI, K1.CF_PRI, K1.DT_PRI, K1.HR_PRI,"
+                           " X.NR_RI, RT.NR_OCC, RT1.OCC, RT2.SI_IBM, RT3.LSTR, RT3.CP_IBM, RT3.SPGIBM, RT4.PS_IBM,"
+                           " U2.NOME AS FC_RSTR, U3.NOME AS FC_ERI, U4.NOME AS FC_TRI, U5.NOME AS FC_PRI,"
+                           " U6.NOME AS FC_SVEM, U7.NOME AS FC_IVEM FROM OS A"
+                           " LEFT JOIN OS_ARQUIVO_RESTRICAO K ON K.NR_OS = A.NR_OS"
+                           " LEFT JOIN OS_ARQUIVO_RESTRICAO_POSICAO K1 ON K1.NR_OS = A.NR_OS"
+                           " LEFT JOIN ctrleprod_rimpacto X ON X.NR_OS = A.NR_OS"
+                           " LEFT JOIN FISCAL_LFRELRETORNO RT ON RT.NR_OS = A.NR_OS"
+                           " LEFT JOIN FIN_OCC RT1 ON RT1.NR_OCC = RT.NR_OCC"
+                           " LEFT JOIN fin_occ_arqpedido_detalhe RT2 ON RT2.NR_OCC = RT1.NR_OCC"
+                           " LEFT JOIN vizor_ibm_lstr RT3 ON RT3.LSTR = RT2.LSTR"
+                           " LEFT JOIN IBM_PROCESSOS RT4 ON RT4.CP_IBM = RT3.CP_IBM"
+                           " LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = K.CF_RSTR"
+                           " LEFT JOIN SIS_SRS_USUARIO U3 ON U3.CUS = K1.CF_ERI"
+                           " LEFT JOIN SIS_SRS_USUARIO U4 ON U4.CUS = K1.CF_TRI"
+                           " LEFT JOIN SIS_SRS_USUARIO U5 ON U5.CUS = K1.CF_PRI"
+                           " LEFT JOIN SIS_SRS_USUARIO U6 ON U6.CUS = K1.CF_SVEM"
+                           " LEFT JOIN SIS_SRS_USUARIO U7 ON U7.CUS = K1.CF_IVEM"
+                           " WHERE A.SIT_REG = 'E' AND A.NR_OS = ? LIMIT 1"),
+            QList<Binding>{
+                stageOf("LBLFC_DT_HR_RSTR", "FC_RSTR", "RSTR", kRestriction, "CF_RSTR"),
+                plain("TXTPROTOCOLOVEM", "VEM_IBM"), plain("TXTLACRE", "NR_LACRE"),
+                // The date of the IBM's mail: the masked box shows its mask without one.
+                composedOf("MSKDATAPOSICAO", nullptr, [](const db::Recordset& rs) { return stampDate(rs["DT_PVEM"].value()); }),
+                stageOf("LBLFC_DT_HR_SVEM", "FC_SVEM", "SVEM", kRestriction, "CF_SVEM"),
+                stageOf("LBLFC_DT_HR_IVEM", "FC_IVEM", "IVEM", kRestriction, "CF_IVEM"),
+                plain("LBLRI", "NR_RI"),
+                stageOf("LBLFC_DT_HR_ERI", "FC_ERI", "ERI", kRestriction, "CF_ERI"),
+                stageOf("LBLFC_DT_HR_TRI", "FC_TRI", "TRI", kRestriction, "FC_TRI"),
+                stageOf("LBLFC_DT_HR_PRI", "FC_PRI", "PRI", kRestriction, "FC_PRI"),
+                plain("LBLLSTR", "LSTR"), plain("LBLSPGIBM", "SPGIBM"), plain("LBLSI_IBM", "SI_IBM"),
+            } + pair("LBLNR_OCC", "NR_OCC", "LBLOCC", "OCC") + pair("LBLCP_IBM", "CP_IBM", "LBLPSIBM", "PS_IBM")),
+        // The outsourcing tab: the order's first outsourced control.
+        kept(QStringLiteral("SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.cCSF, A.SPK, A.CUS, A.DT_EM, A.HR_EM, A1.TIPO_CTRLEPF,"
+                           " A1B.CONTA_SERFOR, U.NOME AS USUARIO_CTRLEPF, Z.STATUS FROM OS_CTRLEPF A"
+                           " LEFT JOIN os_ctrlepf_idtipo A1 ON A1.IDtCTRLEPF = A.IDtCTRLEPF"
+                           " LEFT JOIN os_ctrlepf_ztrccsf A1B ON A1B.cCSF = A.cCSF"
+                           " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
+                           " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
+                           " WHERE A.SIT_REG <> 'X' AND A.NR_OS = ? ORDER BY A.NR_CTRLEPF LIMIT 1"),
+            QList<Binding>{plain("LBLNR_CTRLEPF", "NR_CTRLEPF", "0"), stageOf("LBLFCDTHR_CTRLEPF", "USUARIO_CTRLEPF", "EM", kOutsourcing, "CUS")}
+                + pair("LBLIDtCTRLEPF", "IDtCTRLEPF", "LBLTIPO_CTRLEPF", "TIPO_CTRLEPF")
+                + pair("LBLcCSF", "cCSF", "LBLCONTA_SERFOR", "CONTA_SERFOR")
+                + pair("LBLSPK_TERZ", "SPK", "LBLSTATUS_TERZ", "STATUS")),
+        // The exit leg: pre-invoice, invoice, exit control and its protocol, with their stamps.
+        kept(QStringLiteral("SELECT F.NR_FISCAL, FS.RMX, N.NR_DF, N.DT_DF,"
+                           " UD.NOME AS USUARIO_RMX, D.DT_EM AS DT_RMX, D.HR_EM AS HR_RMX,"
+                           " U1.NOME AS USUARIO_RPP, D1.DT_RPP, D1.HR_RPP, U2.NOME AS USUARIO_EPP, D1.DT_EPP, D1.HR_EPP,"
+                           " U3.NOME AS USUARIO_LDP, D1.DT_LDP, D1.HR_LDP, U4.NOME AS USUARIO_SPRNF, D2.DT_SPRNF, D2.HR_SPRNF,"
+                           " U5.NOME AS USUARIO_ENF, N.DT_EM AS DT_ENF, N.HR_EM AS HR_ENF, U6.NOME AS USUARIO_RNF, N.DT_RNF, N.HR_RNF,"
+                           " U7.NOME AS USUARIO_LNF, N.DT_LNF, N.HR_LNF, D3.NR_CTRLS, D6.TIPO_CTRLS,"
+                           " U8.NOME AS USUARIO_CTRLS, D4.DT_EM AS DT_CTRLS, D4.HR_EM AS HR_CTRLS, D4.NR_ERM,"
+                           " U9.NOME AS USUARIO_ERM, D5.DT_EM AS DT_ERM, D5.HR_EM AS HR_ERM, D5.DT_FIN, D5.HR_FIN FROM OS A"
+                           " LEFT JOIN FISCAL_LFRELRETORNO F ON F.NR_OS = A.NR_OS"
+                           " LEFT JOIN FISCAL_ARQLF_ARQSAIDA FS ON FS.NR_FISCAL = F.NR_FISCAL"
+                           " LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = F.NR_FISCAL"
+                           " LEFT JOIN VIZOR_RMX D ON D.RMX = FS.RMX"
+                           " LEFT JOIN VIZOR_RMX_POSICAO D1 ON D1.RMX = D.RMX"
+                           " LEFT JOIN vizor_expedicao D2 ON D2.NR_FISCAL = F.NR_FISCAL"
+                           " LEFT JOIN vizor_ctrls_arqpedido D3 ON D3.NR_FISCAL = F.NR_FISCAL"
+                           " LEFT JOIN vizor_ctrls D4 ON D4.NR_CTRLS = D3.NR_CTRLS"
+                           " LEFT JOIN vizor_ctrls_protocolo D5 ON D5.NR_ERM = D4.NR_ERM"
+                           " LEFT JOIN vizor_ctrls_idtipo D6 ON D6.IDtCTRLS = D4.IDtCTRLS"
+                           " LEFT JOIN SIS_SRS_USUARIO UD ON UD.CUS = D.CUS"
+                           " LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = D1.CF_RPP"
+                           " LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = D1.CF_EPP"
+                           " LEFT JOIN SIS_SRS_USUARIO U3 ON U3.CUS = D1.CF_LDP"
+                           " LEFT JOIN SIS_SRS_USUARIO U4 ON U4.CUS = D2.CF_SPRNF"
+                           " LEFT JOIN SIS_SRS_USUARIO U5 ON U5.CUS = N.CUS"
+                           " LEFT JOIN SIS_SRS_USUARIO U6 ON U6.CUS = N.CF_RNF"
+                           " LEFT JOIN SIS_SRS_USUARIO U7 ON U7.CUS = N.CF_LNF"
+                           " LEFT JOIN SIS_SRS_USUARIO U8 ON U8.CUS = D4.CUS"
+                           " LEFT JOIN SIS_SRS_USUARIO U9 ON U9.CUS = D5.CUS"
+                           " WHERE A.NR_OS = ? LIMIT 1"),
+            QList<Binding>{
+                plain("LBLNR_FISCAL", "NR_FISCAL", "0"), plain("LBLNR_PROTOCOLO", "RMX"),
+                stageOf("LBLFCDTHR_RMXEMISSAO", "USUARIO_RMX", "RMX", kExit),
+                stageOf("LBLFCDTHR_RMXEMBALAGEM", "USUARIO_RPP", "RPP", kExit),
+                stageOf("LBLFCDTHR_RMXEMBALAEXP", "USUARIO_EPP", "EPP", kExit),
+                stageOf("LBLFCDTHR_RMXEXPEDICAO", "USUARIO_LDP", "LDP", kExit),
+                stageOf("LBLFCDTHR_SEPARANOTA", "USUARIO_SPRNF", "SPRNF", kExit),
+                composedOf("LBLNOTAFISCAL", "NR_DF",
+                           [](const db::Recordset& rs) { return rs["NR_DF"].toString() + QStringLiteral(" - ") + stampDate(rs["DT_DF"].value()); }),
+                stageOf("LBLFCDTHR_NOTAFISCALSAIDA", "USUARIO_ENF", "ENF", kExit),
+                stageOf("LBLFCDTHR_REGISTRONF", "USUARIO_RNF", "RNF", kExit),
+                stageOf("LBLFCDTHR_LIBERANF", "USUARIO_LNF", "LNF", kExit),
+                plain("LBLNR_CTRLS", "NR_CTRLS"), plain("LBLTIPO_CTRLS", "TIPO_CTRLS"),
+                stageOf("LBLFCDTHR_CTRLS", "USUARIO_CTRLS", "CTRLS", kExit),
+                plain("LBLERM", "NR_ERM"),
+                stageOf("LBLFCDTHR_ERM", "USUARIO_ERM", "ERM", kExit),
+                composedOf("LBLDTSAIDA", nullptr, [](const db::Recordset& rs) {
+                    const QString out = stampDate(rs["DT_FIN"].value());
+                    return out.isEmpty() ? QString() : out + QStringLiteral(" - ") + stampTime(rs["HR_FIN"].value());
+                }),
             }),
-            plain("LBLDEFEITOENCONTRADO", "OBS_DEFAPRESENTADO"), plain("LBLOBS_CONCLUIR", "OBS_CONCLUIR"),
-            plain("LBLNOMETECNICO", "TECNICO"), plain("LBLNRPEDIDO", "OSVDA", "0"),
-        } + pair("LBLSTS", "STS", "LBLNOME_STS", "NOME_STS") + pair("LBLCTR", "CTR", "LBLSOLUCAO", "NOME_CTR"));
-    return r;
-}
-
-// The restriction tab: its follow-up stamps, the IBM impact report and the backing record.
-const Record& restrictionRecord() {
-    static const Record r = kept(
-        QStringLiteral("SELECT K.CF_RSTR, K.DT_RSTR, K.HR_RSTR, K1.VEM_IBM, K1.NR_LACRE, K1.DT_PVEM,"
-                       " K1.CF_SVEM, K1.DT_SVEM, K1.HR_SVEM, K1.CF_IVEM, K1.DT_IVEM, K1.HR_IVEM,"
-                       " K1.CF_ERI, K1.DT_ERI, K1.HR_ERI, K1.CF_TRI, K1.DT_TRI, K1.HR_TRI, K1.CF_PRI, K1.DT_PRI, K1.HR_PRI,"
-                       " X.NR_RI, RT.NR_OCC, RT1.OCC, RT2.SI_IBM, RT3.LSTR, RT3.CP_IBM, RT3.SPGIBM, RT4.PS_IBM,"
-                       " U2.NOME AS FC_RSTR, U3.NOME AS FC_ERI, U4.NOME AS FC_TRI, U5.NOME AS FC_PRI,"
-                       " U6.NOME AS FC_SVEM, U7.NOME AS FC_IVEM FROM OS A"
-                       " LEFT JOIN OS_ARQUIVO_RESTRICAO K ON K.NR_OS = A.NR_OS"
-                       " LEFT JOIN OS_ARQUIVO_RESTRICAO_POSICAO K1 ON K1.NR_OS = A.NR_OS"
-                       " LEFT JOIN ctrleprod_rimpacto X ON X.NR_OS = A.NR_OS"
-                       " LEFT JOIN FISCAL_LFRELRETORNO RT ON RT.NR_OS = A.NR_OS"
-                       " LEFT JOIN FIN_OCC RT1 ON RT1.NR_OCC = RT.NR_OCC"
-                       " LEFT JOIN fin_occ_arqpedido_detalhe RT2 ON RT2.NR_OCC = RT1.NR_OCC"
-                       " LEFT JOIN vizor_ibm_lstr RT3 ON RT3.LSTR = RT2.LSTR"
-                       " LEFT JOIN IBM_PROCESSOS RT4 ON RT4.CP_IBM = RT3.CP_IBM"
-                       " LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = K.CF_RSTR"
-                       " LEFT JOIN SIS_SRS_USUARIO U3 ON U3.CUS = K1.CF_ERI"
-                       " LEFT JOIN SIS_SRS_USUARIO U4 ON U4.CUS = K1.CF_TRI"
-                       " LEFT JOIN SIS_SRS_USUARIO U5 ON U5.CUS = K1.CF_PRI"
-                       " LEFT JOIN SIS_SRS_USUARIO U6 ON U6.CUS = K1.CF_SVEM"
-                       " LEFT JOIN SIS_SRS_USUARIO U7 ON U7.CUS = K1.CF_IVEM"
-                       " WHERE A.SIT_REG = 'E' AND A.NR_OS = ? LIMIT 1"),
-        QList<Binding>{
-            stageOf("LBLFC_DT_HR_RSTR", "FC_RSTR", "RSTR", kRestriction, "CF_RSTR"),
-            plain("TXTPROTOCOLOVEM", "VEM_IBM"), plain("TXTLACRE", "NR_LACRE"),
-            // The date of the IBM's mail: the masked box shows its mask without one.
-            composedOf("MSKDATAPOSICAO", nullptr, [](const db::Recordset& rs) { return stampDate(rs["DT_PVEM"].value()); }),
-            stageOf("LBLFC_DT_HR_SVEM", "FC_SVEM", "SVEM", kRestriction, "CF_SVEM"),
-            stageOf("LBLFC_DT_HR_IVEM", "FC_IVEM", "IVEM", kRestriction, "CF_IVEM"),
-            plain("LBLRI", "NR_RI"),
-            stageOf("LBLFC_DT_HR_ERI", "FC_ERI", "ERI", kRestriction, "CF_ERI"),
-            stageOf("LBLFC_DT_HR_TRI", "FC_TRI", "TRI", kRestriction, "FC_TRI"),
-            stageOf("LBLFC_DT_HR_PRI", "FC_PRI", "PRI", kRestriction, "FC_PRI"),
-            plain("LBLLSTR", "LSTR"), plain("LBLSPGIBM", "SPGIBM"), plain("LBLSI_IBM", "SI_IBM"),
-        } + pair("LBLNR_OCC", "NR_OCC", "LBLOCC", "OCC") + pair("LBLCP_IBM", "CP_IBM", "LBLPSIBM", "PS_IBM"));
-    return r;
-}
-
-// The outsourcing tab: the order's first outsourced control.
-const Record& outsourcingRecord() {
-    static const Record r = kept(
-        QStringLiteral("SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.cCSF, A.SPK, A.CUS, A.DT_EM, A.HR_EM, A1.TIPO_CTRLEPF,"
-                       " A1B.CONTA_SERFOR, U.NOME AS USUARIO_CTRLEPF, Z.STATUS FROM OS_CTRLEPF A"
-                       " LEFT JOIN os_ctrlepf_idtipo A1 ON A1.IDtCTRLEPF = A.IDtCTRLEPF"
-                       " LEFT JOIN os_ctrlepf_ztrccsf A1B ON A1B.cCSF = A.cCSF"
-                       " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
-                       " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
-                       " WHERE A.SIT_REG <> 'X' AND A.NR_OS = ? ORDER BY A.NR_CTRLEPF LIMIT 1"),
-        QList<Binding>{plain("LBLNR_CTRLEPF", "NR_CTRLEPF", "0"), stageOf("LBLFCDTHR_CTRLEPF", "USUARIO_CTRLEPF", "EM", kOutsourcing, "CUS")}
-            + pair("LBLIDtCTRLEPF", "IDtCTRLEPF", "LBLTIPO_CTRLEPF", "TIPO_CTRLEPF")
-            + pair("LBLcCSF", "cCSF", "LBLCONTA_SERFOR", "CONTA_SERFOR")
-            + pair("LBLSPK_TERZ", "SPK", "LBLSTATUS_TERZ", "STATUS"));
-    return r;
+        // The details: the purchase order and the IBM backing record.
+        // Without a row the restriction tab's purchase order stays.
+        kept(QStringLiteral("SELECT A.NR_OS, A.NR_OCC, A1B.IBM_52S, B.OCC, B1.ITEM, C.LSTR, C.CP_IBM, C.SPGIBM, D.PS_IBM"
+                           " FROM FISCAL_LFRELRETORNO A"
+                           " LEFT JOIN OS_FICHAENTRADA A1 ON A1.NR_OS = A.NR_OS"
+                           " LEFT JOIN OS_FICHAENTRADA_IBM A1B ON A1B.NRFE = A1.NRFE"
+                           " LEFT JOIN FIN_OCC B ON B.NR_OCC = A.NR_OCC"
+                           " LEFT JOIN fin_occ_arqpedido_detalhe B1 ON B1.NR_OS = A.NR_OS"
+                           " LEFT JOIN vizor_ibm_lstr C ON C.RMR = A.RMR"
+                           " LEFT JOIN IBM_PROCESSOS D ON D.CP_IBM = C.CP_IBM"
+                           " WHERE A.NR_OS = ? LIMIT 1"),
+            QList<Binding>{plain("LBLITEM_OCC", "ITEM"), plain("LBLSPGIBM", "SPGIBM"), plain("LBLPS_IBM", "PS_IBM"), plain("LBLNR_LASTRO", "LSTR")}
+                + pair("LBLNR_OCC", "NR_OCC", "LBLOCC", "OCC")),
+    };
+    return records[int(tab)];
 }
 
 // A stage of the position row (CQA approval, EMB packing) stamped into its label.
@@ -275,79 +331,6 @@ Record positionRecord(const char* stage, const char* label) {
                 {stageOf(label, "NOME", stage, kExit)});
 }
 
-// The exit leg: pre-invoice, invoice, exit control and its protocol, with their stamps.
-const Record& exitRecord() {
-    static const Record r = kept(
-        QStringLiteral("SELECT F.NR_FISCAL, FS.RMX, N.NR_DF, N.DT_DF,"
-                       " UD.NOME AS USUARIO_RMX, D.DT_EM AS DT_RMX, D.HR_EM AS HR_RMX,"
-                       " U1.NOME AS USUARIO_RPP, D1.DT_RPP, D1.HR_RPP, U2.NOME AS USUARIO_EPP, D1.DT_EPP, D1.HR_EPP,"
-                       " U3.NOME AS USUARIO_LDP, D1.DT_LDP, D1.HR_LDP, U4.NOME AS USUARIO_SPRNF, D2.DT_SPRNF, D2.HR_SPRNF,"
-                       " U5.NOME AS USUARIO_ENF, N.DT_EM AS DT_ENF, N.HR_EM AS HR_ENF, U6.NOME AS USUARIO_RNF, N.DT_RNF, N.HR_RNF,"
-                       " U7.NOME AS USUARIO_LNF, N.DT_LNF, N.HR_LNF, D3.NR_CTRLS, D6.TIPO_CTRLS,"
-                       " U8.NOME AS USUARIO_CTRLS, D4.DT_EM AS DT_CTRLS, D4.HR_EM AS HR_CTRLS, D4.NR_ERM,"
-                       " U9.NOME AS USUARIO_ERM, D5.DT_EM AS DT_ERM, D5.HR_EM AS HR_ERM, D5.DT_FIN, D5.HR_FIN FROM OS A"
-                       " LEFT JOIN FISCAL_LFRELRETORNO F ON F.NR_OS = A.NR_OS"
-                       " LEFT JOIN FISCAL_ARQLF_ARQSAIDA FS ON FS.NR_FISCAL = F.NR_FISCAL"
-                       " LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = F.NR_FISCAL"
-                       " LEFT JOIN VIZOR_RMX D ON D.RMX = FS.RMX"
-                       " LEFT JOIN VIZOR_RMX_POSICAO D1 ON D1.RMX = D.RMX"
-                       " LEFT JOIN vizor_expedicao D2 ON D2.NR_FISCAL = F.NR_FISCAL"
-                       " LEFT JOIN vizor_ctrls_arqpedido D3 ON D3.NR_FISCAL = F.NR_FISCAL"
-                       " LEFT JOIN vizor_ctrls D4 ON D4.NR_CTRLS = D3.NR_CTRLS"
-                       " LEFT JOIN vizor_ctrls_protocolo D5 ON D5.NR_ERM = D4.NR_ERM"
-                       " LEFT JOIN vizor_ctrls_idtipo D6 ON D6.IDtCTRLS = D4.IDtCTRLS"
-                       " LEFT JOIN SIS_SRS_USUARIO UD ON UD.CUS = D.CUS"
-                       " LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = D1.CF_RPP"
-                       " LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = D1.CF_EPP"
-                       " LEFT JOIN SIS_SRS_USUARIO U3 ON U3.CUS = D1.CF_LDP"
-                       " LEFT JOIN SIS_SRS_USUARIO U4 ON U4.CUS = D2.CF_SPRNF"
-                       " LEFT JOIN SIS_SRS_USUARIO U5 ON U5.CUS = N.CUS"
-                       " LEFT JOIN SIS_SRS_USUARIO U6 ON U6.CUS = N.CF_RNF"
-                       " LEFT JOIN SIS_SRS_USUARIO U7 ON U7.CUS = N.CF_LNF"
-                       " LEFT JOIN SIS_SRS_USUARIO U8 ON U8.CUS = D4.CUS"
-                       " LEFT JOIN SIS_SRS_USUARIO U9 ON U9.CUS = D5.CUS"
-                       " WHERE A.NR_OS = ? LIMIT 1"),
-        QList<Binding>{
-            plain("LBLNR_FISCAL", "NR_FISCAL", "0"), plain("LBLNR_PROTOCOLO", "RMX"),
-            stageOf("LBLFCDTHR_RMXEMISSAO", "USUARIO_RMX", "RMX", kExit),
-            stageOf("LBLFCDTHR_RMXEMBALAGEM", "USUARIO_RPP", "RPP", kExit),
-            stageOf("LBLFCDTHR_RMXEMBALAEXP", "USUARIO_EPP", "EPP", kExit),
-            stageOf("LBLFCDTHR_RMXEXPEDICAO", "USUARIO_LDP", "LDP", kExit),
-            stageOf("LBLFCDTHR_SEPARANOTA", "USUARIO_SPRNF", "SPRNF", kExit),
-            composedOf("LBLNOTAFISCAL", "NR_DF",
-                       [](const db::Recordset& rs) { return rs["NR_DF"].toString() + QStringLiteral(" - ") + stampDate(rs["DT_DF"].value()); }),
-            stageOf("LBLFCDTHR_NOTAFISCALSAIDA", "USUARIO_ENF", "ENF", kExit),
-            stageOf("LBLFCDTHR_REGISTRONF", "USUARIO_RNF", "RNF", kExit),
-            stageOf("LBLFCDTHR_LIBERANF", "USUARIO_LNF", "LNF", kExit),
-            plain("LBLNR_CTRLS", "NR_CTRLS"), plain("LBLTIPO_CTRLS", "TIPO_CTRLS"),
-            stageOf("LBLFCDTHR_CTRLS", "USUARIO_CTRLS", "CTRLS", kExit),
-            plain("LBLERM", "NR_ERM"),
-            stageOf("LBLFCDTHR_ERM", "USUARIO_ERM", "ERM", kExit),
-            composedOf("LBLDTSAIDA", nullptr, [](const db::Recordset& rs) {
-                const QString out = stampDate(rs["DT_FIN"].value());
-                return out.isEmpty() ? QString() : out + QStringLiteral(" - ") + stampTime(rs["HR_FIN"].value());
-            }),
-        });
-    return r;
-}
-
-// The details: the purchase order and the IBM backing record.
-const Record& detailRecord() {
-    // Without a row the restriction tab's purchase order stays.
-    static const Record r = kept(
-        QStringLiteral("SELECT A.NR_OS, A.NR_OCC, A1B.IBM_52S, B.OCC, B1.ITEM, C.LSTR, C.CP_IBM, C.SPGIBM, D.PS_IBM"
-                       " FROM FISCAL_LFRELRETORNO A"
-                       " LEFT JOIN OS_FICHAENTRADA A1 ON A1.NR_OS = A.NR_OS"
-                       " LEFT JOIN OS_FICHAENTRADA_IBM A1B ON A1B.NRFE = A1.NRFE"
-                       " LEFT JOIN FIN_OCC B ON B.NR_OCC = A.NR_OCC"
-                       " LEFT JOIN fin_occ_arqpedido_detalhe B1 ON B1.NR_OS = A.NR_OS"
-                       " LEFT JOIN vizor_ibm_lstr C ON C.RMR = A.RMR"
-                       " LEFT JOIN IBM_PROCESSOS D ON D.CP_IBM = C.CP_IBM"
-                       " WHERE A.NR_OS = ? LIMIT 1"),
-        QList<Binding>{plain("LBLITEM_OCC", "ITEM"), plain("LBLSPGIBM", "SPGIBM"), plain("LBLPS_IBM", "PS_IBM"), plain("LBLNR_LASTRO", "LSTR")}
-            + pair("LBLNR_OCC", "NR_OCC", "LBLOCC", "OCC"));
-    return r;
-}
 } // namespace
 
 void ZIVEZUVA_FRMORDEMSERVICO::AJUSTAR_GRIDFLUXOTRABALHO() {
@@ -492,7 +475,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS_LABORATORIO() {
         const std::optional<qint64> nr = orderNumber();
         if (!nr) return;
         FLAG_ABA[1] = QStringLiteral("N");
-        if (viewer::load(this, laboratoryRecord(), *nr)) FLAG_ABA[1] = QStringLiteral("S");
+        if (viewer::load(this, tabRecord(Tab::Laboratory), *nr)) FLAG_ABA[1] = QStringLiteral("S");
         proc(QStringLiteral("CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE"), [this] {
             const veldo::GridData d = veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE(LBLOS->Caption());
             veldo::showGrid(GRIDRELSERVICO, d);
@@ -508,7 +491,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS_RESTRICAO() {
     proc(QStringLiteral("MOSTRAR_DADOS_RESTRICAO"), [this] {
         const std::optional<qint64> nr = orderNumber();
         if (!nr) return;
-        if (!viewer::load(this, restrictionRecord(), *nr)) {
+        if (!viewer::load(this, tabRecord(Tab::Restriction), *nr)) {
             // The other tabs still load: the message only tells the supervisor.
             ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
             return;
@@ -522,7 +505,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS_CTRLEPF() {
         FLAG_ABA[3] = QStringLiteral("N");
         const std::optional<qint64> nr = orderNumber();
         if (!nr) return;
-        if (viewer::load(this, outsourcingRecord(), *nr)) FLAG_ABA[3] = QStringLiteral("S");
+        if (viewer::load(this, tabRecord(Tab::Outsourcing), *nr)) FLAG_ABA[3] = QStringLiteral("S");
     });
 }
 
@@ -578,7 +561,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS_SAIDA() {
         for (int i = 1; i <= 4; ++i) FLAG_ABA_SAIDA[i] = QStringLiteral("N");
         FLAG_OS_DISPONIVEL = QStringLiteral("N");
         const std::optional<qint64> nr = orderNumber();
-        if (nr && viewer::load(this, exitRecord(), *nr)) {
+        if (nr && viewer::load(this, tabRecord(Tab::Exit), *nr)) {
             FLAG_ABA[7] = QStringLiteral("S");
             if (!cap(QStringLiteral("LBLNOTAFISCAL")).isEmpty()) FLAG_ABA_SAIDA[1] = QStringLiteral("S");
             const qint64 spk = LBLSPK->Caption().toLongLong();
@@ -616,7 +599,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS_DETALHE() {
     proc(QStringLiteral("MOSTRAR_DADOS_DETALHE"), [this] {
         FLAG_DETALHE = QStringLiteral("N");
         const std::optional<qint64> nr = orderNumber();
-        if (nr && viewer::load(this, detailRecord(), *nr)) FLAG_DETALHE = QStringLiteral("S");
+        if (nr && viewer::load(this, tabRecord(Tab::Detail), *nr)) FLAG_DETALHE = QStringLiteral("S");
         GERAR_IBM52S();
         CARREGAR_GRIDRME_OS();
     });

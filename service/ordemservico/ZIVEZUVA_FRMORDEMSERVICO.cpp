@@ -49,7 +49,8 @@ ui::Label* caption(QWidget* parent, const QString& text, qint64 back = -1) {
 // rows fill the screen's members.
 viewer::Member viewerRow(ZIVEZUVA_FRMORDEMSERVICO& s) {
     viewer::Member m{.name = ZIVEZUVA_FRMORDEMSERVICO::registeredName(), .caption = QStringLiteral("OS"),
-                     .title = QStringLiteral("DETALHE SERVIÇO"), .formCode = 23};
+                     .title = QStringLiteral("DETALHE SERVIÇO"), .formCode = 23, .helpCaption = QStringLiteral("AJUDA"),
+                     .exitCaption = QStringLiteral("SAIR"), .cancelCaption = QStringLiteral("Cancelar")};
     m.codes = {{"Form_Load", "K-0023-00000"}, {"IDENTIFICAR_FORMULARIO", "K-0023-00001"}, {"INICIAR_TELA", "K-0023-00002"},
                {"LIMPAR_CAMPOS", "K-0023-00003"}, {"CARREGAR_COMBO", "K-0023-00004"}, {"MOSTRAR_BOTOES", "K-0023-00005"},
                {"MOSTRAR_OBJETOS", "K-0023-00006"}, {"CONSISTE", "K-0023-00007"}, {"CMBSEL_Click", "K-0023-00009"},
@@ -85,9 +86,9 @@ viewer::Member viewerRow(ZIVEZUVA_FRMORDEMSERVICO& s) {
     k.width = 4800;
     k.kindLabel = TESRON_MEMBER_OF(s, LBLMOSTRARNR);
     k.kindCaption = K_OS;
-    k.options = {{TESRON_MEMBER_OF(s, OPTCTRLI), "CTRL INTERNO", 120, 1800, "CTRLI", F::Always},
-                 {TESRON_MEMBER_OF(s, OPTSERIE), "NR.SERIE", 1980, 1440, "SERIE", F::Always},
-                 {TESRON_MEMBER_OF(s, OPTOS), "OS", 3480, 1000, "OS", F::Begun}};
+    k.options = {{TESRON_MEMBER_OF(s, OPTCTRLI), "CTRL INTERNO", 120, 1800, "CTRLI", F::Always, "CONTROLE INTERNO"},
+                 {TESRON_MEMBER_OF(s, OPTSERIE), "NR.SERIE", 1980, 1440, "SERIE", F::Always, "NUMERO DE SERIE"},
+                 {TESRON_MEMBER_OF(s, OPTOS), "OS", 3480, 1000, "OS", F::Begun, "OS"}};
     k.after = {
         {K::Frame, TESRON_MEMBER_OF(s, FRAIBM52S), opcao, 120, 720, 4800, 1680},
         {K::Label, TESRON_MEMBER_OF(s, LBLMOSTRAOS), ibm, 120, 300, 1200, 330, QStringLiteral("IBM52S")},
@@ -112,9 +113,6 @@ viewer::Member viewerRow(ZIVEZUVA_FRMORDEMSERVICO& s) {
 
 ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : RecordScreen(viewerRow(*this)) {
     buildKeySearch();
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    BtSair->setText(QStringLiteral("SAIR"));
-    BTCANCELAR->setText(QStringLiteral("Cancelar"));
     OPTTODOS->setValue(true);
     OPTCTRLI->setValue(true);
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(GRIDDADOS)}) addPanel(w);
@@ -321,16 +319,8 @@ void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {
         FRACONTROLE->setVisible(false);
         FRAIBM52S->setVisible(false);
         FRASITREG->setVisible(true);
-        if (t == QLatin1String("OS")) {
-            FRACONTROLE->setVisible(true);
-            OPTION_Click(QStringLiteral("OPTOS"));
-        } else if (t == K_SERIE) {
-            FRACONTROLE->setVisible(true);
-            OPTION_Click(QStringLiteral("OPTSERIE"));
-        } else if (t == K_CTRLI) {
-            FRACONTROLE->setVisible(true);
-            OPTION_Click(QStringLiteral("OPTCTRLI"));
-        } else if (t == O_52S_IN || t == O_52S_OUT || t == O_SERIAL) {
+        if (chooseListed(t)) return;
+        if (t == O_52S_IN || t == O_52S_OUT || t == O_SERIAL) {
             FRAIBM52S->setVisible(true);
             LBLMOSTRARNR->setVisible(false);
             if (const viewer::KeyKind* k = m_labelKey->choose(t == O_SERIAL ? QStringLiteral("SERIAL") : QStringLiteral("52S"), true))
