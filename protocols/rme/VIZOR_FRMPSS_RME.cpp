@@ -1411,7 +1411,7 @@ void VIZOR_FRMPSS_RME::BTLIBERAR_Click() {
     trap(QStringLiteral("D-0141-00012"), QStringLiteral("BTLIBERAR_Click"), [this] {
         setState(S_CONCLUIR);
         if (check().refused()) return;
-        if (stepCode() == 212 && codeIn(QStringLiteral("LBLSIT_RPP")) == 2 &&
+        if (stepCode() == 212 && codeIn(QStringLiteral("LBLSIT_RPP")) == qint64(Passage::NotConforming) &&
             ui::MsgBox(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atenção")) != ui::vbYes)
             return;
         const step::Result<bool> print = record<bool>(rme::LIBERAR);
