@@ -13,23 +13,6 @@ TESRON_REGISTER_FORM(MORVAN_FRMFORMULARIO)
 
 namespace {
 
-struct Trap {
-    const char* button;
-    const char* code;
-    const char* name;
-};
-const Trap kTraps[] = {
-    {"BTNOTAFISCAL", "Q-0576-00004", "BTNOTAFISCAL_Click"},   {"BTOS", "Q-0576-00005", "BTOS_Click"},
-    {"BTOSPRE", "Q-0576-00006", "BTOSPRE_Click"},             {"BTPDTEFISCAL", "Q-0576-00007", "BTPDTEFISCAL_Click"},
-    {"BTRELATORIOSERV", "Q-0576-00008", "BTRELATORIOSERV_Click"}, {"BTSOLCPRA", "Q-0576-00009", "BTSOLCPRA_Click"},
-    {"BTATUALIZAR_SHA", "Q-0576-00010", "BTATUALIZAR_SHA_Click"}, {"BTRME", "Q-0576-00011", "BTRME_Click"},
-    {"BTRMR", "Q-0576-00012", "BTRMR_Click"},                 {"BTRELVELDO", "Q-0576-00013", "BTRELVELDO_Click"},
-    {"BTRMX_EMB", "Q-0576-00014", "BTRMX_EMB_Click"},         {"BTVELDO_SERV", "Q-0576-00015", "BTVELDO_SERV_Click"},
-    {"BTLAUDOTECNICO", "Q-0576-00016", "BTLAUDOTECNICO_Click"}, {"BTDETPROD", "Q-0576-00017", "BTDETPROD_Click"},
-    {"BTRCSTAAF", "Q-0576-00018", "BTRCSTAAF_Click"},         {"BTCTEPROPRIO", "Q-0576-00020", "BTCTEPROPRIO_Click"},         {"BTVELDO_COM", "Q-0576-00019", "BTVELDO_COM_Click "},
-    {"BTSERIE", "Q-0576-00901", "BTSERIE_Click  "},           {"BTCCE", "Q-0576-00021", "BTCCE_Click"},
-};
-
 // Four rows by six columns; BTVELDO_SERV spans the second and third column of its row.
 struct Cell {
     const char* button;
@@ -53,12 +36,6 @@ FormFrame::Control inGrid(FormFrame::Kind kind, const QString& name, const QStri
             return {kind, name, {}, kColumnLeft[c.column], kRowTop[c.row], width, 1215, caption};
         }
     return {kind, name, {}, 0, 0, 0, 0, caption};
-}
-
-FormFrame::Options launcherOptions() {
-    FormFrame::Options o = FormFrame::Options::dialog(QStringLiteral("FORMULARIO"), 576, 9735, 6135);
-    o.helpLine = false;
-    return o;
 }
 
 } // namespace
@@ -91,7 +68,9 @@ const QList<MORVAN_FRMFORMULARIO::Entry>& MORVAN_FRMFORMULARIO::entries() {
     return list;
 }
 
-MORVAN_FRMFORMULARIO::MORVAN_FRMFORMULARIO() : FormFrame(launcherOptions()) {
+MORVAN_FRMFORMULARIO::MORVAN_FRMFORMULARIO()
+    : FormFrame({.title = QStringLiteral("FORMULARIO"), .formCode = 576, .fullScreen = false, .hasHelp = false, .helpLine = false,
+                 .designWidth = 9735, .designHeight = 6135}) {
     setWindowTitle(QStringLiteral("FORMULARIOS"));
     CMBSEL->setVisible(false);
     QList<Control> c;
@@ -108,13 +87,6 @@ MORVAN_FRMFORMULARIO::MORVAN_FRMFORMULARIO() : FormFrame(launcherOptions()) {
     }
     // One state: every button of the panel and Sair.
     setStates({{QStringLiteral("INICIAR"), {}, {}, {}, QString()}});
-    QHash<QString, TrapCode> codes = {
-        {QStringLiteral("Form_Load"), {QStringLiteral("Q-0576-00000"), QStringLiteral("Form_Load")}},
-        {QStringLiteral("BtSair_Click"), {QStringLiteral("Q-0576-00002"), QStringLiteral("BTSAIR_Click")}},
-        {QStringLiteral("INICIAR_TELA"), {QStringLiteral("Q-0576-00003"), QStringLiteral("INICIAR_TELA")}},
-    };
-    for (const Trap& t : kTraps) codes.insert(QString::fromLatin1(t.button), {QString::fromLatin1(t.code), QString::fromLatin1(t.name)});
-    setTrapCodes(codes);
 }
 
 ui::CommandButton* MORVAN_FRMFORMULARIO::button(const QString& name) const { return m_buttons.value(name); }

@@ -20,13 +20,6 @@ QString MORVAN_FRMINFO::settingsApplication() { return ui::kAppTitle; }
 
 namespace {
 
-FormFrame::Options infoOptions() {
-    FormFrame::Options o = FormFrame::Options::dialog(QStringLiteral("INFO"), 577, 9000, 5400);
-    o.helpLine = false;
-    o.frameButtons = false;
-    return o;
-}
-
 using Control = FormFrame::Control;
 using K = FormFrame::Kind;
 
@@ -63,7 +56,9 @@ QString when(const db::Recordset& rs) {
 
 } // namespace
 
-MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
+MORVAN_FRMINFO::MORVAN_FRMINFO()
+    : FormFrame({.title = QStringLiteral("INFO"), .formCode = 577, .fullScreen = false, .hasHelp = false, .helpLine = false,
+                 .frameButtons = false, .designWidth = 9000, .designHeight = 5400}) {
     setWindowTitle(QStringLiteral("INFORMAÇOES DO SISTEMA VANTORIS"));
     CMBSEL->setVisible(false);
     TABINFO = new ui::TabStrip(QStringLiteral("TABINFO"), this,
@@ -110,14 +105,6 @@ MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
 
     BtOK->Click = [this] { BtOK_Click(); };
 
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), {QStringLiteral("Q577000"), QStringLiteral("Form_Load")}},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), {QStringLiteral("Q577001"), QStringLiteral("IDENTIFICAR_FORMULARIO")}},
-        {QStringLiteral("INICIAR_TELA"), {QStringLiteral("Q577002"), QStringLiteral("INICIAR_TELA")}},
-        {QStringLiteral("MOSTRAR_OBJETOS"), {QStringLiteral("Q577003"), QStringLiteral("MOSTRAR_OBJETOS")}},
-        {QStringLiteral("BtOK_Click"), {QStringLiteral("Q577004"), QStringLiteral("BtSair_Click")}},
-        {QStringLiteral("MOSTRAR_DADOS"), {QStringLiteral("Q577005"), QStringLiteral("MOSTRAR_DADOS")}},
-    });
 }
 
 void MORVAN_FRMINFO::Form_Load() {

@@ -25,17 +25,6 @@ namespace {
 
 const QString kAtencao = QStringLiteral("ATENÇÂO");
 
-FormFrame::Options passwordOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("CADASTRO SENHA");
-    o.formCode = 482;
-    o.fullScreen = true;
-    o.stopsIdle = true;
-    o.hasHelp = false;
-    o.cancelByState = true;
-    return o;
-}
-
 // Another active user already signs in under this name.
 bool loginHeldByOther(const QString& login, qint64 cus, bool lock) {
     db::Recordset rs(QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND USUARIO = ? AND CUS <> ?") +
@@ -80,7 +69,9 @@ bool VALIDAR_CADASTRO_SENHA(int, const QString& password, const QString& login, 
     return true;
 }
 
-SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
+SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA()
+    : FormFrame({.title = QStringLiteral("CADASTRO SENHA"), .formCode = 482, .stopsIdle = true, .hasHelp = false,
+                 .cancelByState = true}) {
     setWindowTitle(QStringLiteral("CADASTRO DE SENHA -VANTORIS 18"));
     setKeyPreview(false);   // what is typed is stored as typed
     CMBSEL->setVisible(false);
@@ -141,25 +132,6 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
     keyFilter(TXTSENHA_NOVA, [this] { proc(QStringLiteral("TXTSENHA_NOVA_KeyPress"), [this] { TXTCONFIRMA->setFocus(); }); });
     keyFilter(TXTCONFIRMA, [this] { BTATUALIZAR_Click(); });
 
-    auto c = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), c("S-0482-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), c("S-0482-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), c("S-0482-00004", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), c("S-0482-00006", "LIMPAR_CAMPOS")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), c("S-0482-00005", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), c("S-0482-00015", "BTOK_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), c("S-0482-00100", "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), c("S-0482-00102", "BtSair_Click")},
-        {QStringLiteral("TXTUSUARIO_KeyPress"), c("S-0482-00010", "TXTSENHA_KeyPress")},
-        {QStringLiteral("TXTUSUARIO_NOVO_KeyPress"), c("S-0482-00011", "TXTSENHA_KeyPress")},
-        {QStringLiteral("TXTSENHA_NOVA_KeyPress"), c("S-0482-00009", "TXTSENHA_KeyPress")},
-        {QStringLiteral("GRAVAR"), c("S-0482-00012", "GRAVAR_SIS_SRS_USUARIO")},
-        {QStringLiteral("BTATUALIZAR_Click"), c("S-0482-00013", "BTOK_Click")},
-        {QStringLiteral("BTCancel_Click"), c("S-0482-00014", "BTOK_Click")},
-        {QStringLiteral("BtOK_Click"), c("S-0482-00014", "BTOK_Click")},
-        {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), c("S-0482-00017", "ATUALIZAR_STATUS_VANTORIS")},
-    });
 }
 
 void SIS_FRMATUALIZA_SENHA::Form_Load() {

@@ -53,11 +53,38 @@ FormFrame::FormFrame(const Options& o, QWidget* parent) : ui::Form(parent), m_op
     else resize(ui::twips(o.designWidth), ui::twips(o.designHeight));
 }
 
+const QHash<QString, FormFrame::TrapCode>& FormFrame::catalogued() const {
+    const QMetaObject* type = metaObject();
+    if (m_catalogueClass != type) {
+        m_catalogueClass = type;
+        m_catalogueForm.clear();
+        for (const QMetaObject* m = type; m && m != &FormFrame::staticMetaObject; m = m->superClass()) {
+            const QString form = QString::fromLatin1(m->className()).section(QLatin1String("::"), -1);
+            if (!trapcodes::of(form).isEmpty()) {
+                m_catalogueForm = form;
+                break;
+            }
+        }
+    }
+    return trapcodes::of(m_catalogueForm);
+}
+
+FormFrame::TrapCode FormFrame::trapCode(const QString& procedure) const {
+    if (const auto own = m_codes.constFind(procedure); own != m_codes.constEnd()) return *own;
+    const QHash<QString, TrapCode>& listed = catalogued();
+    if (const auto it = listed.constFind(procedure); it != listed.constEnd()) return *it;
+    return {QString(), procedure};
+}
+
+QHash<QString, FormFrame::TrapCode> FormFrame::trapCodes() const {
+    QHash<QString, TrapCode> all = catalogued();
+    all.insert(m_codes);
+    return all;
+}
+
 void FormFrame::proc(const QString& procedure, const std::function<void()>& fn) {
-    const auto it = m_codes.constFind(procedure);
-    const QString code = it == m_codes.constEnd() ? QString() : it->code;
-    const QString name = it == m_codes.constEnd() ? procedure : it->name;
-    trap(code, name, fn);
+    const TrapCode t = trapCode(procedure);
+    trap(t.code, t.name, fn);
 }
 
 void FormFrame::Form_Load() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/TrapCodes.h"
 #include "common/step/Verdict.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -142,9 +143,8 @@ public:
         QString prc, pke, state;     // empty matches any
         QString spkNew;
     };
-    struct TrapCode {
-        QString code, name;
-    };
+    // A handler's error code and the name the error register records.
+    using TrapCode = trapcodes::Code;
 
     explicit FormFrame(const Options& o, QWidget* parent = nullptr);
 
@@ -205,6 +205,11 @@ public:
     T* layoutOf(const QString& name) const { return qobject_cast<T*>(layoutNamed(name)); }
     void setState(const QString& s) { LBLPROCESSO->setCaption(s); }
     const Options& options() const { return m_options; }
+    // The code and recorded name a procedure runs its trap under: the screen's own (setTrapCodes),
+    // else its form's row in the catalogue, else no code under the procedure's own name.
+    TrapCode trapCode(const QString& procedure) const;
+    // Every procedure's, the catalogue's and the screen's own together.
+    QHash<QString, TrapCode> trapCodes() const;
 
 protected:
     // The screen's own check of the step at hand; admitted unless the screen says otherwise.
@@ -222,7 +227,8 @@ protected:
     // Makes, names, places and orders the controls of the list, in its order.
     void setControls(const QList<Control>& controls);
     void setStatusRules(QList<StatusRule> rules) { m_statusRules = std::move(rules); }
-    // Procedure -> error code literal and stored name.
+    // Codes the screen gives besides its form's catalogue rows (a panel's, a member table's),
+    // by procedure; they come before the catalogue's.
     void setTrapCodes(QHash<QString, TrapCode> codes) { m_codes = std::move(codes); }
     // A frame, tab strip or grid that the state table shows or hides.
     void addPanel(QWidget* w) { m_panels << w; }
@@ -248,6 +254,11 @@ private:
     QHash<QString, std::function<void()>> m_stateWork;
     QList<StatusRule> m_statusRules;
     QHash<QString, TrapCode> m_codes;
+    // The form whose catalogue rows the screen takes: its class's, or the nearest class's above it
+    // that has rows (a screen made from another keeps its codes); found once a class.
+    mutable const QMetaObject* m_catalogueClass = nullptr;
+    mutable QString m_catalogueForm;
+    const QHash<QString, TrapCode>& catalogued() const;
     QHash<QString, QWidget*> m_controls;
     QHash<QString, QLayout*> m_layouts;
     QHash<ui::TabStrip*, QStringList> m_builtTabCaptions;   // strips some state captions tabs of

@@ -21,58 +21,6 @@ const QString kNothingFound = QStringLiteral(
 constexpr int kStep = 1200;
 constexpr int kResultTab = 8;
 
-FormFrame::Options ledgerOptions() {
-    FormFrame::Options o;
-    o.title = kTitle;
-    o.formCode = 17;
-    return o;
-}
-
-// Every procedure's error code and the name it records (blanks as written); a code names one
-// procedure, so the handlers that would share one take the next free number of their series.
-const char* const kCodes[][3] = {
-    {"Form_Load", "E-0017-00000", "Form_Load"},
-    {"IDENTIFICAR_FORMULARIO", "E-0017-00001", "IDENTIFICAR_FORMULARIO"},
-    {"INICIAR_TELA", "E-0017-00002", "INICIAR_TELA"},
-    {"LIMPAR_CAMPOS", "E-0017-00003", "LIMPAR_CAMPOS"},
-    {"CARREGAR_COMBO", "E-0017-00004", "CARREGAR_COMBO"},
-    {"MOSTRAR_BOTOES", "E-0017-00005", "MOSTRAR_BOTOES"},
-    {"MOSTRAR_OBJETOS", "E-0017-00006", "MOSTRAR_OBJETOS"},
-    {"CONSISTE", "E-0017-00007", "CONSISTE"},
-    {"CMBSEL_Click", "E-0017-00009", "CMBSEL_Click"},
-    {"MOSTRAR_DADOS", "E-0017-00012", "MOSTRAR_DADOS"},
-    {"BTAJUDA_Click", "E-0017-00100", "BTAJUDA_Click "},
-    {"BTCANCELAR_Click", "E-0017-00101", "BtCancelar_Click "},
-    {"BtSair_Click", "E-0017-00102", "BtSair_Click"},
-    {"ATUALIZAR_PESQUISA", "E-0017-00503", "ATUALIZAR_PESQUISA"},
-    {"BTPESQUISAR_Click", "E-0017-00510", "BTPESQUISAR_Click"},
-    {"CARREGAR_GRIDRELESTQVDA_DISPONIVEL", "E013049", "CARREGAR_GRIDRELESTQVDA_DISPONIVEL"},
-    {"AJUSTAR_GRIDRELESTQVDA", "E013050", "AJUSTAR_GRIDRELESTQVDA"},
-    {"GRIDDADOS_Click", "E-0017-00013", "GRIDDADOS_Click"},
-    {"CMBSTATUS_Click", "K-0151-00581", "CMBSTATUS_Click "},
-    {"LBLMSPK_Click", "K-0151-00582", "LBLMSPK_Click"},
-    {"TXTCTRL_INTERNO_KeyPress", "D-0147-05169", "TXTCTRL_INTERNO_KeyPress "},
-    {"TXTCTRL_INTERNO_LostFocus", "D-0147-05170", "TXTCTRL_INTERNO_LostFocus"},
-    {"LBLMCTRLI_Click", "D-0147-05171", "LBLMCTRLI_Click"},
-    {"TXTSERIE_PECA_KeyPress", "D-0147-05172", "TXTSERIE_PECA_KeyPress "},
-    {"TXTSERIE_PECA_LostFocus", "D-0147-05173", "TXTSERIE_PECA_LostFocus"},
-    {"LBLMSERIE_Click", "D-0147-05174", "LBLMSERIE_Click"},
-    {"TXTnLote_LostFocus", "D-0147-05178", "TXTnLote_LostFocus"},
-    {"LBLMLOTE_Click", "D-0147-05179", "LBLMLOTE_Click"},
-    {"TXTRMR_KeyPress", "E-0017-00504", "TXTRMR_KeyPress"},
-    {"CMBLOCALESTOQUE_Click", "E0036-00014", "CMBLOCALESTOQUE_Click"},
-    {"LBLMLOCALESTQ_Click", "E0036-00016", "LBLMLOCALESTQ_Click"},
-    {"CMBLOCAL_Click", "E0036-00015", "CMBLOCAL_Click"},
-    {"LBLMLOCAL_Click", "E0036-00017", "LBLMLOCAL_Click"},
-    {"CMBARMARIO_Click", "E0036-00002", "CMBARMARIO_Click"},
-    {"LBLMARMARIO_Click", "E0036-00003", "LBLMARMARIO_Click"},
-    {"CMBTAMANHO_Click", "E0036-00005", "CMBTAMANHO_Click"},
-    {"LBLMTAMANHO_Click", "E0036-00006", "LBLMTAMANHO_Click"},
-    {"TXTPOSICAOESTQ_KeyPress", "E0036-00038", "TXTPOSICAOESTQ_KeyPress"},
-    {"LBLPOSICAO_ESTOQUE_Click", "E0036-00039", "LBLPOSICAO_ESTOQUE_Click"},
-    {"CMBESTOQUE_Click", "E115051", "CMBESTOQUE_Click"},
-};
-
 HostProfile ledgerProfile() {
     HostProfile p;
     p.host = Host::Own;
@@ -164,10 +112,11 @@ const viewer::Record& unitRecord() {
 
 } // namespace
 
-ESTOQUE_FRMCSTA_RELESTOQUE::ESTOQUE_FRMCSTA_RELESTOQUE() : FormFrame(ledgerOptions()), host(this, ledgerProfile()) {
+ESTOQUE_FRMCSTA_RELESTOQUE::ESTOQUE_FRMCSTA_RELESTOQUE()
+    : FormFrame({.title = kTitle, .formCode = 17}), host(this, ledgerProfile()) {
     setWindowTitle(QStringLiteral("RELESTOQUE-CONSULTA -TABELA FISCAL DE ENTRADA-COMERCIO"));
+    // The shared panels' handlers trap under the codes of the screen's profile.
     QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
     for (const FormFrame::TrapCode& t : ProductPanel::trapCodes(host.profile().product)) traps.insert(t.name, t);
     for (const FormFrame::TrapCode& t : PartySelector::trapCodes(sideParty(true))) traps.insert(t.name, t);
     setTrapCodes(traps);

@@ -22,43 +22,6 @@ const QString kTitle = QStringLiteral("DETALHE DOC FISCAL");
 const QString kNfe55 = QStringLiteral("55"), kNfe3 = QStringLiteral("3"), kNfse = QStringLiteral("99"), kCte = QStringLiteral("57");
 const QString kInformar = QStringLiteral("INFORMAR");
 
-FormFrame::Options searchOptions() {
-    FormFrame::Options o;
-    o.title = kTitle;
-    o.formCode = 166;
-    o.stopsIdle = true;
-    return o;
-}
-
-// Every handler's error code and the name it records (trailing blanks as written).
-const char* const kCodes[][3] = {
-    {"Form_Load", "T-0166-00000", "Form_Load"},
-    {"IDENTIFICAR_FORMULARIO", "T-0166-00001", "IDENTIFICAR_FORMULARIO"},
-    {"INICIAR_TELA", "T-0166-00002", "INICIAR_TELA"},
-    {"LIMPAR_CAMPOS", "T-0166-00003", "LIMPAR_CAMPOS"},
-    {"CARREGAR_COMBO", "T-0166-00004", "CARREGAR_COMBO"},
-    {"MOSTRAR_BOTOES", "T-0166-00005", "MOSTRAR_BOTOES"},
-    {"MOSTRAR_OBJETOS", "T-0166-00006", "MOSTRAR_OBJETOS"},
-    {"CONSISTE", "T-0166-00007", "CONSISTE"},
-    {"BTAJUDA_Click", "T-0166-00100", "BTAJUDA_Click "},
-    {"BTCANCELAR_Click", "T-0166-00101", "BtCancelar_Click"},
-    {"BtSair_Click", "T-0166-00102", "BtSair_Click"},
-    {"CMBORDENAR_Click", "F-0248-00500", "CMBORDENAR_Click"},
-    {"LBLMORDENAR_Click", "F-0248-00501", "LBLMORDENAR_Click"},
-    {"CMBGRID_KeyPress", "F-0248-00502", "CMBGRID_KeyPress "},
-    {"ATUALIZAR_PESQUISA", "T-0166-00503", "ATUALIZAR_PESQUISA"},
-    {"BTPESQUISAR_Click", "T-0166-00510", "BTPESQUISAR_Click "},
-    {"CMBTIPODOC_Click", "T-0166-00519", "CMBTIPODOC_Click "},
-    {"TXTNUMERO_KeyPress", "T-0166-00520", "TXTNUMERO_KeyPress"},
-    {"TXTCHAVE_PESQUISA_KeyPress", "T-0681-00525", "TXTCHAVE_PESQUISA_KeyPress "},
-    {"AJUSTAR_GRIDDF_DETALHE", "T-0166-00834", "AJUSTAR_GRIDDF_DETALHE"},
-    {"CARREGAR_GRIDDF_DETALHE", "T-0166-0835", "CARREGAR_GRIDDF_DETALHE"},
-    {"GRIDDADOS_Click", "T-0166-00836", "GRIDDADOS_Click"},
-    {"CMBIDENTIFICAO_EMISSOR_Click", "T-0166-05164", "CMBIDENTIFICAO_EMISSOR_Click"},
-    {"CMBTIPO_NF_Click", "T-0166-05166", "CMBTIPO_NF_Click"},
-    {"CMBMODELOFISCAL_Click", "T-0166-05178", "CMBMODELOFISCAL_Click"},
-};
-
 // The nine attribute filters: caption, list, source and start, the code it sets, what a pick
 // also does, what the clear empties and whether each re-arms the search.
 QList<CodeListRow> attributeFilters() {
@@ -201,11 +164,9 @@ const QList<FISCAL_FRMDETALHE_DOCFISCAL::Dispatch>& FISCAL_FRMDETALHE_DOCFISCAL:
     return t;
 }
 
-FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL() : FormFrame(searchOptions()), host(this, searchProfile()) {
+FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL()
+    : FormFrame({.title = kTitle, .formCode = 166, .stopsIdle = true}), host(this, searchProfile()) {
     setWindowTitle(QStringLiteral("CONSULTA - DOCUMENTO FISCAL"));
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
-    setTrapCodes(traps);
 
     using K = Kind;
     // A control a panel or the code made, placed by the list.

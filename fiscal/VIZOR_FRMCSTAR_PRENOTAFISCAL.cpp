@@ -25,43 +25,6 @@ const QString kNrFiscal = QStringLiteral("NR FISCAL"), kRmx = QStringLiteral("RM
 constexpr int kByNumber = 6490, kByOrder = 6491;
 constexpr int kFormCode = 545;
 
-FormFrame::Options preInvoiceOptions() {
-    FormFrame::Options o;
-    o.title = kTitle;
-    o.formCode = kFormCode;
-    o.copiesContext = false;   // it reads no caller context
-    return o;
-}
-
-// Every procedure's error code and stored name; a code names one procedure, so the two key
-// handlers that would share theirs with others take the next free numbers.
-const char* const kCodes[][3] = {
-    {"Form_Load", "D-0545-00000", "Form_Load"},
-    {"IDENTIFICAR_FORMULARIO", "D-0545-00001", "IDENTIFICAR_FORMULARIO"},
-    {"INICIAR_TELA", "D-0545-00002", "INICIAR_TELA"},
-    {"LIMPAR_CAMPOS", "D-0545-00003", "LIMPAR_CAMPOS"},
-    {"CARREGAR_COMBO", "D-0545-00004", "CARREGAR_COMBO"},
-    {"MOSTRAR_BOTOES", "D-0545-00005", "MOSTRAR_BOTOES"},
-    {"MOSTRAR_OBJETOS", "D-0545-00006", "MOSTRAR_OBJETOS"},
-    {"CONSISTE", "D-0545-00007", "CONSISTE"},
-    {"BTCANCELAR_Click", "D-0545-00009", "BTCancelar_Click"},
-    {"BtSair_Click", "D-0545-00010", "BTSAIR_Click"},
-    {"TXTNUMERO_KeyPress", "D-0545-00038", "TXTNUMERO_KeyPress"},
-    {"TXTPREFISCAL_KeyPress", "D-0545-00039", "TXTPREFISCAL_KeyPress"},
-    {"MOSTRAR_DADOS", "D-0545-00011", "MOSTRAR_DADOS"},
-    {"CMBSEL_Click", "D-0545-00012", "CMBSEL_Click"},
-    {"CARREGAR_GRIDCSTA_PRODUTO", "D-0545-00013", "CARREGAR_GRIDCSTA_PRODUTO"},
-    {"GRIDDADOS_Click", "D-0545-00015", "GRIDDADOS_Click"},
-    {"GRIDGERAL_Click", "D-0545-00016", "GRIDGERAL_Click "},
-    {"CARREGAR_GRIDFISCAL", "D-0545-00019", "CARREGAR_GRIDFISCAL"},
-    {"AJUSTAR_GRIDFISCAL", "D-0545-00020", "AJUSTAR_GRIDFISCAL"},
-    {"CMBSEL_KeyPress", "D-0545-00025", "CMBSEL_KeyPress"},
-    {"CMBOPCAO_KeyPress", "D-0545-00026", "CMBOPCAO_KeyPress"},
-    {"CMBOPCAO_Click", "D-0545-00029", "CMBOPCAO_Click"},
-    {"MOSTRAR_DADOS_FISCAIS", "D-0545-00036", "MOSTRAR_DADOS_FISCAIS"},
-    {"AJUSTAR_GRIDPEDIDO", "D-0545-00037", "AJUSTAR_GRIDPEDIDO"},
-};
-
 // The key kinds of the service-order box, as this screen takes them: the serial takes every
 // key but comma, full stop and the label's "P"; no kind completes or refuses the key itself.
 QList<viewer::KeyKind> orderKinds() {
@@ -73,11 +36,9 @@ QList<viewer::KeyKind> orderKinds() {
 
 } // namespace
 
-VIZOR_FRMCSTAR_PRENOTAFISCAL::VIZOR_FRMCSTAR_PRENOTAFISCAL() : FormFrame(preInvoiceOptions()) {
+VIZOR_FRMCSTAR_PRENOTAFISCAL::VIZOR_FRMCSTAR_PRENOTAFISCAL()
+    : FormFrame({.title = kTitle, .formCode = kFormCode, .copiesContext = false /* it reads no caller context */}) {
     setWindowTitle(QStringLiteral("CONSULTAR PRENOTA FISCAL - RMX"));
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
-    setTrapCodes(traps);
     placeControls();
     m_key = std::make_unique<viewer::KeyBox>(TXTNUMERO, LBLMOSTRAOS, orderKinds(), true);
     m_key->countLettersIn(&typedP);

@@ -42,17 +42,14 @@ bool isPartNumberKind(const QString& k) { return k == QLatin1String("PN CLIENTE"
 } // namespace
 
 namespace {
-FormFrame::Options pickerOptions() {
-    FormFrame::Options o{QStringLiteral("CST PRODUTO"), 228, true, true};
-    o.cancelByState = true;   // the picker goes back with "Voltar", never "Cancelar"
-    return o;
-}
 const QString kPickerHelp = QStringLiteral(
     "DIGITE O NOME DO PRODUTO E TECLE ENTER,SE DESEJAR SELECIONE OUTRO TIPO DE PESQUISA,OU TECLE SAIR OU VOLTAR PARA SAIR DO "
     "FORMULARIO E VOLTAR AO FORMULARIO ANTERIOR");
 } // namespace
 
-SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : FormFrame(pickerOptions()) {
+SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
+    : FormFrame({.title = QStringLiteral("CST PRODUTO"), .formCode = 228, .stopsIdle = true,
+                 .cancelByState = true /* it goes back with "Voltar", never "Cancelar" */}) {
     setWindowTitle(QStringLiteral("CONSULTA DE PRODUTOS"));
     CMBSEL->setVisible(false);
     BTCANCELAR->setVisible(false);
@@ -166,51 +163,6 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : FormFrame(pickerOptions()
         {QStringLiteral("SEL"), {}, {TABGERAL}, {BTPESQUISAR, BTCONFIRMAR}, kPickerHelp, BTCONFIRMAR, {}, {}, {}, {{TABGERAL, {1}, 1}}},
     });
 
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), {QStringLiteral("S-0228-00000"), QStringLiteral("Form_Load")}},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), {QStringLiteral("S-0228-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO")}},
-        {QStringLiteral("INICIAR_TELA"), {QStringLiteral("S-0228-00002"), QStringLiteral("INICIAR_TELA")}},
-        {QStringLiteral("LIMPAR_CAMPOS"), {QStringLiteral("S-0228-00003"), QStringLiteral("LIMPAR_CAMPOS")}},
-        {QStringLiteral("CARREGAR_COMBO"), {QStringLiteral("S-0228-00004"), QStringLiteral("CARREGAR_COMBO")}},
-        {QStringLiteral("MOSTRAR_BOTOES"), {QStringLiteral("S-0228-00005"), QStringLiteral("MOSTRAR_BOTOES")}},
-        {QStringLiteral("MOSTRAR_OBJETOS"), {QStringLiteral("S-0228-00006"), QStringLiteral("MOSTRAR_OBJETOS")}},
-        {QStringLiteral("BTCONFIRMAR_Click"), {QStringLiteral("S-0228-00901"), QStringLiteral("BTCONFIRMAR_Click")}},
-        {QStringLiteral("CONSISTE"), {QStringLiteral("S-0228-00007"), QStringLiteral("CONSISTE")}},
-        {QStringLiteral("BTVOLTAR_Click"), {QStringLiteral("S-0228-00008"), QStringLiteral("BTVOLTAR_Click")}},
-        {QStringLiteral("BtSair_Click"), {QStringLiteral("S-0228-00902"), QStringLiteral("BtSair_Click")}},
-        {QStringLiteral("MOSTRAR_DADOS"), {QStringLiteral("S-0228-00012"), QStringLiteral("MOSTRAR_DADOS")}},
-        {QStringLiteral("BTPESQUISAR_Click"), {QStringLiteral("S-0228-00013"), QStringLiteral("BTPESQUISAR_Click")}},
-        {QStringLiteral("AJUSTAR_GRIDPNCLIENTE"), {QStringLiteral("S-0228-00014"), QStringLiteral("AJUSTAR_GRIDPNCLIENTE")}},
-        {QStringLiteral("CARREGAR_GRIDPNCLIENTE"), {QStringLiteral("S-0228-00015"), QStringLiteral("CARREGAR_GRIDPNCLIENTE")}},
-        {QStringLiteral("CMBCSTESTOQUE_Click"), {QStringLiteral("S-0228-00016"), QStringLiteral("CMBCSTESTOQUE_Click")}},
-        {QStringLiteral("LBLMNOME_Click"), {QStringLiteral("S-0228-00017"), QStringLiteral("LBLMNOMEPRODUTO_Click")}},
-        {QStringLiteral("LBLMCODIGO_Click"), {QStringLiteral("S-0228-000110"), QStringLiteral("LBLMNOMEPRODUTO_Click")}},
-        {QStringLiteral("OPTFIM_Click"), {QStringLiteral("S-0228-00018"), QStringLiteral("OPTFIM_Click")}},
-        {QStringLiteral("OPTQQPARTE_Click"), {QStringLiteral("S-0228-00019"), QStringLiteral("OPTQQPARTE_Click")}},
-        {QStringLiteral("OPTCOMECA_Click"), {QStringLiteral("S-0228-00020"), QStringLiteral("OPTCOMECA_Click")}},
-        {QStringLiteral("TXTPESQUISA_Change"), {QStringLiteral("S-0228-00021"), QStringLiteral("TXTPESQUISA_Change")}},
-        {QStringLiteral("TXTPESQUISA_KeyPress"), {QStringLiteral("S-0228-00022"), QStringLiteral("TXTPESQUISA_KeyPress")}},
-        {QStringLiteral("LBLLIMPARPESQUISA_Click"), {QStringLiteral("S-0228-00023"), QStringLiteral("LBLLIMPARPESQUISA_Click")}},
-        {QStringLiteral("TXTPNCLIENTE_KeyPress"), {QStringLiteral("S-0228-00024"), QStringLiteral("TXTPNCLIENTE_KeyPress")}},
-        {QStringLiteral("CMBPROCURAR_Click"), {QStringLiteral("S-0228-00025"), QStringLiteral("CMBPROCURAR_Click")}},
-        {QStringLiteral("CMBPROCURAR_KeyPress"), {QStringLiteral("S-0228-00026"), QStringLiteral("CMBPROCURAR_Click")}},
-        {QStringLiteral("TXTCODIGOESTOQUE_KeyPress"), {QStringLiteral("S-0228-00027"), QStringLiteral("TXTCODIGOESTOQUE_KeyPress")}},
-        {QStringLiteral("GRIDESTOQUE_Click"), {QStringLiteral("S-0228-00028"), QStringLiteral("GRIDESTOQUE_Click")}},
-        {QStringLiteral("CARREGAR_GRIDPRODUTO"), {QStringLiteral("S-0228-00029"), QStringLiteral("CARREGAR_GRIDPRODUTO")}},
-        {QStringLiteral("AJUSTAR_GRIDPRODUTO"), {QStringLiteral("S-0228-00030"), QStringLiteral("AJUSTAR_GRIDPRODUTO")}},
-        {QStringLiteral("OPTGERAL_Click"), {QStringLiteral("S-0228-00031"), QStringLiteral("OPTGERAL_Click")}},
-        {QStringLiteral("OPTATUAL_Click"), {QStringLiteral("S-0228-00032"), QStringLiteral("OPTATUAL_Click")}},
-        {QStringLiteral("CmbProducao_Click"), {QStringLiteral("S-0228-00033"), QStringLiteral("CMBPRODUCAO_Click")}},
-        {QStringLiteral("AJUSTAR_GRIDDADOS"), {QStringLiteral("S-0228-00034"), QStringLiteral("AJUSTAR_GRIDDADOS")}},
-        {QStringLiteral("CARREGAR_GRIDDBGRID"), {QStringLiteral("S-0228-00035"), QStringLiteral("CARREGAR_GRIDDBGRID")}},
-        {QStringLiteral("COLORIRGRID_PESQUISA"), {QStringLiteral("S-0228-00036"), QStringLiteral("COLORIRGRID_PESQUISA")}},
-        {QStringLiteral("CMBCSTESTOQUE_KeyPress"), {QStringLiteral("S-0228-00037"), QStringLiteral("CMBCSTESTOQUE_Click")}},
-        {QStringLiteral("CMBPARTN_Click"), {QStringLiteral("S-0228-00038"), QStringLiteral("CMBPARTN_Click")}},
-        {QStringLiteral("OPTTIPO_COMERCIO_Click"), {QStringLiteral("S-0228-00039"), QStringLiteral("OPTTIPO_COMERCIO_Click")}},
-        {QStringLiteral("OPTTIPO_SERVICO_Click"), {QStringLiteral("S-0228-00040"), QStringLiteral("OPTTIPO_SERVICO_Click")}},
-        {QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), {QStringLiteral("S-0228-00041"), QStringLiteral("OPTTIPO_SERVICO_Click")}},
-        {QStringLiteral("BTAJUDA_Click"), {QStringLiteral("S-0228-00100"), QStringLiteral("BTAJUDA_Click")}},
-    });
 
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };

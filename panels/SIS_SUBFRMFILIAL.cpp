@@ -19,13 +19,6 @@ const QString SIS_SUBFRMFILIAL::kNaoLocalizado = QStringLiteral("REGISTRO NÃO L
 
 namespace {
 
-FormFrame::Options chooserOptions() {
-    FormFrame::Options o = FormFrame::Options::dialog(QStringLiteral("SUBRAZAOFILIAL"), 184, 8400, 3600);
-    o.frameButtons = false;   // its own two buttons confirm and go back
-    o.helpLine = false;
-    return o;
-}
-
 // Titles of the screens of this program that open the chooser or are written by it.
 struct TitleForm {
     const char* title;
@@ -143,7 +136,10 @@ QString SIS_SUBFRMFILIAL::partyTable(const QString& idtrs) {
     }
 }
 
-SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : FormFrame(chooserOptions()) {
+SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL()
+    : FormFrame({.title = QStringLiteral("SUBRAZAOFILIAL"), .formCode = 184, .fullScreen = false, .hasHelp = false,
+                 .helpLine = false, .frameButtons = false /* its own two buttons confirm and go back */, .designWidth = 8400,
+                 .designHeight = 3600}) {
     setWindowTitle(QStringLiteral("FILIAL"));
     setKeyPreview(false);
     CMBSEL->setVisible(false);
@@ -192,21 +188,6 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : FormFrame(chooserOptions()) {
     BtConfirma->Click = [this] { BtConfirma_Click(); };
     BtCancela->Click = [this] { BtCancela_Click(); };
 
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), {QStringLiteral("S-0184-00000"), QStringLiteral("Form_Load")}},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), {QStringLiteral("S-0184-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO")}},
-        {QStringLiteral("INICIAR_TELA"), {QStringLiteral("S-0184-00002"), QStringLiteral("INICIAR_TELA")}},
-        {QStringLiteral("CARREGAR_COMBO"), {QStringLiteral("S-0184-00004"), QStringLiteral("CARREGAR_COMBO")}},
-        {QStringLiteral("MOSTRAR_BOTOES"), {QStringLiteral("S-0184-00005"), QStringLiteral("MOSTRAR_BOTOES")}},
-        {QStringLiteral("CMBRAZAO_Click"), {QStringLiteral("S-0184-00902"), QStringLiteral("CMBRAZAO_Click")}},
-        {QStringLiteral("MOSTRAR_OBJETOS"), {QStringLiteral("S-0184-00006"), QStringLiteral("MOSTRAR_OBJETOS")}},
-        {QStringLiteral("CARREGAR_DADOS_CHAMADOR"), {QStringLiteral("S-0184-00903"), QStringLiteral("INICIAR_TELA")}},
-        {QStringLiteral("OPTFILIAL_Click"), {QStringLiteral("S-0184-00010"), QStringLiteral("OPTFILIAL_Click")}},
-        {QStringLiteral("OPTMATRIZ_Click"), {QStringLiteral("S-0184-00011"), QStringLiteral("OPTMATRIZ_Click")}},
-        {QStringLiteral("OPTMATRIZFILIAL_Click"), {QStringLiteral("S-0184-00012"), QStringLiteral("OPTMATRIZFILIAL_Click")}},
-        {QStringLiteral("BtConfirma_Click"), {QStringLiteral("S-0184-00901"), QStringLiteral("BtConfirma_Click")}},
-        {QStringLiteral("BtCancela_Click"), {QStringLiteral("S-0184-00101"), QStringLiteral("BtCancela_Click")}},
-    });
 }
 
 void SIS_SUBFRMFILIAL::Form_Load() {

@@ -40,19 +40,11 @@ enum { kTabSCpra = 0, kTabProdutos = 1, kTabPosicao = 2, kTabCompra = 3, kTabRec
 constexpr int kSlotTop = 7440, kSlotWidth = 1640, kSlotStep = 1670, kSlotHeight = 600;
 int slot(int k) { return 120 + (k - 1) * kSlotStep; }
 
-FormFrame::Options requestOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("SOLICITA COMPRA");
-    o.formCode = 30;
-    o.stopsIdle = true;
-    o.frameButtons = false;   // every state names its own Sair and Cancelar
-    o.cancelByState = true;
-    return o;
-}
-
 } // namespace
 
-COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA() : FormFrame(requestOptions()) {
+COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA()
+    : FormFrame({.title = QStringLiteral("SOLICITA COMPRA"), .formCode = 30, .stopsIdle = true, .cancelByState = true,
+                 .frameButtons = false /* every state names its own Sair and Cancelar */}) {
     setWindowTitle(QStringLiteral("SOLICITAÇÃO DE COMPRA"));
     buildControls();
     declareStates();
@@ -91,47 +83,6 @@ COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA() : FormFrame(requestOptions(
     MNU_SCPRA.add(QStringLiteral("MANUTENÇÃO"), [this] { MNU_SCPRA_REPARO_Click(); });
     MNU_SCPRA.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_SCPRA_REIMPRIMIR_Click(); });
 
-    auto t = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), t("P-0030-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), t("P-0030-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), t("P-0030-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), t("P-0030-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), t("P-0030-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), t("P-0030-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), t("P-0030-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), t("P-0030-00007", "CONSISTE")},
-        {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), t("P-0030-00008", "ATUALIZAR_STATUS_VANTORIS")},
-        {QStringLiteral("CMBSEL_Click"), t("P-0030-00009", "CMBSEL_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), t("P-0030-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), t("P-0030-00043", "IDENTIFICAR_OUTROFORMULARIO")},
-        {QStringLiteral("CMBTIPOSCPRA_Click"), t("P-0030-00044", "CMBTIPOSCPRA_Click")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), t("P-0030-00045", "TXTNUMERO_KeyPress")},
-        {QStringLiteral("BTANULAR_Click"), t("P-0030-00110", "BTANULAR_Click")},
-        {QStringLiteral("BtConcluir_Click"), t("P-0030-00111", "btconcluir_Click")},
-        {QStringLiteral("BTCONFIRMAR_Click"), t("P-0030-00112", "BTCONFIRMAR_Click")},
-        {QStringLiteral("BTSTATUSCOMPRA_Click"), t("P-0030-00113", "BTSTATUSCOMPRA_Click")},
-        {QStringLiteral("BtAbortar_Click"), t("P-0030-00114", "BtAbortar_Click")},
-        {QStringLiteral("IMPRESSAO"), t("P-0030-00115", "IMPRESSAO")},
-        {QStringLiteral("BTIMPRIMIR_Click"), t("P-0030-00013", "BTIMPRIMIR_Click")},
-        {QStringLiteral("BTENCERRARPEDIDO_Click"), t("P-0030-00016", "BTENCERRARPEDIDO_Click")},
-        {QStringLiteral("GRIDPEDIDO_Click"), t("P-0030-00019", "GRIDPEDIDO_Click")},
-        {QStringLiteral("GRIDDADOS_Click"), t("P-0030-00020", "GRIDDADOS_Click")},
-        {QStringLiteral("MNU_SCPRA_ESTORNAR_Click"), t("P-0030-00021", "MNU_SCPRA_ESTORNAR_Click ")},
-        {QStringLiteral("MNU_SCPRA_REIMPRIMIR_Click"), t("P-0030-00022", "MNU_SCPRA_REIMPRIMIR_Click ")},
-        {QStringLiteral("MNU_SCPRA_REPARO_Click"), t("P-0030-00023", "MNU_SCPRA_REPARO_Click ")},
-        {QStringLiteral("CARREGAR_GRIDSCPRA"), t("P-0030-00029", "CARREGAR_GRIDSCPRA")},
-        {QStringLiteral("CARREGAR_GRIDSCPRA_ARQPEDIDO"), t("P-0030-00031", "CARREGAR_GRIDSCPRA_ARQPEDIDO")},
-        {QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), t("P-0030-00040", "CARREGAR_GRIDFLUXO_TRABALHO")},
-        {QStringLiteral("BTAPROVAR_Click"), t("P-0030-00046", "BTAPROVAR_Click")},
-        {QStringLiteral("BtReprovar_Click"), t("P-0030-00047", "BtReprovar_Click")},
-        {QStringLiteral("BTAJUDA_Click"), t("P-0030-00100", "BTAJUDA_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), t("P-0030-00101", "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), t("P-0030-00102", "BtSair_Click")},
-        {QStringLiteral("BTSALVAR_Click"), t("P-0030-00103", "BtSalvar_Click")},
-        {QStringLiteral("BtAlterar_Click"), t("P-0030-00104", "BtAlterar_Click")},
-        {QStringLiteral("BTEXCLUIR_Click"), t("P-0030-00105", "BtExcluir_Click")},
-    });
 }
 
 // ---- the screen's controls ----

@@ -31,15 +31,6 @@ const QString kTituloSistema = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VAN
 const QString kSemFrete = QStringLiteral("9-SEM FRETE");
 enum { kTabRazao = 0, kTabOcf = 1, kTabPcfor = 2, kTabProdutos = 3, kTabManutencao = 4, kTabEstorno = 5 };
 
-FormFrame::Options orderOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("CMER_COMPRA_DIRETA");
-    o.formCode = 387;
-    o.frameButtons = false;   // every state names its own Sair and Cancelar
-    o.cancelByState = true;
-    return o;
-}
-
 bool emptyDate(const QString& t) { return parse::blank(t) || t == QLatin1String("__/__/____"); }
 
 // The order and everything its tabs show, from one statement over the order's number: the
@@ -126,7 +117,9 @@ const viewer::Record& orderRecord() {
 
 } // namespace
 
-COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER() : FormFrame(orderOptions()) {
+COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER()
+    : FormFrame({.title = QStringLiteral("CMER_COMPRA_DIRETA"), .formCode = 387, .cancelByState = true,
+                 .frameButtons = false /* every state names its own Sair and Cancelar */}) {
     setWindowTitle(QStringLiteral("CMER  SOLICITAÇÃO DE COMPRA"));
     buildControls();
     declareStates();
@@ -181,53 +174,6 @@ COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER() : FormFrame(order
     // The stock form belongs to the stock module.
     ui::rest(BTPECA, ui::otherModule(QStringLiteral("ESTOQUE")));
 
-    auto t = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), t("P-0387-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), t("P-0387-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), t("P-0387-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), t("P-0387-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), t("P-0387-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), t("P-0387-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), t("P-0387-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), t("P-0387-00007", "CONSISTE")},
-        {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), t("P-0387-00008", "ATUALIZAR_STATUS_VANTORIS")},
-        {QStringLiteral("CMBSEL_Click"), t("P-0387-00009", "CMBSEL_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), t("P-0387-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("IMPRESSAO"), t("P-0387-00015", "IMPRESSAO")},
-        {QStringLiteral("BTINCLUIR_Click"), t("P-0387-00016", "BtIncluir_Click")},
-        {QStringLiteral("BTVOLTAR_Click"), t("P-0387-00020", "BTVOLTAR_Click")},
-        {QStringLiteral("GRIDDADOS_Click"), t("P-0387-00022", "GRIDDADOS_Click")},
-        {QStringLiteral("CALCULAR_VALOR"), t("P-0387-00023", "CALCULAR_VALOR")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), t("P-0387-00024", "TXTNUMERO_KeyPress")},
-        {QStringLiteral("TOTALIZAR_NOTA"), t("P-0387-00025", "TOTALIZAR_NOTA")},
-        {QStringLiteral("BTENCERRARPEDIDO_Click"), t("P-0387-00028", "BTENCERRARPEDIDO_Click")},
-        {QStringLiteral("VERIFICAR_ESTATISTICA"), t("P-0387-00031", "VERIFICAR_ESTATISTICA")},
-        {QStringLiteral("CARREGAR_GRIDFATURA"), t("P-0387-00033", "CARREGAR_GRIDFATURA")},
-        {QStringLiteral("AJUSTAR_GRIDDUPLICATA"), t("P-0387-00034", "AJUSTAR_GRIDDUPLICATA")},
-        {QStringLiteral("AJUSTAR_GRIDRELDADOS"), t("P-0387-00036", "AJUSTAR_GRIDRELDADOS")},
-        {QStringLiteral("CARREGAR_GRIDRELDADOS"), t("P-0387-00037", "CARREGAR_GRIDRELDADOS")},
-        {QStringLiteral("AJUSTAR_GRIDFIN_OCF_PREVISAO"), t("P-0387-00038", "AJUSTAR_GRIDFIN_OCF_PREVISAO")},
-        {QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), t("P-0387-00039", "CARREGAR_GRIDFIN_OCF_PREVISAO")},
-        {QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), t("P-0387-00040", "CARREGAR_GRIDFLUXO_TRABALHO")},
-        {QStringLiteral("GRAVAR_REG_ESTORNO"), t("P-0387-00042", "GRAVAR_REG_ESTORNO")},
-        {QStringLiteral("BTAJUDA_Click"), t("P-0387-00100", "BTAJUDA_Click ")},
-        {QStringLiteral("BTCANCELAR_Click"), t("P-0387-00101", "BTCancelar_Click")},
-        {QStringLiteral("BtSair_Click"), t("P-0387-00102", "BtSair_Click")},
-        {QStringLiteral("BTSALVAR_Click"), t("P-0387-00103", "BtSalvar_Click")},
-        {QStringLiteral("BtAlterar_Click"), t("P-0387-00104", "BtAlterar_Click")},
-        {QStringLiteral("BTEXCLUIR_Click"), t("P-0387-00105", "BtExcluir_Click")},
-        {QStringLiteral("BtAbortar_Click"), t("P-0387-00110", "BtAbortar_Click")},
-        {QStringLiteral("BtConcluir_Click"), t("P-0387-00111", "BtConcluir_Click")},
-        {QStringLiteral("BTESTORNAR_Click"), t("P-0387-00112", "BTESTORNAR_Click")},
-        {QStringLiteral("CHKESTORNO_Click"), t("P-0387-00113", "CHKESTORNO_Click")},
-        {QStringLiteral("CMBJUSTIFICATIVA_Click"), t("P-0387-00114", "CMBJUSTIFICATIVA_Click")},
-        {QStringLiteral("CMBJUSTIFICATIVA_KeyPress"), t("P-0387-00115", "CMBJUSTIFICATIVA_KeyPress")},
-        {QStringLiteral("CMBOPCAO_Click"), t("P-0387-00116", "CMBOPCAO_Click")},
-        {QStringLiteral("BTREIMPRIMIR_Click"), t("P-0387-00117", "BTREIMPRIMIR_Click")},
-        {QStringLiteral("TOTALIZAR_PEDIDO"), t("P-0387-00118", "TOTALIZAR_PEDIDO")},
-        {QStringLiteral("GRIDRELDADOS_Click"), t("P-0387-00119", "GRIDRELDADOS_Click")},
-    });
 }
 
 // ---- the screen's controls ----

@@ -13,17 +13,10 @@ namespace {
 
 enum { kTabSolicitacao = 0, kTabCltp = 1, kTabCcpra = 2, kTabResultado = 7, kTabPesquisa = 8 };
 
-FormFrame::Options statusOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("STATUS DE COMPRA");
-    o.formCode = 275;
-    o.cancelByState = true;
-    return o;
-}
-
 } // namespace
 
-COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : FormFrame(statusOptions()) {
+COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA()
+    : FormFrame({.title = QStringLiteral("STATUS DE COMPRA"), .formCode = 275, .cancelByState = true}) {
     setWindowTitle(QStringLiteral("STATUS COMPRA"));
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Solicitação"), QStringLiteral("CLTP"), QStringLiteral("CCPRA"), QStringLiteral("Financeiro"),
@@ -81,25 +74,6 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : FormFrame(statusOptions()) {
     setStates({{QStringLiteral("INICIAR"), {}, {FRAOPCAO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA"), CMBSEL}});
     setStateWork({{QStringLiteral("INICIAR"), [this] { AJUSTAR_GRIDESTOQUE_CCPRA(); }}});
 
-    auto t = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), t("P-0275-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), t("P-0275-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), t("P-0275-00002", "INICIAR_TELA")},
-        {QStringLiteral("BTPESQUISAR_Click"), t("P-0275-00013", "BTPESQUISAR_Click ")},
-        {QStringLiteral("LIMPAR_CAMPOS"), t("P-0275-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), t("P-0275-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), t("P-0275-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), t("P-0275-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CMBSEL_Click"), t("P-0275-00009", "CMBSEL_Click")},
-        {QStringLiteral("AJUSTAR_GRIDESTOQUE_CCPRA"), t("P-0275-00014", "AJUSTAR_GRIDESTOQUE_CCPRA")},
-        {QStringLiteral("CARREGAR_GRIDESTOQUE_CCPRA"), t("P-0275-00010", "CARREGAR_GRIDESTOQUE_CCPRA")},
-        {QStringLiteral("GRIDCONSULTA_Click"), t("P-0275-00011", "GRIDCONSULTA_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), t("P-0275-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("BTAJUDA_Click"), t("P-0275-00100", "BTAJUDA_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), t("P-0275-00101", "BTCancelar_Click")},
-        {QStringLiteral("BtSair_Click"), t("P-0275-00102", "BtSair_Click")},
-    });
 }
 
 void COMPRA_FRMSTATUSCOMPRA::Form_Load() {

@@ -32,16 +32,6 @@ const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral
 const QString kProdutoDivergente = QStringLiteral("PRODUTO INFORMADO # RECEBIDO");
 const QString kAjudaInspecao = QStringLiteral("INSPEÇÃO VISUAL- VERIFIQUE OS CONTROLES DE GARANTIA");
 
-FormFrame::Options frameOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("ANALISE FALHA");
-    o.formCode = 161;
-    o.stopsIdle = true;
-    o.keepsCallerProcess = true;
-    o.helpSetsVeldo = true;
-    return o;
-}
-
 // The rows of a page: captions with the value labels they name, on a grid row of a frame;
 // every value takes at least the room of a short one.
 struct Fields {
@@ -62,7 +52,9 @@ struct Fields {
 
 // ---- construction ----
 
-MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), SearchHosted(this, Host::AnaliseFalha) {
+MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA()
+    : FormFrame({.title = QStringLiteral("ANALISE FALHA"), .formCode = 161, .stopsIdle = true, .keepsCallerProcess = true,
+                 .helpSetsVeldo = true}), SearchHosted(this, Host::AnaliseFalha) {
     setWindowTitle(QStringLiteral("ANALISE DE FALHAS- GARANTIA"));
     BTPESQUISAR = host.BTPESQUISAR();
     using K = Kind;
@@ -200,49 +192,6 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), Se
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     MNU_ANALISE.add(QStringLiteral("MANUTENÇÃO ANALISE FALHA"), [this] { MNU_REPARO_Click(); });
 
-    // One code per procedure: the error register tells where a failure happened by it.
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), TrapCode{QStringLiteral("Q-0161-00000"), QStringLiteral("Form_Load")}},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), TrapCode{QStringLiteral("Q-0161-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO")}},
-        {QStringLiteral("INICIAR_TELA"), TrapCode{QStringLiteral("Q-0161-00002"), QStringLiteral("INICIAR_TELA")}},
-        {QStringLiteral("CARREGAR_COMBO"), TrapCode{QStringLiteral("Q-0161-00004"), QStringLiteral("CARREGAR_COMBO")}},
-        {QStringLiteral("MOSTRAR_BOTOES"), TrapCode{QStringLiteral("Q-0161-00005"), QStringLiteral("MOSTRAR_BOTOES")}},
-        {QStringLiteral("MOSTRAR_OBJETOS"), TrapCode{QStringLiteral("Q-0161-00006"), QStringLiteral("MOSTRAR_OBJETOS")}},
-        {QStringLiteral("BTPESQUISAR_Click"), TrapCode{QStringLiteral("Q-0161-00070"), QStringLiteral("BTPESQUISAR_Click")}},
-        {QStringLiteral("CONSISTE"), TrapCode{QStringLiteral("Q-0161-00007"), QStringLiteral("CONSISTE")}},
-        {QStringLiteral("BTVISTO_Click"), TrapCode{QStringLiteral("Q-0161-00008"), QStringLiteral("BTVISTO_Click")}},
-        {QStringLiteral("CMBSEL_Click"), TrapCode{QStringLiteral("Q-0161-00009"), QStringLiteral("CMBSEL_Click")}},
-        {QStringLiteral("CMBINSPECAO_Click"), TrapCode{QStringLiteral("Q-0161-00071"), QStringLiteral("CMBINSPECAO_Click")}},
-        {QStringLiteral("CMBRMA_Click"), TrapCode{QStringLiteral("Q-0161-00010"), QStringLiteral("CMBRMA_Click")}},
-        {QStringLiteral("CMBMOTIVODEV_Click"), TrapCode{QStringLiteral("Q-0161-00011"), QStringLiteral("CMBMOTIVODEV_Click")}},
-        {QStringLiteral("LIMPAR_CAMPOS"), TrapCode{QStringLiteral("Q-0161-00012"), QStringLiteral("LIMPAR_CAMPOS")}},
-        {QStringLiteral("BTRELVELDO_Click"), TrapCode{QStringLiteral("Q-0161-00017"), QStringLiteral("BTRELVELDO_Click")}},
-        {QStringLiteral("BTENCERRARPEDIDO_Click"), TrapCode{QStringLiteral("Q-0161-00072"), QStringLiteral("BTENCERRARPEDIDO_Click")}},
-        {QStringLiteral("GRIDDADOS_Click"), TrapCode{QStringLiteral("Q-0161-00025"), QStringLiteral("GRIDDADOS_Click")}},
-        {QStringLiteral("LIMPAR_LAUDO"), TrapCode{QStringLiteral("Q-0161-00026"), QStringLiteral("LIMPAR_LAUDO")}},
-        {QStringLiteral("GRIDNOTA_Click"), TrapCode{QStringLiteral("Q-0161-00028"), QStringLiteral("GRIDNOTA_Click")}},
-        {QStringLiteral("MNU_REPARO_Click"), TrapCode{QStringLiteral("Q-0161-00029"), QStringLiteral("MNU_REPARO_Click")}},
-        {QStringLiteral("AJUSTAR_GRIDINSPEÇÃO"), TrapCode{QStringLiteral("Q-0161-00033"), QStringLiteral("AJUSTAR_GRIDINSPEÇÃO")}},
-        {QStringLiteral("CARREGAR_GRIDINSPEÇÃO"), TrapCode{QStringLiteral("Q-0161-00034"), QStringLiteral("CARREGAR_GRIDINSPEÇÃO")}},
-        {QStringLiteral("AJUSTAR_GRIDNFE"), TrapCode{QStringLiteral("Q-0161-00037"), QStringLiteral("AJUSTAR_GRIDNFE")}},
-        {QStringLiteral("CARREGAR_GRIDNFE"), TrapCode{QStringLiteral("Q-0161-00038"), QStringLiteral("CARREGAR_GRIDNFE")}},
-        {QStringLiteral("CMBRESTRIÇÃO_Click"), TrapCode{QStringLiteral("Q-0161-00042"), QStringLiteral("CMBRESTRIÇÃO_Click")}},
-        {QStringLiteral("CMBINSPECAO_KeyPress"), TrapCode{QStringLiteral("Q-0161-00043"), QStringLiteral("CMBINSPECAO_KeyPress")}},
-        {QStringLiteral("CMBMOTIVODEV_KeyPress"), TrapCode{QStringLiteral("Q-0161-00044"), QStringLiteral("CMBMOTIVODEV_KeyPress")}},
-        {QStringLiteral("CMBOPCAO_KeyPress"), TrapCode{QStringLiteral("Q-0161-00045"), QStringLiteral("CMBOPCAO_KeyPress")}},
-        {QStringLiteral("CMBRESTRIÇÃO_KeyPress"), TrapCode{QStringLiteral("Q-0161-00046"), QStringLiteral("CMBRESTRIÇÃO_KeyPress")}},
-        {QStringLiteral("CMBSEL_KeyPress"), TrapCode{QStringLiteral("Q-0161-00047"), QStringLiteral("CMBSEL_KeyPress")}},
-        {QStringLiteral("COLORIRGRID"), TrapCode{QStringLiteral("Q-0161-00049"), QStringLiteral("COLORIRGRID")}},
-        {QStringLiteral("BTINICIAR_Click"), TrapCode{QStringLiteral("Q-0161-00052"), QStringLiteral("BTINICIAR_Click")}},
-        {QStringLiteral("MOSTRAR_DADOS"), TrapCode{QStringLiteral("Q-0161-00060"), QStringLiteral("MOSTRAR_DADOS")}},
-        {QStringLiteral("BTRCSTAAF_Click"), TrapCode{QStringLiteral("Q-0161-00062"), QStringLiteral("BTRCSTAAF_Click")}},
-        {QStringLiteral("BTAJUDA_Click"), TrapCode{QStringLiteral("Q-0161-00100"), QStringLiteral("BTAJUDA_Click")}},
-        {QStringLiteral("BTCANCELAR_Click"), TrapCode{QStringLiteral("Q-0161-00101"), QStringLiteral("BTCancelar_Click")}},
-        {QStringLiteral("BtSair_Click"), TrapCode{QStringLiteral("Q-0161-00102"), QStringLiteral("BtSair_Click")}},
-        {QStringLiteral("TXTNUMERO_KeyPress"), TrapCode{QStringLiteral("Q-0161-00073"), QStringLiteral("TXTNUMERO_KeyPress")}},
-        {QStringLiteral("CMBACAO_Click"), TrapCode{QStringLiteral("Q-0161-00074"), QStringLiteral("CMBACAO_Click")}},
-        {QStringLiteral("BTESTORNAR_Click"), TrapCode{QStringLiteral("Q-0161-00075"), QStringLiteral("BTESTORNAR_Click")}},
-    });
 
     // The states: what each opens, the pages of those frames with the one in front, its buttons.
     // The receipt's pages and the IBM lot's frame open with the unit's inspection and analysis.

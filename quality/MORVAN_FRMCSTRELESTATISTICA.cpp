@@ -28,14 +28,6 @@ const QString kEscolhaParaImprimir = QStringLiteral("SELECIONE O CLIENTE, A NOTA
 const QString kTodosClientes = QStringLiteral("TODOS OS CLIENTES"), kTodosPn = QStringLiteral("TODOS OS PARTNUMBERS");
 enum Tab { T_PESQUISA, T_DETALHES, T_RESULTADO, T_SINTETICO, T_INDICE, T_YIELD, T_QINTERNO, T_QEXTERNO, T_INFORMACAO };
 
-FormFrame::Options consoleOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("RELATORIO VELDO");
-    o.formCode = 78;
-    o.cancelByState = true;
-    return o;
-}
-
 struct Entry {
     const char* text;
     const char* prc;
@@ -55,7 +47,9 @@ QString yieldText(const std::optional<double>& v) {
 
 } // namespace
 
-MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOptions()), SearchHosted(this, Host::RelatorioVeldo) {
+MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA()
+    : FormFrame({.title = QStringLiteral("RELATORIO VELDO"), .formCode = 78,
+                 .cancelByState = true}), SearchHosted(this, Host::RelatorioVeldo) {
     BTPESQUISAR = host.BTPESQUISAR();
     LBLOUTROFORM = L(QStringLiteral("LBLOUTROFORM"));
     LBLcREL = L(QStringLiteral("LBLcREL"));
@@ -278,51 +272,6 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOp
     BTFICHA->Click = [this] { proc(QStringLiteral("BTFICHA_Click"), [] {}); };
     host.switchTabOff = [this](int t) { TABGERAL->setTabVisible_(t, false); };
 
-    auto code = [](const char* c, const char* name) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code("Q-0078-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("Q-0078-000001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), code("Q-0078-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code("Q-0078-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), code("Q-0078-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code("Q-0078-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code("Q-0078-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), code("Q-0078-00007", "CONSISTE")},
-        {QStringLiteral("CMBSEL_Click"), code("D-0147-00009", "CMBSEL_Click")},
-        {QStringLiteral("CMBOPCAO_Click"), code("D-0147-00010", "CMBOPCAO_Click")},
-        {QStringLiteral("CMBOPCAO_KeyPress"), code("D-0147-00024", "CMBOPCAO_KeyPress")},
-        {QStringLiteral("BTAJUDA_Click"), code("Q-0078-00100", "BTAJUDA_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), code("Q-0078-00101", "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), code("Q-0078-00102", "BtSair_Click")},
-        {QStringLiteral("BTESTATISTICA_AF_Click"), code("Q-0078-000114", "BTESTATISTICA_AF_Click")},
-        {QStringLiteral("BTESTATISTICA_VELDO_Click"), code("Q-0078-000115", "BTESTATISTICA_VELDO_Click")},
-        {QStringLiteral("BTFICHA_Click"), code("Q-0078-000116", "BTFICHA_Click")},
-        {QStringLiteral("BTPESQUISAR_Click"), code("Q-0078-00034", "BTPESQUISAR_Click")},
-        {QStringLiteral("CMBORDENAR_Click"), code("Q-0078-00047", "CMBORDENAR_Click")},
-        {QStringLiteral("CMBPRAZO_Click"), code("Q-0078-00049", "CMBPRAZO_Click")},
-        {QStringLiteral("BtImp_Click"), code("Q-0078-00054", "BtImp_Click")},
-        {QStringLiteral("IMPRESSAO"), code("Q-0078-00055", "IMPRESSAO")},
-        {QStringLiteral("IDENTIFICAR_RELATORIO"), code("K-0226-00103", "IDENTIFICAR_RELATORIO")},
-        {QStringLiteral("GERAR_RELATORIO_01"), code("Q-0078-00019", "GERAR_RELATORIO_01")},
-        {QStringLiteral("CARREGAR_GRIDRELATORIO_01"), code("Q-0078-00020", "CARREGAR_GRIDRELATORIO_01")},
-        {QStringLiteral("GERAR_RELATORIO_02"), code("Q-0078-00038", "GERAR_RELATORIO_02")},
-        {QStringLiteral("MOSTRAR_INDICE"), code("Q-0078-00040", "MOSTRAR_INDICE")},
-        {QStringLiteral("CALCULAR_YIELDPN"), code("Q-0078-00026", "CALCULAR_YIELDPN")},
-        {QStringLiteral("MOSTRAR_IDYIELD"), code("Q-0078-00029", "MOSTRAR_IDYIELD")},
-        {QStringLiteral("AJUSTAR_INDICE"), code("Q-0078-00027", "AJUSTAR_INDICE")},
-        {QStringLiteral("CARREGAR_GRIDRELATORIO_O2"), code("Q-0078-00021", "CARREGAR_GRIDRELATORIO_O2")},
-        {QStringLiteral("CARREGAR_GRIDRELATORIO_O3"), code("Q-0078-00022", "CARREGAR_GRIDRELATORIO_O3")},
-        {QStringLiteral("GERAR_RELATORIO_03"), code("Q-0078-00042", "GERAR_RELATORIO_03")},
-        {QStringLiteral("GERAR_RELATORIO_05"), code("Q-0078-00028", "GERAR_RELATORIO_05")},
-        {QStringLiteral("CARREGAR_GRIDQUALIDADEI"), code("Q-0078-00033", "CARREGAR_GRIDQUALIDADEI")},
-        {QStringLiteral("MOSTRAR_IQ"), code("Q-0078-00031", "MOSTRAR_IQ")},
-        {QStringLiteral("MOSTRAR_IDEXTERNO"), code("Q-0078-00030", "MOSTRAR_IDEXTERNO")},
-        {QStringLiteral("GERAR_RELATORIO_14"), code("Q-0078-00035", "GERAR_RELATORIO_14")},
-        {QStringLiteral("CARREGAR_GRIDSERVIÇO"), code("Q-0078-00037", "CARREGAR_GRIDSERVIÇO")},
-        {QStringLiteral("CARREGAR_GRIDGARANTIA_SERVICO"), code("Q-0078-00056", "CARREGAR_GRIDGARANTIA_SERVICO")},
-        {QStringLiteral("OPTANALITICO_Click"), code("Q-0078-00057", "OPTANALITICO_Click")},
-        {QStringLiteral("BTEXCEL_Click"), code("Q-0078-00058", "BTEXCEL_Click")},
-    });
 }
 
 ui::Frame* MORVAN_FRMCSTRELESTATISTICA::page(int tab, const QString& name, const QString& caption) {

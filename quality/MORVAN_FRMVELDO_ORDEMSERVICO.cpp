@@ -110,7 +110,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::takeBack(const VerdictUnit& u) {
 }
 
 MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
-    : FormFrame(Options{QStringLiteral("VELDO-OS"), 152, true, false, true, true, true}), SearchHosted(this, Host::VeldoOs) {
+    : FormFrame({.title = QStringLiteral("VELDO-OS"), .formCode = 152, .keepsCallerProcess = true, .contextToLabel = true}), SearchHosted(this, Host::VeldoOs) {
     setWindowTitle(QStringLiteral("VELDO - CONTROLE DE QUALIDADE- ORDEM DE SERVIÇOS"));
     BTPESQUISAR = host.BTPESQUISAR();
     using K = FormFrame::Kind;
@@ -380,23 +380,6 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     // A stored text box takes no more than its column holds.
     for (ui::TextBox* t : {TXTOBSVELDO, TXTOBSERVREPROVADO, TXTJUSTIFICATIVA}) t->setMaxLength(veldo::kObservacaoMax.chars);
 
-    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code("Q-0152-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("Q-0152-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), code("Q-0152-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code("Q-0152-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), code("Q-0152-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code("Q-0152-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code("Q-0152-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), code("Q-0152-00007", "CONSISTE")},
-        {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), code("Q-0152-00008", "ATUALIZAR_STATUS_VANTORIS")},
-        {QStringLiteral("CMBSEL_Click"), code("Q-0152-00009", "CMBSEL_Click")},
-        {QStringLiteral("BTAJUDA_Click"), code("Q-0152-00100", "BTAJUDA_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), code("Q-0152-00101", "BTCancelar_Click")},
-        {QStringLiteral("BtSair_Click"), code("Q-0152-00102", "BtSair_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), code("Q-0152-00031", "MOSTRAR_DADOS")},
-    });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::Form_Load() {

@@ -26,16 +26,6 @@ const QString kHelpSel = QStringLiteral("MARQUE OS ITENS PENDENTES NA ABA PRODUT
 
 bool isVerdict(const QString& s) { return s == S_APROVAR || s == S_TESTAR || s == S_REPROVAR; }
 
-FormFrame::Options commerceOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("VELDO-VDA");
-    o.formCode = 201;
-    o.stopsIdle = true;
-    o.keepsCallerProcess = true;
-    o.helpSetsVeldo = true;
-    return o;
-}
-
 } // namespace
 
 ui::Label* MORVAN_FRMVELDO_VENDA::L(const QString& name) const {
@@ -61,7 +51,9 @@ ui::Label* MORVAN_FRMVELDO_VENDA::field(QGridLayout* grid, int row, int col, con
     return v;
 }
 
-MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
+MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA()
+    : FormFrame({.title = QStringLiteral("VELDO-VDA"), .formCode = 201, .stopsIdle = true, .keepsCallerProcess = true,
+                 .helpSetsVeldo = true}) {
     setWindowTitle(QStringLiteral("VELDO - CONTROLE DE QUALIDADE PRODUTOS COMERCIALIZADOS"));
 
     // The step and its option; the protocol's status.
@@ -478,40 +470,6 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
     GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
 
-    auto code = [](int n, const char* name) { return TrapCode{QStringLiteral("Q-0201-%1").arg(n, 5, 10, QLatin1Char('0')), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code(0, "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code(1, "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), code(2, "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code(3, "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), code(4, "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code(5, "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code(6, "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), code(7, "CONSISTE")},
-        {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), code(8, "ATUALIZAR_STATUS_VANTORIS")},
-        {QStringLiteral("CMBSEL_Click"), code(9, "CMBSEL_Click")},
-        {QStringLiteral("CMBOPCAO_Click"), code(10, "CMBOPCAO_Click")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), code(11, "TXTNUMERO_KeyPress")},
-        {QStringLiteral("GRIDDADOS_Click"), code(12, "GRIDDADOS_Click")},
-        {QStringLiteral("BtConcluir_Click"), code(13, "BtConcluir_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), code(14, "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), code(15, "BtSair_Click")},
-        {QStringLiteral("BTAJUDA_Click"), code(16, "BTAJUDA_Click")},
-        {QStringLiteral("BTRELVELDO_Click"), code(17, "BTRELVELDO_Click")},
-        {QStringLiteral("BTAPROVAR_Click"), code(18, "BTAPROVAR_Click")},
-        {QStringLiteral("BTTESTAR_Click"), code(19, "BTTESTAR_Click")},
-        {QStringLiteral("BtReprovar_Click"), code(20, "BtReprovar_Click")},
-        {QStringLiteral("BTCONFIRMAR_Click"), code(21, "BTCONFIRMAR_Click")},
-        {QStringLiteral("BTANULARSEL_Click"), code(22, "BTANULARSEL_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), code(24, "MOSTRAR_DADOS")},
-        {QStringLiteral("GRIDRELDADOS_Click"), code(25, "GRIDRELDADOS_Click")},
-        {QStringLiteral("AJUSTAR_GRIDRELDADOS"), code(27, "AJUSTAR_GRIDRELDADOS")},
-        {QStringLiteral("BTMARCAR_Click"), TrapCode{QStringLiteral("Y243017"), QStringLiteral("BTMARCAR_Click")}},
-        {QStringLiteral("CARREGAR_GRIDAUDITAR"), TrapCode{QStringLiteral("Y243063"), QStringLiteral("CARREGAR_GRIDAUDITAR")}},
-        {QStringLiteral("AJUSTAR_GRIDAUDITAR"), TrapCode{QStringLiteral("Q547071"), QStringLiteral("AJUSTAR_GRIDAUDITAR")}},
-        {QStringLiteral("AJUSTAR_GRIDRMR"), TrapCode{QStringLiteral("D-0144-00027"), QStringLiteral("AJUSTAR_GRIDRMR")}},
-        {QStringLiteral("CARREGAR_GRIDRMR"), TrapCode{QStringLiteral("D-0144-00026"), QStringLiteral("CARREGAR_GRIDRMR")}},
-    });
 }
 
 step::Result<CommerceItem> MORVAN_FRMVELDO_VENDA::item(int row) const {

@@ -42,15 +42,6 @@ const QString kGravacaoIndisponivel = QStringLiteral("GRAVAÇÃO AINDA NÃO DISP
 const QString T_TIPO = QStringLiteral("VIZOR_RME_IDTIPO"), T_DESTINO = QStringLiteral("ztr_protocolo_destino"),
               T_DEPTO = QStringLiteral("sis_rs_empresa_diretoria_depto"), T_SETOR = QStringLiteral("sis_rs_empresa_diretoria_depto_setor");
 
-FormFrame::Options rmeOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("VIZOR-RME");
-    o.formCode = 141;
-    o.stopsIdle = true;
-    o.contextToLabel = true;
-    return o;
-}
-
 QVariant valueOf(const db::Recordset& rs, const char* column) { return rs[QString::fromLatin1(column)].value(); }
 
 // A text box row taking at most `length` characters.
@@ -114,7 +105,9 @@ FormFrame::Control VIZOR_FRMPSS_RME::pageCell(const QString& strip, int tab, con
     return Control::inBox(K::Frame, name, strip + QLatin1Char('/') + QString::number(tab), caption);
 }
 
-VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), SearchHosted(this, Host::VizorRme) {
+VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME()
+    : FormFrame({.title = QStringLiteral("VIZOR-RME"), .formCode = 141, .stopsIdle = true,
+                 .contextToLabel = true}), SearchHosted(this, Host::VizorRme) {
     setWindowTitle(QStringLiteral("PROTOCOLO RME"));
 
     // The step and type choice, and the record's status beside them.
@@ -169,23 +162,6 @@ VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), SearchHosted(thi
 
     declareStates();
 
-    const QString D = QStringLiteral("D-0141-000%1");
-    auto code = [&](int n, const char* name) { return TrapCode{D.arg(n, 2, 10, QLatin1Char('0')), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code(0, "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code(1, "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), code(2, "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code(3, "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), code(4, "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code(5, "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code(6, "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), code(7, "CONSISTE")},
-        {QStringLiteral("MOSTRAR_DADOS"), code(12, "MOSTRAR_DADOS")},
-        {QStringLiteral("BTCANCELAR_Click"), code(16, "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), code(17, "BtSair_Click")},
-        {QStringLiteral("CMBSEL_Click"), code(28, "CMBSEL_Click")},
-        {QStringLiteral("BTAJUDA_Click"), code(58, "BTAJUDA_Click")},
-    });
 }
 
 void VIZOR_FRMPSS_RME::buildTabs() {

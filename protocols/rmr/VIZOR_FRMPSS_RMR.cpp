@@ -43,7 +43,7 @@ FormFrame::Control pageCell(const QString& strip, int index, const FormFrame::Na
 } // namespace
 
 VIZOR_FRMPSS_RMR::VIZOR_FRMPSS_RMR()
-    : FormFrame(Options{QStringLiteral("RMR RECBTO"), 144, true, false, false, false, false}), SearchHosted(this, Host::RmrRecbto) {
+    : FormFrame({.title = QStringLiteral("RMR RECBTO"), .formCode = 144, .copiesContext = false}), SearchHosted(this, Host::RmrRecbto) {
     setWindowTitle(QStringLiteral("RMR - PROTOCOLO RECEBIMENTO MATERIAL PARA  REPARO"));
     BTPESQUISAR = host.BTPESQUISAR();
     BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
@@ -64,22 +64,6 @@ VIZOR_FRMPSS_RMR::VIZOR_FRMPSS_RMR()
     MNU_RMR.add(QStringLiteral("ESTORNAR"), [this] { MNU_ESTORNAR_Click(); });
     MNU_RMR.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_REIMPRIMIR_Click(); });
 
-    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code("D-0144-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("D-0144-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), code("D-0144-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code("D-0144-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), code("D-0144-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code("D-0144-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code("D-0144-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), code("D-0144-00007", "CONSISTE")},
-        {QStringLiteral("CMBSEL_Click"), code("D-0144-00009", "CMBSEL_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), code("D-0144-00101", "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), code("D-0144-00102", "BtSair_Click")},
-        {QStringLiteral("BTAJUDA_Click"), code("D-0144-00170", "BTAJUDA_Click")},
-        {QStringLiteral("Form_MouseUp"), code("D-0144-00171", "Form_MouseUp")},
-    });
 }
 
 QList<FormFrame::Control> VIZOR_FRMPSS_RMR::fieldCells(const QString& frame, int row, int col, const QString& name, const QString& caption,

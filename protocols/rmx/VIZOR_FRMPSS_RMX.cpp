@@ -136,16 +136,9 @@ ui::Frame* VIZOR_FRMPSS_RMX::onPage(const QString& name) {
     return f;
 }
 
-namespace {
 // "Sair" and "Cancelar" show where the state table lists them: none while a step closes.
-FormFrame::Options screenOptions() {
-    FormFrame::Options o{QStringLiteral("RMX-EXPEDICAO"), 245};
-    o.frameButtons = false;
-    return o;
-}
-} // namespace
-
-VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
+VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX()
+    : FormFrame({.title = QStringLiteral("RMX-EXPEDICAO"), .formCode = 245, .frameButtons = false}) {
     setObjectName(QStringLiteral("VIZOR_FRMPSS_RMX"));
     setWindowTitle(QStringLiteral("PROTOCOLO RMX "));
     // Fields are laid out by the pages' grids: a value shows as a sunken box, an amount to the right.
@@ -496,42 +489,6 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
 
     declareStates();
 
-    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code("D-0245-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("D-0245-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), code("D-0245-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code("D-0245-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), code("D-0245-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code("D-0245-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code("D-0245-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), code("D-0245-00007", "CONSISTE")},
-        {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), code("D-0245-00008", "ATUALIZAR_STATUS_VANTORIS")},
-        {QStringLiteral("CMBSEL_Click"), code("D-0245-00009", "CMBSEL_Click")},
-        {QStringLiteral("CMBOPCAO_Click"), code("D-0245-00902", "CMBOPCAO_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), code("D-0245-00010", "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), code("D-0245-00011", "BtSair_Click")},
-        {QStringLiteral("BTTRANSPORTE_Click"), code("T-0068-00000", "BTTRANSPORTE_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), code("D-0245-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("GRIDDADOS_Click"), code("D-0245-00903", "GRIDDADOS_Click")},
-        {QStringLiteral("TXTRMX_KeyPress"), code("D-0245-00013", "TXTRMX_KeyPress")},
-        {QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), code("D-0245-00027", "AJUSTAR_GRIDFLUXO_TRABALHO")},
-        {QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), code("D-0245-00028", "CARREGAR_GRIDFLUXO_TRABALHO")},
-        {QStringLiteral("BTAJUDA_Click"), code("D-0245-00029", "BTAJUDA_Click")},
-        {QStringLiteral("CARREGAR_GRIDRMX"), code("D-0245-00033", "CARREGAR_GRIDRMX")},
-        {QStringLiteral("MOSTRAR_OBJETOS_TRANSPORTE"), code("D-0245-00042", "MOSTRAR_OBJETOS_TRANSPORTE")},
-        {QStringLiteral("EXIBIR_TELA_COBRANCA"), code("D-0245-00043", "EXIBIR_TELA_COBRANCA")},
-        {QStringLiteral("MOSTRAR_DADOS_FISCAIS"), code("D-0245-00064", "MOSTRAR_DADOS_FISCAIS")},
-        {QStringLiteral("LBLCOLORVIEW_Click"), code("D-0245-00901", "LBLCOLORVIEW_Click")},
-        {QStringLiteral("MNU_ESTORNAR_Click"), code("D-0245-00081", "MNU_ESTORNAR_Click")},
-        {QStringLiteral("MNU_REIMPRIMIR_Click"), code("D-0245-00082", "MNU_REIMPRIMIR_Click")},
-        {QStringLiteral("MNU_REPARO_Click"), code("D-0245-00083", "MNU_REPARO_Click")},
-        {QStringLiteral("CMBPOSICAO_RPP_Click"), code("D-0245-00904", "CMBPOSICAO_RPP_Click")},
-        {QStringLiteral("CMBPOSICAO_LDP_Click"), code("D-0245-00019", "CMBPOSICAO_LDP_Click")},
-        {QStringLiteral("CHKOK_Click"), code("D455049", "CHKOK_Click")},
-        {QStringLiteral("BtConcluir_Click"), code("D-0245-00905", "BtConcluir_Click")},
-        {QStringLiteral("BTRECUSAR_Click"), code("D-0245-00026", "BTRECUSAR_Click")},
-    });
 }
 
 // ---- frame ----

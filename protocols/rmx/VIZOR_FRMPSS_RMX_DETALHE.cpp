@@ -65,15 +65,8 @@ ui::Frame* VIZOR_FRMPSS_RMX_DETALHE::onPage(const QString& name) {
     return f;
 }
 
-namespace {
-FormFrame::Options queryOptions() {
-    FormFrame::Options o{QStringLiteral("CSTAR RMX"), 556};
-    o.helpLine = false;   // this screen has no help line
-    return o;
-}
-} // namespace
-
-VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(queryOptions()) {
+VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE()
+    : FormFrame({.title = QStringLiteral("CSTAR RMX"), .formCode = 556, .helpLine = false /* it has no help line */}) {
     setObjectName(QStringLiteral("VIZOR_FRMPSS_RMX_DETALHE"));
     setWindowTitle(QStringLiteral("CONSULTAR PROTOCOLO - RMX"));
     BTAJUDA->setText(QStringLiteral("AJUDA"));
@@ -242,26 +235,6 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(queryOptions())
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
 
-    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code("D-0556-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("D-0556-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), code("D-0556-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code("D-0556-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), code("D-0556-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code("D-0556-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), code("D-0556-00901", "TXTNUMERO_KeyPress")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code("D-0556-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), code("D-0556-00007", "CONSISTE")},
-        {QStringLiteral("CMBSEL_Click"), code("D-0556-00009", "CMBSEL_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), code("D-0556-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("CARREGAR_GRIDPRODUTO"), code("D-0556-00013", "CARREGAR_GRIDPRODUTO")},
-        {QStringLiteral("AJUSTAR_GRIDPRODUTO"), code("D-0556-00014", "AJUSTAR_GRIDPRODUTO")},
-        {QStringLiteral("MOSTRAR_STATUS"), code("D-0556-00015", "MOSTRAR_STATUS")},
-        {QStringLiteral("BTAJUDA_Click"), code("D-0556-00100", "BTAJUDA_Click ")},
-        {QStringLiteral("BTCANCELAR_Click"), code("D-0556-00101", "BTCancelar_Click")},
-        {QStringLiteral("BtSair_Click"), code("D-0556-00102", "BTSAIR_Click")},
-    });
 }
 
 void VIZOR_FRMPSS_RMX_DETALHE::Form_Load() { FormFrame::Form_Load(); }

@@ -1,10 +1,15 @@
 // The code each screen files its errors and texts under (LBLCFS), as the registry opens it by
-// name over the demo data: one table, one row a screen.
+// name over the demo data: one table, one row a screen. And the catalogue of its handlers' error
+// codes: every table reads clean, names only screens, and each screen traps under its rows.
+#include "common/Frame.h"
 #include "common/Globals.h"
+#include "common/TrapCodes.h"
 #include "platform/Form.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
+
+#include <QSet>
 
 using namespace testing_support;
 
@@ -57,22 +62,56 @@ protected:
         ui::Forms::unloadAll();
         DbTest::TearDown();
     }
+    // The screen of a name, opened afresh by a signed-in user.
+    ui::Form* open(const QString& name) {
+        ui::Forms::unloadAll();
+        g::resetAll();
+        signIn(1, today());
+        ui->clear();
+        return ui::Forms::byName(name);
+    }
 };
 
 TEST_F(FormCodesTest, EveryScreenOpensUnderItsOwnCode) {
     for (const FormCode& c : kCodes) {
-        const QString name = QString::fromUtf8(c.form);
-        g::resetAll();
-        signIn(1, today());
-        ui->clear();
-        ui::Form* f = ui::Forms::byName(name);
+        ui::Form* f = open(QString::fromUtf8(c.form));
         if (!f) {
             ADD_FAILURE() << c.form << " has no screen";
             continue;
         }
         EXPECT_EQ(f->memberText(QStringLiteral("LBLCFS")), QString::number(c.code)) << c.form;
-        ui::Forms::unloadAll();
     }
+}
+
+TEST(TrapCatalogueTest, EveryTableReadsCleanAndNamesOnlyScreens) {
+    EXPECT_TRUE(trapcodes::faults().isEmpty()) << trapcodes::faults().join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(trapcodes::rows().size(), 500);   // the folders' tables are in
+    QStringList unknown;
+    for (const trapcodes::Row& r : trapcodes::rows())
+        if (!ui::Forms::hasFactory(r.form)) unknown << r.where + QStringLiteral(": ") + r.form;
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QLatin1Char('\n')).toStdString();
+}
+
+// A row the screen does not trap under (its class is not the form, or it gives the procedure a
+// code of its own) would be a code no failure is ever recorded with.
+TEST_F(FormCodesTest, EachScreenTrapsUnderItsCatalogueRows) {
+    QSet<QString> forms;
+    for (const trapcodes::Row& r : trapcodes::rows()) forms.insert(r.form);
+    QStringList wrong;
+    for (const QString& form : std::as_const(forms)) {
+        const auto* f = qobject_cast<FormFrame*>(open(form));
+        if (!f) {
+            wrong << form + QStringLiteral(": no screen on the frame");
+            continue;
+        }
+        const QHash<QString, trapcodes::Code>& rows = trapcodes::of(form);
+        for (auto it = rows.constBegin(); it != rows.constEnd(); ++it) {
+            const FormFrame::TrapCode t = f->trapCode(it.key());
+            if (t.code != it->code || t.name != it->name)
+                wrong << form + QLatin1Char('/') + it.key() + QStringLiteral(": ") + t.code + QLatin1Char(' ') + t.name;
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

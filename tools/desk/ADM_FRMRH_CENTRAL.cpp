@@ -21,31 +21,10 @@ constexpr qint64 kPassoJustificar = 3000;
 constexpr int kTipoOutros = 3;
 constexpr int kTexto = 255;
 
-const char* const kCodes[][2] = {
-    {"Form_Load", "A-0208-00000"},        {"IDENTIFICAR_FORMULARIO", "A-0208-00001"}, {"INICIAR_TELA", "A-0208-00002"},
-    {"LIMPAR_CAMPOS", "A-0208-00003"},    {"CARREGAR_COMBO", "A-0208-00004"},         {"MOSTRAR_BOTOES", "A-0208-00005"},
-    {"MOSTRAR_OBJETOS", "A-0208-00006"},  {"CONSISTE", "A-0208-00007"},               {"CMBSEL_Click", "A-0208-00009"},
-    {"CMBOPCAO_Click", "A-0208-00010"},   {"MOSTRAR_DADOS", "A-0208-00012"},          {"BTAJUDA_Click", "A-0208-00100"},
-    {"BTCANCELAR_Click", "A-0208-00101"}, {"BtSair_Click", "A-0208-00102"},           {"BtConcluir_Click", "A-0208-00103"},
-    {"BtAlterar_Click", "A-0208-00104"},  {"CMBMOTIVO_Click", "D-0157-00100"},        {"BTJUSTIFICATIVA_Click", "D-0157-00100"},
-    {"CMBTIPO_JUSTIFICATIVA_Click", "D-0144-00596"}, {"MSKDT_OJRH_KeyPress", "F-0248-05010"}, {"MSKDT_OJRH_LostFocus", "F-0248-05011"},
-};
-
-FormFrame::Options screenOptions() {
-    FormFrame::Options o;
-    o.title = kTitle;
-    o.formCode = 208;
-    o.copiesContext = false;
-    return o;
-}
-
 } // namespace
 
-ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL() : FormFrame(screenOptions()) {
+ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL() : FormFrame({.title = kTitle, .formCode = 208, .copiesContext = false}) {
     setWindowTitle(QStringLiteral("RH"));
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[0])});
-    setTrapCodes(traps);
 
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Justificativa"), QStringLiteral("Posição"), QStringLiteral("Liberação"), QStringLiteral("Arquivo"),

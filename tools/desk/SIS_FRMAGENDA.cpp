@@ -37,32 +37,6 @@ const QString kCadastroCliente = QStringLiteral("IRS01-CADASTRAR CLIENTE");
 const QString kSemAcao = QStringLiteral("ESTA OPÇÃO AINDA NÃO TEM FUNÇÃO NA AGENDA");
 constexpr qint64 kPassoInformar = 2001;
 
-const char* const kCodes[][2] = {
-    {"Form_Load", "S-0090-00000"},          {"IDENTIFICAR_FORMULARIO", "S-0090-00001"}, {"INICIAR_TELA", "S-0090-0002"},
-    {"LIMPAR_CAMPOS", "S-0090-00003"},      {"CARREGAR_COMBO", "S-0090-00004"},         {"MOSTRAR_BOTOES", "S-0090-00005"},
-    {"MOSTRAR_OBJETOS", "S-0090-00006"},    {"CONSISTE", "S-0090-00007"},               {"CMBSEL_Click", "S-0090-00009"},
-    {"MOSTRAR_DADOS", "S-0090-00012"},      {"GRAVAR_AGENDA", "S-0090-00013"},          {"BTAJUDA_Click", "S-0090-00100"},
-    {"BtSair_Click", "S-0090-00101"},       {"BTCANCELAR_Click", "S-0090-00102"},       {"BTSALVAR_Click", "S-0090-00103"},
-    {"BtAlterar_Click", "S-0090-00104"},    {"BTEXCLUIR_Click", "S-0090-00105"},        {"BTCEP_Click", "S-0090-00007"},
-    {"BTFINANCEIRO_Click", "S-0090-00009"}, {"BTPESSOAL_Click", "S-0090-00010"},        {"BTANOTACAO_Click", "S-0090-00005"},
-    {"BTTRABALHO_Click", "S-0090-00015"},   {"CMBOPCAO_Click", "S-0090-00016"},         {"CMBOPCONTATO_Click", "S-0090-00017"},
-    {"AJUSTAR_GRIDDADOS", "S-0090-00022"},  {"CARREGAR_GRIDDADOS", "S-0090-00023"},     {"GRIDDADOS_Click", "S-0090-00025"},
-    {"MSKCEP_KeyPress", "S-0090-00026"},    {"MOSTRAR_CEP", "S-0090-00027"},            {"MSKCEP_LostFocus", "S-0090-00028"},
-    {"TXTPESQUISA_KeyPress", "S-0090-00029"}, {"TXTPESQUISA_Change", "S-0090-00030"},   {"BTCALENDARIO_Click", "S-0090-00031"},
-    {"BTAGCOMPR_Click", "S-0090-00032"},
-};
-// The stored names of a few differ from the procedure's.
-const char* const kStoredNames[][2] = {
-    {"BtSair_Click", "BTSAIR_Click"}, {"BTCANCELAR_Click", "BtCancelar_Click"}, {"BTEXCLUIR_Click", "btexcluir_Click"}};
-
-FormFrame::Options screenOptions() {
-    FormFrame::Options o;
-    o.title = kTitle;
-    o.formCode = 90;
-    o.copiesContext = false;
-    return o;
-}
-
 // The contact grid; the kind goes with each row for the showing that follows a click.
 const gridtable::Columns& gridColumns() {
     static const gridtable::Columns cols = {
@@ -83,13 +57,8 @@ QString orderColumn(const QString& choice) {
 
 } // namespace
 
-SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame(screenOptions()) {
+SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame({.title = kTitle, .formCode = 90, .copiesContext = false}) {
     setWindowTitle(QStringLiteral("AGENDA ELETRONICA"));
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[0])});
-    for (const auto& n : kStoredNames) traps[QString::fromLatin1(n[0])].name = QString::fromLatin1(n[1]);
-    setTrapCodes(traps);
-
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("DADOS"), QStringLiteral("CONTATOS"), QStringLiteral("INFORMAÇOES")});
     TABGERAL->setTwips(120, 1440, 10200, 6840);

@@ -19,29 +19,6 @@ const QColor kCiano(192, 255, 255), kVerde(0, 255, 0), kVermelho(255, 0, 0), kAm
     kLaranja(255, 128, 0), kAzulClaro(192, 192, 255), kMagenta(255, 192, 255), kVerdeClaro(192, 255, 192), kCinza(224, 224, 224),
     kVermelhoClaro(255, 192, 192);
 
-const char* const kCodes[][2] = {
-    {"Form_Load", "S-0097-00000"},          {"IDENTIFICAR_FORMULARIO", "S-0097-00001"}, {"INICIAR_TELA", "S-0097-00002"},
-    {"LIMPAR_CAMPOS", "S-0097-00003"},      {"MOSTRAR_BOTOES", "S-0097-00005"},         {"MOSTRAR_OBJETOS", "S-0097-00006"},
-    {"CALCULAR_SUBTOTAL", "S-0097-00017"},  {"CALCULAR_TOTAL", "S-0097-00018"},         {"BtSair_Click", "S-0097-00102"},
-    {"BTCIENTIFICA_Click", "S-0097-00002"}, {"BTFINANCEIRA_Click", "S-0097-00003"},     {"BTPONTO_Click", "S-0097-00004"},
-    {"BTSOM_Click", "S-0097-00007"},        {"BTVOZ_Click", "S-0097-00008"},            {"BT0_Click", "S-0097-00009"},
-    {"BT1_Click", "S-0097-00010"},          {"BT2_Click", "S-0097-00011"},              {"BT3_Click", "S-0097-00012"},
-    {"BT4_Click", "S-0097-00013"},          {"BT5_Click", "S-0097-00014"},              {"BT6_Click", "S-0097-00015"},
-    {"BT7_Click", "S-0097-00016"},          {"BT8_Click", "S-0097-00019"},              {"BT9_Click", "S-0097-00020"},
-    {"BTCE_Click", "S-0097-00021"},         {"BTDIVIDIR_Click", "S-0097-00022"},        {"BTIGUAL_Click", "S-0097-00023"},
-    {"BTLIMPA_Click", "S-0097-00024"},      {"BTMUDAR_Click", "S-0097-00025"},          {"BTMULTIPLICAR_Click", "S-0097-00026"},
-    {"BTPORCENTAGEM_Click", "S-0097-00027"}, {"BTSOMAR_Click", "S-0097-00029"},         {"BTSUBTRAIR_Click", "S-0097-00030"},
-};
-
-FormFrame::Options screenOptions() {
-    FormFrame::Options o;
-    o.title = kTitle;
-    o.formCode = 97;
-    o.stepList = false;
-    o.helpLine = false;
-    return o;
-}
-
 void paint(QWidget* key, const QColor& c) {
     key->setProperty("keyColor", c);
     key->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
@@ -67,10 +44,7 @@ QFont bold(double points, const QString& family = QString()) {
 
 } // namespace
 
-SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : FormFrame(screenOptions()) {
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[0])});
-    setTrapCodes(traps);
+SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : FormFrame({.title = kTitle, .formCode = 97, .stepList = false, .helpLine = false}) {
     LSTBOX1 = new ui::ListBox(QStringLiteral("LSTBOX1"), this);
 
     using K = Kind;

@@ -18,30 +18,9 @@ const QString kIniciar = QStringLiteral("INICIAR"), kSel = QStringLiteral("SEL")
 const char* const kDias[7] = {"SE", "TE", "QT", "QI", "SX", "SB", "DO"};
 const char* const kColunas[7] = {"FRASEGUNDA", "FRATERCA", "FRAQUARTA", "FRAQUINTA", "FRASEXTA", "FRASABADO", "FRADOMINGO"};
 
-// The codes as the form records them, two shared and one with six final digits.
-const char* const kCodes[][2] = {
-    {"Form_Load", "S-0098-00000"},     {"IDENTIFICAR_FORMULARIO", "S-0098-000001"}, {"INICIAR_TELA", "S-0098-00002"},
-    {"LIMPAR_CAMPOS", "S-0098-00003"}, {"CARREGAR_COMBO", "S-0098-00004"},          {"MOSTRAR_BOTOES", "S-0098-00005"},
-    {"MOSTRAR_OBJETOS", "S-0098-00006"}, {"CMBSEL_Click", "S-0098-00009"},          {"MOSTRAR_DADOS", "S-0098-00012"},
-    {"MOSTRAR_DATAATUAL", "S-0098-00009"}, {"BTCANCELAR_Click", "S-0098-00101"},    {"BtSair_Click", "S-0098-00102"},
-    {"CMBANO_Click", "S-0098-00002"},  {"CMBMES_Click", "S-0098-00003"},
-};
-
-FormFrame::Options screenOptions() {
-    FormFrame::Options o;
-    o.title = kTitle;
-    o.formCode = 98;
-    o.hasHelp = false;
-    o.copiesContext = false;
-    return o;
-}
-
 } // namespace
 
-SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : FormFrame(screenOptions()) {
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[0])});
-    setTrapCodes(traps);
+SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : FormFrame({.title = kTitle, .formCode = 98, .copiesContext = false, .hasHelp = false}) {
     using K = Kind;
     QList<Control> c = {
         {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 10320, 1500, QStringLiteral("SELECIONE")},

@@ -6,28 +6,12 @@ const QString SIS_FRMDIARIO::kSemAgenda = QStringLiteral("O SISTEMA AINDA NÃO G
 
 namespace {
 
-const char* const kCodes[][2] = {
-    {"Form_Load", "S-0220-00000"},       {"IDENTIFICAR_FORMULARIO", "S-0220-00001"}, {"INICIAR_TELA", "S-0220-00002"},
-    {"LIMPAR_CAMPOS", "S-0220-00003"},   {"CARREGAR_COMBO", "S-0220-00004"},         {"MOSTRAR_BOTOES", "S-0220-00005"},
-    {"MOSTRAR_OBJETOS", "S-0220-00006"}, {"CONSISTE", "S-0220-00007"},               {"BTAJUDA_Click", "S-0220-00008"},
-    {"BTCANCELAR_Click", "S-0220-00009"}, {"BtSair_Click", "S-0220-00010"},          {"MOSTRAR_DADOS", "S-0220-00011"},
-};
-
-FormFrame::Options screenOptions() {
-    // The diary keeps its designed place and size and takes no caller context.
-    FormFrame::Options o = FormFrame::Options::dialog(QStringLiteral("DIARIO"), 220, 12000, 9000);
-    o.hasHelp = true;
-    o.copiesContext = false;
-    return o;
-}
-
 } // namespace
 
-SIS_FRMDIARIO::SIS_FRMDIARIO() : FormFrame(screenOptions()) {
+SIS_FRMDIARIO::SIS_FRMDIARIO()
+    : FormFrame({.title = QStringLiteral("DIARIO"), .formCode = 220, .fullScreen = false,
+                 .copiesContext = false /* it keeps its designed place and size */}) {
     setWindowTitle(QStringLiteral("AGENDA DE COMPROMISSO"));
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[0])});
-    setTrapCodes(traps);
 
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this, {QStringLiteral("Agenda"), QStringLiteral("Cmpromisso"), QStringLiteral("Detalhe")});
     TABGERAL->setTwips(120, 1440, 11760, 6000);

@@ -87,16 +87,6 @@ const Opener kOpeners[] = {
     opener<SIS_FRMBREQ>(&SIS_FRMAJUDA::BTBREQ),
 };
 
-FormFrame::Options hubOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("AJUDA VANTORIS");
-    o.formCode = 12;
-    o.keepsAskerContext = true;
-    o.hasHelp = false;
-    o.cancelByState = true;
-    return o;
-}
-
 QList<Control> controls(SIS_FRMAJUDA& f) {
     const QString tab0 = QStringLiteral("TABGERAL/0"), tab8 = QStringLiteral("TABGERAL/8");
     QList<Control> c{
@@ -157,7 +147,9 @@ QList<Control> controls(SIS_FRMAJUDA& f) {
 
 } // namespace
 
-SIS_FRMAJUDA::SIS_FRMAJUDA() : FormFrame(hubOptions()) {
+SIS_FRMAJUDA::SIS_FRMAJUDA()
+    : FormFrame({.title = QStringLiteral("AJUDA VANTORIS"), .formCode = 12, .hasHelp = false, .cancelByState = true,
+                 .keepsAskerContext = true}) {
     setWindowTitle(QStringLiteral("AJUDA SISTEMA VANTORIS 18.0"));
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Status"), QStringLiteral("Processos"), QStringLiteral("Modulos"), QStringLiteral("Tab 3"),
@@ -226,27 +218,6 @@ SIS_FRMAJUDA::SIS_FRMAJUDA() : FormFrame(hubOptions()) {
     TXTNUMERO->KeyPress = [this](int& key) { TXTNUMERO_KeyPress(key); };
 
     // Every procedure reports under a code of its own: the shared ones keep theirs for the first.
-    auto c = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), c("S-0012-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), c("S-0012-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), c("S-0012-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), c("S-0012-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), c("S-0012-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), c("S-0012-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), c("S-0012-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CMBSEL_Click"), c("S-0012-00009", "CMBSEL_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), c("S-0012-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("BtSair_Click"), c("S-0012-00904", "BtSair_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), c("S-0012-00902", "BTCANCELAR_Click")},
-        {QStringLiteral("BTMANUALCONSULTARAPIDA_Click"), c("S-0012-00901", "BTMANUALCONSULTARAPIDA_Click")},
-        {QStringLiteral("BTMANUALOPERACAO_Click"), c("S-0012-00903", "BTMANUALOPERACAO_Click")},
-        {QStringLiteral("BTSUPORTETECNICO_Click"), c("S-0012-00015", "BTSUPORTETECNICO_Click")},
-        {QStringLiteral("BTBREQ_Click"), c("S-0012-00905", "BTBREQ_Click")},
-        {QStringLiteral("CMBTIPODESPK_Click"), c("S-0012-00013", "CMBTIPODESPK_Click")},
-        {QStringLiteral("CMBSTATUS_Click"), c("S-0012-00014", "CMBSTATUS_Click")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), c("S-0012-00906", "TXTNUMERO_KeyPress")},
-    });
 }
 
 void SIS_FRMAJUDA::IDENTIFICAR_FORMULARIO() {

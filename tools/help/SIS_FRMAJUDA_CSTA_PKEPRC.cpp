@@ -181,17 +181,6 @@ listing::Member memberOf(const Listing& l) {
     return m;
 }
 
-FormFrame::Options queryOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("AJUDA M.PROCESSO");
-    o.formCode = 679;
-    o.stopsIdle = true;
-    o.keepsAskerContext = true;
-    o.hasHelp = false;
-    o.cancelByState = true;
-    return o;
-}
-
 QList<Control> controls(SIS_FRMAJUDA_CSTA_PKEPRC& f) {
     const QString op = QStringLiteral("FRAOPCAO"), dados = QStringLiteral("FRADADOS"), gerais = QStringLiteral("FRADADOS_GERAIS"),
                   rel = QStringLiteral("FRARELATORIO"), filtrar = QStringLiteral("FRAFILTRAR_DETALHES"),
@@ -289,7 +278,9 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::Tally::add(const QVariant& idpke, qint64 rows) {
     counts[s >= 1 && s <= 11 ? s : 0] += rows;
 }
 
-SIS_FRMAJUDA_CSTA_PKEPRC::SIS_FRMAJUDA_CSTA_PKEPRC() : FormFrame(queryOptions()) {
+SIS_FRMAJUDA_CSTA_PKEPRC::SIS_FRMAJUDA_CSTA_PKEPRC()
+    : FormFrame({.title = QStringLiteral("AJUDA M.PROCESSO"), .formCode = 679, .stopsIdle = true, .hasHelp = false,
+                 .cancelByState = true, .keepsAskerContext = true}) {
     setWindowTitle(QStringLiteral("CONSULTA DOS PROCESSOS -SISTEMA VANTORIS"));
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("LINHA_BOTOES"));
@@ -378,35 +369,6 @@ SIS_FRMAJUDA_CSTA_PKEPRC::SIS_FRMAJUDA_CSTA_PKEPRC() : FormFrame(queryOptions())
     BtImp->Click = [this] { BtImp_Click(); };
 
     // Every procedure reports under a code of its own: the shared ones keep theirs for the first.
-    auto c = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), c("S-0679-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), c("S-0679-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), c("S-0679-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), c("S-0679-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), c("S-0679-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), c("S-0679-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), c("S-0679-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), c("S-0679-00007", "CONSISTE")},
-        {QStringLiteral("BTCANCELAR_Click"), c("S-0679-00101", "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), c("S-0679-00102", "BtSair_Click")},
-        {QStringLiteral("CMBSEL_Click"), c("S-0679-00906", "CMBSEL_Click")},
-        {QStringLiteral("CMBFORMULARIO_Click"), c("S113042", "CMBFORMULARIO_Click")},
-        {QStringLiteral("CMBMODULOVANTORIS_Click"), c("S113043", "CMBMODULOVANTORIS_Click")},
-        {QStringLiteral("BTAPAGADOR_Click"), c("S113045", "BTAPAGADOR_Click")},
-        {QStringLiteral("BTAPAGASTUSPKE_Click"), c("S113044", "BTAPAGASTUSPKE_Click")},
-        {QStringLiteral("BTPESQUISAR_Click"), c("S113046", "BTPESQUISAR_Click")},
-        {QStringLiteral("CMBSTATUS_PROCESSO_Click"), c("S113047", "CMBSTATUS_PROCESSO_Click")},
-        {QStringLiteral("CARREGAR_FORMULARIO"), c("S113050", "CARREGAR_FORMULARIO")},
-        {QStringLiteral("BTEXCEL_Click"), c("D147153", "BTEXCEL_Click")},
-        {QStringLiteral("CARREGAR_GRIDPROCESSO"), c("D147061", "CARREGAR_GRIDPROCESSO")},
-        {QStringLiteral("AJUSTAR_GRIDPROCESSO"), c("D147062", "AJUSTAR_GRIDPROCESSO")},
-        {QStringLiteral("BtImp_Click"), c("C326018", "BtImp_Click")},
-        {QStringLiteral("IMPRESSAO"), c("C326019", "IMPRESSAO")},
-        {QStringLiteral("IDENTIFICAR_RELATORIO"), c("C326020", "IDENTIFICAR_RELATORIO")},
-        {QStringLiteral("CONSISTE_TEMPO"), c("C326061", "CONSISTE_TEMPO")},
-        {QStringLiteral("BTAPAGAR_AST_Click"), c("D147145", "BTAPAGAR_AST_Click")},
-    });
 }
 
 void SIS_FRMAJUDA_CSTA_PKEPRC::LIMPAR_CAMPOS() {

@@ -45,17 +45,6 @@ const gridtable::Columns& workQueueColumns() {
 // A share in the percentages' pattern "###,##0.00".
 QString percent(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
 
-FormFrame::Options manualOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("AJUDA M.PROCESSO");
-    o.formCode = 145;
-    o.stopsIdle = true;
-    o.keepsAskerContext = true;
-    o.hasHelp = false;
-    o.cancelByState = true;
-    return o;
-}
-
 // One tree level's frame: its list, code label and two print buttons.
 QList<Control> level(const FormFrame::Name& frame, const QString& caption, int top, const FormFrame::Name& list, const FormFrame::Name& code,
                      bool existingCode, const FormFrame::Name& print, const QString& printCaption, const FormFrame::Name& table, int tab,
@@ -177,7 +166,9 @@ QList<Control> controls(SIS_FRMAJUDA_MANUAL_PROCESSO& f) {
 
 } // namespace
 
-SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() : FormFrame(manualOptions()) {
+SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
+    : FormFrame({.title = QStringLiteral("AJUDA M.PROCESSO"), .formCode = 145, .stopsIdle = true, .hasHelp = false,
+                 .cancelByState = true, .keepsAskerContext = true}) {
     setWindowTitle(QStringLiteral("MANUAL DO USUARIO DO SISTEMA VANTORIS VERSÃO 18.0"));
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 10);
     ui::placeTwips(GRIDDADOS, 120, 1320, 11760, 6060);
@@ -268,42 +259,6 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() : FormFrame(manualO
     BTETQASF->Click = [this] { BTETQASF_Click(); };
 
     // Every procedure reports under a code of its own: the shared ones keep theirs for the first.
-    auto c = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), c("S-0145-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), c("S-0145-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), c("S-0145-00002", "INICIAR_TELA")},
-        {QStringLiteral("CARREGAR_COMBO"), c("S-0145-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), c("S-0145-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("MOSTRAR_BOTOES"), c("S-0145-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("CMBSEL_Click"), c("S-0145-00904", "CMBSEL_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), c("S-0145-00901", "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), c("S-0145-00023", "BtSair_Click")},
-        {QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), c("S-0145-00013", "AJUSTAR_GRIDFLUXO_TRABALHO")},
-        {QStringLiteral("MOSTRAR_VANTORIS18"), c("S-0145-00010", "MOSTRAR_VANTORIS18")},
-        {QStringLiteral("BTimprAST_Click"), c("S-0145-00015", "BTimprAST_Click")},
-        {QStringLiteral("BTimprPRC_Click"), c("S-0145-00016", "BTimprPRC_Click")},
-        {QStringLiteral("BTimprPKE_Click"), c("S-0145-00017", "BTimprPKE_Click")},
-        {QStringLiteral("BTimprTOP_Click"), c("S-0145-00018", "BTimprTOP_Click")},
-        {QStringLiteral("BTimprTABAST_Click"), c("S-0145-00019", "BTimprTABAST_Click")},
-        {QStringLiteral("RELATORIO_PKE"), c("S-0145-00024", "RELATORIO_PKE")},
-        {QStringLiteral("RELATORIO_PRC"), c("S-0145-00025", "RELATORIO_PRC")},
-        {QStringLiteral("RELATORIO_TOP"), c("S-0145-00026", "RELATORIO_TOP")},
-        {QStringLiteral("RELATORIO_AST"), c("S-0145-00027", "RELATORIO_AST")},
-        {QStringLiteral("RELATORIO_AST_GERAL"), c("S-0145-00912", "RELATORIO_AST_GERAL")},
-        {QStringLiteral("CMBRELATORIO_Click"), c("S-0145-00913", "CMBRELATORIO_Click")},
-        {QStringLiteral("CMBRPS_Click"), c("S-0145-00914", "CMBRPS_Click")},
-        {QStringLiteral("BTRELATORIO_Click"), c("S-0145-00905", "BTRELATORIO_Click")},
-        {QStringLiteral("BTRPS_Click"), c("S-0145-00906", "BTRPS_Click")},
-        {QStringLiteral("RELATORIO_RELATORIOS"), c("S-0145-00910", "RELATORIO_RELATORIOS")},
-        {QStringLiteral("RELATORIO_RPS"), c("S-0145-00911", "RELATORIO_RPS")},
-        {QStringLiteral("BTETIQUETA_Click"), c("S-0145-00907", "BTETIQUETA_Click")},
-        {QStringLiteral("BTETQASF_Click"), c("S-0145-00908", "BTETQASF_Click")},
-        {QStringLiteral("BTAFSD_Click"), c("S-0145-00909", "BTAFSD_Click")},
-        {QStringLiteral("IMPRIMIR_ETIQUETA_PASTA"), c("T191067", "IMPRIMIR_ETIQUETA_PASTA")},
-        {QStringLiteral("IMPRIMIR_ETIQUETA_ASF"), c("T191068", "IMPRIMIR_ETIQUETA_ASF")},
-        {QStringLiteral("RELATORIO_CURSOS_AFSD"), c("S-0145-00915", "RELATORIO_CURSOS_AFSD")},
-    });
 }
 
 QString SIS_FRMAJUDA_MANUAL_PROCESSO::stateForStep(qint64 pke) const {

@@ -35,38 +35,6 @@ constexpr qint64 kPassoAnotar = 4891, kPassoConsultar = 4890, kPassoReparar = 45
 constexpr qint64 rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 constexpr qint64 kVerdeClaro = rgb(192, 255, 192), kVermelhoClaro = rgb(255, 192, 192);
 
-const char* const kCodes[][3] = {
-    {"Form_Load", "S-0111-00000", ""}, {"IDENTIFICAR_FORMULARIO", "S-0111-00001", ""}, {"INICIAR_TELA", "S-0111-00002", ""},
-    {"LIMPAR_CAMPOS", "S-0111-00003", ""}, {"CARREGAR_COMBO", "S-0111-00004", ""}, {"MOSTRAR_BOTOES", "S-0111-00005", ""},
-    {"MOSTRAR_OBJETOS", "S-0111-00006", " MOSTRAR_OBJETOS"}, {"CONSISTE", "S-0111-00007", ""}, {"CMBSEL_Click", "S-0111-00009", ""},
-    {"CMBOPCAO_Click", "S-0111-00010", ""}, {"MOSTRAR_DADOS", "S-0111-00012", ""}, {"BTAJUDA_Click", "S-0111-00100", ""},
-    {"BTCANCELAR_Click", "S-0111-00101", "BTCancelar_Click"}, {"BtSair_Click", "S-0111-00102", ""}, {"BTENVIAR_Click", "S-0111-00014", ""},
-    {"IDENTIFICAR_OUTROFORMULARIO", "S-0111-00015", ""}, {"BtAlterar_Click", "S-0111-00002", ""}, {"BTARQUIVAR_Click", "S-0111-00003", ""},
-    {"BTEXCLUIR_Click", "S-0111-00004", ""}, {"BtImp_Click", "S-0111-00005", ""}, {"BTLER_Click", "S-0111-00008", "BTLER_Click "},
-    {"CMBMSGPRONTA_Click", "S-0111-00012", ""}, {"CMBORDENAR_Click", "S-0111-00014", ""}, {"CMBDESTINATARIO_Click", "S-0111-00020", "CmbDestinatario_Click"},
-    {"BTANOTAR_Click", "S-0111-00024", ""}, {"CARREGAR_GRIDCORREIO", "S-0111-00025", ""}, {"AJUSTAR_GRIDCORREIO", "S-0111-00026", ""},
-    {"GRAVAR_SIS_CORREIO", "S-0111-00027", "GRAVAR_SIS_CORREIO "}, {"CMBCIDADE_Click", "S-0111-00028", ""},
-    {"GRIDCORREIO_DblClick", "S-0111-00031", ""}, {"LBLDESTINATARIO_Click", "S-0111-00032", ""}, {"MSKCEP_KeyPress", "S-0111-00032", ""},
-    {"CMBTIPO_REMETENTE_Click", "S-0111-00036", "CMBTIPO_REMETENTE_Click "}, {"TXTPESQUISA_Change", "P029042", ""},
-    {"LBLRAZAOSOCIAL_Click", "P029043", "LBLRAZAOSOCIAL_Click "}, {"TXTPESQUISA_KeyPress", "P029044", ""},
-    {"LBLLIMPARPESQUISA_Click", "P029045", ""}, {"AJUSTAR_GRIDSELRAZAO", "P029047", ""}, {"CARREGAR_GRIDSELRAZAO", "P029048", ""},
-    {"CMBTIPORAZAO_Click", "P029049", ""}, {"OPTPESQ_DOCUMENTO_Click", "P029050", "OPTPESQ_DOCUMENTO_Click "},
-    {"OPTPESQ_NOME_Click", "P029051", "OPTPESQ_NOME_Click "}, {"OPTPESQFONE_Click", "P029052", ""},
-    {"SELECIONAR_OPCAO_PESQUISA", "P029053", ""}, {"CMBDOC_Click", "P029054", ""}, {"CMBFONE_Click", "P029055", ""},
-    {"LIMPAR_CLIENTE", "P029056", ""}, {"GRIDRAZAO_Click", "P029057", ""}, {"MOSTRAR_RAZAO", "P029058", ""},
-    {"TXTDOC_KeyPress", "P029059", ""}, {"CONSISTE_CADASTRO", "P029060", ""}, {"MSKTEL_KeyPress", "P029061", ""},
-    {"MSKCPF_KeyPress", "P029062", ""}, {"MSKCNPJ_KeyPress", "P029063", ""}, {"LBLMNOMECLIENTE_Click", "P029064", ""},
-    {"OPTFIM_Click", "P029068", ""}, {"CMBSTATUS_MSG_Click", "P029068", "CMBSTATUS_MSG_Click  "},
-};
-
-FormFrame::Options screenOptions() {
-    FormFrame::Options o;
-    o.title = SIS_FRMCORREIO::kTitle;
-    o.formCode = 111;
-    o.keepsCallerProcess = true;
-    return o;
-}
-
 // A folder: the status it lists and the help line it writes with rows and without.
 struct Folder {
     const char* text;
@@ -229,14 +197,8 @@ QList<viewer::Binding> partyBindings() {
 } // namespace
 
 SIS_FRMCORREIO::SIS_FRMCORREIO()
-    : FormFrame(screenOptions()), m_folder(nullptr, nullptr), m_parties(nullptr, nullptr) {
+    : FormFrame({.title = kTitle, .formCode = 111, .keepsCallerProcess = true}), m_folder(nullptr, nullptr), m_parties(nullptr, nullptr) {
     setWindowTitle(QStringLiteral("CORREIO INTERNO DO SISTEMA VANTORIS"));
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) {
-        const QString name = QString::fromLatin1(c[2]);
-        traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), name.isEmpty() ? QString::fromLatin1(c[0]) : name});
-    }
-    setTrapCodes(traps);
 
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("CORREIO INTERNO"), QStringLiteral("RAZAO SOCIAL"), QStringLiteral("MENSAGEM"),

@@ -32,62 +32,6 @@ const QString kGerado = QStringLiteral("DOCUMENTO GERADO COM SUCESSO!!!");
 const QString kImpresso = QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!");
 constexpr int kNivelSuporte = 5;
 
-FormFrame::Options screenOptions() {
-    FormFrame::Options o;
-    o.title = kTitle;
-    o.formCode = 781;
-    o.stopsIdle = true;
-    o.copiesContext = false;
-    return o;
-}
-
-// Every handler's error code and the name it records; each code names one procedure.
-const char* const kCodes[][3] = {
-    {"Form_Load", "S-0113-00000", "Form_Load"},
-    {"IDENTIFICAR_FORMULARIO", "S-0113-00001", "IDENTIFICAR_FORMULARIO"},
-    {"INICIAR_TELA", "S-0113-00002", "INICIAR_TELA"},
-    {"LIMPAR_CAMPOS", "S-0113-00003", "LIMPAR_CAMPOS"},
-    {"CARREGAR_COMBO", "S-0113-00004", "CARREGAR_COMBO"},
-    {"MOSTRAR_BOTOES", "S-0113-00005", "MOSTRAR_BOTOES"},
-    {"MOSTRAR_OBJETOS", "S-0113-00006", "MOSTRAR_OBJETOS"},
-    {"CONSISTE", "S-0113-00007", "CONSISTE"},
-    {"CMBSEL_Click", "S-0113-00009", "CMBSEL_Click"},
-    {"MOSTRAR_DADOS", "S-0113-00012", "MOSTRAR_DADOS"},
-    {"BTAJUDA_Click", "S-0113-00073", "BTAJUDA_Click"},
-    {"BTCANCELAR_Click", "S-0113-00100", "BTCANCELAR_Click"},
-    {"BtSair_Click", "S-0113-00101", "BtSair_Click"},
-    {"BTSALVAR_Click", "S-0113-00103", "BTSALVAR_Click"},
-    {"BTPDS_Click", "S-0113-00056", "BTPDS_Click"},
-    {"CMBOPCAO_Click", "S-0113-00057", "CMBOPCAO_Click"},
-    {"BTGERARBREQ_Click", "S224004", "BTGERARBREQ_Click"},
-    {"CMBPOSICAO_PDS_Click", "S224005", "CMBPOSICAO_PDS_Click"},
-    {"TXTDETALHE_BREQ_Change", "S224024", "TXTDETALHE_BREQ_Change"},
-    {"TXTNUMERO_KeyPress", "S224023", "TXTNUMERO_KeyPress"},
-    {"BtConcluir_Click", "S713173", "BtConcluir_Click"},
-    {"CHKFIN_Click", "S713174", "CHKFIN_Click"},
-    {"BTPESQUISAR_Click", "S-0113-00030", "BTPESQUISAR_Click"},
-    {"BTAPAGADOR_Click", "S-0113-00064", "BTAPAGADOR_Click"},
-    {"CARREGAR_FORMULARIO", "S-0113-00050", "CARREGAR_FORMULARIO"},
-    {"CMBFORMULARIO_Click", "S-0113-00042", "CMBFORMULARIO_Click"},
-    {"CMBMODULOVANTORIS_Click", "S-0113-00043", "CMBMODULOVANTORIS_Click"},
-    {"CMBUSUARIO_Click", "S-0113-00044", "CMBUSUARIO_Click"},
-    {"ATUALIZAR_PESQUISA", "S713152", "ATUALIZAR_PESQUISA"},
-    {"MOSTRAR_DADOS_ERRO", "S224025", "MOSTRAR_DADOS_ERRO"},
-    {"AJUSTAR_GRIDDETALHE_ERRO", "S-0113-00058", "AJUSTAR_GRIDDETALHE_ERRO"},
-    {"CARREGAR_GRIDDETALHE_ERRO", "S-0113-00059", "CARREGAR_GRIDDETALHE_ERRO"},
-    {"CARREGAR_GRIDERRO", "S-0113-00052", "CARREGAR_GRIDERRO"},
-    {"AJUSTAR_GRIDERRO", "S-0113-00053", "AJUSTAR_GRIDERRO"},
-    {"GRIDERRO_Click", "S-0113-00060", "GRIDERRO_Click"},
-    {"LBLMFORMULARIOVANTO_Click", "S-0113-00061", "LBLMFORMULARIOVANTO_Click"},
-    {"LBLMMODVANTORIS_Click", "S-0113-00062", "LBLMMODVANTORIS_Click"},
-    {"LBLMUSSUARIO_Click", "S-0113-00063", "LBLMUSSUARIO_Click"},
-    {"RELATORIO_BREQ", "S713175", "RELATORIO_BREQ"},
-    {"RELATORIO_CONSULTA_ERROS", "S713176", "RELATORIO_CONSULTA_ERROS"},
-    {"IDENTIFICAR_RELATORIO", "S710146", "IDENTIFICAR_RELATORIO"},
-    {"BTIMPRIMIR_Click", "S-0113-00023", "BTIMPRIMIR_Click"},
-    {"BTREIMPRIMIR_Click", "S713177", "BTREIMPRIMIR_Click"},
-};
-
 bool isBrowserStep(const QString& pke) {
     return pke == QLatin1String("5450") || pke == QLatin1String("5451") || pke == QLatin1String("5454");
 }
@@ -149,13 +93,10 @@ const viewer::Record& displayRecord() {
 
 } // namespace
 
-SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
+SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame({.title = kTitle, .formCode = 781, .stopsIdle = true, .copiesContext = false}) {
     setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
     // Protocols keep the case they are typed in.
     setKeyPreview(false);
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
-    setTrapCodes(traps);
 
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Pesquisar"), QStringLiteral("AST---PKE"), QStringLiteral("Erros Sistema"), QStringLiteral("BREQ"),

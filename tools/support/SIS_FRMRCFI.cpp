@@ -34,13 +34,6 @@ const QString kMascara = QStringLiteral("__/__/____");
 const QString kEmissao = QStringLiteral("Data Emissão"), kFechamento = QStringLiteral("Data Fechamento");
 constexpr int kTitulo = 60, kDetalhe = 255;   // VANTORIS_RCFI.TITULO_RCFI, DETALHE_RCFI, SOLUCAO
 
-FormFrame::Options screenOptions() {
-    FormFrame::Options o;
-    o.title = kTitle;
-    o.formCode = 224;
-    return o;
-}
-
 HostProfile searchProfile() {
     HostProfile p;
     p.host = Host::Own;
@@ -68,44 +61,6 @@ HostProfile searchProfile() {
     p.period = sixModePeriod(QStringLiteral("K-0151-"), QStringLiteral("Tempo"));
     return p;
 }
-
-// Every handler's error code and the name it records; each code names one procedure.
-const char* const kCodes[][3] = {
-    {"Form_Load", "S-0224-00000", "Form_Load"},
-    {"IDENTIFICAR_FORMULARIO", "S-0224-00001", "IDENTIFICAR_FORMULARIO"},
-    {"INICIAR_TELA", "S-0224-00002", "INICIAR_TELA"},
-    {"LIMPAR_CAMPOS", "S-0224-00003", "LIMPAR_CAMPOS"},
-    {"CARREGAR_COMBO", "S-0224-00004", "CARREGAR_COMBO"},
-    {"MOSTRAR_BOTOES", "S-0224-00005", "MOSTRAR_BOTOES"},
-    {"MOSTRAR_OBJETOS", "S-0224-00006", "MOSTRAR_OBJETOS"},
-    {"CONSISTE", "S-0224-00007", "CONSISTE"},
-        {"CMBSEL_Click", "S-0224-00009", "CMBSEL_Click"},
-    {"BTCANCELAR_Click", "S-0224-00101", "BTCANCELAR_Click"},
-    {"BtSair_Click", "S-0224-00102", "BtSair_Click"},
-    {"BTCONFIRMAR_Click", "S-0224-00906", "BTCONFIRMAR_Click"},
-    {"BtConcluir_Click", "S-0224-00907", "BtConcluir_Click"},
-    {"BTRCFIOFF_Click", "S-0224-00915", "BTRCFIOFF_Click"},
-    {"BTCSTA_Click", "S-0224-00903", "BTCSTA_Click"},
-    {"BTPOSICAO_Click", "S-0224-00904", "BTPOSICAO_Click"},
-    {"BTSOLICITAR_Click", "S-0224-00905", "BTSOLICITAR_Click"},
-    {"GRAVAR_RCFI", "S-0224-00909", "GRAVAR_RCFI"},
-    {"CMBTIPO_RCFI_Click", "S-0224-00910", "CMBTIPO_RCFI_Click"},
-    {"TXTTITULO_RCFI_KeyPress", "S-0224-00023", "TXTTITULO_RCFI_KeyPress"},
-    {"TXTDETALHE_RCFI_KeyPress", "S-0224-00914", "TXTDETALHE_RCFI_KeyPress"},
-    {"TXTNUMERO_KeyPress", "S-0224-00913", "TXTNUMERO_KeyPress"},
-    {"CMBMODULO_Click", "S-0224-00024", "CMBMODULO_Click"},
-    {"MOSTRAR_DADOS", "S-0224-00012", "MOSTRAR_DADOS"},
-    {"CMBPOSICAO_TEC_Click", "D-0144-00596", "CMBPOSICAO_TEC_Click"},
-    {"CMBSOLUCAO_TECNICA_Click", "S-0224-00901", "CMBSOLUCAO_TECNICA_Click"},
-    {"CMBJUSTIFICATIVA_RCFI_Click", "S-0224-00902", "CMBJUSTIFICATIVA_RCFI_Click"},
-    {"MSKDT_FIM_LostFocus", "S-0224-00911", "MSKDT_FIM_LostFocus"},
-    {"BTPESQUISAR_Click", "S-0224-00908", "BTPESQUISAR_Click"},
-    {"CARREGAR_GRIDFLUXO_TRABALHO", "S-0224-00017", "CARREGAR_GRIDFLUXO_TRABALHO"},
-    {"OPCAO_LISTA_Click", "S-0224-00912", "OPTUSUARIO_Click"},
-    {"GRIDDADOS_Click", "S-0224-00916", "GRIDDADOS_Click"},
-    {"CMBSTATUS_Click", "K-0151-00581", "CMBSTATUS_Click"},
-    {"LBLMSPK_Click", "K-0151-00582", "LBLMSPK_Click"},
-};
 
 // The record of the display: every control it fills, emptied before each report.
 const viewer::Record& displayRecord() {
@@ -153,12 +108,12 @@ const viewer::Record& displayRecord() {
 
 } // namespace
 
-SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfile()) {
+SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame({.title = kTitle, .formCode = 224}), host(this, searchProfile()) {
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA VANTORIS"));
     // Reports keep the case they are typed in.
     setKeyPreview(false);
+    // The party panel's handlers trap under the codes of the screen's profile.
     QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
     for (const TrapCode& t : PartySelector::trapCodes(host.profile().party)) traps.insert(t.name, t);
     setTrapCodes(traps);
 

@@ -22,20 +22,13 @@ const QString kSolucao = QStringLiteral(
 const int kDetalhe = 255;   // VANTORIS_RCFI.DETALHE_RCFI
 enum { kTabRcfi = 0, kTabDiagnostico = 1, kTabSolucao = 2 };
 
-FormFrame::Options reportOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("RCFI LOG");
-    o.formCode = 483;
-    o.hasHelp = false;
-    o.frameButtons = false;   // Sair as its state says, never a Cancelar
-    return o;
-}
-
 QVariant orNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
 
 } // namespace
 
-SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
+SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG()
+    : FormFrame({.title = QStringLiteral("RCFI LOG"), .formCode = 483, .hasHelp = false,
+                 .frameButtons = false /* Sair as its state says, never a Cancelar */}) {
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA VANTORIS"));
     setKeyPreview(false);   // the report keeps the case it was typed in
     CMBSEL->setVisible(false);
@@ -150,21 +143,6 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
     };
     m_tree.attach(tree);
 
-    auto t = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), t("S-0483-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), t("S-0483-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), t("S-0483-00002", "INICIAR_TELA")},
-        {QStringLiteral("BTCONFIRMAR_Click"), t("S-0483-00003", "BTCONFIRMAR_Click")},
-        {QStringLiteral("CARREGAR_COMBO"), t("S-0483-00903", "CARREGAR_COMBO")},
-        {QStringLiteral("GRAVAR_RCFI"), t("S-0483-00004", "GRAVAR_RCFI")},
-        {QStringLiteral("MOSTRAR_BOTOES"), t("S-0483-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), t("S-0483-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), t("S-0483-00007", "CONSISTE")},
-        {QStringLiteral("CHKVER_Click"), t("S-0483-00901", "CHKVER_Click")},
-        {QStringLiteral("TXTDETALHE_ASSUNTO_Change"), t("S-0483-00902", "TXTDETALHE_ASSUNTO_Change")},
-        {QStringLiteral("BtSair_Click"), t("S-0483-00102", "BtSair_Click")},
-    });
 }
 
 void SIS_FRMRCFI_LOG::Form_Load() {

@@ -23,44 +23,12 @@ const QString kIniciar = QStringLiteral("INICIAR"), kAlterar = QStringLiteral("A
               kExcluir = QStringLiteral("EXCLUIR"), kSel = QStringLiteral("SEL"), kConsultar = QStringLiteral("CONSULTAR");
 constexpr int kWidth = 8400, kHeight = 9000;
 
-FormFrame::Options screenOptions() {
-    FormFrame::Options o = FormFrame::Options::dialog(kTitle, 216, kWidth, kHeight);
-    o.hasHelp = true;
-    o.cancelByState = true;
-    o.copiesContext = false;
-    return o;
-}
-
-const char* const kCodes[][3] = {
-    {"Form_Load", "S-0216-00000", "Form_Load"},
-    {"IDENTIFICAR_FORMULARIO", "S-0216-00001", "IDENTIFICAR_FORMULARIO"},
-    {"INICIAR_TELA", "S-0216-00002", "INICIAR_TELA"},
-    {"LIMPAR_CAMPOS", "S-0216-00003", "LIMPAR_CAMPOS"},
-    {"CARREGAR_COMBO", "S-0216-00004", "CARREGAR_COMBO"},
-    {"MOSTRAR_BOTOES", "S-0216-00005", "MOSTRAR_BOTOES"},
-    {"MOSTRAR_OBJETOS", "S-0216-00006", "MOSTRAR_OBJETOS"},
-    {"CONSISTE", "S-0216-00007", "CONSISTE"},
-    {"CMBSEL_Click", "S-0216-00009", "CMBSEL_Click"},
-    {"MOSTRAR_DADOS", "S-0216-00012", "MOSTRAR_DADOS"},
-    {"GRAVAR_SIS_TAREFA", "S-0216-00013", "MOSTRAR_BOTOES"},
-    {"AJUSTAR_GRIDCADASTRO", "S-0216-00016", "AJUSTAR_GRIDCADASTRO"},
-    {"CARREGAR_GRIDCADASTRO", "S-0216-00017", "CARREGAR_GRIDCADASTRO"},
-    {"GRIDCADASTRO_Click", "S-0216-00018", "GRIDCADASTRO_Click"},
-    {"BTAJUDA_Click", "S-0216-00100", "BTAJUDA_Click "},
-    {"BTCANCELAR_Click", "S-0216-00101", "BTCancel_Click"},
-    {"BtSair_Click", "S-0216-00102", "BTSAIR_Click"},
-    {"BTSALVAR_Click", "S-0216-00103", "BTSALVAR_Click"},
-    {"BtAlterar_Click", "S-0216-00104", "BtAlterar_Click"},
-    {"BTEXCLUIR_Click", "S-0216-00105", "btexcluir_Click"},
-};
-
 } // namespace
 
-SIS_FRMCADASTRO_TAREFA::SIS_FRMCADASTRO_TAREFA() : FormFrame(screenOptions()) {
+SIS_FRMCADASTRO_TAREFA::SIS_FRMCADASTRO_TAREFA()
+    : FormFrame({.title = kTitle, .formCode = 216, .fullScreen = false, .copiesContext = false, .cancelByState = true,
+                 .designWidth = kWidth, .designHeight = kHeight}) {
     setWindowTitle(QStringLiteral("CADASTRO DE TAREFAS"));
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
-    setTrapCodes(traps);
     GRIDCADASTRO = new ui::FlexGrid(QStringLiteral("GRIDCADASTRO"), this, 1, 2);
 
     using K = Kind;

@@ -49,61 +49,6 @@ const QList<Acao>& acoes() {
     return t;
 }
 
-FormFrame::Options screenOptions() {
-    FormFrame::Options o;
-    o.title = kTitle;
-    o.formCode = 222;
-    return o;
-}
-
-// Every handler's error code and the name it records; each code names one procedure (the party
-// buttons and "ARQUIVAR" have codes of their own, the list's order and the text's cap too).
-const char* const kCodes[][3] = {
-    {"Form_Load", "S-0222-00000", "Form_Load"},
-    {"IDENTIFICAR_FORMULARIO", "S-0222-00001", "IDENTIFICAR_FORMULARIO"},
-    {"INICIAR_TELA", "S-0222-00002", "INICIAR_TELA"},
-    {"LIMPAR_CAMPOS", "S-0222-00003", "LIMPAR_CAMPOS"},
-    {"CARREGAR_COMBO", "S-0222-00004", "CARREGAR_COMBO"},
-    {"MOSTRAR_BOTOES", "S-0222-00005", "MOSTRAR_BOTOES"},
-    {"MOSTRAR_OBJETOS", "S-0222-00006", "MOSTRAR_OBJETOS"},
-    {"CONSISTE", "S-0222-00007", "CONSISTE"},
-    {"BtImp_Click", "S-0222-00008", "BtImp_Click"},
-    {"IMPRESSAO", "S-0222-00009", "IMPRESSAO"},
-    {"GRAVAR_IMPRGERSERV", "S-0222-00010", "GRAVAR_IMPRGERSERV "},
-    {"BTLER_Click", "S-0222-00011", "BTLER_Click "},
-    {"MOSTRAR_DADOS", "S-0222-00012", "MOSTRAR_DADOS"},
-    {"CMBOPCAO_Click", "S-0222-00014", "CMBOPCAO_Click"},
-    {"MNUCAD_TAREFA_GERSERV_Click", "S-0222-00016", "MNUCAD_TAREFA_GERSERV_Click"},
-    {"LIMPAR_RAZAO", "S-0222-00017", "LIMPAR_RAZAO"},
-    {"MOSTRAR_CARGO", "S-0222-00019", "MOSTRAR_CARGO"},
-    {"CMBDESTINATARIO_Click", "S-0222-00021", "CmbDestinatario_Click"},
-    {"MOSTRAR_RAZAO", "S-0222-00024", "MOSTRAR_RAZAO"},
-    {"BTANOTAR_Click", "S-0222-00025", "BTANOTAR_Click"},
-    {"CARREGAR_GRIDGERSERV", "S-0222-00026", "CARREGAR_GRIDGERSERV"},
-    {"AJUSTAR_GRIDGERSERV", "S-0222-00027", "AJUSTAR_GRIDGERSERV"},
-    {"GRAVAR_GERSERV", "S-0222-00028", "GRAVAR_GERSERV "},
-    {"CMBCIDADE_Click", "S-0222-00029", "CMBCIDADE_Click"},
-    {"BTENVIAR_Click", "S-0222-00030", "BTENVIAR_Click"},
-    {"GRIDGERSERV_DblClick", "S-0222-00032", "GRIDGERSERV_DblClick"},
-    {"TXTASSUNTO_KeyPress", "S-0222-00048", "TXTASSUNTO_KeyPress"},
-    {"BTGERENTE_Click", "S-0222-00035", "BTGERENTE_Click"},
-    {"BTTAREFA_Click", "S-0222-00037", "BTTAREFA_Click"},
-    {"CMBACAO_Click", "S-0222-00039", "BTTAREFA_Click"},
-    {"CMBSERVSEL_Click", "S-0222-00040", "CMBSERVSEL_Click "},
-    {"CMBTAREFA_Click", "S-0222-00041", "CMBTAREFA_Click"},
-    {"CMBTIPOSERVICO_Click", "S-0222-00042", "CMBTIPOSERVIÇO_Click"},
-    {"CMBORDEM_Click", "S-0222-00047", "CMBORDEM_Click"},
-    {"BTAJUDA_Click", "S-0222-00100", "BTAJUDA_Click "},
-    {"BTCANCELAR_Click", "S-0222-00101", "BTCancelar_Click"},
-    {"BtSair_Click", "S-0222-00102", "BtSair_Click"},
-    {"BtAlterar_Click", "S-0222-00104", "BtAlterar_Click"},
-    {"BTEXCLUIR_Click", "S-0222-00105", "BTEXCLUIR_Click"},
-    {"BtCliente_Click", "S-0222-00043", "BtCliente_Click "},
-    {"BTARQUIVAR_Click", "S-0222-00046", "BTARQUIVAR_Click"},
-    {"BTFABRICANTE_Click", "S-0222-00044", "BTFABRICANTE_Click"},
-    {"BTFORNECEDOR_Click", "S-0222-00045", "BTFORNECEDOR_Click "},
-};
-
 // The task on screen: one statement over its number fills the frame of the writing page;
 // a number without a row leaves what was shown.
 QString taskSql() {
@@ -154,11 +99,8 @@ viewer::Record contactOfTask() {
 
 } // namespace
 
-SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame(screenOptions()) {
+SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame({.title = kTitle, .formCode = 222}) {
     setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromUtf8(c[2])});
-    setTrapCodes(traps);
 
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("DESCRIÇÃO"), QStringLiteral("SERVIÇO"), QStringLiteral("LISTA DE SERVIÇOS")});

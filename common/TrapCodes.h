@@ -1,0 +1,47 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The error codes of the screens' handlers, kept as data: every screen folder holds a
+// TrapCodes.tsv beside its screens, one row a handler, that the build puts into the folder's
+// library as text; the catalogue reads them all once. A screen's frame finds its form's rows
+// here, so no screen lists its codes in code.
+//
+// A row: form, procedure, code and the name the error register records, split by tabs. Without
+// the name (or with it empty) the procedure's own name is recorded. A field in double quotes is
+// taken as it stands between them, for a name whose blanks count; other fields lose the blanks
+// at their ends. Blank lines and lines starting with '#' are no rows.
+namespace trapcodes {
+
+struct Code {
+    QString code, name;
+};
+
+struct Row {
+    QString form, procedure;
+    Code code;
+    QString where;   // file:line
+};
+
+// What reading a table gave: its rows and what it refused (a row of other than three or four
+// fields, a blank form, procedure or code).
+struct Read {
+    QList<Row> rows;
+    QStringList faults;
+};
+Read read(const QString& file, const QString& text);
+
+// Adds a table under the file it came from; the build's generated source calls it for each.
+bool addTable(const char* file, const char* text);
+
+// A form's codes by procedure; empty for a form without rows.
+const QHash<QString, Code>& of(const QString& form);
+
+// Every row of every table added, and what was refused: the faults of reading, and a procedure
+// a form names twice (the first row holds).
+const QList<Row>& rows();
+const QStringList& faults();
+
+} // namespace trapcodes
