@@ -851,7 +851,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::ATUALIZAR_STATUS_VANTORIS() {
 // ---- order lookup ----
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::OPTOS_Click() {
-    trap(QStringLiteral("Q-0152-00029"), QStringLiteral("OPTOS_Click"), [this] {
+    proc(QStringLiteral("OPTOS_Click"), [this] {
         LBLMSGOS->setCaption(m_key->mark(QStringLiteral("OS"))->prompt);
         if (TXTNUMERO->text().isEmpty()) {
             TXTNUMERO->setVisible(true);
@@ -863,7 +863,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::OPTOS_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::OPTCTRLI_Click() {
-    trap(QStringLiteral("Q-0152-00028"), QStringLiteral("OPTCTRLI_Click"), [this] {
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] {
         LBLMSGOS->setCaption(m_key->mark(QStringLiteral("CTRLI"))->prompt);
         TXTNUMERO->setEnabled(true);
         TXTNUMERO->setVisible(true);
@@ -873,7 +873,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::OPTCTRLI_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::OPTSERIE_Click() {
-    trap(QStringLiteral("Q-0152-00027"), QStringLiteral("OPTSERIE_Click"), [this] {
+    proc(QStringLiteral("OPTSERIE_Click"), [this] {
         LBLMSGOS->setCaption(m_key->mark(QStringLiteral("SERIE"))->prompt);
         TXTNUMERO->setVisible(true);
         if (state() != S_INICIAR) TXTNUMERO->setProperty("TabIndex", 0);
@@ -881,7 +881,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::OPTSERIE_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
-    trap(QStringLiteral("Q-0152-00043"), QStringLiteral("TXTNUMERO_KeyPress"), [&] {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         m_key->press(key, [this] {
             setState(S_SEL);
             if (check().admitted()) {
@@ -895,7 +895,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDDADOS_Click() {
-    trap(QStringLiteral("Q-0152-00025"), QStringLiteral("GRIDDADOS_Click"), [this] {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
         if (LBLPKE->Caption().isEmpty()) return;
         // The header row names no order.
         if (GRIDDADOS->Row() < 1 || GRIDDADOS->Rows() < 2) return;
@@ -907,7 +907,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDDADOS_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDPRODUTOS_Click() {
-    trap(QStringLiteral("Q-0152-00026"), QStringLiteral("GRIDPRODUTOS_Click"), [this] {
+    proc(QStringLiteral("GRIDPRODUTOS_Click"), [this] {
         if (GRIDPRODUTOS->Rows() <= 1 || GRIDPRODUTOS->Row() < 1) return;
         const int r = GRIDPRODUTOS->Row();
         LBLMOSTRAOS->setCaption(orderkey::kind(QStringLiteral("OS"))->label);
@@ -925,14 +925,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDPRODUTOS_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::TXTRMR_KeyPress(int& key) {
-    trap(QStringLiteral("Q-0152-00049"), QStringLiteral("TXTRMR_KeyPress"), [&] {
+    proc(QStringLiteral("TXTRMR_KeyPress"), [&] {
         if ((key >= '0' && key <= '9') || key == 8 || key == 13) return;
         key = 0;
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::TXTRMR_LostFocus() {
-    trap(QStringLiteral("Q-0152-00914"), QStringLiteral("TXTRMR_LostFocus"), [this] {
+    proc(QStringLiteral("TXTRMR_LostFocus"), [this] {
         if (TXTRMR->text().isEmpty()) return;
         const std::optional<qint64> n = parse::whole(TXTRMR->text());
         if (n && *n <= INT32_MAX && !rules::showRefusal(VALIDAR_PROCESSO_RMR(int(stepCode().value_or(0)), *n))) {
@@ -1027,14 +1027,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::addFilters(QString& sql, db::Params& p) const
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDFLUXO_TRABALHO() {
-    trap(QStringLiteral("Q-0152-00910"), QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), [this] {
+    proc(QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), [this] {
         LBLITENSELECIONADOS_OS->setVisible(false);
         viewer::ResultList(GRIDDADOS, nullptr).layout(unitList());
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDFLUXO_TRABALHO() {
-    trap(QStringLiteral("Q-0152-00911"), QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
         if (LBLPKE->Caption().isEmpty()) return;
         const bool outsourced = stepCode() == 1189;
@@ -1046,11 +1046,11 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDFLUXO_TRABALHO() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDPRODUTOS() {
-    trap(QStringLiteral("Q-0152-00904"), QStringLiteral("AJUSTAR_GRIDPRODUTOS"), [this] { viewer::ResultList(GRIDPRODUTOS, nullptr).layout(batchList()); });
+    proc(QStringLiteral("AJUSTAR_GRIDPRODUTOS"), [this] { viewer::ResultList(GRIDPRODUTOS, nullptr).layout(batchList()); });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDOS_VELDO_LOTE() {
-    trap(QStringLiteral("Q-0152-00906"), QStringLiteral("CARREGAR_GRIDOS_VELDO_LOTE"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDOS_VELDO_LOTE"), [this] {
         AJUSTAR_GRIDPRODUTOS();
         if (LBLPKE->Caption().isEmpty()) return;
         QString sql = kUnitSelect;
@@ -1066,11 +1066,11 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDOS_VELDO_LOTE() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDAUDITAR() {
-    trap(QStringLiteral("Q-0152-00905"), QStringLiteral("AJUSTAR_GRIDAUDITAR"), [this] { viewer::ResultList(GRIDAUDITAR, nullptr).layout(auditList()); });
+    proc(QStringLiteral("AJUSTAR_GRIDAUDITAR"), [this] { viewer::ResultList(GRIDAUDITAR, nullptr).layout(auditList()); });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDAUDITAR_LOTE() {
-    trap(QStringLiteral("Q-0152-00907"), QStringLiteral("CARREGAR_GRIDAUDITAR_LOTE"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDAUDITAR_LOTE"), [this] {
         AJUSTAR_GRIDAUDITAR();
         QList<int> marked;
         for (int r = 1; r < GRIDPRODUTOS->Rows(); ++r)
@@ -1099,21 +1099,21 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDAUDITAR_LOTE() {
 // ---- verdict and completion ----
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTAPROVAR_Click() {
-    trap(QStringLiteral("Q-0152-00019"), QStringLiteral("BTAPROVAR_Click"), [this] {
+    proc(QStringLiteral("BTAPROVAR_Click"), [this] {
         setState(S_APROVAR);
         INICIAR_TELA();
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BtReprovar_Click() {
-    trap(QStringLiteral("Q-0152-00018"), QStringLiteral("BtReprovar_Click"), [this] {
+    proc(QStringLiteral("BtReprovar_Click"), [this] {
         setState(S_REPROVAR);
         INICIAR_TELA();
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CMBMOTIVOREPROVA_Click() {
-    trap(QStringLiteral("Q-0152-00919"), QStringLiteral("CMBMOTIVOREPROVA_Click"), [this] {
+    proc(QStringLiteral("CMBMOTIVOREPROVA_Click"), [this] {
         if (CMBMOTIVOREPROVA->Text().isEmpty()) return;
         setCap(QStringLiteral("LBLCODMREPROVA"),
                QString::number(OBTER_CODIGO(CMBMOTIVOREPROVA, QStringLiteral("OSZTR_CTRLRP"), QStringLiteral("NOME_SRCTRL"), QStringLiteral("SRCTRL"))));
@@ -1121,7 +1121,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CMBMOTIVOREPROVA_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
-    trap(QStringLiteral("Q-0152-00020"), QStringLiteral("btconcluir_Click"), [this] {
+    proc(QStringLiteral("btconcluir_Click"), [this] {
         recordedUnits.clear();
         const std::optional<qint64> pke = stepCode();
         const QString verdict = state();
@@ -1224,7 +1224,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
-    trap(QStringLiteral("Q-0152-00915"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
+    proc(QStringLiteral("BTCONFIRMAR_Click"), [this] {
         setState(S_CONFIRMAR);
         if (check().refused()) return;
         if (stepCode() != 1187) return;
@@ -1252,31 +1252,31 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
 // ---- side buttons and menu ----
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTPDTEFISCAL_Click() {
-    trap(QStringLiteral("Q-0152-00916"), QStringLiteral("BTPDTEFISCAL_Click"), [] {
+    proc(QStringLiteral("BTPDTEFISCAL_Click"), [] {
         screens::open(screens::FiscalConsole{});
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTRELVELDO_Click() {
-    trap(QStringLiteral("Q-0152-00918"), QStringLiteral("BTRELVELDO_Click"), [] {
+    proc(QStringLiteral("BTRELVELDO_Click"), [] {
         viewer::open<MORVAN_FRMCSTRELESTATISTICA>({.caller = QStringLiteral("RELATORIO-VELDO")});
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTRELATORIOSERV_Click() {
-    trap(QStringLiteral("Q-0152-00920"), QStringLiteral("BTRELATORIOSERV_Click"), [] {
+    proc(QStringLiteral("BTRELATORIOSERV_Click"), [] {
         screens::open(screens::ReportsConsole{});
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTOS_Click() {
-    trap(QStringLiteral("Q-0152-00077"), QStringLiteral("BTOS_Click"), [] {
+    proc(QStringLiteral("BTOS_Click"), [] {
         screens::open(screens::OrderDetail{});
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTPESQUISAR_Click() {
-    trap(QStringLiteral("Q-0152-00917"), QStringLiteral("BTPESQUISAR_Click"), [this] {
+    proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
         setState(S_PESQUISAR);
         if (check().refused()) return;
         CARREGAR_GRIDOS_VELDO_LOTE();
@@ -1291,14 +1291,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::restartIn(const QString& context) {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::MNU_VELDO_ESTORNAR_Click() {
-    trap(QStringLiteral("Q-0152-00074"), QStringLiteral("MNU_VELDO_ESTORNAR_Click"), [this] { restartIn(QStringLiteral("ESTORNAR")); });
+    proc(QStringLiteral("MNU_VELDO_ESTORNAR_Click"), [this] { restartIn(QStringLiteral("ESTORNAR")); });
 }
 void MORVAN_FRMVELDO_ORDEMSERVICO::CHKESTORNO_Click() {
-    trap(QStringLiteral("Q-0152-00901"), QStringLiteral("CHKESTORNO_Click"), [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+    proc(QStringLiteral("CHKESTORNO_Click"), [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CMBJUSTIFICATIVA_Click() {
-    trap(QStringLiteral("Q-0152-00902"), QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
+    proc(QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
         if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
         reversalCes_ = veldo::OBTER_CES(CMBJUSTIFICATIVA->Text());
         setCap(QStringLiteral("LBLCES"), veldo::detail::shown(reversalCes_));
@@ -1306,7 +1306,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CMBJUSTIFICATIVA_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTESTORNAR_Click() {
-    trap(QStringLiteral("Q-0152-00903"), QStringLiteral("BTESTORNAR_Click"), [this] {
+    proc(QStringLiteral("BTESTORNAR_Click"), [this] {
         setState(S_ESTORNAR);
         veldo::ReversalRequest r;
         for (int i = 0; i < CMBJUSTIFICATIVA->ListCount(); ++i) r.reasons << CMBJUSTIFICATIVA->List(i);
@@ -1352,10 +1352,10 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTESTORNAR_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::MNU_VELDO_REPARO_Click() {
-    trap(QStringLiteral("Q-0152-00076"), QStringLiteral("MNU_VELDO_REPARO_Click"), [this] { restartIn(QStringLiteral("REPARO")); });
+    proc(QStringLiteral("MNU_VELDO_REPARO_Click"), [this] { restartIn(QStringLiteral("REPARO")); });
 }
 void MORVAN_FRMVELDO_ORDEMSERVICO::MNU_VELDO_REIMPR_Click() {
-    trap(QStringLiteral("Q-0152-00075"), QStringLiteral("MNU_VELDO_REIMPR_Click"), [this] { restartIn(QStringLiteral("REIMPRIMIR")); });
+    proc(QStringLiteral("MNU_VELDO_REIMPR_Click"), [this] { restartIn(QStringLiteral("REIMPRIMIR")); });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::mouseReleaseEvent(QMouseEvent* e) {
@@ -1383,7 +1383,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTAJUDA_Click() { FormFrame::BTAJUDA_Click();
 // ---- fiscal data and parts total ----
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS_FISCAIS() {
-    trap(QStringLiteral("Q-0152-00909"), QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [this] {
+    proc(QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [this] {
         const qint64 company = cRSS();
         // The regime and tax code the labels show: the profile's, or what an earlier read showed.
         std::optional<qint64> crt = parse::whole(cap(QStringLiteral("LBLcRT"))), ctf = parse::whole(cap(QStringLiteral("LBLcTF")));
@@ -1430,7 +1430,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS_FISCAIS() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
-    trap(QStringLiteral("Q-0152-00908"), QStringLiteral("TOTALIZAR_PEDIDO"), [this] {
+    proc(QStringLiteral("TOTALIZAR_PEDIDO"), [this] {
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         // Every digit of the amounts, summed exactly.
         db::Recordset r(QStringLiteral("SELECT CAST(vCPECA AS CHAR) AS vCPECA, CAST(QTDE AS CHAR) AS QTDE FROM OSVDA_ARQPEDIDO WHERE OSVDA = ?"),

@@ -73,12 +73,11 @@ void VIZOR_FRMPSS_RME::RELATORIO_REL_RME_ENVIO_ESTOQUE() { print(*this, QStringL
 void VIZOR_FRMPSS_RME::RELATORIO_REL_RME_ENVIO_PRODUCAO() { print(*this, QStringLiteral("RELATORIO_REL_RME_ENVIO_PRODUCAO")); }
 
 void VIZOR_FRMPSS_RME::IMPRIMIR_ETIQUETA_ESTOQUE() {
-    trap(QStringLiteral("Q696074"), QStringLiteral("IMPRIMIR_ETIQUETA_ESTOQUE"),
-         [this] { protocol_sheet::IMPRIMIR_ETIQUETA(*GRIDRELDADOS, g::CONTADOR); });
+    proc(QStringLiteral("IMPRIMIR_ETIQUETA_ESTOQUE"), [this] { protocol_sheet::IMPRIMIR_ETIQUETA(*GRIDRELDADOS, g::CONTADOR); });
 }
 
 void VIZOR_FRMPSS_RME::IMPRESSAO() {
-    trap(QStringLiteral("D-0141-00051"), QStringLiteral("IMPRESSAO"), [this] {
+    proc(QStringLiteral("IMPRESSAO"), [this] {
         const rme::PrintPlan plan = rme::printPlan(dept(), stepCode(), codeIn(QStringLiteral("LBLIDtRME")));
         // The device of a purpose becomes current before the question that names it.
         auto choose = [this](const QString& purpose) {
@@ -112,11 +111,11 @@ void VIZOR_FRMPSS_RME::IMPRESSAO() {
 }
 
 void VIZOR_FRMPSS_RME::BTREIMPRIMIR_Click() {
-    trap(QStringLiteral("D586090"), QStringLiteral("BTREIMPRIMIR_Click"), [this] { IMPRESSAO(); });
+    proc(QStringLiteral("BTREIMPRIMIR_Click"), [this] { IMPRESSAO(); });
 }
 
 void VIZOR_FRMPSS_RME::CHKOK_Click() {
-    trap(QStringLiteral("D-0141-00046"), QStringLiteral("CHKOK_Click"), [this] {
+    proc(QStringLiteral("CHKOK_Click"), [this] {
         const int v = CHKOK->Value();
         if (v == 1) BTLIBERAR->setVisible(true);
         else if (v == 0) BTLIBERAR->setVisible(false);

@@ -526,14 +526,14 @@ void VIZOR_FRMPSS_RME::BTAJUDA_Click() {
 }
 
 void VIZOR_FRMPSS_RME::departmentButton_Click(int step) {
-    trap(QStringLiteral("D-0157-00100"), QStringLiteral("departmentButton_Click"), [this, step] {
+    proc(QStringLiteral("departmentButton_Click"), [this, step] {
         if (dept() == Dept::Producao) CMBSEL->setText_(OBTER_SEL_PROCESSO(step));
         CMBSEL_Click();
     });
 }
 
 void VIZOR_FRMPSS_RME::MOSTRAR_DEPTO_SETOR() {
-    trap(QStringLiteral("Q696029"), QStringLiteral("MOSTRAR_DEPTO_SETOR"), [this] {
+    proc(QStringLiteral("MOSTRAR_DEPTO_SETOR"), [this] {
         if (const auto r = routeOfType(codeIn(QStringLiteral("LBLIDtRME")))) showRoute(*r);
     });
 }
@@ -972,13 +972,13 @@ step::Verdict VIZOR_FRMPSS_RME::validate() {
 // ---- lists of the result grid ----
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDFLUXO_TRABALHO() {
-    trap(QStringLiteral("D-0141-00053"), QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
         workqueue::loadFlowSteps(GRIDDADOS, 430, 452, true);
     });
 }
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME() {
-    trap(QStringLiteral("D-0141-00029"), QStringLiteral("CARREGAR_GRIDRME"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDRME"), [this] {
         CONTADOR_ITENS = 0;
         TOTAL_QTDE = 0;
         std::optional<qint64> type;
@@ -1007,7 +1007,7 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME() {
 }
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS() {
-    trap(QStringLiteral("D-0141-00032"), QStringLiteral("CARREGAR_GRIDRME_RELDADOS"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDRME_RELDADOS"), [this] {
         CONTADOR_ITENS = 0;
         const QString number = cap(QStringLiteral("LBLRME")).trimmed();
         const QueueLoad l = rme::CARREGAR_GRIDRME_RELDADOS(GRIDRELDADOS, parse::whole(number).value_or(0));
@@ -1054,7 +1054,7 @@ void VIZOR_FRMPSS_RME::showUnitResult(int rows) {
 }
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDMATERIAL() {
-    trap(QStringLiteral("Y-0243-00046"), QStringLiteral("CARREGAR_GRIDMATERIAL"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDMATERIAL"), [this] {
         CONTADOR_ITENS = 0;
         CONTADOR_ITENS = rme::CARREGAR_GRIDMATERIAL(GRIDDADOS, unitFiltersOf(*this));
         showUnitResult(int(CONTADOR_ITENS));
@@ -1065,19 +1065,19 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDMATERIAL() {
 }
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDMATERIAL_ESTOQUE() {
-    trap(QStringLiteral("Q696038"), QStringLiteral("CARREGAR_GRIDMATERIAL_ESTOQUE"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDMATERIAL_ESTOQUE"), [this] {
         showUnitResult(rme::CARREGAR_GRIDMATERIAL_ESTOQUE(GRIDDADOS, stepCode()));
     });
 }
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDRELDADOS() {
-    trap(QStringLiteral("Q696072"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
         showChosen(copyChosen(*GRIDDADOS, GRIDRELDADOS, ItemCopy::StockUnits));
     });
 }
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDSERVICO_SELECIONADO() {
-    trap(QStringLiteral("D-0141-00908"), QStringLiteral("CARREGAR_GRIDSERVICO_SELECIONADO"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDSERVICO_SELECIONADO"), [this] {
         showChosen(copyChosen(*GRIDDADOS, GRIDRELDADOS, ItemCopy::ServiceUnits));
     });
 }
@@ -1095,7 +1095,7 @@ void VIZOR_FRMPSS_RME::lookUp(const std::function<bool()>& admitted) {
 }
 
 void VIZOR_FRMPSS_RME::GRIDDADOS_Click() {
-    trap(QStringLiteral("D-0141-00018"), QStringLiteral("GRIDDADOS_Click"), [this] {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
         const int row = GRIDDADOS->Row();
         // The header row names nothing; nothing opens before a step is chosen.
         if (row < 1 || row >= GRIDDADOS->Rows() || LBLPKE->Caption().isEmpty()) return;
@@ -1145,13 +1145,13 @@ void VIZOR_FRMPSS_RME::BTPESQUISAR_Click() {
 }
 
 void VIZOR_FRMPSS_RME::LBL_Click(int) {
-    trap(QStringLiteral("D-0141-00019"), QStringLiteral("LBL_Click"), [this] { m_captionClicked = QStringLiteral("N"); });
+    proc(QStringLiteral("LBL_Click"), [this] { m_captionClicked = QStringLiteral("N"); });
 }
 
 // ---- entry choices ----
 
 void VIZOR_FRMPSS_RME::CMBTIPO_RME_Click() {
-    trap(QStringLiteral("D-0141-00909"), QStringLiteral("CMBTIPO_RME_Click"), [this] {
+    proc(QStringLiteral("CMBTIPO_RME_Click"), [this] {
         if (CMBTIPO_RME->Text().isEmpty()) return;
         protocol::takeChoice(CMBTIPO_RME, L(QStringLiteral("LBLIDtRME")), T_TIPO, QStringLiteral("TIPO_RME"), QStringLiteral("IDtRME"));
         setCap(QStringLiteral("LBLTIPO_RME"), CMBTIPO_RME->Text());
@@ -1160,14 +1160,14 @@ void VIZOR_FRMPSS_RME::CMBTIPO_RME_Click() {
 }
 
 void VIZOR_FRMPSS_RME::CMBTIPO_ENTREGA_Click() {
-    trap(QStringLiteral("D-0144-00084"), QStringLiteral("CMBTIPO_ENTREGA_Click"), [this] {
+    proc(QStringLiteral("CMBTIPO_ENTREGA_Click"), [this] {
         protocol::takeChoice(CMBTIPO_ENTREGA, L(QStringLiteral("LBLIDtENTREGA")), QStringLiteral("ztr_protocolo_envio_tipoentrega"), QStringLiteral("TIPO_ENTREGA"),
                              QStringLiteral("IDtENTREGA"));
     });
 }
 
 void VIZOR_FRMPSS_RME::CMBTIPO_ENVIO_Click() {
-    trap(QStringLiteral("D-0141-00906"), QStringLiteral("CMBTIPO_ENVIO_Click"), [this] {
+    proc(QStringLiteral("CMBTIPO_ENVIO_Click"), [this] {
         protocol::takeChoice(CMBTIPO_ENVIO, L(QStringLiteral("LBLIDtENVIO")), QStringLiteral("ztr_protocolo_envio"), QStringLiteral("TIPO_ENVIO"), QStringLiteral("IDtENVIO"));
     });
 }
@@ -1194,13 +1194,13 @@ void VIZOR_FRMPSS_RME::positionRule(ui::ComboBox* list, const QString& table, co
 }
 
 void VIZOR_FRMPSS_RME::CMBPOSICAO_RPP_Click() {
-    trap(QStringLiteral("D-0141-00901"), QStringLiteral("CMBPOSICAO_RPP_Click"), [this] {
+    proc(QStringLiteral("CMBPOSICAO_RPP_Click"), [this] {
         positionRule(CMBPOSICAO_RPP, QStringLiteral("ztr_protocolo_passagem_posicao"), QStringLiteral("POSICAO_RPP"), QStringLiteral("SIT_RPP"), QStringLiteral("LBLSIT_RPP"));
     });
 }
 
 void VIZOR_FRMPSS_RME::CMBPOSICAO_LDP_Click() {
-    trap(QStringLiteral("Y-200-00207"), QStringLiteral("CMBPOSICAO_LDP_Click"), [this] {
+    proc(QStringLiteral("CMBPOSICAO_LDP_Click"), [this] {
         positionRule(CMBPOSICAO_LDP, QStringLiteral("ztr_protocolo_destino_posicao"), QStringLiteral("POSICAO_LDP"), QStringLiteral("SIT_LDP"), QStringLiteral("LBLSIT_LDP"));
     });
 }
@@ -1212,7 +1212,7 @@ void VIZOR_FRMPSS_RME::presetDepartment(int code) {
 }
 
 void VIZOR_FRMPSS_RME::CMBDESTINO_PSS_Click() {
-    trap(QStringLiteral("D-0144-00040"), QStringLiteral("CMBDESTINO_PSS_Click"), [this] {
+    proc(QStringLiteral("CMBDESTINO_PSS_Click"), [this] {
         if (CMBDESTINO_PSS->Text().isEmpty()) return;
         auto emptyChoice = [this] {
             CMBNOME_DEPTO->setText_(QString());
@@ -1235,7 +1235,7 @@ void VIZOR_FRMPSS_RME::CMBDESTINO_PSS_Click() {
 }
 
 void VIZOR_FRMPSS_RME::CMBNOME_DEPTO_Click() {
-    trap(QStringLiteral("D-0141-00902"), QStringLiteral("CMBNOME_DEPTO_Click"), [this] {
+    proc(QStringLiteral("CMBNOME_DEPTO_Click"), [this] {
         if (CMBNOME_DEPTO->Text().isEmpty()) return;
         CMBNOME_SETOR->setEnabled(true);
         protocol::takeChoice(CMBNOME_DEPTO, L(QStringLiteral("LBLcDepto")), T_DEPTO, QStringLiteral("NOME_DEPTO"), QStringLiteral("cDepto"));
@@ -1247,7 +1247,7 @@ void VIZOR_FRMPSS_RME::CMBNOME_DEPTO_Click() {
 }
 
 void VIZOR_FRMPSS_RME::CMBNOME_SETOR_Click() {
-    trap(QStringLiteral("D-0141-00903"), QStringLiteral("CMBNOME_SETOR_Click"), [this] {
+    proc(QStringLiteral("CMBNOME_SETOR_Click"), [this] {
         if (CMBNOME_SETOR->Text().isEmpty()) return;
         protocol::takeChoice(CMBNOME_SETOR, L(QStringLiteral("LBLcSetor")), T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"));
         BTLIBERAR->setVisible(true);
@@ -1255,7 +1255,7 @@ void VIZOR_FRMPSS_RME::CMBNOME_SETOR_Click() {
 }
 
 void VIZOR_FRMPSS_RME::CMBRECUSA_Click() {
-    trap(QStringLiteral("Y-200-00207"), QStringLiteral("CMBRECUSA_Click"), [this] {
+    proc(QStringLiteral("CMBRECUSA_Click"), [this] {
         if (CMBRECUSA->Text().isEmpty()) return;
         protocol::takeChoice(CMBRECUSA, L(QStringLiteral("LBLsRNCP")), QStringLiteral("ztr_protocolo_motivo_recusa"), QStringLiteral("RECUSA"), QStringLiteral("sRNCP"));
         BTRECUSAR->setVisible(true);
@@ -1263,7 +1263,7 @@ void VIZOR_FRMPSS_RME::CMBRECUSA_Click() {
 }
 
 void VIZOR_FRMPSS_RME::CMBPOSICAO_PSS_RNCP_Click() {
-    trap(QStringLiteral("D-0144-00054"), QStringLiteral("CMBPOSICAO_PSS_RNCP_Click"), [this] {
+    proc(QStringLiteral("CMBPOSICAO_PSS_RNCP_Click"), [this] {
         if (CMBPOSICAO_PSS_RNCP->Text().isEmpty()) return;
         protocol::takeChoice(CMBPOSICAO_PSS_RNCP, L(QStringLiteral("LBLSIT_RNCP")), QStringLiteral("ztr_protocolo_posicao_rnc"), QStringLiteral("POSICAO_PSS_RNCP"),
                              QStringLiteral("SIT_RNCP"));
@@ -1272,28 +1272,28 @@ void VIZOR_FRMPSS_RME::CMBPOSICAO_PSS_RNCP_Click() {
 }
 
 void VIZOR_FRMPSS_RME::BTCSTAR_RME_Click() {
-    trap(QStringLiteral("D-0141-00063"), QStringLiteral("BTCSTAR_RME_Click"), [this] {
+    proc(QStringLiteral("BTCSTAR_RME_Click"), [this] {
         g::CONTEXTO_CHAMADOR = QStringLiteral("DETALHAR");
         INICIAR_TELA();
     });
 }
 
 void VIZOR_FRMPSS_RME::MNU_ESTORNAR_Click() {
-    trap(QStringLiteral("D144064"), QStringLiteral("MNU_ESTORNAR_Click"), [this] {
+    proc(QStringLiteral("MNU_ESTORNAR_Click"), [this] {
         g::CONTEXTO_CHAMADOR = QStringLiteral("ESTORNAR");
         INICIAR_TELA();
     });
 }
 
 void VIZOR_FRMPSS_RME::MNU_REPARO_Click() {
-    trap(QStringLiteral("D144066"), QStringLiteral("MNU_REPARO_Click"), [this] {
+    proc(QStringLiteral("MNU_REPARO_Click"), [this] {
         g::CONTEXTO_CHAMADOR = QStringLiteral("REPARO");
         INICIAR_TELA();
     });
 }
 
 void VIZOR_FRMPSS_RME::MNU_REIMPRIMIR_Click() {
-    trap(QStringLiteral("D144065"), QStringLiteral("MNU_REIMPRIMIR_Click"), [this] {
+    proc(QStringLiteral("MNU_REIMPRIMIR_Click"), [this] {
         g::CONTEXTO_CHAMADOR = QStringLiteral("REIMPRIMIR");
         INICIAR_TELA();
     });
@@ -1302,7 +1302,7 @@ void VIZOR_FRMPSS_RME::MNU_REIMPRIMIR_Click() {
 // ---- actions that write nothing ----
 
 void VIZOR_FRMPSS_RME::BTCONFIRMAR_Click() {
-    trap(QStringLiteral("D-0141-00015"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
+    proc(QStringLiteral("BTCONFIRMAR_Click"), [this] {
         lookUp([this] {
             setState(S_CONFIRMAR);
             if (check().refused()) return false;
@@ -1313,7 +1313,7 @@ void VIZOR_FRMPSS_RME::BTCONFIRMAR_Click() {
 }
 
 void VIZOR_FRMPSS_RME::BTMARCAR_Click() {
-    trap(QStringLiteral("D-0141-00907"), QStringLiteral("BTMARCAR_Click"), [this] {
+    proc(QStringLiteral("BTMARCAR_Click"), [this] {
         BTCONFIRMAR->setVisible(false);
         const bool marking = BTMARCAR->text() == kMarcarTodos;
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
@@ -1331,11 +1331,11 @@ void VIZOR_FRMPSS_RME::BTMARCAR_Click() {
 
 void VIZOR_FRMPSS_RME::BtAbortar_Click() {
     // Acts only in a packaging state no step of this screen reaches.
-    trap(QStringLiteral("D-0141-00010"), QStringLiteral("BtAbortar_Click"), [] {});
+    proc(QStringLiteral("BtAbortar_Click"), [] {});
 }
 
 void VIZOR_FRMPSS_RME::CMBNOME_SETOR_CSTA_Click() {
-    trap(QStringLiteral("D-0141-00904"), QStringLiteral("CMBNOME_SETOR_CSTA_Click"), [this] {
+    proc(QStringLiteral("CMBNOME_SETOR_CSTA_Click"), [this] {
         if (CMBNOME_SETOR_CSTA->Text().isEmpty()) return;
         protocol::takeChoice(CMBNOME_SETOR_CSTA, L(QStringLiteral("LBLcSetor_csta")), T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"));
         host.ATUALIZAR_PESQUISA();
@@ -1343,18 +1343,18 @@ void VIZOR_FRMPSS_RME::CMBNOME_SETOR_CSTA_Click() {
 }
 
 void VIZOR_FRMPSS_RME::LBLMSETOR_Click() {
-    trap(QStringLiteral("D-0141-00905"), QStringLiteral("LBLMSETOR_Click"), [this] {
+    proc(QStringLiteral("LBLMSETOR_Click"), [this] {
         CMBNOME_SETOR_CSTA->setText_(QString());
         setCap(QStringLiteral("LBLcSetor_csta"), QString());
     });
 }
 
 void VIZOR_FRMPSS_RME::CHKESTORNO_Click() {
-    trap(QStringLiteral("Q-0386-00003"), QStringLiteral("CHKESTORNO_Click"), [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+    proc(QStringLiteral("CHKESTORNO_Click"), [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
 }
 
 void VIZOR_FRMPSS_RME::CMBJUSTIFICATIVA_Click() {
-    trap(QStringLiteral("Q-0386-00004"), QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
+    proc(QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
         if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
         protocol::takeChoice(CMBJUSTIFICATIVA, L(QStringLiteral("LBLCES")), QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("CES"));
     });
@@ -1384,7 +1384,7 @@ step::Result<T> VIZOR_FRMPSS_RME::record(Action&& action) {
 }
 
 void VIZOR_FRMPSS_RME::BTLIBERAR_Click() {
-    trap(QStringLiteral("D-0141-00012"), QStringLiteral("BTLIBERAR_Click"), [this] {
+    proc(QStringLiteral("BTLIBERAR_Click"), [this] {
         setState(S_CONCLUIR);
         if (check().refused()) return;
         if (stepCode() == 212 && codeIn(QStringLiteral("LBLSIT_RPP")) == qint64(Passage::NotConforming) &&
@@ -1399,7 +1399,7 @@ void VIZOR_FRMPSS_RME::BTLIBERAR_Click() {
 }
 
 void VIZOR_FRMPSS_RME::BTRECUSAR_Click() {
-    trap(QStringLiteral("D-0141-00025"), QStringLiteral("BTRECUSAR_Click"), [this] {
+    proc(QStringLiteral("BTRECUSAR_Click"), [this] {
         if (check().refused()) return;
         if (!shownDone(record<step::Done>(rme::RECUSAR))) return;
         BTCANCELAR_Click();
@@ -1407,7 +1407,7 @@ void VIZOR_FRMPSS_RME::BTRECUSAR_Click() {
 }
 
 void VIZOR_FRMPSS_RME::BTESTORNAR_Click() {
-    trap(QStringLiteral("D586002"), QStringLiteral("BTESTORNAR_Click"), [this] {
+    proc(QStringLiteral("BTESTORNAR_Click"), [this] {
         setState(S_ESTORNAR);
         if (check().refused()) return;
         if (ui::MsgBox(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + cap(QStringLiteral("LBLRME")), ui::vbYesNo | ui::vbQuestion,
@@ -1423,7 +1423,7 @@ void VIZOR_FRMPSS_RME::BTESTORNAR_Click() {
 }
 
 void VIZOR_FRMPSS_RME::BTABORTAR2_Click() {
-    trap(QStringLiteral("D-0141-00020"), QStringLiteral("BTABORTAR2_Click"), [this] {
+    proc(QStringLiteral("BTABORTAR2_Click"), [this] {
         const step::Result<> done = record<step::Done>(rme::ABORTAR);
         if (done.refused()) step::show(done.refusal());
         BTCANCELAR_Click();

@@ -21,7 +21,7 @@ const QString kNaoConforme = QStringLiteral("NÃO CONFORME");
 } // namespace
 
 void VIZOR_FRMPSS_RMR::CMBPOSICAO_LDP_Click() {
-    trap(QStringLiteral("Y-200-00207"), QStringLiteral("CMBPOSICAO_LDP_Click"), [this] {
+    proc(QStringLiteral("CMBPOSICAO_LDP_Click"), [this] {
         if (CMBPOSICAO_LDP->Text().isEmpty()) return;
         BtConcluir->setVisible(false);
         if (!protocol::takeChoice(CMBPOSICAO_LDP, L(QStringLiteral("LBLSIT_LDP")), QStringLiteral("ztr_protocolo_destino_posicao"),
@@ -49,7 +49,7 @@ void VIZOR_FRMPSS_RMR::CMBPOSICAO_LDP_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::CMBRECUSA_Click() {
-    trap(QStringLiteral("D-0144-00180"), QStringLiteral("CMBRECUSA_Click "), [this] {
+    proc(QStringLiteral("CMBRECUSA_Click "), [this] {
         if (CMBRECUSA->Text().isEmpty()) return;
         if (protocol::takeChoice(CMBRECUSA, L(QStringLiteral("LBLsRNCP")), QStringLiteral("ztr_protocolo_motivo_recusa"), QStringLiteral("RECUSA"),
                                  QStringLiteral("sRNCP")))
@@ -59,7 +59,7 @@ void VIZOR_FRMPSS_RMR::CMBRECUSA_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::CMBPOSICAO_PSS_RNCP_Click() {
-    trap(QStringLiteral("D-0144-00054"), QStringLiteral("CMBPOSICAO_PSS_RNCP_Click"), [this] {
+    proc(QStringLiteral("CMBPOSICAO_PSS_RNCP_Click"), [this] {
         if (CMBPOSICAO_PSS_RNCP->Text().isEmpty()) return;
         if (protocol::takeChoice(CMBPOSICAO_PSS_RNCP, L(QStringLiteral("LBLSIT_RNCP")), QStringLiteral("ztr_protocolo_posicao_rnc"),
                                  QStringLiteral("POSICAO_PSS_RNCP"), QStringLiteral("SIT_RNCP")))
@@ -150,7 +150,7 @@ bool VIZOR_FRMPSS_RMR::shownRefusal(const step::Refusal& r) {
 }
 
 void VIZOR_FRMPSS_RMR::BtConcluir_Click() {
-    trap(QStringLiteral("D-0144-00109"), QStringLiteral("BtConcluir_Click"), [this] {
+    proc(QStringLiteral("BtConcluir_Click"), [this] {
         LBLSPK_NEW->setCaption(QString());
         if (check().refused()) return;
         step::Result<RmrRecord> r = record();
@@ -189,7 +189,7 @@ bool VIZOR_FRMPSS_RMR::decide(const QString& state, step::Result<> (*write)(RmrR
 }
 
 void VIZOR_FRMPSS_RMR::BTLIBERAR_Click() {
-    trap(QStringLiteral("D-0144-00153"), QStringLiteral("BTLIBERAR_Click"), [this] {
+    proc(QStringLiteral("BTLIBERAR_Click"), [this] {
         if (!decide(QStringLiteral("LIBERAR"), rmr::LIBERAR, true)) return;
         setState(QStringLiteral("INFORMAR"));
         INICIAR_TELA();
@@ -197,7 +197,7 @@ void VIZOR_FRMPSS_RMR::BTLIBERAR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::BTRECUSAR_Click() {
-    trap(QStringLiteral("D-0144-00133"), QStringLiteral("BTRECUSAR_Click"), [this] {
+    proc(QStringLiteral("BTRECUSAR_Click"), [this] {
         if (!decide(QStringLiteral("RECUSAR"), rmr::RECUSAR, false)) return;
         setState(QStringLiteral("INICIAR"));
         INICIAR_TELA();
@@ -205,7 +205,7 @@ void VIZOR_FRMPSS_RMR::BTRECUSAR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::BTESTORNAR_Click() {
-    trap(QStringLiteral("D-0144-00179"), QStringLiteral("BTESTORNAR_Click"), [this] {
+    proc(QStringLiteral("BTESTORNAR_Click"), [this] {
         setState(QStringLiteral("CONCLUIR"));
         if (check().refused()) return;
         const QString ask = stepCode() == 9407 ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
@@ -228,7 +228,7 @@ void VIZOR_FRMPSS_RMR::BTESTORNAR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::IMPRESSAO() {
-    trap(QStringLiteral("D-0144-00032"), QStringLiteral("IMPRESSAO"), [this] {
+    proc(QStringLiteral("IMPRESSAO"), [this] {
         // The dispatch sheet of the dispatch in LBLnENVIO, once its rows are committed.
         if (printDispatchSheet) printDispatchSheet(*this);
         else RELATORIO_REL_RMR_ENVIO_SERV();

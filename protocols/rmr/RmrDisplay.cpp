@@ -39,7 +39,7 @@ void VIZOR_FRMPSS_RMR::clearRecordLabels() {
 }
 
 void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
-    trap(QStringLiteral("Y-200-00012"), QStringLiteral("MOSTRAR_DADOS"), [this] {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         clearRecordLabels();
         const QString rmrText = cap(QStringLiteral("LBLRMR"));
         if (rmrText.isEmpty()) return;
@@ -169,7 +169,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
 }
 
 void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS_EMITDEST() {
-    trap(QStringLiteral("D-0144-00173"), QStringLiteral("MOSTRAR_DADOS_EMITDEST"), [this] {
+    proc(QStringLiteral("MOSTRAR_DADOS_EMITDEST"), [this] {
         const auto party = parse::whole(cap(QStringLiteral("LBLCRS")));
         if (!party) return;
         const qint64 crs = *party;
@@ -204,7 +204,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS_EMITDEST() {
 }
 
 void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS_DEVMERC() {
-    trap(QStringLiteral("D-0144-00174"), QStringLiteral("MOSTRAR_DADOS_DEVMERC"), [this] {
+    proc(QStringLiteral("MOSTRAR_DADOS_DEVMERC"), [this] {
         const qint64 rmrNumber = shownRmr();
         if (rmrNumber == 0) return;
         const SqlText sql = goodsReturn(rmrNumber);
@@ -220,7 +220,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS_DEVMERC() {
 }
 
 void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRMR_POSICAO() {
-    trap(QStringLiteral("D-0144-00175"), QStringLiteral("AJUSTAR_GRIDRMR_POSICAO"), [this] {
+    proc(QStringLiteral("AJUSTAR_GRIDRMR_POSICAO"), [this] {
         layOut(GRIDPOSICAO, {{"ENVIO", 900, kCentre}, {"RMR", 900, kLeft}, {"DESTINO/SETOR", 3600, kLeft},
                              {"FUNCIONARIO DO ENVIO-DATA/HORA", 5000, kLeft}, {"QTDE", 800, kLeft}, {"TIPO ENTREGA", 2000, kLeft},
                              {"FUNCIONARIO DA LIBERAÇÃO-DATA/HORA", 5000, kLeft}, {"STATUS", 7000, kLeft}});
@@ -228,7 +228,7 @@ void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRMR_POSICAO() {
 }
 
 void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRMR_POSICAO() {
-    trap(QStringLiteral("D-0144-00176"), QStringLiteral("CARREGAR_GRIDRMR_POSICAO"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDRMR_POSICAO"), [this] {
         AJUSTAR_GRIDRMR_POSICAO();
         const qint64 rmrNumber = shownRmr();
         if (rmrNumber == 0) return;
@@ -254,7 +254,7 @@ void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRMR_POSICAO() {
 }
 
 void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDLFPEDIDO() {
-    trap(QStringLiteral("D-0144-00081"), QStringLiteral("AJUSTAR_GRIDLFPEDIDO"), [this] {
+    proc(QStringLiteral("AJUSTAR_GRIDLFPEDIDO"), [this] {
         QTDE_REGISTROS = 0;
         layOut(GRIDRELDADOS, {{"ITEM", 500, kCentre}, {"CODPROD", 800, kLeft}, {"QTDE", 1000, kLeft}, {"CODIGO", 900, kLeft},
                               {"DESCRICAO PRODUTO", 6000, kLeft}, {"PARTNUMBER", 2500, kLeft}});
@@ -285,7 +285,7 @@ void VIZOR_FRMPSS_RMR::CARREGAR_GRIDLFPEDIDO() {
 }
 
 void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRELESTOQUE() {
-    trap(QStringLiteral("D-0144-00091"), QStringLiteral("AJUSTAR_GRIDRELESTOQUE"), [this] {
+    proc(QStringLiteral("AJUSTAR_GRIDRELESTOQUE"), [this] {
         QTDE_LINHAS = 0;
         layOut(GRIDRELESTOQUE, {{"IDPROD", 1000, kCentre}, {"CODIGO", 900, kLeft}, {"DESCRICAO PRODUTO", 6000, kLeft},
                                 {"CTRLI", 1000, kLeft}, {"SERIE", 2500, kLeft}});
@@ -323,18 +323,18 @@ void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRELESTOQUE() {
 }
 
 void VIZOR_FRMPSS_RMR::GRIDRELESTOQUE_Click() {
-    trap(QStringLiteral("D-0144-00090"), QStringLiteral("GRIDRELESTOQUE_Click"), [this] { BTIMPRELEST->setVisible(true); });
+    proc(QStringLiteral("GRIDRELESTOQUE_Click"), [this] { BTIMPRELEST->setVisible(true); });
 }
 
 void VIZOR_FRMPSS_RMR::BTFECHAR_Click() {
-    trap(QStringLiteral("D-0144-00177"), QStringLiteral("BTFECHAR_Click"), [this] {
+    proc(QStringLiteral("BTFECHAR_Click"), [this] {
         setState(QStringLiteral("FECHAR"));
         INICIAR_TELA();
     });
 }
 
 void VIZOR_FRMPSS_RMR::BTCSTAR_RMR_Click() {
-    trap(QStringLiteral("D-0144-00178"), QStringLiteral("BTCSTAR_RMR_Click"), [this] {
+    proc(QStringLiteral("BTCSTAR_RMR_Click"), [this] {
         g::CONTEXTO_CHAMADOR = QStringLiteral("DETALHAR");
         setState(QStringLiteral("INICIAR"));
         INICIAR_TELA();

@@ -33,7 +33,7 @@ int awaitedStatus(int pke, const std::optional<qint64>& type) {
 } // namespace
 
 void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRELRMR() {
-    trap(QStringLiteral("D-0144-00028"), QStringLiteral("AJUSTAR_GRIDRELRMR"), [this] {
+    proc(QStringLiteral("AJUSTAR_GRIDRELRMR"), [this] {
         QTDE_REGISTROS = 0;
         const bool stock = stockUnitType(codeIn(QStringLiteral("LBLIDtRMR")));
         layOut(GRIDRELDADOS, {{"ENVIO", 1000, kCentre}, {"ITEM", 1000, kLeft}, {"SUBITEM", 1000, kLeft}, {stock ? "IDPROD" : "OS", 1000, kLeft},
@@ -45,7 +45,7 @@ void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRELRMR() {
 }
 
 void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRELRMR() {
-    trap(QStringLiteral("D-0144-00029"), QStringLiteral("CARREGAR_GRIDRELRMR"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDRELRMR"), [this] {
         AJUSTAR_GRIDRELRMR();
         if (cap(QStringLiteral("LBLRMR")).isEmpty()) return;
         const int pke = stepCode();
@@ -112,7 +112,7 @@ int VIZOR_FRMPSS_RMR::countMarked() const {
 }
 
 void VIZOR_FRMPSS_RMR::GRIDRELDADOS_Click() {
-    trap(QStringLiteral("D-0144-00013"), QStringLiteral("GRIDRELDADOS_Click"), [this] {
+    proc(QStringLiteral("GRIDRELDADOS_Click"), [this] {
         // An empty grid or its header row: nothing to mark.
         const int row = GRIDRELDADOS->Row();
         if (GRIDRELDADOS->Rows() < 2 || row < 1) return;
@@ -123,7 +123,7 @@ void VIZOR_FRMPSS_RMR::GRIDRELDADOS_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::BTDESMARCAR_Click() {
-    trap(QStringLiteral("D-0144-00031"), QStringLiteral("BTDESMARCAR_Click"), [this] {
+    proc(QStringLiteral("BTDESMARCAR_Click"), [this] {
         const bool mark = BTDESMARCAR->text() == QLatin1String("Marcar Todos");
         for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) GRIDRELDADOS->setTextMatrix(r, 0, mark ? kSim : QString());
         BTDESMARCAR->setText(mark ? QStringLiteral("Desmarcar Todos") : QStringLiteral("Marcar Todos"));
@@ -133,14 +133,14 @@ void VIZOR_FRMPSS_RMR::BTDESMARCAR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::LBLGRIDSEL_Click() {
-    trap(QStringLiteral("D-0144-00161"), QStringLiteral("LBLGRIDSEL_Click"), [this] {
+    proc(QStringLiteral("LBLGRIDSEL_Click"), [this] {
         m_colouring = !m_colouring;
         LBLGRIDSEL->setBackColor(m_colouring ? kMarked : kColouringOff);
     });
 }
 
 void VIZOR_FRMPSS_RMR::TXTPARTNUMBER_KeyPress(int& key) {
-    trap(QStringLiteral("D-0144-00164"), QStringLiteral("TXTPARTNUMBER_KeyPress"), [this, &key] {
+    proc(QStringLiteral("TXTPARTNUMBER_KeyPress"), [this, &key] {
         if (key == keys::Enter) {
             key = 0;
             CARREGAR_GRIDRELRMR();
@@ -151,14 +151,14 @@ void VIZOR_FRMPSS_RMR::TXTPARTNUMBER_KeyPress(int& key) {
 }
 
 void VIZOR_FRMPSS_RMR::LBLMFILTROPNCLIENTE_Click() {
-    trap(QStringLiteral("D-0144-00053"), QStringLiteral("LBLMFILTROPNCLIENTE_Click"), [this] {
+    proc(QStringLiteral("LBLMFILTROPNCLIENTE_Click"), [this] {
         TXTPARTNUMBER->clear();
         CARREGAR_GRIDRELRMR();
     });
 }
 
 void VIZOR_FRMPSS_RMR::CMBTIPO_RMR_Click() {
-    trap(QStringLiteral("D-0144-00023"), QStringLiteral("CMBTIPO_RMR_Click"), [this] {
+    proc(QStringLiteral("CMBTIPO_RMR_Click"), [this] {
         if (CMBTIPO_RMR->Text().isEmpty()) return;
         // A type the register no longer has filters on 0: nothing matches it.
         setCap(QStringLiteral("LBLIDtRMR"),
@@ -168,7 +168,7 @@ void VIZOR_FRMPSS_RMR::CMBTIPO_RMR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::CMBNOME_SETOR_CSTA_Click() {
-    trap(QStringLiteral("D-0144-00162"), QStringLiteral("CMBNOME_SETOR_CSTA_Click"), [this] {
+    proc(QStringLiteral("CMBNOME_SETOR_CSTA_Click"), [this] {
         if (CMBNOME_SETOR_CSTA->Text().isEmpty()) return;
         setCap(QStringLiteral("LBLcSetor"), QString::number(OBTER_CODIGO(CMBNOME_SETOR_CSTA, kSectors, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"))));
         host.ATUALIZAR_PESQUISA();
@@ -176,7 +176,7 @@ void VIZOR_FRMPSS_RMR::CMBNOME_SETOR_CSTA_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::LBLMSETOR_Click() {
-    trap(QStringLiteral("D-0144-00163"), QStringLiteral("LBLMSETOR_Click"), [this] {
+    proc(QStringLiteral("LBLMSETOR_Click"), [this] {
         CMBNOME_SETOR_CSTA->setEditText(QString());
         setCap(QStringLiteral("LBLcSetor"), QString());
     });
@@ -192,7 +192,7 @@ void VIZOR_FRMPSS_RMR::sectorByName(const QString& name) {
 }
 
 void VIZOR_FRMPSS_RMR::CMBDESTINO_PSS_Click() {
-    trap(QStringLiteral("D-0144-00040"), QStringLiteral("CMBDESTINO_PSS_Click"), [this] {
+    proc(QStringLiteral("CMBDESTINO_PSS_Click"), [this] {
         if (CMBDESTINO_PSS->Text().isEmpty()) return;
         CMBNOME_DEPTO->setEnabled(true);
         CMBNOME_SETOR->setEnabled(true);
@@ -237,7 +237,7 @@ void VIZOR_FRMPSS_RMR::CMBDESTINO_PSS_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::CMBNOME_DEPTO_Click() {
-    trap(QStringLiteral("D-0144-00165"), QStringLiteral("CMBNOME_DEPTO_Click"), [this] {
+    proc(QStringLiteral("CMBNOME_DEPTO_Click"), [this] {
         if (CMBNOME_DEPTO->Text().isEmpty()) return;
         CMBNOME_SETOR->setEnabled(true);
         protocol::takeChoice(CMBNOME_DEPTO, L(QStringLiteral("LBLcDepto")), kDepartments, QStringLiteral("NOME_DEPTO"), QStringLiteral("cDepto"));
@@ -246,7 +246,7 @@ void VIZOR_FRMPSS_RMR::CMBNOME_DEPTO_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::CMBNOME_SETOR_Click() {
-    trap(QStringLiteral("D-0144-00166"), QStringLiteral("CMBNOME_SETOR_Click"), [this] {
+    proc(QStringLiteral("CMBNOME_SETOR_Click"), [this] {
         if (CMBNOME_SETOR->Text().isEmpty()) return;
         protocol::takeChoice(CMBNOME_SETOR, L(QStringLiteral("LBLcSetor")), kSectors, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"));
         const int pke = stepCode();
@@ -261,7 +261,7 @@ void VIZOR_FRMPSS_RMR::CMBNOME_SETOR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::CMBTIPO_ENTREGA_Click() {
-    trap(QStringLiteral("D-0144-00084"), QStringLiteral("CMBTIPO_ENTREGA_Click"), [this] {
+    proc(QStringLiteral("CMBTIPO_ENTREGA_Click"), [this] {
         if (CMBTIPO_ENTREGA->Text().isEmpty()) return;
         protocol::takeChoice(CMBTIPO_ENTREGA, L(QStringLiteral("LBLIDtENTREGA")), QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                              QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"));
@@ -270,7 +270,7 @@ void VIZOR_FRMPSS_RMR::CMBTIPO_ENTREGA_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::CMBTIPO_ENVIO_Click() {
-    trap(QStringLiteral("D-0144-00167"), QStringLiteral("CMBTIPO_ENVIO_Click"), [this] {
+    proc(QStringLiteral("CMBTIPO_ENVIO_Click"), [this] {
         if (CMBTIPO_ENVIO->Text().isEmpty()) return;
         protocol::takeChoice(CMBTIPO_ENVIO, L(QStringLiteral("LBLIDtENVIO")), QStringLiteral("ztr_protocolo_envio"), QStringLiteral("TIPO_ENVIO"),
                              QStringLiteral("IDtENVIO"));
@@ -278,7 +278,7 @@ void VIZOR_FRMPSS_RMR::CMBTIPO_ENVIO_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::VERIFICAR_RMR() {
-    trap(QStringLiteral("D-0144-00442"), QStringLiteral("VERIFICAR_RMR"), [this] {
+    proc(QStringLiteral("VERIFICAR_RMR"), [this] {
         const std::optional<qint64> type = codeIn(QStringLiteral("LBLIDtRMR"));
         const int pke = stepCode();
         if (type == 2 || type == 5) {

@@ -41,14 +41,14 @@ void VIZOR_FRMPSS_RMR::RELATORIO_REL_RMR_RETORNO_CTRLEPF_ROSTO() { print(*this, 
 void VIZOR_FRMPSS_RMR::RELATORIO_REL_RMR_RELESTOQUE() { print(*this, "RELATORIO_REL_RMR_RELESTOQUE", *GRIDRELESTOQUE); }
 
 void VIZOR_FRMPSS_RMR::BTIMPRIMIR_Click() {
-    trap(QStringLiteral("D-0144-00603"), QStringLiteral("BTIMPRIMIR_Click"), [this] {
+    proc(QStringLiteral("BTIMPRIMIR_Click"), [this] {
         RELATORIO_REL_RMR_ENVIO_SERV_ROSTO();
         BTCANCELAR_Click();
     });
 }
 
 void VIZOR_FRMPSS_RMR::BTREIMPRIMIR_Click() {
-    trap(QStringLiteral("D-0479-00026"), QStringLiteral("BTREIMPRIMIR_Click"), [this] {
+    proc(QStringLiteral("BTREIMPRIMIR_Click"), [this] {
         // A sheet with no item row is no reprint of anything: nothing goes out, and the user
         // is told, with the button left for a second try once items are marked.
         const protocol_sheet::Sheet& s = protocol_sheet::sheet(QStringLiteral("RELATORIO_REL_RMR_ENVIO_SERV"));
@@ -64,7 +64,7 @@ void VIZOR_FRMPSS_RMR::BTREIMPRIMIR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::BTIMPRELEST_Click() {
-    trap(QStringLiteral("D-0144-00092"), QStringLiteral("BTIMPRELEST_Click "), [this] {
+    proc(QStringLiteral("BTIMPRELEST_Click "), [this] {
         RELATORIO_REL_RMR_RELESTOQUE();
         BTIMPRELEST->setVisible(false);
     });

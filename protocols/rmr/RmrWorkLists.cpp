@@ -22,7 +22,7 @@ QString countText(qint64 n) { return QStringLiteral("Foram selecionados >> ") + 
 } // namespace
 
 void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRMR() {
-    trap(QStringLiteral("D-0144-00027"), QStringLiteral("AJUSTAR_GRIDRMR"), [this] {
+    proc(QStringLiteral("AJUSTAR_GRIDRMR"), [this] {
         QTDE_REGISTROS = 0;
         QTDE_TOTAL = 0;
         layOut(GRIDDADOS, {{"RMR", 1000, kCentre}, {"DATA RCTO", 1200, kLeft}, {"HR RCTO", 1000, kLeft}, {"RAZAO SOCIAL", 4000, kLeft},
@@ -33,7 +33,7 @@ void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRMR() {
 }
 
 void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDENVIO_RMR() {
-    trap(QStringLiteral("Y-200-00023"), QStringLiteral("AJUSTAR_GRIDENVIO_RMR"), [this] {
+    proc(QStringLiteral("AJUSTAR_GRIDENVIO_RMR"), [this] {
         QTDE_REGISTROS = 0;
         QTDE_TOTAL = 0;
         layOut(GRIDDADOS, {{"ENVIO", 1000, kCentre}, {"RMR", 1000, kLeft}, {"DT ENVIO", 1200, kLeft}, {"HR ENVIO", 1000, kLeft},
@@ -43,14 +43,14 @@ void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDENVIO_RMR() {
 }
 
 void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRMR() {
-    trap(QStringLiteral("D-0144-00026"), QStringLiteral("CARREGAR_GRIDRMR"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDRMR"), [this] {
         AJUSTAR_GRIDRMR();
         loadWorkList(false);
     });
 }
 
 void VIZOR_FRMPSS_RMR::CARREGAR_GRIDENVIO_RMR() {
-    trap(QStringLiteral("Y-200-00022"), QStringLiteral("CARREGAR_GRIDENVIO_RMR"), [this] {
+    proc(QStringLiteral("CARREGAR_GRIDENVIO_RMR"), [this] {
         AJUSTAR_GRIDENVIO_RMR();
         QTDE_TOTAL = 0;
         // A period typed only in part is refused with the panel's message, not read.
@@ -136,7 +136,7 @@ void VIZOR_FRMPSS_RMR::openRecord(bool byNumber) {
 }
 
 void VIZOR_FRMPSS_RMR::GRIDDADOS_Click() {
-    trap(QStringLiteral("D-0144-00012"), QStringLiteral("GRIDDADOS_Click"), [this] {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
         // No step, an empty list or the header row: nothing to open.
         if (LBLPKE->Caption().isEmpty() || GRIDDADOS->Rows() < 2 || GRIDDADOS->Row() < 1) return;
         TXTNUMERO->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
@@ -145,7 +145,7 @@ void VIZOR_FRMPSS_RMR::GRIDDADOS_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::TXTNUMERO_KeyPress(int& key) {
-    trap(QStringLiteral("D-0144-00015"), QStringLiteral("TXTNUMERO_KeyPress"), [this, &key] {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [this, &key] {
         if (key == keys::Enter) {
             key = 0;
             openRecord(true);
@@ -156,7 +156,7 @@ void VIZOR_FRMPSS_RMR::TXTNUMERO_KeyPress(int& key) {
 }
 
 void VIZOR_FRMPSS_RMR::BTPESQUISAR_Click() {
-    trap(QStringLiteral("D-0144-00051"), QStringLiteral("BTPESQUISAR_Click"), [this] {
+    proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
         if (LBLMSELECAO->Caption() == QLatin1String("ENVIO")) CARREGAR_GRIDENVIO_RMR();
         else CARREGAR_GRIDRMR();
         TABGERAL->setTab(6);
@@ -165,7 +165,7 @@ void VIZOR_FRMPSS_RMR::BTPESQUISAR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::CMBORDENAR_KeyPress(int& key) {
-    trap(QStringLiteral("D-0144-00160"), QStringLiteral("CMBORDENAR_KeyPress"), [&key] { key = 0; });
+    proc(QStringLiteral("CMBORDENAR_KeyPress"), [&key] { key = 0; });
 }
 
 step::Verdict VIZOR_FRMPSS_RMR::validate() {

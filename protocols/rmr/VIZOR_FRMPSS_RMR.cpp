@@ -665,7 +665,7 @@ void VIZOR_FRMPSS_RMR::Form_MouseUp(int button) {
 }
 
 void VIZOR_FRMPSS_RMR::MNU_ESTORNAR_Click() {
-    trap(QStringLiteral("D-0144-00172"), QStringLiteral("MNU_ESTORNAR_Click"), [this] {
+    proc(QStringLiteral("MNU_ESTORNAR_Click"), [this] {
         g::CONTEXTO_CHAMADOR = QStringLiteral("CMER");
         LBLCMER->setCaption(QStringLiteral("ESTORNAR"));
         INICIAR_TELA();
@@ -673,7 +673,7 @@ void VIZOR_FRMPSS_RMR::MNU_ESTORNAR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::MNU_REIMPRIMIR_Click() {
-    trap(QStringLiteral("D-0144-00086"), QStringLiteral("MNU_REIMPRIMIR_Click"), [this] {
+    proc(QStringLiteral("MNU_REIMPRIMIR_Click"), [this] {
         g::CONTEXTO_CHAMADOR = QStringLiteral("CMER");
         LBLCMER->setCaption(QStringLiteral("REIMPRIMIR"));
         INICIAR_TELA();
@@ -681,7 +681,7 @@ void VIZOR_FRMPSS_RMR::MNU_REIMPRIMIR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::LBL_Click(int) {
-    trap(QStringLiteral("D-0144-00014"), QStringLiteral("LBL_Click"), [this] { m_livre = QStringLiteral("LIVRE"); });
+    proc(QStringLiteral("LBL_Click"), [this] { m_livre = QStringLiteral("LIVRE"); });
 }
 
 // ---------------------------------------------------------------------------------------------

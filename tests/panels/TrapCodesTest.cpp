@@ -77,6 +77,7 @@ const char* const kSharedAsRecorded[] = {
     "S-0111-00004: BTEXCLUIR_Click, CARREGAR_COMBO", "S-0111-00005: BtImp_Click, MOSTRAR_BOTOES",
     "S-0111-00012: CMBMSGPRONTA_Click, MOSTRAR_DADOS", "S-0111-00014: BTENVIAR_Click, CMBORDENAR_Click",
     "S-0111-00032: LBLDESTINATARIO_Click, MSKCEP_KeyPress",
+    "Y-200-00207: CMBPOSICAO_LDP_Click, CMBRECUSA_Click",
 };
 // clang-format on
 
