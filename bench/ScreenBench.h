@@ -96,24 +96,39 @@ struct Limit {
     double times = 2.0;
 };
 
+// The run's answer on a book (its rows as expected: the run came through); its result when it did.
+inline const Result* answered(bench::Targets& targets, const Results& book, const std::string& name, const std::string& which) {
+    const auto it = book.find(name);
+    const bool ran = it != book.end() && it->second.error.empty();
+    targets.answer(name + " rows" + which, ran ? std::to_string(int(it->second.rows)) : (it == book.end() ? "not run" : it->second.error),
+                   "as expected", ran);
+    return ran ? &it->second : nullptr;
+}
+
 inline void report(bench::Targets& targets, const Results& small, const Results& large, const std::map<std::string, Limit>& limits) {
     for (const auto& [name, limit] : limits) {
-        for (const auto* book : {&small, &large}) {
-            const char* which = book == &small ? " (small book)" : "";
-            const auto it = book->find(name);
-            const bool ran = it != book->end() && it->second.error.empty();
-            targets.answer(name + " rows" + which, ran ? std::to_string(int(it->second.rows)) : (it == book->end() ? "not run" : it->second.error),
-                           "as expected", ran);
-        }
+        const Result* atSmall = answered(targets, small, name, " (small book)");
+        const Result* atLarge = answered(targets, large, name, "");
         // A run that stopped has no figures: none of its targets holds.
-        const auto measured = [&](const Results& book, double Result::*figure) {
-            const auto it = book.find(name);
-            return it != book.end() && it->second.error.empty() ? it->second.*figure : std::nan("");
-        };
-        const double ms = measured(large, &Result::ms);
+        const double none = std::nan("");
+        const double ms = atLarge ? atLarge->ms : none;
         targets.atMost(name, ms, limit.ms, " ms");
-        targets.ratio(name, measured(small, &Result::ms), ms, limit.times);
-        targets.noMoreThan(name + " statements", measured(large, &Result::statements), limit.statements, "", true);
+        targets.ratio(name, atSmall ? atSmall->ms : none, ms, limit.times);
+        targets.noMoreThan(name + " statements", atLarge ? atLarge->statements : none, limit.statements, "", true);
+    }
+}
+
+// Runs that time no screen a user waits for (several screens' parts together, a list read
+// whole): their answers checked on both books, their times and statements told beside.
+inline void tell(bench::Targets& targets, const Results& small, const Results& large, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        for (const auto* book : {&small, &large}) {
+            const std::string which = book == &small ? " (small book)" : "";
+            if (const Result* r = answered(targets, *book, name, which)) {
+                targets.note(name + which, r->ms, " ms");
+                targets.note(name + " statements" + which, r->statements, "");
+            }
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 // The NF-e viewers' grids over the book of bench_rmx_grids (100,000 documents, ten item rows
 // each) with the viewers' other rows beside it: each grid of a 500-item document (500 rows,
 // the expense grid stopping at its 2000-row limit) read in one statement by its key, counted
-// whole and shown a screen at a time as in the viewers: each first screen under 50 ms, all of
-// them together under 50 ms, each within twice its time on a 1% book. Every grid scrolled to its
-// end holds every row; the time of all of them read whole is told beside.
+// whole and shown a screen at a time as in the viewers: each first screen under 50 ms, within
+// twice its time on a 1% book. No screen shows all eleven, so their first screens together, and
+// all of them scrolled to their ends (each holding every row), are told beside, not judged.
 //   TESRON_BENCH_RMX (default 100000): documents, RMRs, expenses and receivables of the book.
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -217,17 +217,9 @@ int run(int argc, char** argv) {
             double(docs));
     std::map<std::string, screen_bench::Limit> limits;
     for (const Grid& g : grids()) limits[g.name] = {screen_bench::kFirstScreenMs, 1};
-    limits["all grids"] = {screen_bench::kFirstScreenMs, double(grids().size())};
     screen_bench::report(t, atSmall, atLarge, limits);
-    // Read whole, the grids grow with the document, not with the book: told beside, not judged.
-    const std::string whole = "all grids, scrolled to their ends";
-    for (const auto* book : {&atSmall, &atLarge}) {
-        const auto it = book->find(whole);
-        const bool ran = it != book->end() && it->second.error.empty();
-        const std::string which = book == &atSmall ? " (small book)" : "";
-        t.answer(whole + " rows" + which, ran ? std::to_string(int(it->second.rows)) : "not run", "as expected", ran);
-        if (ran) t.note(whole + which, it->second.ms, " ms");
-    }
+    // What no single screen waits for: told beside, not judged.
+    screen_bench::tell(t, atSmall, atLarge, {"all grids", "all grids, scrolled to their ends"});
     g_host.reset();
     bench::dropDatabases();
     g_db.reset();
