@@ -1,4 +1,5 @@
 #include "app/ABERTURA.h"
+#include "common/Handlers.h"
 #include "app/Logo.h"
 #include "app/SignInChecks.h"
 #include "common/AccessLog.h"
@@ -47,12 +48,16 @@ ABERTURA::ABERTURA() {
     QFont menuFont = MENU->font();
     menuFont.setPointSizeF(menuFont.pointSizeF() * 0.8);
     MENU->setFont(menuFont);
-    auto acao = [this](const QString& name, const QString& caption, void (ABERTURA::*fn)()) {
-        auto* a = MENU->addAction(caption);
+    // An entry of the menu bar or of one of its menus, named, running its handler.
+    auto entry = [this](auto* menu, const QString& name, const QString& caption, void (ABERTURA::*fn)()) {
+        auto* a = menu->addAction(caption);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
         return a;
     };
+    // The bar's own entries, and those of its VELDO menu (made below, before its first entry).
+    auto acao = [&](const QString& name, const QString& caption, void (ABERTURA::*fn)()) { return entry(MENU, name, caption, fn); };
+    auto sub = [&](const QString& name, const QString& caption, void (ABERTURA::*fn)()) { return entry(MNU_MORVAN, name, caption, fn); };
     MNU_VELDO_OS = acao(QStringLiteral("MNU_VELDO_OS"), QStringLiteral("CQ140-VELDO-ORDEM SERVIÇO"), &ABERTURA::MNU_VELDO_OS_Click);
     MNU_VELDO_COMERCIO = acao(QStringLiteral("MNU_VELDO_COMERCIO"), QStringLiteral("CQ141-VELDO-COMERCIO"), &ABERTURA::MNU_VELDO_COMERCIO_Click);
     MNU_ANALISE = acao(QStringLiteral("MNU_ANALISE"), QStringLiteral("CQ142-ANALISE DE FALHA"), &ABERTURA::MNU_ANALISE_Click);
@@ -62,12 +67,6 @@ ABERTURA::ABERTURA() {
     MNU_MORVAN = MENU->addMenu(QStringLiteral("VELDO"));
     MNU_MORVAN->setObjectName(QStringLiteral("MNU_MORVAN"));
     MNU_MORVAN->setToolTipsVisible(true);
-    auto sub = [this](const QString& name, const QString& caption, void (ABERTURA::*fn)()) {
-        auto* a = MNU_MORVAN->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
-        return a;
-    };
     MNU_CAD = sub(QStringLiteral("MNU_CAD"), QStringLiteral("CADASTRO"), &ABERTURA::MNU_CAD_Click);
     MNU_SOLCPRA = sub(QStringLiteral("MNU_SOLCPRA"), QStringLiteral("SOLICITAÇÃO DE COMPRA"), &ABERTURA::MNU_SOLCPRA_Click);
     MNU_COMPRADIRETA = sub(QStringLiteral("MNU_COMPRADIRETA"), QStringLiteral("COMPRA DIRETA - ORDEM DE COMPRA"), &ABERTURA::MNU_COMPRADIRETA_Click);
@@ -119,26 +118,17 @@ ABERTURA::ABERTURA() {
     ui::placeTwips(PCTLOGO, 2400, 1800, 9360, 4800);
     showLogo(PCTLOGO);
 
-    BTFORMULARIOS->Click = [this] { BTFORMULARIOS_Click(); };
-    BTVANTORIS->Click = [this] { BTVANTORIS_Click(); };
-    BTCTRAL_RH->Click = [this] { BTCTRAL_RH_Click(); };
-    BTCORREIO->Click = [this] { BTCORREIO_Click(); };
-    BTGERSERV->Click = [this] { BTGERSERV_Click(); };
-    BTRCFI->Click = [this] { BTRCFI_Click(); };
-    BTPRECO->Click = [this] { BTPRECO_Click(); };
-    BTAGENDA->Click = [this] { BTAGENDA_Click(); };
-    BTCALCULADORA->Click = [this] { BTCALCULADORA_Click(); };
-    BTVERSAO->Click = [this] { BTVERSAO_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
+    TESRON_ON(Click, BTFORMULARIOS, BTVANTORIS, BTCTRAL_RH, BTCORREIO, BTGERSERV, BTRCFI, BTPRECO, BTAGENDA, BTCALCULADORA, BTVERSAO,
+              BtSair);
 
     TIM_A = new ui::Timer(QStringLiteral("TIM_A"), this, 60000);
-    TIM_A->onTimer = [this] { TIM_A_Timer(); };
+    TESRON_ON(Timer, TIM_A);
     // A key or a click in any window starts the idle countdown again from zero.
     ui::onUserActivity([w = QPointer<ABERTURA>(this)] {
         if (w) w->REINICIAR_CONTAGEM();
     });
     Timer1 = new ui::Timer(QStringLiteral("Timer1"), this, 210);
-    Timer1->onTimer = [this] { Timer1_Timer(); };
+    TESRON_ON(Timer, Timer1);
 
     m_entradas = {
         {MNU_VELDO_OS, QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), {}},

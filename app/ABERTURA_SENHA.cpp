@@ -97,12 +97,8 @@ ABERTURA_SENHA::ABERTURA_SENHA() {
     LBLNVACESSO = hidden(QStringLiteral("LBLNVACESSO"), this);
     LBLHORA = hidden(QStringLiteral("LBLHORA"), this);
 
-    BtOK->Click = [this] { BtOK_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    LBLMUSUARIO->Click = [this] { LBLMUSUARIO_Click(); };
-    LBLMSENHA->Click = [this] { LBLMSENHA_Click(); };
-    TXTUSUARIO->KeyPress = [this](int& k) { TXTUSUARIO_KeyPress(k); };
-    TXTSENHA->KeyPress = [this](int& k) { TXTSENHA_KeyPress(k); };
+    TESRON_ON(Click, BtOK, BTCANCELAR, LBLMUSUARIO, LBLMSENHA);
+    TESRON_ON(KeyPress, TXTUSUARIO, TXTSENHA);
     // No key preview: the user box upper-cases in its own handler, and the password
     // arrives as typed, as the password form stores it.
     setKeyPreview(false);

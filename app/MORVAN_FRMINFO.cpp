@@ -93,7 +93,7 @@ MORVAN_FRMINFO::MORVAN_FRMINFO()
          << pair(t4, QStringLiteral("SysTime"), TESRON_MEMBER(LBLSysTime), 2) << pair(t4, QStringLiteral("LoadTime"), TESRON_MEMBER(LBLLoadTime), 3)
          << pair(t4, QStringLiteral("RAM"), QStringLiteral("LBLRAM"), 4) << pair(t4, QStringLiteral("Total Registro"), QStringLiteral("LBLTotalRegs"), 5)
          << pair(t4, QStringLiteral("Total Log"), QStringLiteral("LBLTotalLogs"), 6);
-    list << Control{K::Button, TESRON_MEMBER(BtOK), {}, 7680, 4440, 1200, 495, QStringLiteral("OK")};
+    list << Control{K::Button, TESRON_MEMBER(BtOK, Click), {}, 7680, 4440, 1200, 495, QStringLiteral("OK")};
     setControls(list);
     auto label = [this](const char* name) { return control<ui::Label>(QString::fromUtf8(name)); };
     LBLINFOSISTEMA->setWordWrap(true);
@@ -103,7 +103,6 @@ MORVAN_FRMINFO::MORVAN_FRMINFO()
     setStates({{QStringLiteral("INICIAR"), {}, {}, {}, QString(), nullptr, {}, {}, {{LBLTIPO, QStringLiteral("LOCAL")}},
                 {{TABINFO, FormFrame::Tabs::all(TABINFO), 0}}}});
 
-    BtOK->Click = [this] { BtOK_Click(); };
 
 }
 

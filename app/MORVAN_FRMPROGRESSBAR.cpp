@@ -1,4 +1,5 @@
 #include "app/MORVAN_FRMPROGRESSBAR.h"
+#include "common/Handlers.h"
 
 MORVAN_FRMPROGRESSBAR::MORVAN_FRMPROGRESSBAR() {
     setWindowTitle(QStringLiteral("BARRA DE TAREFA"));
@@ -15,7 +16,7 @@ MORVAN_FRMPROGRESSBAR::MORVAN_FRMPROGRESSBAR() {
     LBLMSG->setWordWrap(true);
     ui::placeTwips(LBLMSG, 120, 435, 5760, 570);
     Timer1 = new ui::Timer(QStringLiteral("Timer1"), this, 6000);
-    Timer1->onTimer = [this] { Timer1_Timer(); };
+    TESRON_ON(Timer, Timer1);
 }
 
 void MORVAN_FRMPROGRESSBAR::Timer1_Timer() {

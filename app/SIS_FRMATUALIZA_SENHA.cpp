@@ -92,8 +92,8 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA()
         {K::TextBox, TESRON_MEMBER(TXTUSUARIO), QStringLiteral("FRASENHATUAL"), 1920, 1900, 3000, 315, {}, 1},
         {K::Label, QStringLiteral("LBLMSENHA"), QStringLiteral("FRASENHATUAL"), 120, 2400, 1740, 300, QStringLiteral("SENHA")},
         {K::SecretBox, TESRON_MEMBER(TXTSENHA), QStringLiteral("FRASENHATUAL"), 1920, 2400, 3000, 315, {}, 2},
-        {K::Button, TESRON_MEMBER(BtOK), QStringLiteral("FRASENHATUAL"), 5160, 1900, 900, 800, {}, 3},
-        {K::Button, TESRON_MEMBER(BTCancel), QStringLiteral("FRASENHATUAL"), 6160, 1900, 900, 800, {}, 4},
+        {K::Button, TESRON_MEMBER(BtOK, Click), QStringLiteral("FRASENHATUAL"), 5160, 1900, 900, 800, {}, 3},
+        {K::Button, TESRON_MEMBER(BTCancel, Click), QStringLiteral("FRASENHATUAL"), 6160, 1900, 900, 800, {}, 4},
         {K::Frame, TESRON_MEMBER(FRASENHA), {}, 120, 1440, 11640, 5400, QStringLiteral("CADASTRO DE SENHA:")},
         {K::Label, QStringLiteral("LBLUSUARIO_NOVO"), QStringLiteral("FRASENHA"), 120, 400, 1740, 300, QStringLiteral("USUARIO")},
         {K::TextBox, TESRON_MEMBER(TXTUSUARIO_NOVO), QStringLiteral("FRASENHA"), 1920, 400, 3000, 315, {}, 5, 20},
@@ -105,7 +105,7 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA()
         {K::Label, QStringLiteral("LBLDICA2"), QStringLiteral("FRASENHA"), 5040, 900, 5400, 300, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES")},
         {K::Label, QStringLiteral("LBLMNOME"), QStringLiteral("FRASENHA"), 120, 1900, 1790, 300, QStringLiteral("NOME DO USUARIO")},
         {K::Label, TESRON_MEMBER(LBLNOME_USUARIO), QStringLiteral("FRASENHA"), 1920, 1900, 6000, 300},
-        {K::Button, TESRON_MEMBER(BTATUALIZAR), QStringLiteral("FRASENHA"), 5160, 2400, 900, 800, {}, 8},
+        {K::Button, TESRON_MEMBER(BTATUALIZAR, Click), QStringLiteral("FRASENHA"), 5160, 2400, 900, 800, {}, 8},
         {K::Existing, QStringLiteral("BTCANCELAR"), QStringLiteral("FRASENHA"), 6160, 2400, 900, 800, {}, 9},
         {K::Field, TESRON_MEMBER(LBLCUS), QStringLiteral("FRASENHA")},
         {K::Existing, QStringLiteral("LBLSPK_NEW"), QStringLiteral("FRASENHA")},
@@ -123,9 +123,6 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA()
     setStates({{QStringLiteral("INICIAR"), {}, {FRAOPCAO, FRASENHATUAL}, {BTCANCELAR},
                 QStringLiteral("INFORME A SENHA ATUAL PARA DAR INICIO A ATUALIZAÇÃO DE SUA SENHA JUNTO AO SISTEMA"), TXTUSUARIO}});
 
-    BtOK->Click = [this] { BtOK_Click(); };
-    BTCancel->Click = [this] { BTCancel_Click(); };
-    BTATUALIZAR->Click = [this] { BTATUALIZAR_Click(); };
     keyFilter(TXTUSUARIO, [this] { proc(QStringLiteral("TXTUSUARIO_KeyPress"), [this] { TXTSENHA->setFocus(); }); });
     keyFilter(TXTSENHA, [this] { BtOK_Click(); });
     keyFilter(TXTUSUARIO_NOVO, [this] { proc(QStringLiteral("TXTUSUARIO_NOVO_KeyPress"), [this] { TXTSENHA_NOVA->setFocus(); }); });

@@ -43,10 +43,7 @@ FormFrame::FormFrame(const Options& o, QWidget* parent) : ui::Form(parent), m_op
     ui::placeTwips(BTAJUDA, w - 3960, h - 1500, 1200, 600);
     ui::placeTwips(BTCANCELAR, w - 2700, h - 1500, 1200, 600);
     ui::placeTwips(BtSair, w - 1440, h - 1500, 1200, 600);
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    BtSair->Click = [this] { BtSair_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    TESRON_ON(Click, CMBSEL, BtSair, BTCANCELAR, BTAJUDA);
     setKeyPreview(true);
     setWindowTitle(o.title);
     if (o.fullScreen) setTwips(0, 0, 12000, 9000);
@@ -343,6 +340,7 @@ void FormFrame::setControls(const QList<Control>& controls) {
         else if (c.width > 0) ui::placeTwips(w, c.left, c.top, c.width, c.height);
         m_controls.insert(c.name, w);
         if (c.name.fill && !c.name.fill(w)) refuseRow(form, c.name, "its member is of another kind");
+        if (c.name.wire) c.name.wire();
         if (c.tab > 0) order << std::pair{c.tab, w};
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

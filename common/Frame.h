@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Handlers.h"
 #include "common/TrapCodes.h"
 #include "common/step/Verdict.h"
 #include "platform/Controls.h"
@@ -106,20 +107,34 @@ public:
         int stretch = 0;
         Qt::Alignment align = {};
     };
+    // What TESRON_MEMBER gives a row: the name, the member it fills and the handlers it wires
+    // once the member is filled. It is no string, so it cannot be kept as a bare name (that
+    // would drop both unseen): only a row's Name takes it.
+    struct Bound {
+        QString name;
+        std::function<bool(QObject*)> fill;
+        std::function<void()> wire;
+    };
+    template <class T>
+    static Bound bound(const QString& name, T*& member, std::function<void()> wire = {}) {
+        static_assert(std::is_base_of_v<QObject, T>, "a control member is a pointer to a widget or a layout");
+        return {name, [&member](QObject* made) { return (member = qobject_cast<T*>(made)) != nullptr; }, std::move(wire)};
+    }
     // A row's name; a row may also name the screen's member it fills, typed: the control made
     // (or, for an Existing row, found) must be of the member's kind, else the list is refused
-    // when the screen is built. TESRON_MEMBER(X) names the control after the member X.
+    // when the screen is built. TESRON_MEMBER(X) names the control after the member X;
+    // TESRON_MEMBER(X, Click, KeyPress) also wires X's Click to X_Click and its KeyPress to
+    // X_KeyPress when the list makes it.
     struct Name : QString {
         std::function<bool(QObject*)> fill;   // empty: the row fills no member
+        std::function<void()> wire;           // after the fill: the member's handlers
         Name() = default;
         Name(const QString& name) : QString(name) {}
         Name(QString&& name) : QString(std::move(name)) {}
         Name(const char* name) : QString(QString::fromUtf8(name)) {}
+        Name(Bound b) : QString(std::move(b.name)), fill(std::move(b.fill)), wire(std::move(b.wire)) {}
         template <class T>
-        Name(const QString& name, T*& member) : QString(name) {
-            static_assert(std::is_base_of_v<QObject, T>, "a control member is a pointer to a widget or a layout");
-            fill = [&member](QObject* made) { return (member = qobject_cast<T*>(made)) != nullptr; };
-        }
+        Name(const QString& name, T*& member) : Name(bound(name, member)) {}
     };
     struct Control {
         Kind kind;
@@ -269,7 +284,10 @@ private:
     QLayout* layoutNamed(const QString& name) const;
 };
 
-// A control-list row's name that fills the screen's member of the same name; _OF for a list
-// made outside the screen, of the screen it is given.
-#define TESRON_MEMBER(member) ::FormFrame::Name(QStringLiteral(#member), member)
-#define TESRON_MEMBER_OF(screen, member) ::FormFrame::Name(QStringLiteral(#member), (screen).member)
+// A control-list row's name that fills the screen's member of the same name and wires the
+// events named after it to the screen's handlers; _OF for a list made outside the screen, of
+// the screen it is given.
+#define TESRON_MEMBER(member, ...) \
+    ::FormFrame::bound(QStringLiteral(#member), member __VA_OPT__(, [this] { TESRON_HANDLERS(this, member, __VA_ARGS__); }))
+#define TESRON_MEMBER_OF(screen, member, ...) \
+    ::FormFrame::bound(QStringLiteral(#member), (screen).member __VA_OPT__(, [owner = &(screen)] { TESRON_HANDLERS(owner, member, __VA_ARGS__); }))

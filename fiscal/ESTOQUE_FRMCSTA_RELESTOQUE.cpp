@@ -159,30 +159,7 @@ ESTOQUE_FRMCSTA_RELESTOQUE::ESTOQUE_FRMCSTA_RELESTOQUE()
         {QStringLiteral("SEL"), [this] { LBLAJUDA->setVisible(false); }},
     });
 
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
-    LBLMSPK->Click = [this] { LBLMSPK_Click(); };
-    TXTCTRL_INTERNO->KeyPress = [this](int& k) { TXTCTRL_INTERNO_KeyPress(k); };
-    TXTCTRL_INTERNO->LostFocus = [this] { TXTCTRL_INTERNO_LostFocus(); };
-    LBLMCTRLI->Click = [this] { LBLMCTRLI_Click(); };
-    TXTSERIE_PECA->KeyPress = [this](int& k) { TXTSERIE_PECA_KeyPress(k); };
-    TXTSERIE_PECA->LostFocus = [this] { TXTSERIE_PECA_LostFocus(); };
-    LBLMSERIE->Click = [this] { LBLMSERIE_Click(); };
-    TXTnLote->LostFocus = [this] { TXTnLote_LostFocus(); };
-    LBLMLOTE->Click = [this] { LBLMLOTE_Click(); };
-    TXTRMR->KeyPress = [this](int& k) { TXTRMR_KeyPress(k); };
-    CMBLOCALESTOQUE->Click = [this] { CMBLOCALESTOQUE_Click(); };
-    LBLMLOCALESTQ->Click = [this] { LBLMLOCALESTQ_Click(); };
-    CMBLOCAL->Click = [this] { CMBLOCAL_Click(); };
-    LBLMLOCAL->Click = [this] { LBLMLOCAL_Click(); };
-    CMBARMARIO->Click = [this] { CMBARMARIO_Click(); };
-    LBLMARMARIO->Click = [this] { LBLMARMARIO_Click(); };
-    CMBTAMANHO->Click = [this] { CMBTAMANHO_Click(); };
-    LBLMTAMANHO->Click = [this] { LBLMTAMANHO_Click(); };
-    LBLPOSICAO_ESTOQUE->Click = [this] { LBLPOSICAO_ESTOQUE_Click(); };
-    TXTPOSICAOESTQ->KeyPress = [this](int& k) { TXTPOSICAOESTQ_KeyPress(k); };
-    CMBESTOQUE->Click = [this] { CMBESTOQUE_Click(); };
+    TESRON_ON(Click, BTPESQUISAR, GRIDDADOS);
     for (ui::ComboBox* c : {CMBGRID, CMBORDENAR, CMBCTRLE, CMBCTRLS, CMBFABRICANTE}) c->KeyPress = [](int& k) { k = 0; };
 }
 
@@ -221,12 +198,12 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
         {K::Check, TESRON_MEMBER(CHKPDTE), pesquisar, 120, 240, 2400, 255, QStringLiteral("Estoque Disponivel")},
         {K::Check, TESRON_MEMBER(CHKENCERRADO), pesquisar, 2640, 240, 2400, 255, QStringLiteral("Estoque Encerrado")},
         {K::Frame, Name(lote, Frame2), pesquisar, 120, 540, 11100, 900},
-        {K::Label, TESRON_MEMBER(LBLMCTRLI), lote, 120, 220, 2400, 255, QStringLiteral("CTRL INTERNO")},
-        {K::TextBox, TESRON_MEMBER(TXTCTRL_INTERNO), lote, 120, 480, 2400, 315},
-        {K::Label, TESRON_MEMBER(LBLMSERIE), lote, 2700, 220, 4000, 255, QStringLiteral("SERIE PECA")},
-        {K::TextBox, TESRON_MEMBER(TXTSERIE_PECA), lote, 2700, 480, 4000, 315},
-        {K::Label, TESRON_MEMBER(LBLMLOTE), lote, 6900, 220, 2400, 255, QStringLiteral("nLote")},
-        {K::TextBox, TESRON_MEMBER(TXTnLote), lote, 6900, 480, 2400, 315},
+        {K::Label, TESRON_MEMBER(LBLMCTRLI, Click), lote, 120, 220, 2400, 255, QStringLiteral("CTRL INTERNO")},
+        {K::TextBox, TESRON_MEMBER(TXTCTRL_INTERNO, KeyPress, LostFocus), lote, 120, 480, 2400, 315},
+        {K::Label, TESRON_MEMBER(LBLMSERIE, Click), lote, 2700, 220, 4000, 255, QStringLiteral("SERIE PECA")},
+        {K::TextBox, TESRON_MEMBER(TXTSERIE_PECA, KeyPress, LostFocus), lote, 2700, 480, 4000, 315},
+        {K::Label, TESRON_MEMBER(LBLMLOTE, Click), lote, 6900, 220, 2400, 255, QStringLiteral("nLote")},
+        {K::TextBox, TESRON_MEMBER(TXTnLote, LostFocus), lote, 6900, 480, 2400, 315},
     });
     product = new ProductPanel(host, FRAPESQUISAR);
     // Commerce goods only: the service kind has no place on this screen.
@@ -234,8 +211,8 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
     setControls({
         {K::Existing, QStringLiteral("FRAPRODUTO"), pesquisar, 120, 1520, 7000, 1500},
         {K::Existing, QStringLiteral("FRAPRODUTO_SELECIONADO"), pesquisar, 120, 1520, 7000, 1500},
-        {K::Label, TESRON_MEMBER(LBLMSPK), pesquisar, 7300, 1560, 3900, 255, QStringLiteral("Status do  Sistema Vantoris-Status Serviço")},
-        {K::ComboBox, TESRON_MEMBER(CMBSTATUS), pesquisar, 7300, 1820, 3900, 315},
+        {K::Label, TESRON_MEMBER(LBLMSPK, Click), pesquisar, 7300, 1560, 3900, 255, QStringLiteral("Status do  Sistema Vantoris-Status Serviço")},
+        {K::ComboBox, TESRON_MEMBER(CMBSTATUS, Click), pesquisar, 7300, 1820, 3900, 315},
     });
     period = new PeriodPanel(host, FRAPESQUISAR);
     const QString options = QStringLiteral("FRAOPCAO_CSTA"), entrada = QStringLiteral("FRAPESQUISAR_ENTRADA"),
@@ -248,11 +225,11 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
         {K::Label, {}, options, 2700, 300, 2400, 255, QStringLiteral("Ordenar Por")},
         {K::ComboBox, TESRON_MEMBER(CMBORDENAR), options, 2700, 560, 2400, 315},
         {K::Label, TESRON_MEMBER(LBLMESTOQUE), options, 120, 980, 5300, 255, QStringLiteral("TIPO DE ESTOQUE")},
-        {K::TypingComboBox, TESRON_MEMBER(CMBESTOQUE), options, 120, 1240, 5300, 315},
+        {K::TypingComboBox, TESRON_MEMBER(CMBESTOQUE, Click), options, 120, 1240, 5300, 315},
 
         inner("FRAPESQUISAR_ENTRADA", page(QStringLiteral("TABPESQUISA"), 1)),
         {K::Label, {}, entrada, 120, 240, 2000, 255, QStringLiteral("RMR")},
-        {K::TextBox, TESRON_MEMBER(TXTRMR), entrada, 120, 500, 2000, 315},
+        {K::TextBox, TESRON_MEMBER(TXTRMR, KeyPress), entrada, 120, 500, 2000, 315},
         {K::Label, {}, entrada, 2300, 240, 3000, 255, QStringLiteral("CONTROLE DE ENTRADA")},
         {K::ComboBox, TESRON_MEMBER(CMBCTRLE), entrada, 2300, 500, 3000, 315},
         inner("FRAPESQUISAR_SAIDA", page(QStringLiteral("TABPESQUISA"), 2)),
@@ -286,11 +263,11 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
     const struct {
         Name caption, value;
         const char* text;
-    } levels[] = {{TESRON_MEMBER(LBLMLOCALESTQ), TESRON_MEMBER(CMBLOCALESTOQUE), "LOCAL DO ESTOQUE"},
-                  {TESRON_MEMBER(LBLMLOCAL), TESRON_MEMBER(CMBLOCAL), "ESTOQUE"},
-                  {TESRON_MEMBER(LBLMARMARIO), TESRON_MEMBER(CMBARMARIO), "ARMARIO DO  ESTOQUE"},
-                  {TESRON_MEMBER(LBLMTAMANHO), TESRON_MEMBER(CMBTAMANHO), "TAMANHO"},
-                  {TESRON_MEMBER(LBLPOSICAO_ESTOQUE), TESRON_MEMBER(TXTPOSICAOESTQ), "POSIÇÃO DO ESTOQUE"}};
+    } levels[] = {{TESRON_MEMBER(LBLMLOCALESTQ, Click), TESRON_MEMBER(CMBLOCALESTOQUE, Click), "LOCAL DO ESTOQUE"},
+                  {TESRON_MEMBER(LBLMLOCAL, Click), TESRON_MEMBER(CMBLOCAL, Click), "ESTOQUE"},
+                  {TESRON_MEMBER(LBLMARMARIO, Click), TESRON_MEMBER(CMBARMARIO, Click), "ARMARIO DO  ESTOQUE"},
+                  {TESRON_MEMBER(LBLMTAMANHO, Click), TESRON_MEMBER(CMBTAMANHO, Click), "TAMANHO"},
+                  {TESRON_MEMBER(LBLPOSICAO_ESTOQUE, Click), TESRON_MEMBER(TXTPOSICAOESTQ, KeyPress), "POSIÇÃO DO ESTOQUE"}};
     for (int row = 0; row < 5; ++row)
         c << Control{K::Label, levels[row].caption, local, 120, 300 + row * 660, 5000, 255, QString::fromUtf8(levels[row].text)}
           << Control{row < 4 ? K::TypingComboBox : K::TextBox, levels[row].value, local, 120, 560 + row * 660, 5000, 315};

@@ -387,7 +387,7 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE() : viewer::RecordS
     // The status strip; the status code stays hidden on the form.
     stagestrip::build(f("FRAMOSTRA"), stagestrip::cteOwn());
 
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    TESRON_ON(Click, GRIDPEDIDO);
     control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));

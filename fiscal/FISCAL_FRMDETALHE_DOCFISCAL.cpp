@@ -189,20 +189,20 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL()
         {K::Label, QStringLiteral("LBLMDETALHE"), data, 120, 200, 11200, 330, QStringLiteral("DETALHE DE DOCUMENTO FISCAL")},
         {K::Label, QStringLiteral("LBLMMODELOFISCAL"), data, 120, 640, 5520, 255,
          QStringLiteral("Modelo de Documento Fiscal -Habilitado no Sistema Vantoris")},
-        {K::ComboBox, TESRON_MEMBER(CMBMODELOFISCAL), data, 120, 900, 5400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBMODELOFISCAL, Click), data, 120, 900, 5400, 315},
         {K::Label, QStringLiteral("LBLMIDENTIFICAO_EMISSOR"), data, 5700, 640, 3360, 255, QStringLiteral("TIPO DE EMISSÃO DO DOCUMENTO")},
-        {K::ComboBox, TESRON_MEMBER(CMBIDENTIFICAO_EMISSOR), data, 5700, 900, 3000, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBIDENTIFICAO_EMISSOR, Click), data, 5700, 900, 3000, 315},
         {K::Label, TESRON_MEMBER(LBLMTIPO_NF), data, 9120, 640, 2280, 255, QStringLiteral("TIPO DE DOCUMENTO .:")},
-        {K::ComboBox, TESRON_MEMBER(CMBTIPO_NF), data, 9120, 900, 2280, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_NF, Click), data, 9120, 900, 2280, 315},
         {K::Label, QStringLiteral("LBLMPASSOS"), data, 120, 1380, 11200, 720,
          QStringLiteral("1-PASSO-SELECIONE O MODELO DO DOCUMENTO FISCAL QUE DESEJA DETALHAR  2-PASSO-SELECIONE O TIPO DE EMISSOR  3- PASSO O "
                         "TIPO DE NOTA 4- PARAMETRO DE PESQUISA - SE NECESSITAR DE UMA PESQUISA  COM MAIS DETALHES UTILIZE A ABA FILTRAR DETALHES ")},
         {K::Frame, Name(number, FRAPESQUISA), data, 120, 2220, 11200, 1000},
-        {K::ComboBox, TESRON_MEMBER(CMBTIPODOC), number, 120, 560, 2200, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPODOC, Click), number, 120, 560, 2200, 315},
         {K::Label, QStringLiteral("LBLMNUMERO"), number, 2460, 300, 6000, 255, QStringLiteral("INFORME O NUMERO DO DOCUMENTO E TECLE ENTER .:")},
-        {K::TextBox, TESRON_MEMBER(TXTNUMERO), number, 2460, 560, 3000, 315},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), number, 2460, 560, 3000, 315},
         {K::Frame, Name(key, FRACHAVE_ACESSO), data, 120, 3340, 11200, 800, QStringLiteral("Chave de Acesso")},
-        {K::TextBox, TESRON_MEMBER(TXTCHAVE_PESQUISA), key, 120, 330, 7000, 315},
+        {K::TextBox, TESRON_MEMBER(TXTCHAVE_PESQUISA, KeyPress), key, 120, 330, 7000, 315},
         {K::Label, QStringLiteral("LBLMINSTRUCAO"), data, 120, 4300, 11200, 900,
          QStringLiteral("INFORME O NUMERO DO DOCUMENTO , O SISTEMA IRA PESQUISAR OS DADOS E TECLE ENTER -SE DESEJA UMA PEQUISA MAIS ESPECIFICA  "
                         ",SELECIONE OUTRAS OPÇOES NA ABA FILTRAR DETALHES ,APOS FEITO ISTO TECLE PESQUISAR E SELECIONE O DOCUMENTO PARA DETALHAR")},
@@ -237,17 +237,17 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL()
         at(party->LBLRAZAOSOCIAL, shown, 120, 300, 11040, 600),
         at(period->FRADATAS, filters, 120, 4760, 5400, 1800),
         {K::Frame, Name(options, FRAOPCAO_CSTA), filters, 5640, 4760, 5760, 1800, QStringLiteral("Opcoes de Consulta")},
-        {K::Label, TESRON_MEMBER(LBLMORDENAR), options, 120, 300, 2400, 255, QStringLiteral("Ordenar Por")},
-        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), options, 120, 560, 2600, 315},
+        {K::Label, TESRON_MEMBER(LBLMORDENAR, Click), options, 120, 300, 2400, 255, QStringLiteral("Ordenar Por")},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR, Click), options, 120, 560, 2600, 315},
         {K::Label, QStringLiteral("LBLMGRID"), options, 2900, 300, 2000, 255, QStringLiteral("Grid")},
-        {K::ComboBox, TESRON_MEMBER(CMBGRID), options, 2900, 560, 2640, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBGRID, KeyPress), options, 2900, 560, 2640, 315},
 
         // Tab 2: the result.
         {K::Frame, Name(result, FRARESULTADO), QStringLiteral("TABGERAL/2"), 60, 60, 11520, 6640},
     });
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), control<ui::Frame>(result), 1, 15);
     setControls({
-        {K::Existing, QStringLiteral("GRIDDADOS"), result, 120, 300, 11280, 5800},
+        {K::Existing, TESRON_MEMBER(GRIDDADOS, Click), result, 120, 300, 11280, 5800},
         {K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), result, 120, 6180, 6000, 300, QStringLiteral("FORAM SELECIONADOS ITEMS")},
 
         // Outside the tabs: the help line in its frame, and the buttons.
@@ -275,17 +275,7 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL()
         {kInformar, QString(), open, {}, help, TXTNUMERO},
     });
 
-    CMBMODELOFISCAL->Click = [this] { CMBMODELOFISCAL_Click(); };
-    CMBIDENTIFICAO_EMISSOR->Click = [this] { CMBIDENTIFICAO_EMISSOR_Click(); };
-    CMBTIPO_NF->Click = [this] { CMBTIPO_NF_Click(); };
-    CMBTIPODOC->Click = [this] { CMBTIPODOC_Click(); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
-    CMBGRID->KeyPress = [this](int& k) { CMBGRID_KeyPress(k); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXTCHAVE_PESQUISA->KeyPress = [this](int& k) { TXTCHAVE_PESQUISA_KeyPress(k); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    TESRON_ON(Click, BTPESQUISAR);
     host.extraRearm = nullptr;
 }
 

@@ -170,9 +170,9 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(
       << Control{K::Frame, f, QStringLiteral("TABCADENDERECO/2"), 60, 60, 11280, 6180}
       << Control{K::Field, QStringLiteral("LBLIDcep"), p} << Control{K::Field, QStringLiteral("LBLCADASTROENTREGA"), e}
       << Control{K::Field, QStringLiteral("LBLCADASTROFATURA"), f}
-      << Control{K::Check, TESRON_MEMBER(CHKEND_ENTREGAIGUAL), p, 120, 4680, 9000, 300,
+      << Control{K::Check, TESRON_MEMBER(CHKEND_ENTREGAIGUAL, Click), p, 120, 4680, 9000, 300,
                  QStringLiteral("ENDEREÇO DE ENTREGA IGUAL AO ENDEREÇO PRINCIPAL")}
-      << Control{K::Check, TESRON_MEMBER(CHKEND_FATIGUAL), p, 120, 5040, 9000, 300,
+      << Control{K::Check, TESRON_MEMBER(CHKEND_FATIGUAL, Click), p, 120, 5040, 9000, 300,
                  QStringLiteral("ENDEREÇO DE FATURAMENTO  IGUAL AO ENDEREÇO PRINCIPAL")}
       << Control{K::Frame, QStringLiteral("FRACONDOMINIO"), p, 8400, 3600, 2760, 900, QStringLiteral("CONDOMINIO")};
     // An address block: the same boxes on the main and the delivery tab.
@@ -238,8 +238,6 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(
     setShown(QStringLiteral("MSKCNPJ"), false);
     setShown(QStringLiteral("TXTIE"), false);
     setShown(QStringLiteral("LBLMNIVER_BOX"), false);
-    CHKEND_ENTREGAIGUAL->Click = [this] { CHKEND_ENTREGAIGUAL_Click(); };
-    CHKEND_FATIGUAL->Click = [this] { CHKEND_FATIGUAL_Click(); };
     TABCONTATO = new ui::TabStrip(QStringLiteral("TABCONTATO"), control<QWidget>(QStringLiteral("FRACONTATOS_OUTROS")),
                                   {QStringLiteral("CONTATOS"), QStringLiteral("TELEFONE"), QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO")});
     TABCONTATO->setTwips(120, 240, 11040, 4080);

@@ -389,7 +389,7 @@ NfceViewer::NfceViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_pro
     GRIDINFOPag = g("GRIDINFOPag", "FRAFIN_DETPAGTO", 120, 300, 11000, 5800);
     GRIDRELDADOS->setBackColorBkg(0x00FF00);
 
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    TESRON_ON(Click, GRIDPEDIDO);
     GRIDPEDIDO->DblClick = [this] { GRIDPEDIDO_Click(); };
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
     control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };

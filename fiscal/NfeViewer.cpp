@@ -209,7 +209,7 @@ NfeViewer::NfeViewer(const Profile& p)
 
     const Behaviour& b = behaviour(p.kind);
     const QString resting = QString::fromLatin1(b.resting);
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    TESRON_ON(Click, GRIDPEDIDO);
     for (const char* sheet : {"BTRPROD", "BTFEF", "BTFFD"}) {
         const QString name = QString::fromLatin1(sheet);
         button(name)->Click = [this, name] { nfesheets::press(this, name); };

@@ -113,7 +113,7 @@ NfseViewer::NfseViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_pro
     ui::placeTwips(GRIDDADOS, 120, 7740, 11760, 720);
     GRIDDADOS->setRows(1);
     GRIDDADOS->setCols(1);
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    TESRON_ON(Click, GRIDDADOS);
     // No step gives it columns or rows: at the foot of every tab it would stand as an empty stub.
     // "&Cancelar" reads the document again.
     GRIDDADOS->setVisible(false);

@@ -94,16 +94,9 @@ VIZOR_FRMCSTAR_PRENOTAFISCAL::VIZOR_FRMCSTAR_PRENOTAFISCAL()
         {TABGERAL, 6, {TABESTOQUE}, none, nullptr},
     };
 
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBOPCAO->KeyPress = [this](int& k) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&k] { k = 0; }); };
     CMBSEL->KeyPress = [this](int& k) { proc(QStringLiteral("CMBSEL_KeyPress"), [&k] { k = 0; }); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXTPREFISCAL->KeyPress = [this](int& k) { TXTPREFISCAL_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    GRIDGERAL->Click = [this] { GRIDGERAL_Click(); };
+    TESRON_ON(Click, GRIDDADOS, GRIDGERAL);
 }
 
 void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
@@ -113,9 +106,9 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
     setControls({
         {K::Frame, Name(opcao, FRAOPCAO), {}, 120, 60, 11760, 2460, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 6000, 315},
-        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), opcao, 6240, 300, 2400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), opcao, 6240, 300, 2400, 315},
         {K::Frame, Name(os, FRAOS), opcao, 120, 720, 11520, 1620, QStringLiteral("INFORME O NR DA PRENOTA E TECLE ENTER")},
-        {K::TextBox, TESRON_MEMBER(TXTPREFISCAL), os, 120, 360, 3000, 315},
+        {K::TextBox, TESRON_MEMBER(TXTPREFISCAL, KeyPress), os, 120, 360, 3000, 315},
         {K::Label, TESRON_MEMBER(LBLMSGCANCELAR), os, 120, 800, 3000, 255, QStringLiteral("CANCELAR")},
         {K::Frame, Name(itens, FRAITEMS), os, 3360, 240, 4200, 1200, QStringLiteral("PRENOTAS -TOTAL DE ITENS")},
         {K::Label, {}, itens, 120, 300, 1900, 255, QStringLiteral("PRENOTAS")},
@@ -123,12 +116,12 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
         {K::Label, {}, itens, 2160, 300, 1900, 255, QStringLiteral("ITENS")},
         {K::Label, TESRON_MEMBER(LBLITEM_PRNF), itens, 2160, 600, 1900, 315},
         {K::Frame, Name(controle, FRACONTROLE), opcao, 120, 720, 11520, 1620},
-        {K::Option, TESRON_MEMBER(OPTOS), controle, 120, 300, 1000, 255, QStringLiteral("OS")},
-        {K::Option, TESRON_MEMBER(OPTCTRLI), controle, 1200, 300, 1100, 255, QStringLiteral("CTRLI")},
-        {K::Option, TESRON_MEMBER(OPTSERIE), controle, 2400, 300, 1400, 255, QStringLiteral("NR.SERIE")},
+        {K::Option, TESRON_MEMBER(OPTOS, Click), controle, 120, 300, 1000, 255, QStringLiteral("OS")},
+        {K::Option, TESRON_MEMBER(OPTCTRLI, Click), controle, 1200, 300, 1100, 255, QStringLiteral("CTRLI")},
+        {K::Option, TESRON_MEMBER(OPTSERIE, Click), controle, 2400, 300, 1400, 255, QStringLiteral("NR.SERIE")},
         {K::Label, TESRON_MEMBER(LBLMSGAJUDAOS), controle, 4000, 300, 7300, 255, QStringLiteral("INFORME O NUMERO E TECLE ENTER")},
         {K::Label, TESRON_MEMBER(LBLMOSTRAOS), controle, 120, 700, 3600, 315, QStringLiteral("ORDEN DE SERVIÇO")},
-        {K::TextBox, TESRON_MEMBER(TXTNUMERO), controle, 3840, 700, 4000, 315},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), controle, 3840, 700, 4000, 315},
         {K::Field, TESRON_MEMBER(LBLOS), opcao},
         {K::Field, TESRON_MEMBER(LBLNR_FISCAL)},
     });

@@ -1,4 +1,5 @@
 #include "panels/ClassificationCascade.h"
+#include "common/Handlers.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "common/Lists.h"
@@ -55,8 +56,7 @@ ClassificationCascade::ClassificationCascade(SearchHost& host, QWidget* containe
     equipment.list->Click = [this] { CMBEQUIPAMENTO_Click(); };
     klass.list->Click = [this] { CMBCLASSE_Click(); };
     model.list->Click = [this] { CMBMODELO_Click(); };
-    CMBFAMILIA_PRODUTO->Click = [this] { CMBFAMILIA_PRODUTO_Click(); };
-    LBLMFAMILIA->Click = [this] { LBLMFAMILIA_Click(); };
+    TESRON_ON(Click, CMBFAMILIA_PRODUTO, LBLMFAMILIA);
 }
 
 void ClassificationCascade::loadStartingLists() {

@@ -1,4 +1,5 @@
 #include "panels/FiscalDocFilter.h"
+#include "common/Handlers.h"
 #include "rules/fiscal/FiscalLookups.h"
 #include "common/DateChecks.h"
 #include "common/Lists.h"
@@ -64,12 +65,7 @@ FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject
         }
         // The kind the preselected "Entrada" stands for; the host sets it again when it shows the frame.
         host.setCaption(QStringLiteral("LBLMODARQFISCAL"), QStringLiteral("ENTRADA"));
-        OPTPROPRIO->Click = [this] { OPTPROPRIO_Click(); };
-        OPTTERCEIROS->Click = [this] { OPTTERCEIROS_Click(); };
-        OPTDF_ENTRADA->Click = [this] { OPTDF_ENTRADA_Click(); };
-        OPTDF_SAIDA->Click = [this] { OPTDF_SAIDA_Click(); };
-        OPTDF_COMPLEMENTO->Click = [this] { OPTDF_COMPLEMENTO_Click(); };
-        OPTDF_SERVICO->Click = [this] { OPTDF_SERVICO_Click(); };
+        TESRON_ON(Click, OPTPROPRIO, OPTTERCEIROS, OPTDF_ENTRADA, OPTDF_SAIDA, OPTDF_COMPLEMENTO, OPTDF_SERVICO);
     } else {
         OPTNF_SAIDA = new ui::OptionButton(QStringLiteral("OPTNF_SAIDA"), FRADOC, QStringLiteral("Saida"));
         OPTNF_ENTRADA = new ui::OptionButton(QStringLiteral("OPTNF_ENTRADA"), FRADOC, QStringLiteral("Entrada"));
@@ -82,16 +78,14 @@ FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject
             // The direction the preselected "Saida" stands for, so a lookup never runs without one.
             host.setCaption(QStringLiteral("LBLIDF_EM"), QStringLiteral("0"));
             host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
-            OPTNF_ENTRADA->Click = [this] { OPTNF_ENTRADA_Click(); };
-            OPTNF_SAIDA->Click = [this] { OPTNF_SAIDA_Click(); };
-            MSKDTDOCFISCAL->KeyPress = [this](int& k) { MSKDTDOCFISCAL_KeyPress(k); };
-            MSKDTDOCFISCAL->LostFocus = [this] { MSKDTDOCFISCAL_LostFocus(); };
+            TESRON_ON(Click, OPTNF_ENTRADA, OPTNF_SAIDA);
+            TESRON_ON(KeyPress, MSKDTDOCFISCAL);
+            TESRON_ON(LostFocus, MSKDTDOCFISCAL);
         }
     }
-    CMBMODELOFISCAL->Click = [this] { CMBMODELOFISCAL_Click(); };
-    TXTDOCFISCAL->KeyPress = [this](int& k) { TXTDOCFISCAL_KeyPress(k); };
-    TXTDOCFISCAL->LostFocus = [this] { TXTDOCFISCAL_LostFocus(); };
-    LBLMDOCUMENTO->Click = [this] { LBLMDOCUMENTO_Click(); };
+    TESRON_ON(Click, CMBMODELOFISCAL, LBLMDOCUMENTO);
+    TESRON_ON(KeyPress, TXTDOCFISCAL);
+    TESRON_ON(LostFocus, TXTDOCFISCAL);
 }
 
 void FiscalDocFilter::loadModels() {

@@ -1,4 +1,5 @@
 #include "panels/OccFilter.h"
+#include "common/Handlers.h"
 #include "rules/billing/PurchaseOrderLines.h"
 #include "common/Lookups.h"
 #include "platform/Ui.h"
@@ -8,8 +9,8 @@ OccFilter::OccFilter(SearchHost& host, QWidget* container) : QObject(container),
     if (host.profile().occ.orderNumberOnly) {
         TXTORDEMCOMPRA = new ui::TextBox(QStringLiteral("TXTORDEMCOMPRA"), container);
         ui::placeTwips(TXTORDEMCOMPRA, 120, 1700, 1800, 315);
-        TXTORDEMCOMPRA->KeyPress = [this](int& k) { TXTORDEMCOMPRA_KeyPress(k); };
-        TXTORDEMCOMPRA->LostFocus = [this] { TXTORDEMCOMPRA_LostFocus(); };
+        TESRON_ON(KeyPress, TXTORDEMCOMPRA);
+        TESRON_ON(LostFocus, TXTORDEMCOMPRA);
         return;
     }
     host.label(QStringLiteral("LBLDT_VAL"));
@@ -31,16 +32,9 @@ OccFilter::OccFilter(SearchHost& host, QWidget* container) : QObject(container),
     ui::placeTwips(TXTOCC, 3060, 560, 1800, 315);
     ui::placeTwips(LBLmItemOCC, 5000, 560, 600, 255);
     ui::placeTwips(TXTItemOCC, 5640, 560, 900, 315);
-    CMBTIPO_OCC->Click = [this] { CMBTIPO_OCC_Click(); };
-    LBLMTIPO_OCC->Click = [this] { LBLMTIPO_OCC_Click(); };
-    OPTOCC->Click = [this] { OPTOCC_Click(); };
-    OPTNR_OCC->Click = [this] { OPTNR_OCC_Click(); };
-    TXTOCC->KeyPress = [this](int& k) { TXTOCC_KeyPress(k); };
-    TXTOCC->LostFocus = [this] { TXTOCC_LostFocus(); };
-    LBLMPESQUISA_OCC->Click = [this] { LBLMPESQUISA_OCC_Click(); };
-    TXTItemOCC->KeyPress = [this](int& k) { TXTItemOCC_KeyPress(k); };
-    TXTItemOCC->LostFocus = [this] { TXTItemOCC_LostFocus(); };
-    LBLmItemOCC->Click = [this] { LBLmItemOCC_Click(); };
+    TESRON_ON(Click, CMBTIPO_OCC, LBLMTIPO_OCC, OPTOCC, OPTNR_OCC, LBLMPESQUISA_OCC, LBLmItemOCC);
+    TESRON_ON(KeyPress, TXTOCC, TXTItemOCC);
+    TESRON_ON(LostFocus, TXTOCC, TXTItemOCC);
 }
 
 ui::CheckBox* OccFilter::grouping() const { return m_host.form()->findChild<ui::CheckBox*>(QStringLiteral("CHKAGRP_OCC")); }

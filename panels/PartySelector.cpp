@@ -1,4 +1,5 @@
 #include "panels/PartySelector.h"
+#include "common/Handlers.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -46,7 +47,7 @@ PartySelector::PartySelector(SearchHost& host, QWidget* container, const PartyPr
         FRAMOSTRARRS->setVisible(false);
         LBLRAZAOSOCIAL = new ui::Label(n.shown, FRAMOSTRARRS, p.nameCaption);
         ui::placeTwips(LBLRAZAOSOCIAL, 120, 300, 5100, 600);
-        LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
+        TESRON_ON(Click, LBLRAZAOSOCIAL);
         FRAMOSTRARRS->installEventFilter(this);
     }
     // The name list and the chosen name take whatever width the host gives the frame.
@@ -57,12 +58,12 @@ PartySelector::PartySelector(SearchHost& host, QWidget* container, const PartyPr
         for (const char* l : {"LBLTFOP", "LBLTPL_OCC", "LBLcTFC"}) host.label(QString::fromLatin1(l));
     if (p.speciesLabel) host.label(QStringLiteral("LBLESPECIE"));
 
-    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
+    TESRON_ON(KeyPress, CMBTIPORAZAO);
     CMBTIPORAZAO->Click = [this] {
         // No trap of its own: a failure of a user's pick is reported by the kind list's key handler.
         m_host.run(profile().codeKey, QStringLiteral("CMBTIPORAZAO_KeyPress"), [this] { CMBTIPORAZAO_Click(); });
     };
-    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
+    TESRON_ON(Click, CMBRAZAOSOCIAL);
     if (!p.codeTipoRs.isEmpty()) LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
 }
 

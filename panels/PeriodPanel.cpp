@@ -1,4 +1,5 @@
 #include "panels/PeriodPanel.h"
+#include "common/Handlers.h"
 #include "common/PeriodFilter.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -104,8 +105,7 @@ PeriodPanel::PeriodPanel(SearchHost& host, QWidget* container) : QObject(contain
     MSKDATAFIM->setTwips(1560, 1260, 1300, 315);
     hideInputs();
 
-    CMBFILTRO->Click = [this] { CMBFILTRO_Click(); };
-    CMBDATA->Click = [this] { CMBDATA_Click(); };
+    TESRON_ON(Click, CMBFILTRO, CMBDATA);
     if (!c.ano.isEmpty()) CMBANO->Click = [this] { CMBANO_Click(); };
     if (!c.pb.isEmpty()) CMBPB->Click = [this] { CMBPB_Click(); };
     if (!c.mskKey.isEmpty()) MSKDATA->KeyPress = [this](int& k) { MSKDATA_KeyPress(k); };
@@ -116,11 +116,7 @@ PeriodPanel::PeriodPanel(SearchHost& host, QWidget* container) : QObject(contain
     if (!c.fimLeave.isEmpty()) MSKDATAFIM->LostFocus = [this] { MSKDATAFIM_LostFocus(); };
     // A date typed anew asks for a new search, as a new mode does.
     for (ui::MaskEdBox* box : {MSKDATA, MSKDATAINICIO, MSKDATAFIM}) box->Change = [this] { rearmOnMode(); };
-    LBLMFILTRAR->Click = [this] { LBLMFILTRAR_Click(); };
-    LBLMSEL->Click = [this] { LBLMSEL_Click(); };
-    LBLMDATA->Click = [this] { LBLMDATA_Click(); };
-    LBLINICIO->Click = [this] { LBLINICIO_Click(); };
-    LBLFIM->Click = [this] { LBLFIM_Click(); };
+    TESRON_ON(Click, LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM);
 }
 
 void PeriodPanel::hideInputs() {

@@ -1,4 +1,5 @@
 #include "panels/ProductPanel.h"
+#include "common/Handlers.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -118,16 +119,9 @@ ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(conta
     LBLCODPROD = host.label(QStringLiteral("LBLCODPROD"));
     if (p.family) host.label(QStringLiteral("LBLcFamProd"));
 
-    OPTBUSCA_CODIGO->Click = [this] { OPTBUSCA_CODIGO_Click(); };
-    OPTBUSCA_PNCLIENTE->Click = [this] { OPTBUSCA_PNCLIENTE_Click(); };
-    OPTBUSCA_NOME->Click = [this] { OPTBUSCA_NOME_Click(); };
-    OPTTIPO_COMERCIO->Click = [this] { OPTTIPO_COMERCIO_Click(); };
-    OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
-    TXTCODPECA->KeyPress = [this](int& k) { TXTCODPECA_KeyPress(k); };
-    TXTPNCLIENTE->KeyPress = [this](int& k) { TXTPNCLIENTE_KeyPress(k); };
-    LBLMCSTCODIGO->Click = [this] { LBLMCSTCODIGO_Click(); };
-    BTCSTPRODUTO->Click = [this] { BTCSTPRODUTO_Click(); };
-    BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
+    TESRON_ON(Click, OPTBUSCA_CODIGO, OPTBUSCA_PNCLIENTE, OPTBUSCA_NOME, OPTTIPO_COMERCIO, OPTTIPO_SERVICO, LBLMCSTCODIGO, BTCSTPRODUTO,
+              BTAPAGADOR);
+    TESRON_ON(KeyPress, TXTCODPECA, TXTPNCLIENTE);
     if (p.lookupOnLeave) {
         TXTCODPECA->LostFocus = [this] {
             if (FRAPRODUTO->isVisibleTo(m_host.form())) EXIBIR_TELA_PRODUTO();

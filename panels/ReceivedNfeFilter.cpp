@@ -1,4 +1,5 @@
 #include "panels/ReceivedNfeFilter.h"
+#include "common/Handlers.h"
 #include "rules/fiscal/FiscalLookups.h"
 #include "common/DateChecks.h"
 #include "platform/Ui.h"
@@ -19,11 +20,9 @@ ReceivedNfeFilter::ReceivedNfeFilter(SearchHost& host, QWidget* container) : QOb
     MSKDT_NFE->setTwips(2040, 600, 1300, 315);
     for (const char* n : {"LBLIDF_EM", "LBLtpNF", "LBLMDF"}) host.label(QString::fromLatin1(n));
     if (!p.handlers) return;
-    TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
-    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
-    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
-    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
-    MSKDT_NFE->LostFocus = [this] { MSKDT_NFE_LostFocus(); };
+    TESRON_ON(KeyPress, TXTNR_NFE, MSKDT_NFE);
+    TESRON_ON(LostFocus, TXTNR_NFE, MSKDT_NFE);
+    TESRON_ON(Click, LBLMDOCTERCEIRO);
 }
 
 void ReceivedNfeFilter::keysOf(int& key) {

@@ -56,9 +56,9 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
 
     using K = Kind;
     setControls({
-        {K::Button, TESRON_MEMBER(BTPESQUISAR), {}, 1440, 120, 1200, 480, QStringLiteral("&Pesquisar")},
-        {K::Button, TESRON_MEMBER(BTVOLTAR), {}, 6840, 7900, 1500, 480, QStringLiteral("Voltar")},
-        {K::Button, TESRON_MEMBER(BTCONFIRMAR), {}, 8460, 7900, 1500, 480, QStringLiteral("Confirmar")},
+        {K::Button, TESRON_MEMBER(BTPESQUISAR, Click), {}, 1440, 120, 1200, 480, QStringLiteral("&Pesquisar")},
+        {K::Button, TESRON_MEMBER(BTVOLTAR, Click), {}, 6840, 7900, 1500, 480, QStringLiteral("Voltar")},
+        {K::Button, TESRON_MEMBER(BTCONFIRMAR, Click), {}, 8460, 7900, 1500, 480, QStringLiteral("Confirmar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 120, 120, 1200, 480, QStringLiteral("&Sair")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 10080, 7900, 1500, 480, QStringLiteral("AJUDA")},
     });
@@ -82,13 +82,13 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
         c << Control{K::Field, n, acesso};
     c += QList<Control>{
         {K::Frame, Name(consulta, FRAPESQUISAR), t0, 60, 60, 11500, 5800, QStringLiteral("CONSULTA")},
-        {K::ComboBox, TESRON_MEMBER(CMBCSTESTOQUE), consulta, 120, 240, 2400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBCSTESTOQUE, Click, KeyPress), consulta, 120, 240, 2400, 315},
         {K::Label, TESRON_MEMBER(LBLESTOQUE), consulta, 2640, 240, 3000, 315},
         {K::Frame, TESRON_MEMBER(FRAESTOQUE), consulta, 5700, 120, 1920, 600, QStringLiteral("ESTOQUE")},
-        {K::Option, TESRON_MEMBER(OPTATUAL), QStringLiteral("FRAESTOQUE"), 60, 240, 880, 255, QStringLiteral("Atual")},
-        {K::Option, TESRON_MEMBER(OPTGERAL), QStringLiteral("FRAESTOQUE"), 980, 240, 880, 255, QStringLiteral("Geral")},
+        {K::Option, TESRON_MEMBER(OPTATUAL, Click), QStringLiteral("FRAESTOQUE"), 60, 240, 880, 255, QStringLiteral("Atual")},
+        {K::Option, TESRON_MEMBER(OPTGERAL, Click), QStringLiteral("FRAESTOQUE"), 980, 240, 880, 255, QStringLiteral("Geral")},
         {K::Label, {}, consulta, 7680, 60, 1500, 255, QStringLiteral("PRODUÇÃO")},
-        {K::ComboBox, TESRON_MEMBER(CmbProducao), consulta, 7680, 300, 1800, 315},
+        {K::ComboBox, TESRON_MEMBER(CmbProducao, Click), consulta, 7680, 300, 1800, 315},
         {K::Label, {}, consulta, 9600, 60, 1500, 255, QStringLiteral("ORDERNAR")},
         {K::ComboBox, TESRON_MEMBER(CMBORDEM), consulta, 9600, 300, 1700, 315},
         {K::Field, TESRON_MEMBER(LBLCPE), consulta},
@@ -97,18 +97,18 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
         {K::Frame, Name(codigo, FRACODIGOPECA), consulta, 120, 780, 11200, 900, QStringLiteral("INFORME O CODIGO E TECLE ENTER ")},
         {K::Frame, Name(procura, FRAPROCURA), consulta, 120, 780, 11200, 900, QStringLiteral("SELECIONE A OPÇÃO DESEJADA")},
         {K::Frame, Name(pn, FRAPNCLIENTE), consulta, 120, 780, 11200, 900, QStringLiteral("PARTNUMBER DO CLIENTE")},
-        {K::Option, TESRON_MEMBER(OPTCOMECA), grid, 120, 240, 1140, 255, QStringLiteral("COMEÇO")},
-        {K::Option, TESRON_MEMBER(OPTQQPARTE), grid, 1260, 240, 1380, 255, QStringLiteral("Q.Q PARTE")},
-        {K::Option, TESRON_MEMBER(OPTFIM), grid, 2660, 240, 700, 255, QStringLiteral("FIM")},
-        {K::Label, TESRON_MEMBER(LBLMNOME), grid, 3400, 240, 2400, 255, QStringLiteral("NOME DO PRODUTO")},
-        {K::TextBox, TESRON_MEMBER(TXTPESQUISA), grid, 3400, 500, 5700, 315},
-        {K::Label, TESRON_MEMBER(LBLLIMPARPESQUISA), grid, 9180, 530, 1900, 255, QStringLiteral("LIMPAR PESQUISA")},
-        {K::Label, TESRON_MEMBER(LBLMCODIGO), codigo, 120, 240, 1500, 255, QStringLiteral("CODIGO")},
-        {K::TextBox, TESRON_MEMBER(TXTCODIGOESTOQUE), codigo, 120, 500, 1215, 315, {}, 0, 25},
-        {K::TypingComboBox, TESRON_MEMBER(CMBPROCURAR), procura, 120, 360, 5000, 315},
-        {K::ComboBox, TESRON_MEMBER(CMBPARTN), pn, 120, 360, 4000, 315},
-        {K::TextBox, TESRON_MEMBER(TXTPNCLIENTE), pn, 4300, 360, 3000, 315},
-        {K::Existing, QStringLiteral("GRIDESTOQUE"), consulta, 120, 1740, 11200, 3960},
+        {K::Option, TESRON_MEMBER(OPTCOMECA, Click), grid, 120, 240, 1140, 255, QStringLiteral("COMEÇO")},
+        {K::Option, TESRON_MEMBER(OPTQQPARTE, Click), grid, 1260, 240, 1380, 255, QStringLiteral("Q.Q PARTE")},
+        {K::Option, TESRON_MEMBER(OPTFIM, Click), grid, 2660, 240, 700, 255, QStringLiteral("FIM")},
+        {K::Label, TESRON_MEMBER(LBLMNOME, Click), grid, 3400, 240, 2400, 255, QStringLiteral("NOME DO PRODUTO")},
+        {K::TextBox, TESRON_MEMBER(TXTPESQUISA, KeyPress), grid, 3400, 500, 5700, 315},
+        {K::Label, TESRON_MEMBER(LBLLIMPARPESQUISA, Click), grid, 9180, 530, 1900, 255, QStringLiteral("LIMPAR PESQUISA")},
+        {K::Label, TESRON_MEMBER(LBLMCODIGO, Click), codigo, 120, 240, 1500, 255, QStringLiteral("CODIGO")},
+        {K::TextBox, TESRON_MEMBER(TXTCODIGOESTOQUE, KeyPress), codigo, 120, 500, 1215, 315, {}, 0, 25},
+        {K::TypingComboBox, TESRON_MEMBER(CMBPROCURAR, Click, KeyPress), procura, 120, 360, 5000, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBPARTN, Click), pn, 120, 360, 4000, 315},
+        {K::TextBox, TESRON_MEMBER(TXTPNCLIENTE, KeyPress), pn, 4300, 360, 3000, 315},
+        {K::Existing, TESRON_MEMBER(GRIDESTOQUE, Click), consulta, 120, 1740, 11200, 3960},
 
         // Tab 1: the chosen product.
         {K::Frame, Name(produto, FRAPRODUTO), t1, 60, 60, 11500, 6600, QStringLiteral("DADOS DO ITEM SELECIONADO")},
@@ -140,8 +140,8 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
          QStringLiteral("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA EFETUAR UMA NOVA PESQUISA, OU TECLE "
                         "VOLTAR PARA RETORNAR AO FORMULARIO DE ORIGEM")},
         {K::Frame, Name(comServ, FRACOMSERV), produto, 8300, 5150, 3000, 600},
-        {K::Option, TESRON_MEMBER(OPTTIPO_COMERCIO), comServ, 120, 240, 1420, 255, QStringLiteral("COMERCIO")},
-        {K::Option, TESRON_MEMBER(OPTTIPO_SERVICO), comServ, 1620, 240, 1300, 255, QStringLiteral("SERVIÇO")},
+        {K::Option, TESRON_MEMBER(OPTTIPO_COMERCIO, Click), comServ, 120, 240, 1420, 255, QStringLiteral("COMERCIO")},
+        {K::Option, TESRON_MEMBER(OPTTIPO_SERVICO, Click), comServ, 1620, 240, 1300, 255, QStringLiteral("SERVIÇO")},
 
         // Tab 2: never offered.
         {K::Frame, TESRON_MEMBER(FRAFOTO), t2},
@@ -164,30 +164,7 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
     });
 
 
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
-    CMBCSTESTOQUE->KeyPress = [this](int& k) { CMBCSTESTOQUE_KeyPress(k); };
-    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
     connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] { TXTPESQUISA_Change(); });
-    LBLMNOME->Click = [this] { LBLMNOME_Click(); };
-    LBLMCODIGO->Click = [this] { LBLMCODIGO_Click(); };
-    LBLLIMPARPESQUISA->Click = [this] { LBLLIMPARPESQUISA_Click(); };
-    OPTCOMECA->Click = [this] { OPTCOMECA_Click(); };
-    OPTQQPARTE->Click = [this] { OPTQQPARTE_Click(); };
-    OPTFIM->Click = [this] { OPTFIM_Click(); };
-    TXTCODIGOESTOQUE->KeyPress = [this](int& k) { TXTCODIGOESTOQUE_KeyPress(k); };
-    CMBPROCURAR->Click = [this] { CMBPROCURAR_Click(); };
-    CMBPROCURAR->KeyPress = [this](int& k) { CMBPROCURAR_KeyPress(k); };
-    GRIDESTOQUE->Click = [this] { GRIDESTOQUE_Click(); };
-    TXTPNCLIENTE->KeyPress = [this](int& k) { TXTPNCLIENTE_KeyPress(k); };
-    OPTGERAL->Click = [this] { OPTGERAL_Click(); };
-    OPTATUAL->Click = [this] { OPTATUAL_Click(); };
-    CmbProducao->Click = [this] { CmbProducao_Click(); };
-    CMBPARTN->Click = [this] { CMBPARTN_Click(); };
-    OPTTIPO_COMERCIO->Click = [this] { OPTTIPO_COMERCIO_Click(); };
-    OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
 }
 
 // ---- Frame ----

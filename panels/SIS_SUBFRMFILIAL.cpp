@@ -163,12 +163,12 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL()
         {K::Field, TESRON_MEMBER(LBLCRS)},
         // Wide enough for a head office's name followed by " - MATRIZ E FILIAIS".
         {K::Frame, Name(frame, FRAFILIAL), {}, 120, 480, 8160, 1980},
-        {K::Option, TESRON_MEMBER(OPTMATRIZ), frame, 120, 300, 1500, 300, QStringLiteral("MATRIZ")},
-        {K::Option, TESRON_MEMBER(OPTFILIAL), frame, 1800, 300, 1500, 300, QStringLiteral("FILIAL")},
-        {K::Option, TESRON_MEMBER(OPTMATRIZFILIAL), frame, 3480, 300, 2160, 300, QStringLiteral("MATRIZ E FILIAIS")},
-        {K::TypingComboBox, TESRON_MEMBER(CMBRAZAO), frame, 120, 900, 7920, 315},
-        {K::Button, TESRON_MEMBER(BtConfirma), {}, 4800, 2640, 1620, 495, QStringLiteral("Confirmar")},
-        {K::Button, TESRON_MEMBER(BtCancela), {}, 6600, 2640, 1620, 495, QStringLiteral("Cancelar")},
+        {K::Option, TESRON_MEMBER(OPTMATRIZ, Click), frame, 120, 300, 1500, 300, QStringLiteral("MATRIZ")},
+        {K::Option, TESRON_MEMBER(OPTFILIAL, Click), frame, 1800, 300, 1500, 300, QStringLiteral("FILIAL")},
+        {K::Option, TESRON_MEMBER(OPTMATRIZFILIAL, Click), frame, 3480, 300, 2160, 300, QStringLiteral("MATRIZ E FILIAIS")},
+        {K::TypingComboBox, TESRON_MEMBER(CMBRAZAO, Click), frame, 120, 900, 7920, 315},
+        {K::Button, TESRON_MEMBER(BtConfirma, Click), {}, 4800, 2640, 1620, 495, QStringLiteral("Confirmar")},
+        {K::Button, TESRON_MEMBER(BtCancela, Click), {}, 6600, 2640, 1620, 495, QStringLiteral("Cancelar")},
     });
     OPTFILIAL->setValue(true);
     CMBRAZAO->setFont(bold);
@@ -181,12 +181,6 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL()
     setStates({{QStringLiteral("INICIAR"), {}, {OPTMATRIZ}, {BtCancela}, QString(), CMBRAZAO, {}, {},
                 {{FRAFILIAL, QStringLiteral("SELECIONE A FILIAL")}}}});
 
-    CMBRAZAO->Click = [this] { CMBRAZAO_Click(); };
-    OPTFILIAL->Click = [this] { OPTFILIAL_Click(); };
-    OPTMATRIZ->Click = [this] { OPTMATRIZ_Click(); };
-    OPTMATRIZFILIAL->Click = [this] { OPTMATRIZFILIAL_Click(); };
-    BtConfirma->Click = [this] { BtConfirma_Click(); };
-    BtCancela->Click = [this] { BtCancela_Click(); };
 
 }
 

@@ -49,8 +49,6 @@ COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA()
     buildControls();
     declareStates();
 
-    CMBTIPOSCPRA->Click = [this] { CMBTIPOSCPRA_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     // Quantities take digits and the decimal comma; pasted text is held to the same, as long as
     // the boxes show whole.
     for (ui::TextBox* q : {TXTQTDE, TXTQTDENOVA}) {
@@ -60,21 +58,8 @@ COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA()
     TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), TXTNUMERO));
     TXTNUMERO->setMaxLength(9);
     TXTJUSTIFICATIVA->setMaxLength(255);
-    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    TESRON_ON(Click, GRIDPEDIDO, GRIDDADOS);
 
-    BTSALVAR->Click = [this] { BTSALVAR_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTEXCLUIR->Click = [this] { BTEXCLUIR_Click(); };
-    BTANULAR->Click = [this] { BTANULAR_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
-    BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
-    BtReprovar->Click = [this] { BtReprovar_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
-    BTSTATUSCOMPRA->Click = [this] { BTSTATUSCOMPRA_Click(); };
     // The stock-item form and the stock query belong to the stock module.
     ui::rest(BTESTOQUE, ui::otherModule(QStringLiteral("ESTOQUE")));
     ui::rest(BTCSTESTOQUE, ui::otherModule(QStringLiteral("ESTOQUE")));
@@ -121,7 +106,7 @@ void COMPRA_FRMSOLICITACOMPRA::buildControls() {
     field("STATUS DO PEDIDO", TESRON_MEMBER(CMBSTATUSSCPRA), h, 6360, 240, 2400, K::ComboBox);
     field("SOLICITANTE", TESRON_MEMBER(LBLCOMPRADOR), h, 120, 900, 3600);
     field("TIPO DE SCPRA", TESRON_MEMBER(LBLTIPOSCPRA), h, 3840, 900, 4920);
-    l << Control{K::ComboBox, TESRON_MEMBER(CMBTIPOSCPRA), h, 3840, 1155, 4920, 315};
+    l << Control{K::ComboBox, TESRON_MEMBER(CMBTIPOSCPRA, Click), h, 3840, 1155, 4920, 315};
     field("DEPARTAMENTO", TESRON_MEMBER(LBLDEPARTAMENTO), h, 120, 1560, 3600);
     field("TIPO DE ESTOQUE", TESRON_MEMBER(LBLTIPODEESTOQUE), h, 3840, 1560, 4260);
     l << Control{K::Box, TESRON_MEMBER(LBLCODESTQ), h, 8160, 1815, 600, 315};
@@ -206,14 +191,14 @@ void COMPRA_FRMSOLICITACOMPRA::buildControls() {
     // The buttons, in slots of the bottom row.
     struct B { Name name; const char* caption; const char* tip; int slot; };
     const B buttons[] = {
-        {TESRON_MEMBER(BTIMPRIMIR), "Im&primir", "IMPRIMI O PEDIDO SELECIONADO", 1},   {TESRON_MEMBER(BTCONFIRMAR), "Confirmar", "", 1},
-        {TESRON_MEMBER(BTAPROVAR), "Apro&var", "", 2},                                   {TESRON_MEMBER(BtAlterar), "Alterar Item", "ALTERA UM ITEM DO PEDIDO", 2},
-        {TESRON_MEMBER(BtReprovar), "&Reprovar", "", 3},                                 {TESRON_MEMBER(BTEXCLUIR), "Excluir Item", "EXCLUI UM ITEM DO PEDIDO", 3},
-        {TESRON_MEMBER(BTENCERRARPEDIDO), "&Encerrar Pedido", "HABILITA VOCE A ENCERRAR O PEDIDO", 3},
-        {TESRON_MEMBER(BTSTATUSCOMPRA), "&STATUS Compra", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO", 4},
-        {TESRON_MEMBER(BTSALVAR), "&Salvar", "", 4},                                     {TESRON_MEMBER(BTESTOQUE), "ESTOQUE", "", 4},
-        {TESRON_MEMBER(BTANULAR), "ANULAR", "", 4},                                      {TESRON_MEMBER(BtConcluir), "Conclui&r", "", 4},
-        {TESRON_MEMBER(BtAbortar), "ABORTAR", "", 6},
+        {TESRON_MEMBER(BTIMPRIMIR, Click), "Im&primir", "IMPRIMI O PEDIDO SELECIONADO", 1},   {TESRON_MEMBER(BTCONFIRMAR, Click), "Confirmar", "", 1},
+        {TESRON_MEMBER(BTAPROVAR, Click), "Apro&var", "", 2},                                   {TESRON_MEMBER(BtAlterar, Click), "Alterar Item", "ALTERA UM ITEM DO PEDIDO", 2},
+        {TESRON_MEMBER(BtReprovar, Click), "&Reprovar", "", 3},                                 {TESRON_MEMBER(BTEXCLUIR, Click), "Excluir Item", "EXCLUI UM ITEM DO PEDIDO", 3},
+        {TESRON_MEMBER(BTENCERRARPEDIDO, Click), "&Encerrar Pedido", "HABILITA VOCE A ENCERRAR O PEDIDO", 3},
+        {TESRON_MEMBER(BTSTATUSCOMPRA, Click), "&STATUS Compra", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO", 4},
+        {TESRON_MEMBER(BTSALVAR, Click), "&Salvar", "", 4},                                     {TESRON_MEMBER(BTESTOQUE), "ESTOQUE", "", 4},
+        {TESRON_MEMBER(BTANULAR, Click), "ANULAR", "", 4},                                      {TESRON_MEMBER(BtConcluir, Click), "Conclui&r", "", 4},
+        {TESRON_MEMBER(BtAbortar, Click), "ABORTAR", "", 6},
     };
     for (const B& b : buttons)
         l << Control{K::Button, b.name, {}, slot(b.slot), kSlotTop, kSlotWidth, kSlotHeight, QString::fromUtf8(b.caption)};
@@ -249,7 +234,7 @@ void COMPRA_FRMSOLICITACOMPRA::buildControls() {
     l << Control{K::Frame, TESRON_MEMBER(FRAPESQUISA), QStringLiteral("TABPESQUISA/0"), 60, 60, 11400, 4680}
       << Control{K::Frame, TESRON_MEMBER(FRACONTROLE), QStringLiteral("FRAPESQUISA"), 120, 240, 4200, 900}
       << Control{K::Label, QStringLiteral("LBLCAP_TXTNUMERO"), QStringLiteral("FRACONTROLE"), 120, 420, 900, 255, QStringLiteral("SCPRA")}
-      << Control{K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRACONTROLE"), 1080, 390, 2880, 315, {}, 4};
+      << Control{K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), QStringLiteral("FRACONTROLE"), 1080, 390, 2880, 315, {}, 4};
     const char* const filtros[][2] = {{"FRARELATORIO", "Opçoes de Relatorio"}, {"FRASCOMPRA", ""}, {"FRADATAS", "TEMPO"},
                                       {"FRAPRODUTO", "ESTOQUE"}, {"FRAPRODUTO_SELECIONADO", ""}};
     for (int i = 0; i < 5; ++i)

@@ -124,7 +124,6 @@ COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER()
     buildControls();
     declareStates();
 
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,25}")), TXTNUMERO));
     TXTNUMERO->setMaxLength(25);
     TXTNUMERO->setAlignment(Qt::AlignCenter);
@@ -155,22 +154,8 @@ COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER()
     };
     CHKPERCENTUAL->Click = [this] { CALCULAR_VALOR(); };
 
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BTSALVAR->Click = [this] { BTSALVAR_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTEXCLUIR->Click = [this] { BTEXCLUIR_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    TESRON_ON(Click, GRIDDADOS, GRIDRELDADOS);
     BtVoltar->Click = [this] { BTVOLTAR_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-    BTINCLUIR->Click = [this] { BTINCLUIR_Click(); };
-    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
     // The stock form belongs to the stock module.
     ui::rest(BTPECA, ui::otherModule(QStringLiteral("ESTOQUE")));
 
@@ -186,19 +171,19 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     const B buttons[] = {
         {TESRON_MEMBER(BTPECA), "&Estoque", 120, ""},
         {TESRON_MEMBER(BtVoltar), "&Voltar", 2160, ""},
-        {TESRON_MEMBER(BTINCLUIR), "&Incluir", 3240, "INCLUI UM ITEM NO PEDIDO"},
+        {TESRON_MEMBER(BTINCLUIR, Click), "&Incluir", 3240, "INCLUI UM ITEM NO PEDIDO"},
         {TESRON_MEMBER(BtVer), "Ver", 4320, ""},
-        {TESRON_MEMBER(BtConcluir), "Concluir ", 4320, "CONCLUI A ETAPA EM ANDAMENTO"},
-        {TESRON_MEMBER(BTSALVAR), "&Salvar", 6480, ""},
-        {TESRON_MEMBER(BtAlterar), "ALTERAR", 6480, "ALTERA UM ITEM DO PEDIDO"},
+        {TESRON_MEMBER(BtConcluir, Click), "Concluir ", 4320, "CONCLUI A ETAPA EM ANDAMENTO"},
+        {TESRON_MEMBER(BTSALVAR, Click), "&Salvar", 6480, ""},
+        {TESRON_MEMBER(BtAlterar, Click), "ALTERAR", 6480, "ALTERA UM ITEM DO PEDIDO"},
         {TESRON_MEMBER(BTCARREGARRAZAO), "Selecionar Razão", 6480, "SELECIONA  A RAZAO ,E DA INICIO AO PROCESSO "},
-        {TESRON_MEMBER(BTEXCLUIR), "EXCLUIR", 7560, "EXCLUI UM ITEM DO PEDIDO"},
+        {TESRON_MEMBER(BTEXCLUIR, Click), "EXCLUIR", 7560, "EXCLUI UM ITEM DO PEDIDO"},
         {TESRON_MEMBER(BTLIBERAR), "&Liberar", 7560, "PERMITE LIBERAR O PEDIDO SELECIONADO"},
-        {TESRON_MEMBER(BTENCERRARPEDIDO), "&Encerrar Pedido", 7560, "HABILITA VOCE A ENCERRAR O PEDIDO"},
-        {TESRON_MEMBER(BTESTORNAR), "Estornar", 8640, "ESTORNA O DOCUMENTO SELECIONADO"},
-        {TESRON_MEMBER(BTREIMPRIMIR), "Reimprimir", 8640, "REIMPRIMI O DOCUMENTO SELECIONADO"},
+        {TESRON_MEMBER(BTENCERRARPEDIDO, Click), "&Encerrar Pedido", 7560, "HABILITA VOCE A ENCERRAR O PEDIDO"},
+        {TESRON_MEMBER(BTESTORNAR, Click), "Estornar", 8640, "ESTORNA O DOCUMENTO SELECIONADO"},
+        {TESRON_MEMBER(BTREIMPRIMIR, Click), "Reimprimir", 8640, "REIMPRIMI O DOCUMENTO SELECIONADO"},
         // Beside "Sair", which the change state shows at 10920.
-        {TESRON_MEMBER(BtAbortar), "ABORTAR", 4320, "PERMITI ABORTAR O PROCESSO"},
+        {TESRON_MEMBER(BtAbortar, Click), "ABORTAR", 4320, "PERMITI ABORTAR O PROCESSO"},
     };
     // The reversal's slot is wider: "Reimprimir" is one word longer than a square button.
     for (const B& b : buttons)
@@ -211,11 +196,11 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     l << Control{K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")}
       << Control{K::Existing, QStringLiteral("LBLSELECAO"), QStringLiteral("FRAOPCAO"), 120, 240, 5295, 300}
       << Control{K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 600, 5295, 315, {}, 1}
-      << Control{K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 960, 1935, 315, {}, 2}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), QStringLiteral("FRAOPCAO"), 120, 960, 1935, 315, {}, 2}
       << Control{K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5520, 240, 6015, 885}
       << Control{K::Frame, TESRON_MEMBER(FRADADOS), QStringLiteral("FRAOPCAO"), 5520, 240, 6015, 975, QStringLiteral("INFORME O NUMERO E TECLE ENTER")}
       << Control{K::Label, TESRON_MEMBER(LBLMOSTRAR), QStringLiteral("FRADADOS"), 120, 420, 1200, 300, QStringLiteral("NR SCPRA")}
-      << Control{K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRADADOS"), 1380, 240, 4500, 630, {}, 3, 25};
+      << Control{K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), QStringLiteral("FRADADOS"), 1380, 240, 4500, 630, {}, 3, 25};
     for (const Name& n : {TESRON_MEMBER(LBLENTRFORN), TESRON_MEMBER(LBLNATUREZAOP), TESRON_MEMBER(LBLRECEBIMENTO), TESRON_MEMBER(LBLnCPRA), TESRON_MEMBER(LBLRMR), TESRON_MEMBER(LBLC_PECA)})
         l << Control{K::Field, n, QStringLiteral("FRAOPCAO")};
     l << Control{K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 120, 1200, 11655, 1335}
@@ -394,9 +379,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     // Tab 5: the reversal.
     const QString r5 = QStringLiteral("FRAESTORNAR");
     l << Control{K::Frame, Name(r5, FRAESTORNAR), QStringLiteral("TABGERAL/5"), 60, 60, fw, fh, QStringLiteral("JUSTIFICATIVA")}
-      << Control{K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA), r5, 120, 240, 4935, 315, {}, 30}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA, Click, KeyPress), r5, 120, 240, 4935, 315, {}, 30}
       << Control{K::Label, QStringLiteral("LBLESTORNO"), r5, 5280, 270, 1500, 240, QStringLiteral("ESTORNO")}
-      << Control{K::Check, TESRON_MEMBER(CHKESTORNO), r5, 120, 1920, 6000, 315, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 32}
+      << Control{K::Check, TESRON_MEMBER(CHKESTORNO, Click), r5, 120, 1920, 6000, 315, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 32}
       << Control{K::Label, QStringLiteral("LBLMSGESTORNO"), r5, 120, 2340, 11055, 1380,
                  QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE "
                                 ",DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS "

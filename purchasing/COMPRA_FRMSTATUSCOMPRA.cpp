@@ -28,7 +28,7 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA()
     TABPESQUISA->setTwips(60, 60, 11460, 5100);
     using K = Kind;
     QList<Control> l;
-    l << Control{K::Button, TESRON_MEMBER(BTPESQUISAR), {}, 8640, 0, 1000, 1000, QStringLiteral("&Pesquisar")}
+    l << Control{K::Button, TESRON_MEMBER(BTPESQUISAR, Click), {}, 8640, 0, 1000, 1000, QStringLiteral("&Pesquisar")}
       << Control{K::Existing, QStringLiteral("BTCANCELAR"), {}, 8640, 0, 1000, 1000, QStringLiteral("&Cancelar")}
       << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, 9720, 0, 1000, 1000, QStringLiteral("Ajuda")}
       << Control{K::Existing, QStringLiteral("BtSair"), {}, 10800, 0, 1000, 1000, QStringLiteral("&Sair")}
@@ -66,8 +66,7 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA()
     FRASTATUS_VANTORIS->setVisible(false);
     control<ui::Frame>(QStringLiteral("Line1"))->setFlat(true);
     LBLSELECAO->setVisible(true);
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    GRIDCONSULTA->Click = [this] { GRIDCONSULTA_Click(); };
+    TESRON_ON(Click, GRIDCONSULTA);
     addActionButton(BTPESQUISAR);
     addPanel(FRAOPCAO);
     addPanel(TABGERAL);

@@ -100,7 +100,7 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA()
                           "LBLTIPODEFEITOFV"})
         L(QString::fromLatin1(n));
     TXTLAUDO = new ui::TextArea(QStringLiteral("TXTLAUDO"), FRALAUDO, falha::kObservacaoMax);
-    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDNOTA"), products), Control::inBox(K::Existing, QStringLiteral("TXTLAUDO"), report)});
+    setControls({Control::inBox(K::Existing, TESRON_MEMBER(GRIDNOTA, Click), products), Control::inBox(K::Existing, QStringLiteral("TXTLAUDO"), report)});
 
     buildReceiptPages();
     buildSearchPage();
@@ -142,13 +142,13 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA()
 
     // Buttons: the screen's row above the frame's help line and its three buttons.
     setControls({
-        {K::Button, TESRON_MEMBER(BTVISTO), {}, 60, 7320, 1500, 450, QStringLiteral("&Visto")},
-        {K::Button, TESRON_MEMBER(BTENCERRARPEDIDO), {}, 1620, 7320, 1500, 450, QStringLiteral("&Encerrar ")},
-        {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 3180, 7320, 1500, 450, QStringLiteral("&Pesquisar")},
-        {K::Button, TESRON_MEMBER(BTINICIAR), {}, 4740, 7320, 1200, 450, QStringLiteral("INICIAR")},
-        {K::Button, TESRON_MEMBER(BTESTORNAR), {}, 4740, 7320, 1200, 450, QStringLiteral("Estornar")},
-        {K::Button, TESRON_MEMBER(BTRCSTAAF), {}, 6000, 7320, 2880, 450, QStringLiteral("Consultas A.Falha")},
-        {K::Button, TESRON_MEMBER(BTRELVELDO), {}, 9000, 7320, 2940, 450, QStringLiteral("Relatorios VELDO")},
+        {K::Button, TESRON_MEMBER(BTVISTO, Click), {}, 60, 7320, 1500, 450, QStringLiteral("&Visto")},
+        {K::Button, TESRON_MEMBER(BTENCERRARPEDIDO, Click), {}, 1620, 7320, 1500, 450, QStringLiteral("&Encerrar ")},
+        {K::Existing, TESRON_MEMBER(BTPESQUISAR, Click), {}, 3180, 7320, 1500, 450, QStringLiteral("&Pesquisar")},
+        {K::Button, TESRON_MEMBER(BTINICIAR, Click), {}, 4740, 7320, 1200, 450, QStringLiteral("INICIAR")},
+        {K::Button, TESRON_MEMBER(BTESTORNAR, Click), {}, 4740, 7320, 1200, 450, QStringLiteral("Estornar")},
+        {K::Button, TESRON_MEMBER(BTRCSTAAF, Click), {}, 6000, 7320, 2880, 450, QStringLiteral("Consultas A.Falha")},
+        {K::Button, TESRON_MEMBER(BTRELVELDO, Click), {}, 9000, 7320, 2940, 450, QStringLiteral("Relatorios VELDO")},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 60, 7860, 7740, 600},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 7920, 7860, 1260, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9240, 7860, 1260, 600, QStringLiteral("&Cancelar")},
@@ -168,28 +168,15 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA()
                           "LBLCOBRA", "LBLTIPO_RS", "LBLNDF", "LBLTIPOEQUIPA", "LBLRAZAOSOCIAL", "LBLSitRMERC"})
         L(QString::fromLatin1(n));
 
-    CMBINSPECAO->Click = [this] { CMBINSPECAO_Click(); };
-    CMBMOTIVODEV->Click = [this] { CMBMOTIVODEV_Click(); };
-    CMBRESTRICAO->Click = [this] { CMBRESTRICAO_Click(); };
-    CMBRMA->Click = [this] { CMBRMA_Click(); };
-    CMBACAO->Click = [this] { CMBACAO_Click(); };
+    TESRON_ON(Click, CMBRESTRICAO);
     // Lists that are picked from, never typed into.
     for (auto [list, proc] : {std::pair{CMBINSPECAO, "CMBINSPECAO_KeyPress"}, {CMBMOTIVODEV, "CMBMOTIVODEV_KeyPress"},
                               {CMBOPCAO, "CMBOPCAO_KeyPress"}, {CMBRESTRICAO, "CMBRESTRIÇÃO_KeyPress"}, {CMBSEL, "CMBSEL_KeyPress"}}) {
         const QString name = QString::fromUtf8(proc);
         list->KeyPress = [this, name](int& k) { this->proc(name, [&] { k = 0; }); };
     }
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     // As its help line says, a double click opens the note (a single click only points at it).
     GRIDDADOS->DblClick = [this] { GRIDDADOS_Click(); };
-    GRIDNOTA->Click = [this] { GRIDNOTA_Click(); };
-    BTVISTO->Click = [this] { BTVISTO_Click(); };
-    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BTRELVELDO->Click = [this] { BTRELVELDO_Click(); };
-    BTRCSTAAF->Click = [this] { BTRCSTAAF_Click(); };
-    BTINICIAR->Click = [this] { BTINICIAR_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     MNU_ANALISE.add(QStringLiteral("MANUTENÇÃO ANALISE FALHA"), [this] { MNU_REPARO_Click(); });
 
 
@@ -289,13 +276,13 @@ void MORVAN_FRMANALISEFALHA::buildInspectionPage() {
         Control::inCell(K::Label, QStringLiteral("LBLT_FC_DT_HR_INSP"), insp, 0, 0, QStringLiteral("INSPECIONADO POR")),
         Control::inCell(K::Box, TESRON_MEMBER(LBLFC_DT_HR_INSP), insp, 0, 1, {}, 3),
         Control::inCell(K::Label, QStringLiteral("LBLT_INSPECAO"), insp, 1, 0, QStringLiteral("P.I")),
-        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBINSPECAO), insp, 1, 1),
+        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBINSPECAO, Click), insp, 1, 1),
         Control::inCell(K::ColumnLayout, alternatives, insp, 2, 0, {}, 4),
         Control::inBox(K::Frame, Name(help, FRAINSPECAO_AJUDA), alternatives, QStringLiteral("AJUDA")),
         Control::inBox(K::Label, QStringLiteral("LBLAJUDA_INSPECAO"), help, kAjudaInspecao),
         Control::inBox(K::Frame, Name(report, FRAINSPECAO_LAUDO), alternatives, QStringLiteral("LAUDO DA INSPEÇÃO VISUAL")),
         Control::inCell(K::Label, QStringLiteral("LBLT_MOTIVODEV"), report, 0, 0, QStringLiteral("MOTIVO RECUSA DA INSPEÇÃO VISUAL")),
-        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBMOTIVODEV), report, 0, 1),
+        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBMOTIVODEV, Click), report, 0, 1),
         Control::inCell(K::Label, QStringLiteral("LBLT_RESTRICAO"), report, 1, 0, QStringLiteral("RESTRIÇÃO")),
         Control::inCell(K::ComboBox, Name(QStringLiteral("CMBRESTRIÇÃO"), CMBRESTRICAO), report, 1, 1),
         Control::inCell(K::Field, TESRON_MEMBER(LBLMPNCORRETO), report, 2, 0, QStringLiteral("PN CORRETO")),
@@ -303,7 +290,7 @@ void MORVAN_FRMANALISEFALHA::buildInspectionPage() {
         Control::inBox(K::Frame, Name(sale, FRAGVDA), alternatives, QStringLiteral("INSPEÇÃO VISUAL GARANTIA DE VENDA")),
         Control{K::RowLayout, QStringLiteral("LAYGVDA"), sale},
         Control::inBox(K::Label, QStringLiteral("LBLT_ACAO"), QStringLiteral("LAYGVDA"), QStringLiteral("AÇÃO A SER TOMADA")),
-        Control::inBox(K::TypingComboBox, TESRON_MEMBER(CMBACAO), QStringLiteral("LAYGVDA"), {}, 1),
+        Control::inBox(K::TypingComboBox, TESRON_MEMBER(CMBACAO, Click), QStringLiteral("LAYGVDA"), {}, 1),
     });
     addPanel(FRAINSPECAO);
     CMBINSPECAO->setMinimumWidth(ui::twips(2400));
@@ -378,7 +365,7 @@ void MORVAN_FRMANALISEFALHA::buildSearchPage() {
     setControls({
         {K::Frame, Name(search, FRAPESQUISA), QStringLiteral("TABGERAL/6"), 60, 60, 7440, 5820, QStringLiteral("PESQUISA DETALHADA")},
         {K::Label, QStringLiteral("LBLT_NUMERO"), search, 120, 330, 2160, 255, QStringLiteral("ORDEM DE SERVIÇO")},
-        {K::TextBox, TESRON_MEMBER(TXTNUMERO), search, 2340, 270, 1380, 345, {}, 0, 10},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), search, 2340, 270, 1380, 345, {}, 0, 10},
         {K::Label, QStringLiteral("LBLT_ORDENAR"), search, 3840, 330, 960, 255, QStringLiteral("ORDENAR")},
         {K::ComboBox, TESRON_MEMBER(CMBORDENAR), search, 4800, 270, 2460, 345},
     });
@@ -402,7 +389,7 @@ void MORVAN_FRMANALISEFALHA::buildSearchPage() {
     const QString lastro = QStringLiteral("FRALASTROIBM");
     setControls({
         Control::inCell(K::Label, QStringLiteral("LBLT_RMA_NUMBER"), lastro, 0, 0, QStringLiteral("RMA NUMBER"), 2),
-        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBRMA), lastro, 1, 0, {}, 2),
+        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBRMA, Click), lastro, 1, 0, {}, 2),
     });
     TXTSPGIBM = new ui::MaskEdBox(QStringLiteral("TXTSPGIBM"), FRALASTROIBM, QStringLiteral("##/##"));
     setControls({

@@ -60,7 +60,7 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA()
     setControls({
         {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 0, 11880, 840, QStringLiteral("RELATORIOS VELDO")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 360, 5600, 315},
-        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 5880, 360, 5880, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), QStringLiteral("FRAOPCAO"), 5880, 360, 5880, 315},
     });
     addPanel(FRAOPCAO);
     addPanel(CMBOPCAO);
@@ -89,11 +89,11 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA()
     const QString options = QStringLiteral("FRARELATORIO");
     QList<Control> optionRows{
         {K::Frame, Name(options, FRARELATORIO), QStringLiteral("FRAPESQUISA"), 7120, 1300, 4500, 2400, QStringLiteral("Opções do Relatorio")},
-        {K::Option, TESRON_MEMBER(OPTANALITICO), options, 120, 300, 1500, 300, QStringLiteral("Analitico")},
+        {K::Option, TESRON_MEMBER(OPTANALITICO, Click), options, 120, 300, 1500, 300, QStringLiteral("Analitico")},
         {K::Option, TESRON_MEMBER(OPTSINTETICO), options, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
     };
     const struct { Name name; const char* caption; int top; } lists[] = {
-        {TESRON_MEMBER(CMBGRID), "Grid", 700}, {TESRON_MEMBER(CMBRELATORIO), "Relatorio", 1100}, {TESRON_MEMBER(CMBORDENAR), "Ordenar Por", 1500}};
+        {TESRON_MEMBER(CMBGRID), "Grid", 700}, {TESRON_MEMBER(CMBRELATORIO), "Relatorio", 1100}, {TESRON_MEMBER(CMBORDENAR, Click), "Ordenar Por", 1500}};
     for (const auto& r : lists) {
         optionRows << Control{K::Label, QStringLiteral("LBLT_") + r.name.mid(3), options, 120, r.top + 40, 1300, 255, QString::fromUtf8(r.caption)}
                    << Control{K::ComboBox, r.name, options, 1500, r.top, 2880, 315};
@@ -234,11 +234,11 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA()
     ui::placeTwips(BTPESQUISAR, 60, 7620, 1200, 450);
     addActionButton(BTPESQUISAR);
     setControls({
-        {K::Button, TESRON_MEMBER(BtImp), {}, 1320, 7620, 1200, 450, QStringLiteral("&Imprimir")},
-        {K::Button, TESRON_MEMBER(BTEXCEL), {}, 2580, 7620, 1200, 450, QStringLiteral("&Exportar")},
+        {K::Button, TESRON_MEMBER(BtImp, Click), {}, 1320, 7620, 1200, 450, QStringLiteral("&Imprimir")},
+        {K::Button, TESRON_MEMBER(BTEXCEL, Click), {}, 2580, 7620, 1200, 450, QStringLiteral("&Exportar")},
         {K::Button, TESRON_MEMBER(BTCSTA), {}, 4560, 7620, 1700, 450, QStringLiteral("Csta VELDO")},
-        {K::Button, TESRON_MEMBER(BTESTATISTICA_VELDO), {}, 6320, 7620, 1900, 450, QStringLiteral("Estatistica VELDO")},
-        {K::Button, TESRON_MEMBER(BTESTATISTICA_AF), {}, 8280, 7620, 1900, 450, QStringLiteral("Estatistica A.Falha")},
+        {K::Button, TESRON_MEMBER(BTESTATISTICA_VELDO, Click), {}, 6320, 7620, 1900, 450, QStringLiteral("Estatistica VELDO")},
+        {K::Button, TESRON_MEMBER(BTESTATISTICA_AF, Click), {}, 8280, 7620, 1900, 450, QStringLiteral("Estatistica A.Falha")},
         {K::Button, TESRON_MEMBER(BTFICHA), {}, 10240, 7620, 1700, 450, QStringLiteral("Ficha Tecnica")},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 60, 8160, 7800, 600},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 8160, 1200, 600, QStringLiteral("&Ajuda")},
@@ -258,17 +258,9 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA()
          {}, {{TABGERAL, {T_PESQUISA, T_DETALHES}, T_PESQUISA}}},
     });
 
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBOPCAO->KeyPress = [this](int& k) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&] { k = 0; }); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    CMBPRAZO->Click = [this] { CMBPRAZO_Click(); };
-    OPTANALITICO->Click = [this] { OPTANALITICO_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BtImp->Click = [this] { BtImp_Click(); };
-    BTEXCEL->Click = [this] { BTEXCEL_Click(); };
+    TESRON_ON(Click, CMBPRAZO, BTPESQUISAR);
     BTCSTA->Click = [this] { hostproc::BTCSTA_Click(*this); };
-    BTESTATISTICA_VELDO->Click = [this] { BTESTATISTICA_VELDO_Click(); };
-    BTESTATISTICA_AF->Click = [this] { BTESTATISTICA_AF_Click(); };
     BTFICHA->Click = [this] { proc(QStringLiteral("BTFICHA_Click"), [] {}); };
     host.switchTabOff = [this](int t) { TABGERAL->setTabVisible_(t, false); };
 

@@ -184,7 +184,7 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
                               QStringLiteral("REPROVAÇÃO DO VELDO - INFORME O MOTIVO DA REPROVAÇÃO DO PRODUTO E A OBSERVAÇÃO DA REPROVAÇÃO E TECLE CONFIRMAR PARA ENCERRAR O PROCESSO ,CASO DESEJE ABORTAR A OPERAÇÃO TECLE CANCELAR"),
                               3)
            << Control::inCell(K::Label, QStringLiteral("LBLT_MOTIVO"), reject, 1, 0, QStringLiteral("MOTIVO DA REPROVAÇÃO"))
-           << Control::inCell(K::ComboBox, TESRON_MEMBER(CMBMOTIVOREPROVA), reject, 1, 1)
+           << Control::inCell(K::ComboBox, TESRON_MEMBER(CMBMOTIVOREPROVA, Click), reject, 1, 1)
            << Control::inCell(K::Label, QStringLiteral("LBLCODMREPROVA"), reject, 1, 2)
            << Control::inCell(K::Label, QStringLiteral("LBLT_OBSREPROVA"), reject, 2, 0, QStringLiteral("OBSERVAÇÃO DO TESSIRONDO"))
            << Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBSERVREPROVADO), reject, 2, 1, {}, 2);
@@ -240,9 +240,9 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
         Control::inBox(K::Existing, QStringLiteral("GRIDRELSERVICO"), lab),
         Control::inBox(K::Existing, QStringLiteral("GRIDFICHATEC"), lab),
         Control::inBox(K::Existing, QStringLiteral("GRIDAUDITAR"), auditing),
-        Control::inBox(K::Existing, QStringLiteral("GRIDPRODUTOS"), lot),
+        Control::inBox(K::Existing, TESRON_MEMBER(GRIDPRODUTOS, Click), lot),
         Control::inBox(K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), lot),
-        Control::inBox(K::Existing, QStringLiteral("GRIDDADOS"), result),
+        Control::inBox(K::Existing, TESRON_MEMBER(GRIDDADOS, Click), result),
         Control::inBox(K::Label, TESRON_MEMBER(LBLITENSELECIONADOS_OS), result),
     });
     // Tab 8: reversal and search, each frame placed on the tab below.
@@ -250,27 +250,27 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
                   protocol = QStringLiteral("FRAPESQUISA_RMR");
     QList<Control> tab8{
         Control::inBox(K::Frame, reversal, QStringLiteral("TABGERAL/8"), QStringLiteral("JUSTIFICATIVA")),
-        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA), reversal, 0, 0),
+        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA, Click), reversal, 0, 0),
         Control::inCell(K::Label, QStringLiteral("LBLCES"), reversal, 0, 1),
         Control::inCell(K::TextBox, TESRON_MEMBER(TXTJUSTIFICATIVA), reversal, 1, 0, {}, 2),
         Control::inCell(K::Label, QStringLiteral("LBLMSGESTORNO"), reversal, 2, 0,
                         QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"),
                         2),
-        Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO), reversal, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 2),
+        Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO, Click), reversal, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 2),
     };
     int c8 = 0;
     for (const char* nm : {"LBLREGESTORNO", "LBLCTRLEESTORNO", "LBLNRCTRLESTORNO", "LBLTABELA", "LBLCAMPO", "LBLINFORMACAO"})
         tab8 << Control::inCell(K::Field, QString::fromLatin1(nm), reversal, 4, c8++);
     tab8 << Control::inBox(K::Frame, searching, QStringLiteral("TABGERAL/8"), QStringLiteral("PESQUISA"))
          << Control::inBox(K::Frame, key, searching, QStringLiteral("NR OS"))
-         << Control::inCell(K::Option, TESRON_MEMBER(OPTOS), key, 0, 0, QStringLiteral("OS"))
-         << Control::inCell(K::Option, TESRON_MEMBER(OPTCTRLI), key, 0, 1, QStringLiteral("CTRLI"))
-         << Control::inCell(K::Option, TESRON_MEMBER(OPTSERIE), key, 0, 2, QStringLiteral("SERIE"))
+         << Control::inCell(K::Option, TESRON_MEMBER(OPTOS, Click), key, 0, 0, QStringLiteral("OS"))
+         << Control::inCell(K::Option, TESRON_MEMBER(OPTCTRLI, Click), key, 0, 1, QStringLiteral("CTRLI"))
+         << Control::inCell(K::Option, TESRON_MEMBER(OPTSERIE, Click), key, 0, 2, QStringLiteral("SERIE"))
          << Control::inCell(K::Label, TESRON_MEMBER(LBLMSGOS), key, 1, 0, {}, 3)
          << Control::inCell(K::Label, TESRON_MEMBER(LBLMOSTRAOS), key, 2, 0, orderkey::kind(QStringLiteral("OS"))->label)
-         << Control::inCell(K::TextBox, TESRON_MEMBER(TXTNUMERO), key, 2, 1, {}, 2)
+         << Control::inCell(K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), key, 2, 1, {}, 2)
          << Control::inBox(K::Frame, protocol, searching, QStringLiteral("RMR"))
-         << Control::inBox(K::TextBox, TESRON_MEMBER(TXTRMR), protocol)
+         << Control::inBox(K::TextBox, TESRON_MEMBER(TXTRMR, KeyPress, LostFocus), protocol)
          << Control::inBox(K::Label, TESRON_MEMBER(LBLMSG), protocol, QStringLiteral("E OBRIGATORIO INFORMAR O CLIENTE E O PN_CLIENTE"));
     setControls(tab8);
     FRAESTORNAR = frame(reversal);
@@ -312,34 +312,25 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     // keep their places among the side buttons.
     setControls({
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 5580, 60, 6360, 800},
-        {K::Button, QStringLiteral("BTAPROVAR"), {}, 60, 7470, 1500, 450, QStringLiteral("Apro&var")},
-        {K::Button, QStringLiteral("BtReprovar"), {}, 1620, 7470, 1500, 450, QStringLiteral("&Reprovar")},
-        {K::Button, QStringLiteral("BtConcluir"), {}, 3180, 7470, 1500, 450, QStringLiteral("C&oncluir")},
-        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 4740, 7470, 1500, 450, QStringLiteral("Confirmar")},
-        {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 6300, 7470, 1500, 450},
-        {K::Button, QStringLiteral("BTOS"), {}, 60, 8160, 2310, 420, QStringLiteral("&Detalhe")},
-        {K::Button, QStringLiteral("BTRELVELDO"), {}, 2430, 8160, 2310, 420, QStringLiteral("Relatorios VELDO")},
-        {K::Button, QStringLiteral("BTRELATORIOSERV"), {}, 4800, 8160, 2310, 420, QStringLiteral("Relatorios Vizor")},
-        {K::Button, QStringLiteral("BTPDTEFISCAL"), {}, 7170, 8160, 2310, 420, QStringLiteral("&Gerencia Fiscal")},
-        {K::Button, QStringLiteral("BTESTORNAR"), {}, 9540, 8160, 2310, 420, QStringLiteral("Estornar")},
-        {K::Button, QStringLiteral("BTAUDITOR"), {}, 2430, 8160, 2310, 420, QStringLiteral("Auditor Externo")},
-        {K::Button, QStringLiteral("BTCHECK"), {}, 4800, 8160, 2310, 420, QStringLiteral("C H E C K U P")},
-        {K::Button, QStringLiteral("BTREIMPRIMIR"), {}, 7170, 8160, 2310, 420, QStringLiteral("Reimprimir")},
+        {K::Button, TESRON_MEMBER(BTAPROVAR, Click), {}, 60, 7470, 1500, 450, QStringLiteral("Apro&var")},
+        {K::Button, TESRON_MEMBER(BtReprovar, Click), {}, 1620, 7470, 1500, 450, QStringLiteral("&Reprovar")},
+        {K::Button, TESRON_MEMBER(BtConcluir, Click), {}, 3180, 7470, 1500, 450, QStringLiteral("C&oncluir")},
+        {K::Button, TESRON_MEMBER(BTCONFIRMAR, Click), {}, 4740, 7470, 1500, 450, QStringLiteral("Confirmar")},
+        {K::Existing, TESRON_MEMBER(BTPESQUISAR, Click), {}, 6300, 7470, 1500, 450},
+        {K::Button, TESRON_MEMBER(BTOS, Click), {}, 60, 8160, 2310, 420, QStringLiteral("&Detalhe")},
+        {K::Button, TESRON_MEMBER(BTRELVELDO, Click), {}, 2430, 8160, 2310, 420, QStringLiteral("Relatorios VELDO")},
+        {K::Button, TESRON_MEMBER(BTRELATORIOSERV, Click), {}, 4800, 8160, 2310, 420, QStringLiteral("Relatorios Vizor")},
+        {K::Button, TESRON_MEMBER(BTPDTEFISCAL, Click), {}, 7170, 8160, 2310, 420, QStringLiteral("&Gerencia Fiscal")},
+        {K::Button, TESRON_MEMBER(BTESTORNAR, Click), {}, 9540, 8160, 2310, 420, QStringLiteral("Estornar")},
+        {K::Button, TESRON_MEMBER(BTAUDITOR), {}, 2430, 8160, 2310, 420, QStringLiteral("Auditor Externo")},
+        {K::Button, TESRON_MEMBER(BTCHECK), {}, 4800, 8160, 2310, 420, QStringLiteral("C H E C K U P")},
+        {K::Button, TESRON_MEMBER(BTREIMPRIMIR, Click), {}, 7170, 8160, 2310, 420, QStringLiteral("Reimprimir")},
         {K::Existing, QStringLiteral("BtSair"), {}, 0, 0, 0, 0, QStringLiteral("&Sair")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 0, 0, 0, 0, QStringLiteral("&Cancelar")},
     });
-    const struct {
-        ui::CommandButton** button;
-        const char* name;
-    } actions[] = {{&BTAPROVAR, "BTAPROVAR"},     {&BtReprovar, "BtReprovar"},     {&BtConcluir, "BtConcluir"},
-                   {&BTCONFIRMAR, "BTCONFIRMAR"}, {&BTPESQUISAR, "BTPESQUISAR"},   {&BTOS, "BTOS"},
-                   {&BTRELVELDO, "BTRELVELDO"},   {&BTRELATORIOSERV, "BTRELATORIOSERV"}, {&BTPDTEFISCAL, "BTPDTEFISCAL"},
-                   {&BTESTORNAR, "BTESTORNAR"},   {&BTAUDITOR, "BTAUDITOR"},       {&BTCHECK, "BTCHECK"},
-                   {&BTREIMPRIMIR, "BTREIMPRIMIR"}};
-    for (const auto& a : actions) {
-        *a.button = control<ui::CommandButton>(QString::fromLatin1(a.name));
-        addActionButton(*a.button);
-    }
+    for (QWidget* b : {BTAPROVAR, BtReprovar, BtConcluir, BTCONFIRMAR, BTPESQUISAR, BTOS, BTRELVELDO, BTRELATORIOSERV, BTPDTEFISCAL,
+                       BTESTORNAR, BTAUDITOR, BTCHECK, BTREIMPRIMIR})
+        addActionButton(b);
     BTOS->setToolTip(QStringLiteral("PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO"));
     // Screens of other modules stay visible but rest until their module is here.
     for (auto [b, there] : {std::pair{BTPDTEFISCAL, screens::available<screens::FiscalConsole>()},
@@ -348,31 +339,9 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
         if (!there) ui::rest(b, ui::kNotYetAvailable);
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
     BTREIMPRIMIR->setToolTip(QStringLiteral("REIMPRIMI O DOCUMENTO SELECIONADO"));
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
     CMBJUSTIFICATIVA->KeyPress = [](int& key) { key = 0; };   // a reason is picked, never typed
 
-    BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
-    BtReprovar->Click = [this] { BtReprovar_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BTOS->Click = [this] { BTOS_Click(); };
-    BTRELVELDO->Click = [this] { BTRELVELDO_Click(); };
-    BTRELATORIOSERV->Click = [this] { BTRELATORIOSERV_Click(); };
-    BTPDTEFISCAL->Click = [this] { BTPDTEFISCAL_Click(); };
-    CMBMOTIVOREPROVA->Click = [this] { CMBMOTIVOREPROVA_Click(); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
     m_key.emplace(TXTNUMERO, LBLMOSTRAOS, orderKeyKinds(), false);
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXTRMR->KeyPress = [this](int& k) { TXTRMR_KeyPress(k); };
-    TXTRMR->LostFocus = [this] { TXTRMR_LostFocus(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    GRIDPRODUTOS->Click = [this] { GRIDPRODUTOS_Click(); };
     MNU_VELDO.add(QStringLiteral("ESTORNAR PROCESSO"), [this] { MNU_VELDO_ESTORNAR_Click(); });
     MNU_VELDO.add(QStringLiteral("MANUTENÇÃO DE PROCESSOS"), [this] { MNU_VELDO_REPARO_Click(); });
     MNU_VELDO.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_VELDO_REIMPR_Click(); });

@@ -61,7 +61,7 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA()
     setControls({
         {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 60, 5760, 780, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 3900, 330},
-        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 4140, 300, 1500, 330},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), QStringLiteral("FRAOPCAO"), 4140, 300, 1500, 330},
         {K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 5880, 60, 6060, 780, QStringLiteral("STATUS DO RMR")},
         {K::Existing, QStringLiteral("LBLSPK"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 270, 720, 450},
         {K::Box, TESRON_MEMBER(LBLSTATUS_VANTORIS), QStringLiteral("FRASTATUS_VANTORIS"), 900, 270, 5040, 450},
@@ -375,30 +375,22 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA()
 
     // Buttons: the verdict row above the frame's help line and its three buttons.
     setControls({
-        {K::Button, QStringLiteral("BTAPROVAR"), {}, 60, 7320, 1200, 450, QStringLiteral("Apro&var")},
-        {K::Button, QStringLiteral("BTTESTAR"), {}, 1320, 7320, 1200, 450, QStringLiteral("Testar")},
-        {K::Button, QStringLiteral("BtReprovar"), {}, 2580, 7320, 1200, 450, QStringLiteral("&Reprovar")},
-        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 3840, 7320, 1200, 450, QStringLiteral("Confirmar")},
-        {K::Button, QStringLiteral("BtConcluir"), {}, 5100, 7320, 1200, 450, QStringLiteral("Concluir")},
-        {K::Button, QStringLiteral("BTPESQUISAR"), {}, 6360, 7320, 1200, 450, QStringLiteral("&Pesquisar")},
-        {K::Button, QStringLiteral("BTIMPRESSAO"), {}, 7620, 7320, 1200, 450, QStringLiteral("Im&primir")},
-        {K::Button, QStringLiteral("BTRELVELDO"), {}, 9960, 7320, 1980, 450, QStringLiteral("Relatorios VELDO")},
-        {K::Button, QStringLiteral("BTANULARSEL"), {}, 8880, 7320, 600, 450},
+        {K::Button, TESRON_MEMBER(BTAPROVAR, Click), {}, 60, 7320, 1200, 450, QStringLiteral("Apro&var")},
+        {K::Button, TESRON_MEMBER(BTTESTAR, Click), {}, 1320, 7320, 1200, 450, QStringLiteral("Testar")},
+        {K::Button, TESRON_MEMBER(BtReprovar, Click), {}, 2580, 7320, 1200, 450, QStringLiteral("&Reprovar")},
+        {K::Button, TESRON_MEMBER(BTCONFIRMAR, Click), {}, 3840, 7320, 1200, 450, QStringLiteral("Confirmar")},
+        {K::Button, TESRON_MEMBER(BtConcluir, Click), {}, 5100, 7320, 1200, 450, QStringLiteral("Concluir")},
+        {K::Button, TESRON_MEMBER(BTPESQUISAR), {}, 6360, 7320, 1200, 450, QStringLiteral("&Pesquisar")},
+        {K::Button, TESRON_MEMBER(BTIMPRESSAO), {}, 7620, 7320, 1200, 450, QStringLiteral("Im&primir")},
+        {K::Button, TESRON_MEMBER(BTRELVELDO, Click), {}, 9960, 7320, 1980, 450, QStringLiteral("Relatorios VELDO")},
+        {K::Button, TESRON_MEMBER(BTANULARSEL, Click), {}, 8880, 7320, 600, 450},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 60, 7860, 7740, 600},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 7920, 7860, 1260, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9240, 7860, 1260, 600, QStringLiteral("&Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10560, 7860, 1380, 600, QStringLiteral("&Sair")},
     });
-    const struct {
-        ui::CommandButton** button;
-        const char* name;
-    } actions[] = {{&BTAPROVAR, "BTAPROVAR"},     {&BTTESTAR, "BTTESTAR"},       {&BtReprovar, "BtReprovar"},
-                   {&BTCONFIRMAR, "BTCONFIRMAR"}, {&BtConcluir, "BtConcluir"},   {&BTPESQUISAR, "BTPESQUISAR"},
-                   {&BTIMPRESSAO, "BTIMPRESSAO"}, {&BTRELVELDO, "BTRELVELDO"},   {&BTANULARSEL, "BTANULARSEL"}};
-    for (const auto& a : actions) {
-        *a.button = control<ui::CommandButton>(QString::fromLatin1(a.name));
-        addActionButton(*a.button);
-    }
+    for (QWidget* b : {BTAPROVAR, BTTESTAR, BtReprovar, BTCONFIRMAR, BtConcluir, BTPESQUISAR, BTIMPRESSAO, BTRELVELDO, BTANULARSEL})
+        addActionButton(b);
     // The report console of this module is still to come: the button stays and rests.
     if (!viewer::registered<MORVAN_FRMCSTRELESTATISTICA>()) ui::rest(BTRELVELDO, ui::kNotYetAvailable);
 
@@ -442,17 +434,8 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA()
     for (const veldo::CommerceStatus& c : veldo::commerceStatuses()) rules << StatusRule{{}, {}, c.state, QString::number(c.spk)};
     setStatusRules(rules);
 
-    BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
-    BTTESTAR->Click = [this] { BTTESTAR_Click(); };
-    BtReprovar->Click = [this] { BtReprovar_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
-    BTRELVELDO->Click = [this] { BTRELVELDO_Click(); };
-    BTMARCAR->Click = [this] { BTMARCAR_Click(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBACAO->Click = [this] { CMBACAO_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    TESRON_ON(Click, BTMARCAR, CMBACAO);
+    TESRON_ON(KeyPress, TXTNUMERO);
     // The list filters reload the list with Enter; the NF-e number takes digits only.
     TXTNR_NFE->KeyPress = [this](int& k) {
         if (k == 13) {
@@ -467,8 +450,7 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA()
         k = 0;
         if (state() == S_INFORMAR && LBLPKE->Caption() == kStepRmr) CARREGAR_GRIDRMR();
     };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
+    TESRON_ON(Click, GRIDDADOS, GRIDRELDADOS);
 
 }
 

@@ -41,7 +41,7 @@ ReportConsole::ReportConsole(const ConsoleTraits& traits)
     setTrapCodes(traps);
     BTPESQUISAR = host.BTPESQUISAR();
     for (const char* n : traits.hiddenLabels) L(QString::fromLatin1(n));
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    TESRON_ON(Click, BTPESQUISAR);
 }
 
 void ReportConsole::BTAJUDA_Click() {

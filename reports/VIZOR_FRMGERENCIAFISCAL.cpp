@@ -39,7 +39,7 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
     // The procedure, step and option choice; what each kind of consult answers; the tab strip.
     QList<Control> top{
         {K::Frame, Name(choice, FRAOPCAO), {}, 60, 0, 11880, 780, QStringLiteral("SELECIONE")},
-        {K::ComboBox, TESRON_MEMBER(CMBSELECAO), choice, 120, 330, 5880, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBSELECAO, Click), choice, 120, 330, 5880, 315},
         {K::Existing, QStringLiteral("CMBSEL"), choice, 6120, 330, 5640, 315},
         {K::ComboBox, TESRON_MEMBER(CMBOPCAO), choice, 6120, 330, 5640, 315},   // never shown
         {K::Frame, Name(legend, FRADADOS), {}, 60, 840, 11880, 5400, QStringLiteral("GERENCIA FISCAL")},
@@ -67,7 +67,7 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
         {K::Existing, period->FRADATAS->objectName(), search, 120, 4270, 5400, 1640},
         {K::Frame, Name(order, FRAORDENAR), search, 7240, 120, 4280, 900, QStringLiteral("ORDENAR")},
         {K::Label, QStringLiteral("LBLMORDENAR"), order, 120, 240, 2700, 255, QStringLiteral("ORDENAR POR")},
-        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), order, 120, 500, 2700, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR, Click), order, 120, 500, 2700, 315},
         {K::Label, QStringLiteral("LBLMITG"), order, 2940, 240, 1200, 255, QStringLiteral("TOTAL ")},
         {K::Label, TESRON_MEMBER(LBLITG), order, 2940, 500, 1200, 315},
         {K::Frame, Name(report, FRARELATORIO), search, 7240, 1080, 4280, 900, QStringLiteral("OPÇOES RELATORIO")},
@@ -83,7 +83,7 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
         {K::TextBox, TESRON_MEMBER(TXTRMR), search, 9360, 2360, 2160, 315},
     };
     const struct { Name name; const char* marker; const char* caption; int top; } lists[] = {
-        {TESRON_MEMBER(CMBSETOR), "LBLMSETOR", "DEPTO", 2800},
+        {TESRON_MEMBER(CMBSETOR, Click), "LBLMSETOR", "DEPTO", 2800},
         {TESRON_MEMBER(CMBITEM), "LBLMITEM", "SIT ITEM", 3500},
         {TESRON_MEMBER(CMBNOME_CCSP), "LBLMNOME_CCSP", "CCSP", 4200}};
     for (const auto& r : lists)
@@ -114,7 +114,7 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
     const struct { Name name; const char* marker; const char* caption; int left, top, width; } detailLists[] = {
         {TESRON_MEMBER(CMBDM), "LBLMDM", "DM", 120, 1860, 2600},
         {TESRON_MEMBER(CMBPRAZO), "LBLMPRAZO", "PRAZO", 2840, 1860, 2680},
-        {TESRON_MEMBER(CMBSTATUS), "LBLMSTATUS", "STATUS DO SISTEMA VANTORIS", 120, 2560, 5400}};
+        {TESRON_MEMBER(CMBSTATUS, Click), "LBLMSTATUS", "STATUS DO SISTEMA VANTORIS", 120, 2560, 5400}};
     for (const auto& r : detailLists)
         rest << Control{K::Label, QString::fromLatin1(r.marker), details, r.left, r.top, r.width, 255, QString::fromUtf8(r.caption)}
              << Control{K::ComboBox, r.name, details, r.left, r.top + 260, r.width, 315};
@@ -124,7 +124,7 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
          << Control{K::TextBox, TESRON_MEMBER(TXTPESQUISA), detailed, 3960, 400, 1680, 315}
          << Control{K::Frame, Name(ibm, FRAIBM), details, 5760, 1360, 5760, 1700, QStringLiteral("OPÇOES IBM")}
          << Control{K::Label, QStringLiteral("LBLMPROCESSO"), ibm, 120, 240, 2600, 255, QStringLiteral("PSIBM")}
-         << Control{K::ComboBox, TESRON_MEMBER(CMBPROCESSO), ibm, 120, 500, 2600, 315}
+         << Control{K::ComboBox, TESRON_MEMBER(CMBPROCESSO, Click), ibm, 120, 500, 2600, 315}
          << Control{K::TextBox, TESRON_MEMBER(TXTPROCESSO), ibm, 1500, 500, 1220, 315};
     const struct { Name name; const char* marker; const char* caption; int left, top; } ibmBoxes[] = {
         {TESRON_MEMBER(TXTSI), "LBLMSI", "SI", 2880, 240},
@@ -138,8 +138,8 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
     setControls(resultPage(result)
                 + buttonRow(4900, 5100,
                             {{K::Existing, "BTPESQUISAR", "&Pesquisar", 1080},
-                             {K::Button, TESRON_MEMBER(BTIMPRESSAO), "Im&primir", 1080},
-                             {K::Button, TESRON_MEMBER(BTEXCEL), "&Exportar", 1080},
+                             {K::Button, TESRON_MEMBER(BTIMPRESSAO, Click), "Im&primir", 1080},
+                             {K::Button, TESRON_MEMBER(BTEXCEL, Click), "&Exportar", 1080},
                              {K::Existing, "BTAJUDA", "AJUDA", 1080},
                              {K::Existing, "BTCANCELAR", nullptr, 1080},
                              {K::Existing, "BtSair", "&Sair", 1080}}));
@@ -187,14 +187,7 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
          }},
     });
 
-    CMBSELECAO->Click = [this] { CMBSELECAO_Click(); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    CMBSETOR->Click = [this] { CMBSETOR_Click(); };
-    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
-    CMBPROCESSO->Click = [this] { CMBPROCESSO_Click(); };
     period->CMBDATA->KeyPress = [this](int& k) { CMBDATA_KeyPress(k); };
-    BTIMPRESSAO->Click = [this] { BTIMPRESSAO_Click(); };
-    BTEXCEL->Click = [this] { BTEXCEL_Click(); };
 }
 
 // ------------------------------------------------------------------ frame

@@ -73,7 +73,7 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
     setControls({
         {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 0, 11880, 780, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 330, 5700, 315},
-        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 6000, 330, 5760, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), QStringLiteral("FRAOPCAO"), 6000, 330, 5760, 315},
     });
 
     makeTabs({QStringLiteral("Pesquisa"), QStringLiteral("Ordem Serv"), QStringLiteral("Produto"), QStringLiteral("Saida"),
@@ -96,14 +96,14 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
         at(occ->LBLMTIPO_OCC, occ->FRAOCC->objectName(), 120, 620, 1800, 255),
         at(occ->CMBTIPO_OCC, occ->FRAOCC->objectName(), 120, 880, 3600, 315),
         {K::Frame, Name(report, FRARELATORIO), searchPage, 5640, 1560, 5800, 1800, QStringLiteral("Opçoes de Relatorio")},
-        {K::Option, TESRON_MEMBER(OPTANALITICO), report, 120, 300, 1500, 300, QStringLiteral("Analitico")},
-        {K::Option, TESRON_MEMBER(OPTSINTETICO), report, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
+        {K::Option, TESRON_MEMBER(OPTANALITICO, Click), report, 120, 300, 1500, 300, QStringLiteral("Analitico")},
+        {K::Option, TESRON_MEMBER(OPTSINTETICO, Click), report, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
         {K::Label, QStringLiteral("LBLMGRID"), report, 120, 700, 1500, 255, QStringLiteral("Grid Sel")},
         {K::ComboBox, TESRON_MEMBER(CMBGRID), report, 1700, 660, 3900, 315},
         {K::Label, QStringLiteral("LBLMRELATORIO"), report, 120, 1060, 1500, 255, QStringLiteral("Relatorio")},
         {K::ComboBox, TESRON_MEMBER(CMBRELATORIO), report, 1700, 1020, 3900, 315},
-        {K::Label, TESRON_MEMBER(LBLMORDENAR), report, 120, 1420, 1500, 255, QStringLiteral("Ordenar Por.:")},
-        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), report, 1700, 1380, 3900, 315},
+        {K::Label, TESRON_MEMBER(LBLMORDENAR, Click), report, 120, 1420, 1500, 255, QStringLiteral("Ordenar Por.:")},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR, Click), report, 1700, 1380, 3900, 315},
     });
 
     // Tabs 1 to 5: the order keys and the code lists, each list on the tab of its subject.
@@ -214,8 +214,8 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
     // The buttons, beside the help line.
     rest << buttonRow(3600, 3840,
                       {{K::Existing, "BTPESQUISAR", "&Pesquisar", 1000},
-                       {K::Button, TESRON_MEMBER(BTIMPRIMIR), "&Imprimir", 1000},
-                       {K::Button, TESRON_MEMBER(BTEXCEL), "&Exportar", 1000},
+                       {K::Button, TESRON_MEMBER(BTIMPRIMIR, Click), "&Imprimir", 1000},
+                       {K::Button, TESRON_MEMBER(BTEXCEL, Click), "&Exportar", 1000},
                        {K::Button, TESRON_MEMBER(BTESTATISTICA), "Estatistica Vizor", 1560},
                        {K::Existing, "BTAJUDA", "&Ajuda", 1000},
                        {K::Existing, "BTCANCELAR", "&Cancelar", 1000},
@@ -259,15 +259,8 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
                        TABGERAL->setTab(T_PESQUISA);
                    }}});
 
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBOPCAO->KeyPress = [this](int& k) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&] { k = 0; }); };
     CMBGRID->KeyPress = [this](int& k) { proc(QStringLiteral("CMBGRID_KeyPress"), [&] { k = 0; }); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
-    OPTANALITICO->Click = [this] { OPTANALITICO_Click(); };
-    OPTSINTETICO->Click = [this] { OPTSINTETICO_Click(); };
-    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
-    BTEXCEL->Click = [this] { BTEXCEL_Click(); };
 }
 
 // ------------------------------------------------------------------ frame

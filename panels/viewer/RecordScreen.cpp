@@ -244,18 +244,16 @@ void RecordScreen::buildSearch() {
     setControls({
         {K::Frame, QStringLiteral("FRAOPCAO"), QString(), 120, 540, 11760, 2040, QString()},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315},
-        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 5640, 300, 3000, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), QStringLiteral("FRAOPCAO"), 5640, 300, 3000, 315},
         {K::Frame, QStringLiteral("FRAPESQUISA"), QStringLiteral("FRAOPCAO"), 120, 720, 8520, 780, s.frameCaption},
         {K::Label, QStringLiteral("LBLMOSTRAOS"), QStringLiteral("FRAPESQUISA"), 120, 330, 3900, 300, s.promptCaption},
-        {K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRAPESQUISA"), 4140, 300, 3000, 315, QString(), 1},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), QStringLiteral("FRAPESQUISA"), 4140, 300, 3000, 315, QString(), 1},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 120, 1560, 11400, 360},
     });
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this);
     GRIDDADOS->setTwips(120, 2640, 11760, 5655);
     GRIDDADOS->setVisible(false);
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    TESRON_ON(Click, GRIDDADOS);
     widget(QStringLiteral("FRAOPCAO"))->setVisible(false);
 }
 
@@ -380,7 +378,7 @@ void RecordScreen::buildKeySearch() {
         control<ui::OptionButton>(name)->Click = [this, name] { OPTION_Click(name); };
     }
     TXTNUMERO->KeyPress = [this](int& key) { keyPress(key); };
-    if (k.completesOnLeaving) TXTNUMERO->LostFocus = [this] { TXTNUMERO_LostFocus(); };
+    if (k.completesOnLeaving) TESRON_ON(LostFocus, TXTNUMERO);
     m_found = control<ui::Label>(k.found);
     // The list the key finds.
     if (k.list.isEmpty()) {

@@ -115,7 +115,7 @@ VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME()
     setControls({
         {K::Frame, Name(opcao, FRAOPCAO), {}, 60, 60, 8100, 1100, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 270, 7860, 330},
-        {K::ComboBox, TESRON_MEMBER(CMBTIPO_RME), opcao, 120, 680, 7860, 330},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_RME, Click), opcao, 120, 680, 7860, 330},
         {K::Frame, Name(status, FRASTATUS_VANTORIS), {}, 8220, 60, 3720, 1100, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         {K::Existing, QStringLiteral("LBLSPK"), status, 120, 270, 600, 720},
         {K::Box, TESRON_MEMBER(LBLSTATUS_VANTORIS), status, 780, 270, 2820, 720},
@@ -142,23 +142,7 @@ VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME()
     MNU_RME_EB.add(QStringLiteral("MANUTENÇÃO"), [this] { MNU_REPARO_Click(); });
     MNU_RME_EB.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_REIMPRIMIR_Click(); });
 
-    CMBTIPO_RME->Click = [this] { CMBTIPO_RME_Click(); };
-    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
-    CMBTIPO_ENVIO->Click = [this] { CMBTIPO_ENVIO_Click(); };
-    CMBPOSICAO_RPP->Click = [this] { CMBPOSICAO_RPP_Click(); };
-    CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
-    CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
-    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
-    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
-    CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
-    CMBPOSICAO_PSS_RNCP->Click = [this] { CMBPOSICAO_PSS_RNCP_Click(); };
-    CMBNOME_SETOR_CSTA->Click = [this] { CMBNOME_SETOR_CSTA_Click(); };
-    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
-    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    BTMARCAR->Click = [this] { BTMARCAR_Click(); };
+    TESRON_ON(Click, GRIDDADOS);
 
     declareStates();
 
@@ -198,11 +182,11 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         setFieldControls(QList<Control>{pageCell(tabs, 1, Name(f, FRAENVIO_DETALHE), QStringLiteral("ENVIO DO PROTOCOLO"))} +
                          fieldCells(f, 0, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR"), 3) +
                          fieldCells(f, 1, 0, QStringLiteral("LBLnENVIO"), QStringLiteral("NR ENVIO")) +
-                         inputCells(K::ComboBox, f, 2, TESRON_MEMBER(CMBTIPO_ENTREGA), QStringLiteral("TIPO DE ENTREGA"), true) +
-                         inputCells(K::ComboBox, f, 3, TESRON_MEMBER(CMBTIPO_ENVIO), QStringLiteral("TIPO DE ENVIO"), true) +
-                         inputCells(K::ComboBox, f, 4, TESRON_MEMBER(CMBDESTINO_PSS), QStringLiteral("DESTINO"), true) +
-                         inputCells(K::ComboBox, f, 5, TESRON_MEMBER(CMBNOME_DEPTO), QStringLiteral("DEPARTAMENTO"), true) +
-                         inputCells(K::ComboBox, f, 6, TESRON_MEMBER(CMBNOME_SETOR), QStringLiteral("SETOR"), true) +
+                         inputCells(K::ComboBox, f, 2, TESRON_MEMBER(CMBTIPO_ENTREGA, Click), QStringLiteral("TIPO DE ENTREGA"), true) +
+                         inputCells(K::ComboBox, f, 3, TESRON_MEMBER(CMBTIPO_ENVIO, Click), QStringLiteral("TIPO DE ENVIO"), true) +
+                         inputCells(K::ComboBox, f, 4, TESRON_MEMBER(CMBDESTINO_PSS, Click), QStringLiteral("DESTINO"), true) +
+                         inputCells(K::ComboBox, f, 5, TESRON_MEMBER(CMBNOME_DEPTO, Click), QStringLiteral("DEPARTAMENTO"), true) +
+                         inputCells(K::ComboBox, f, 6, TESRON_MEMBER(CMBNOME_SETOR, Click), QStringLiteral("SETOR"), true) +
                          inputCells(K::TextBox, f, 7, TESRON_MEMBER(TXTOBS_ENVIO), QStringLiteral("OBSERVAÇÃO")) +
                          QList<Control>{Control::inCell(K::Label, TESRON_MEMBER(LBLMSG_ENVIO), f, 8, 0,
                                                         QStringLiteral("CONFIRA O DESTINO, O DEPARTAMENTO E O SETOR ANTES DE LIBERAR O RME"), 4)});
@@ -246,12 +230,12 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         setFieldControls(QList<Control>{pageCell(tabs, 4, Name(f, FRARECUSA), QStringLiteral("RECUSA DO PROTOCOLO")),
                                         Control::inBox(K::Frame, Name(nc, FRARECUSA_NC), f, QStringLiteral("NÃO CONFORMIDADE"))} +
                          fieldCells(nc, 0, 0, QStringLiteral("LBLFC_DT_HR_RNCP"), QStringLiteral("RECUSADO POR"), 3) +
-                         inputCells(K::ComboBox, nc, 1, TESRON_MEMBER(CMBRECUSA), QStringLiteral("MOTIVO DA RECUSA")) +
+                         inputCells(K::ComboBox, nc, 1, TESRON_MEMBER(CMBRECUSA, Click), QStringLiteral("MOTIVO DA RECUSA")) +
                          inputCells(K::TextBox, nc, 2, TESRON_MEMBER(TXTOBS_RNCP), QStringLiteral("OBSERVAÇÃO")) +
                          QList<Control>{Control::inBox(K::Frame, Name(back, FRARECUSA_RECEBE), f, QStringLiteral("RECEBIMENTO DA RECUSA")),
                                         {K::RowLayout, QStringLiteral("LAYRECUSA_RECEBE"), back},
                                         Control::inBox(K::Label, QStringLiteral("LBLT_POSICAO_PSS_RNCP"), QStringLiteral("LAYRECUSA_RECEBE"), QStringLiteral("POSIÇÃO")),
-                                        Control::inBox(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_PSS_RNCP), QStringLiteral("LAYRECUSA_RECEBE"))});
+                                        Control::inBox(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_PSS_RNCP, Click), QStringLiteral("LAYRECUSA_RECEBE"))});
         addPanel(FRARECUSA);
         CMBPOSICAO_PSS_RNCP->setMinimumWidth(ui::twips(4000));
         // The reason spans the rest of its row, with no minimum of its own.
@@ -273,15 +257,14 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         const QString passage = QStringLiteral("FRAPRENOTA_PASSAGEM"), handOn = QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK");
         setFieldControls(QList<Control>{pageCell(QStringLiteral("TABPASSAGEM"), 0, Name(passage, FRAPRENOTA_PASSAGEM), QStringLiteral("RECEBIMENTO DO PROTOCOLO"))} +
                          fieldCells(passage, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_RPP"), QStringLiteral("RECEBIDO POR"), 3) +
-                         positionCells(passage, 1, TESRON_MEMBER(CMBPOSICAO_RPP)) + noteCells(passage, 2, TESRON_MEMBER(TXTOBS_RPP)) +
+                         positionCells(passage, 1, TESRON_MEMBER(CMBPOSICAO_RPP, Click)) + noteCells(passage, 2, TESRON_MEMBER(TXTOBS_RPP)) +
                          QList<Control>{pageCell(QStringLiteral("TABPASSAGEM"), 1, Name(handOn, FRAPRENOTA_PASSAGEM_RECEBER_OK), QStringLiteral("LIBERAÇÃO DO PROTOCOLO"))} +
                          fieldCells(handOn, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_EPP"), QStringLiteral("LIBERADO POR"), 3) +
                          noteCells(handOn, 1, TESRON_MEMBER(TXTOBS_EPP)) +
-                         QList<Control>{Control::inCell(K::Check, TESRON_MEMBER(CHKOK), handOn, 2, 1, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"), 3)});
+                         QList<Control>{Control::inCell(K::Check, TESRON_MEMBER(CHKOK, Click), handOn, 2, 1, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"), 3)});
         addPanel(FRAPRENOTA_PASSAGEM);
         stretchGrid(passage, 3, 3);
         addPanel(FRAPRENOTA_PASSAGEM_RECEBER_OK);
-        CHKOK->Click = [this] { CHKOK_Click(); };
         stretchGrid(handOn, 3, 3);
     }
 
@@ -290,7 +273,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         const QString f = QStringLiteral("FRAPRENOTA_DESTINO");
         setFieldControls(QList<Control>{pageCell(tabs, 6, Name(f, FRAPRENOTA_DESTINO), QStringLiteral("LIBERAÇÃO NO DESTINO"))} +
                          fieldCells(f, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_LDP"), QStringLiteral("LIBERADO POR"), 3) +
-                         positionCells(f, 1, TESRON_MEMBER(CMBPOSICAO_LDP)) + noteCells(f, 2, TESRON_MEMBER(TXTOBS_LDP)));
+                         positionCells(f, 1, TESRON_MEMBER(CMBPOSICAO_LDP, Click)) + noteCells(f, 2, TESRON_MEMBER(TXTOBS_LDP)));
         addPanel(FRAPRENOTA_DESTINO);
         stretchGrid(f, 3, 3);
     }
@@ -303,7 +286,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 8);
         setControls({
             Control::inCell(K::Existing, QStringLiteral("GRIDDADOS"), f, 0, 0, {}, 3),
-            Control::inCell(K::Button, TESRON_MEMBER(BTMARCAR), f, 1, 0, kMarcarTodos),
+            Control::inCell(K::Button, TESRON_MEMBER(BTMARCAR, Click), f, 1, 0, kMarcarTodos),
             Control::inCell(K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), f, 1, 1),
         });
         BTMARCAR->setMinimumWidth(ui::twips(2200));
@@ -319,10 +302,10 @@ void VIZOR_FRMPSS_RME::buildTabs() {
                                                                        "EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,"
                                                                        "PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"),
                                                         4)} +
-                         inputCells(K::ComboBox, f, 1, TESRON_MEMBER(CMBJUSTIFICATIVA), QStringLiteral("MOTIVO DO ESTORNO")) +
+                         inputCells(K::ComboBox, f, 1, TESRON_MEMBER(CMBJUSTIFICATIVA, Click), QStringLiteral("MOTIVO DO ESTORNO")) +
                          QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_TXTJUSTIFICATIVA"), f, 2, 0, QStringLiteral("JUSTIFICATIVA")),
                                         withLength(Control::inCell(K::TextBox, TESRON_MEMBER(TXTJUSTIFICATIVA), f, 2, 1, {}, 3), 255),
-                                        Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO), f, 3, 1, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 3)});
+                                        Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO, Click), f, 3, 1, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 3)});
         addPanel(FRAESTORNAR);
         auto* warning = control<ui::Label>(QStringLiteral("LBLMSG_ESTORNO"));
         warning->setWordWrap(true);
@@ -341,7 +324,7 @@ void VIZOR_FRMPSS_RME::buildSearchTab(QWidget* f) {
     const QString pesquisa = f->objectName();
     setControls({
         {K::Label, TESRON_MEMBER(LBLMSELECAO), pesquisa, 120, 360, 600, 255, QStringLiteral("RME")},
-        {K::TextBox, TESRON_MEMBER(TXTNUMERO), pesquisa, 780, 300, 2000, 330, QString(), 0, 30},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), pesquisa, 780, 300, 2000, 330, QString(), 0, 30},
         {K::Label, QStringLiteral("LBLT_NUMERO"), pesquisa, 2880, 360, 3600, 255, QStringLiteral("INFORME O NUMERO E TECLE ENTER")},
     });
 
@@ -360,8 +343,8 @@ void VIZOR_FRMPSS_RME::buildSearchTab(QWidget* f) {
       << Control{K::Existing, product->FRAPRODUTO_SELECIONADO->objectName(), pesquisa, 120, 2160, 7000, 1500}
       << Control{K::Existing, period->FRADATAS->objectName(), pesquisa, 120, 3780, 5400, 1800}
       << Control{K::Frame, TESRON_MEMBER(FRASETOR_CSTA), pesquisa, 7240, 2160, 4300, 720, QStringLiteral("SETOR")}
-      << Control{K::Label, TESRON_MEMBER(LBLMSETOR), QStringLiteral("FRASETOR_CSTA"), 120, 330, 700, 255, QStringLiteral("Setor .:")}
-      << Control{K::ComboBox, TESRON_MEMBER(CMBNOME_SETOR_CSTA), QStringLiteral("FRASETOR_CSTA"), 900, 270, 3280, 330}
+      << Control{K::Label, TESRON_MEMBER(LBLMSETOR, Click), QStringLiteral("FRASETOR_CSTA"), 120, 330, 700, 255, QStringLiteral("Setor .:")}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBNOME_SETOR_CSTA, Click), QStringLiteral("FRASETOR_CSTA"), 900, 270, 3280, 330}
       << Control{K::Frame, TESRON_MEMBER(FRAORDENAR), pesquisa, 7240, 2940, 4300, 720, QStringLiteral("ORDENAR")}
       << Control{K::ComboBox, TESRON_MEMBER(CMBORDENAR), QStringLiteral("FRAORDENAR"), 120, 270, 4060, 330};
     setControls(c);
@@ -385,11 +368,11 @@ void VIZOR_FRMPSS_RME::placeButtons() {
         left += 1320;
     }
     const std::tuple<Name, const char*, int, int> steps[] = {
-        {TESRON_MEMBER(BTCSTAR_RME), "Detalhar RME", 8040, 1500}, {TESRON_MEMBER(BTLIBERAR), "&Liberar ", 60, 1260},
-        {TESRON_MEMBER(BTRECUSAR), "Recusar", 1380, 1260},        {TESRON_MEMBER(BTESTORNAR), "Estornar", 2700, 1260},
-        {TESRON_MEMBER(BTCONFIRMAR), "&Confirmar", 4020, 1260},   {"BTPESQUISAR", nullptr, 5340, 1260},
-        {TESRON_MEMBER(BTREIMPRIMIR), "Reimprimir", 6660, 1260},  {TESRON_MEMBER(BTABORTAR2), "Ab&ortar", 9660, 1140},
-        {TESRON_MEMBER(BtAbortar), "ABORTAR", 10860, 1080},       {TESRON_MEMBER(BTETIQUETA), "Etiqueta", 9660, 1140}};
+        {TESRON_MEMBER(BTCSTAR_RME, Click), "Detalhar RME", 8040, 1500}, {TESRON_MEMBER(BTLIBERAR, Click), "&Liberar ", 60, 1260},
+        {TESRON_MEMBER(BTRECUSAR, Click), "Recusar", 1380, 1260},        {TESRON_MEMBER(BTESTORNAR, Click), "Estornar", 2700, 1260},
+        {TESRON_MEMBER(BTCONFIRMAR, Click), "&Confirmar", 4020, 1260},   {"BTPESQUISAR", nullptr, 5340, 1260},
+        {TESRON_MEMBER(BTREIMPRIMIR, Click), "Reimprimir", 6660, 1260},  {TESRON_MEMBER(BTABORTAR2, Click), "Ab&ortar", 9660, 1140},
+        {TESRON_MEMBER(BtAbortar, Click), "ABORTAR", 10860, 1080},       {TESRON_MEMBER(BTETIQUETA), "Etiqueta", 9660, 1140}};
     // The search panel made the search button: it takes its place in the row.
     for (const auto& [name, caption, x, width] : steps)
         c << Control{caption ? K::Button : K::Existing, name, {}, x, 7320, width, 450,
@@ -416,15 +399,7 @@ void VIZOR_FRMPSS_RME::placeButtons() {
     BTLIBERAR->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
     ui::rest(BTETIQUETA, kGravacaoIndisponivel);
 
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BTCSTAR_RME->Click = [this] { BTCSTAR_RME_Click(); };
-    BtAbortar->Click = [this] { BtAbortar_Click(); };
-    BTLIBERAR->Click = [this] { BTLIBERAR_Click(); };
-    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
-    BTABORTAR2->Click = [this] { BTABORTAR2_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    TESRON_ON(Click, BTPESQUISAR);
 }
 
 // ---- the step handed to its writers ----

@@ -137,16 +137,16 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         setControls({pageCell(QStringLiteral("TABGERAL"), PRODUTOS, Name(f, FRADADOSPRODUTO))});
         GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRADADOSPRODUTO, 1, 1);
         for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL"}) L(QString::fromLatin1(n));
-        Control partNumber = Control::inCell(K::TextBox, TESRON_MEMBER(TXTPARTNUMBER), f, 1, 6, {}, 2);
+        Control partNumber = Control::inCell(K::TextBox, TESRON_MEMBER(TXTPARTNUMBER, KeyPress), f, 1, 6, {}, 2);
         partNumber.length = 60;
         setControls({
-            Control::inCell(K::Existing, QStringLiteral("GRIDRELDADOS"), f, 0, 0, {}, 8),
+            Control::inCell(K::Existing, TESRON_MEMBER(GRIDRELDADOS, Click), f, 0, 0, {}, 8),
             Control::inCell(K::Label, QStringLiteral("LBLT_QTDEITENS"), f, 1, 0, QStringLiteral("QTDE ITEMS .:")),
             Control::inCell(K::Existing, QStringLiteral("LBLQTDEITENS"), f, 1, 1),
             Control::inCell(K::Label, QStringLiteral("LBLT_QTDEITENS_SEL"), f, 1, 2, QStringLiteral("QTDE ITEMS SEL.:")),
             Control::inCell(K::Existing, QStringLiteral("LBLQTDEITENS_SEL"), f, 1, 3),
-            Control::inCell(K::Button, TESRON_MEMBER(BTDESMARCAR), f, 1, 4, QStringLiteral("Desmarcar Todos")),
-            Control::inCell(K::Label, TESRON_MEMBER(LBLMFILTROPNCLIENTE), f, 1, 5, QStringLiteral("FILTRAR PN CLIENTE .:")),
+            Control::inCell(K::Button, TESRON_MEMBER(BTDESMARCAR, Click), f, 1, 4, QStringLiteral("Desmarcar Todos")),
+            Control::inCell(K::Label, TESRON_MEMBER(LBLMFILTROPNCLIENTE, Click), f, 1, 5, QStringLiteral("FILTRAR PN CLIENTE .:")),
             partNumber,
         });
         for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL"}) {
@@ -159,10 +159,6 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         LBLMFILTROPNCLIENTE->setToolTip(QStringLiteral(
             "Informe o PN CLIENTE e Tecle Enter Para Filtrar ,Tecle Sobre o LABEL VERDE -Para Cancelar o Filtro"));
         stretchGrid(f, 0, -1);
-        GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
-        BTDESMARCAR->Click = [this] { BTDESMARCAR_Click(); };
-        TXTPARTNUMBER->KeyPress = [this](int& k) { TXTPARTNUMBER_KeyPress(k); };
-        LBLMFILTROPNCLIENTE->Click = [this] { LBLMFILTROPNCLIENTE_Click(); };
     }
 
     buildDispatchTab();
@@ -172,7 +168,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         const QString f = QStringLiteral("FRAPRENOTA_DESTINO");
         setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), DESTINO, Name(f, FRAPRENOTA_DESTINO), QStringLiteral("LIBERAÇÃO NO DESTINO")),
                                         Control::inCell(K::Label, QStringLiteral("LBLT_POSICAO_LDP"), f, 0, 0, QStringLiteral("POSIÇÃO DO MATERIAL")),
-                                        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_LDP), f, 0, 1, {}, 2)} +
+                                        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_LDP, Click), f, 0, 1, {}, 2)} +
                          fieldCells(f, 0, 2, QStringLiteral("LBLSIT_LDP"), QString()) +
                          fieldCells(f, 1, 0, QStringLiteral("LBLFC_DT_HR_EM_LDP"), QStringLiteral("LIBERADO POR -DATA E HORA"), 3) +
                          QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_LDP"), f, 2, 0, QStringLiteral("OBSERVAÇÃO")),
@@ -180,7 +176,6 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         L(QStringLiteral("LBLSIT_LDP"))->setMinimumWidth(ui::twips(800));
         stretchGrid(f, 3, 1, 3);
         m_recordFields << CMBPOSICAO_LDP << TXTOBS_LDP;
-        CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
     }
 
     // "Recusa": the refusal, and its reception back at receiving.
@@ -189,13 +184,13 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), RECUSA, Name(f, FRARECUSA), QStringLiteral("NC"))} +
                          fieldCells(f, 0, 0, QStringLiteral("LBLFC_DT_HR_RNCP"), QStringLiteral("RECUSADO POR -DATA E HORA"), 3) +
                          QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_RECUSA"), f, 1, 0, QStringLiteral("MOTIVO DA RECUSA")),
-                                        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBRECUSA), f, 1, 1, {}, 2)} +
+                                        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBRECUSA, Click), f, 1, 1, {}, 2)} +
                          fieldCells(f, 1, 2, QStringLiteral("LBLsRNCP"), QString()) +
                          QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_RNCP"), f, 2, 0, QStringLiteral("OBSERVAÇÃO DA RECUSA")),
                                         Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_RNCP), f, 2, 1, {}, 3),
                                         Control::inCell(K::Frame, Name(r, FRARECUSA_RECEBE), f, 3, 0, QStringLiteral("RECEBIMENTO DA RECUSA"), 4),
                                         Control::inCell(K::Label, QStringLiteral("LBLT_POSICAO_RNCP"), r, 0, 0, QStringLiteral("POSIÇÃO DO RECEBIMENTO")),
-                                        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_PSS_RNCP), r, 0, 1)} +
+                                        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_PSS_RNCP, Click), r, 0, 1)} +
                          fieldCells(r, 0, 1, QStringLiteral("LBLSIT_RNCP"), QString()) +
                          QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_LRCNP"), r, 1, 0, QStringLiteral("OBSERVAÇÃO DE RECUSA")),
                                         Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_LRCNP), r, 1, 1, {}, 2)} +
@@ -204,8 +199,6 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         stretchGrid(r, -1, 1, 3);
         stretchGrid(f, 4, 1, 3);
         m_recordFields << CMBRECUSA << TXTOBS_RNCP << CMBPOSICAO_PSS_RNCP << TXTOBS_LRCNP;
-        CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
-        CMBPOSICAO_PSS_RNCP->Click = [this] { CMBPOSICAO_PSS_RNCP_Click(); };
     }
 
     buildSearchTab();
@@ -232,8 +225,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     // "RelEstoque": the stock units the RMR brought in.
     setControls({pageCell(QStringLiteral("TABGERAL"), RELESTOQUE, TESRON_MEMBER(FRARELESTOQUE))});
     GRIDRELESTOQUE = new ui::FlexGrid(QStringLiteral("GRIDRELESTOQUE"), FRARELESTOQUE, 1, 1);
-    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDRELESTOQUE"), QStringLiteral("FRARELESTOQUE"))});
-    GRIDRELESTOQUE->Click = [this] { GRIDRELESTOQUE_Click(); };
+    setControls({Control::inBox(K::Existing, TESRON_MEMBER(GRIDRELESTOQUE, Click), QStringLiteral("FRARELESTOQUE"))});
 
     // "DevMerc": the goods return of a type 12 RMR.
     {
@@ -392,13 +384,13 @@ void VIZOR_FRMPSS_RMR::buildDispatchTab() {
                fieldCells(f, row, col + 1, QString::fromLatin1(code), QString());
     };
     setFieldControls(QList<Control>{Control::inBox(K::Frame, Name(f, FRAENVIO_DETALHE), page, QStringLiteral("OBSERVAÇÃO RECEBIMENTO"))} +
-                     choice(0, 0, "DESTINO", TESRON_MEMBER(CMBDESTINO_PSS), "LBLdPSS") + choice(1, 0, "DEPARTAMENTO", TESRON_MEMBER(CMBNOME_DEPTO), "LBLcDepto") +
-                     choice(2, 0, "SETOR", TESRON_MEMBER(CMBNOME_SETOR), "LBLcSetor") + choice(0, 3, "TIPO ENTREGA", TESRON_MEMBER(CMBTIPO_ENTREGA), "LBLIDtENTREGA") +
-                     choice(1, 3, "TIPO ENVIO", TESRON_MEMBER(CMBTIPO_ENVIO), "LBLIDtENVIO") + fieldCells(f, 2, 3, QStringLiteral("LBLnENVIO"), QStringLiteral("ENVIO")) +
+                     choice(0, 0, "DESTINO", TESRON_MEMBER(CMBDESTINO_PSS, Click), "LBLdPSS") + choice(1, 0, "DEPARTAMENTO", TESRON_MEMBER(CMBNOME_DEPTO, Click), "LBLcDepto") +
+                     choice(2, 0, "SETOR", TESRON_MEMBER(CMBNOME_SETOR, Click), "LBLcSetor") + choice(0, 3, "TIPO ENTREGA", TESRON_MEMBER(CMBTIPO_ENTREGA, Click), "LBLIDtENTREGA") +
+                     choice(1, 3, "TIPO ENVIO", TESRON_MEMBER(CMBTIPO_ENVIO, Click), "LBLIDtENVIO") + fieldCells(f, 2, 3, QStringLiteral("LBLnENVIO"), QStringLiteral("ENVIO")) +
                      fieldCells(f, 3, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR "), 4) +
                      QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_ENVIO"), f, 4, 0, QStringLiteral("OBSERVAÇÃO")),
                                     Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_ENVIO), f, 4, 1, {}, 4),
-                                    Control::inCell(K::Button, TESRON_MEMBER(BTFECHAR), f, 4, 5, QStringLiteral("Fechar Detalhe")),
+                                    Control::inCell(K::Button, TESRON_MEMBER(BTFECHAR, Click), f, 4, 5, QStringLiteral("Fechar Detalhe")),
                                     Control::inBox(K::Frame, TESRON_MEMBER(FRAENVIO), page, QStringLiteral("HISTÓRICO DE ENVIOS"), 1)});
     for (const QString& code : codes) L(code)->setMinimumWidth(ui::twips(800));
     for (const QString& combo : combos) m_recordFields << control<ui::ComboBox>(combo);
@@ -410,12 +402,6 @@ void VIZOR_FRMPSS_RMR::buildDispatchTab() {
     setControls({Control::inBox(K::Existing, QStringLiteral("GRIDPOSICAO"), QStringLiteral("FRAENVIO"))});
     FRAENVIO->setVisible(false);
 
-    CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
-    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
-    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
-    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
-    CMBTIPO_ENVIO->Click = [this] { CMBTIPO_ENVIO_Click(); };
-    BTFECHAR->Click = [this] { BTFECHAR_Click(); };
 }
 
 void VIZOR_FRMPSS_RMR::buildSearchTab() {
@@ -436,17 +422,17 @@ void VIZOR_FRMPSS_RMR::buildSearchTab() {
     if (party->FRAMOSTRARRS) c << Control{K::Existing, party->FRAMOSTRARRS->objectName(), pesquisa, 120, 3780, 7000, 1000};
     c << Control{K::Existing, nfe->FRANOTAENTRADA->objectName(), pesquisa, 7260, 240, 4260, 1200, QStringLiteral("NOTA FISCAL DE ENTRADA")}
       << Control{K::Frame, TESRON_MEMBER(FRATIPO_RMR), pesquisa, 7260, 1560, 4260, 660, QStringLiteral("Tipo de RMR")}
-      << Control{K::ComboBox, TESRON_MEMBER(CMBTIPO_RMR), QStringLiteral("FRATIPO_RMR"), 120, 260, 4000, 315}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBTIPO_RMR, Click), QStringLiteral("FRATIPO_RMR"), 120, 260, 4000, 315}
       << Control{K::Frame, TESRON_MEMBER(FRASETOR), pesquisa, 7260, 2340, 4260, 660, QStringLiteral("Setor")}
-      << Control{K::Label, TESRON_MEMBER(LBLMSETOR), QStringLiteral("FRASETOR"), 120, 290, 700, 255, QStringLiteral("Setor .:")}
-      << Control{K::ComboBox, TESRON_MEMBER(CMBNOME_SETOR_CSTA), QStringLiteral("FRASETOR"), 900, 260, 3220, 315}
+      << Control{K::Label, TESRON_MEMBER(LBLMSETOR, Click), QStringLiteral("FRASETOR"), 120, 290, 700, 255, QStringLiteral("Setor .:")}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBNOME_SETOR_CSTA, Click), QStringLiteral("FRASETOR"), 900, 260, 3220, 315}
       << Control{K::Frame, TESRON_MEMBER(FRAOPCOES_CONSULTA), pesquisa, 7260, 3120, 4260, 1000, QStringLiteral("Opcoes de Consulta")}
       << Control{K::Label, QStringLiteral("LBLT_ORDENAR"), QStringLiteral("FRAOPCOES_CONSULTA"), 120, 290, 1200, 255, QStringLiteral("Ordenar Por")}
-      << Control{K::ComboBox, TESRON_MEMBER(CMBORDENAR), QStringLiteral("FRAOPCOES_CONSULTA"), 1380, 260, 2740, 315}
-      << Control{K::Label, TESRON_MEMBER(LBLGRIDSEL), QStringLiteral("FRAOPCOES_CONSULTA"), 120, 640, 1200, 255, QStringLiteral("Grid Sel")}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBORDENAR, KeyPress, Click), QStringLiteral("FRAOPCOES_CONSULTA"), 1380, 260, 2740, 315}
+      << Control{K::Label, TESRON_MEMBER(LBLGRIDSEL, Click), QStringLiteral("FRAOPCOES_CONSULTA"), 120, 640, 1200, 255, QStringLiteral("Grid Sel")}
       << Control{K::Frame, TESRON_MEMBER(FRACONTROLE), pesquisa, 7260, 4240, 4260, 1000, QStringLiteral("NUMERO")}
       << Control{K::Existing, L(QStringLiteral("LBLMSELECAO"))->objectName(), QStringLiteral("FRACONTROLE"), 120, 300, 1200, 255}
-      << Control{K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRACONTROLE"), 1380, 260, 2740, 315}
+      << Control{K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), QStringLiteral("FRACONTROLE"), 1380, 260, 2740, 315}
       // The reversal's justification: built, shown by no state.
       << Control{K::Frame, TESRON_MEMBER(FRAESTORNAR), QStringLiteral("TABGERAL/%1").arg(PESQUISA), 60, 60, 11640, 5880,
                  QStringLiteral("JUSTIFICATIVA DO ESTORNO")};
@@ -476,13 +462,6 @@ void VIZOR_FRMPSS_RMR::buildSearchTab() {
     }
     FRAESTORNAR->setVisible(false);
 
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    CMBTIPO_RMR->Click = [this] { CMBTIPO_RMR_Click(); };
-    CMBNOME_SETOR_CSTA->Click = [this] { CMBNOME_SETOR_CSTA_Click(); };
-    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
-    LBLGRIDSEL->Click = [this] { LBLGRIDSEL_Click(); };
-    CMBORDENAR->KeyPress = [this](int& k) { CMBORDENAR_KeyPress(k); };
-    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
     CMBJUSTIFICATIVA->KeyPress = [](int& key) { key = 0; };
 }
 
@@ -491,35 +470,26 @@ void VIZOR_FRMPSS_RMR::placeButtons() {
     QList<Control> c;
     int slot = 0;
     const std::pair<Name, const char*> buttons[] = {
-        {TESRON_MEMBER(BtConcluir), "Concluir"},     {TESRON_MEMBER(BTLIBERAR), "&Liberar "},   {TESRON_MEMBER(BTRECUSAR), "Recusar"},
-        {TESRON_MEMBER(BTIMPRIMIR), "&Imprimir"},    {TESRON_MEMBER(BTREIMPRIMIR), "Reimprimir"}, {TESRON_MEMBER(BTIMPRELEST), "RELESTQ"},
-        {TESRON_MEMBER(BTESTORNAR), "Estornar"},     {TESRON_MEMBER(BtAbortar), "ABORTAR"}};
+        {TESRON_MEMBER(BtConcluir, Click), "Concluir"},     {TESRON_MEMBER(BTLIBERAR, Click), "&Liberar "},   {TESRON_MEMBER(BTRECUSAR, Click), "Recusar"},
+        {TESRON_MEMBER(BTIMPRIMIR, Click), "&Imprimir"},    {TESRON_MEMBER(BTREIMPRIMIR, Click), "Reimprimir"}, {TESRON_MEMBER(BTIMPRELEST, Click), "RELESTQ"},
+        {TESRON_MEMBER(BTESTORNAR, Click), "Estornar"},     {TESRON_MEMBER(BtAbortar), "ABORTAR"}};
     for (const auto& [name, caption] : buttons) {
         c << Control{K::Button, name, {}, 60 + slot * 1480, 7380, 1420, 420, QString::fromUtf8(caption)};
         ++slot;
     }
-    c << Control{K::Existing, QStringLiteral("BTPESQUISAR"), {}, 60 + 7 * 1480, 7380, 1420, 420};
+    c << Control{K::Existing, TESRON_MEMBER(BTPESQUISAR, Click), {}, 60 + 7 * 1480, 7380, 1420, 420};
     setControls(c);
     BTLIBERAR->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
     BTREIMPRIMIR->setToolTip(QStringLiteral("REIMPRIMI O DOCUMENTO SELECIONADO"));
-    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-    BTIMPRELEST->Click = [this] { BTIMPRELEST_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTLIBERAR->Click = [this] { BTLIBERAR_Click(); };
-    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
-    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
 
     setControls({
-        {K::Button, TESRON_MEMBER(BTCSTAR_RMR), {}, 7440, 7920, 1380, 480, QStringLiteral("Detalhar RMR")},
+        {K::Button, TESRON_MEMBER(BTCSTAR_RMR, Click), {}, 7440, 7920, 1380, 480, QStringLiteral("Detalhar RMR")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8880, 7920, 940, 480, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9880, 7920, 1000, 480},
         {K::Existing, QStringLiteral("BtSair"), {}, 10940, 7920, 1000, 480, QStringLiteral("&Sair")},
     });
 
-    BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -184,9 +184,9 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX()
     setControls({
         {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 60, 7080, 780, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 3840, 330},
-        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 4020, 300, 2940, 330},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), QStringLiteral("FRAOPCAO"), 4020, 300, 2940, 330},
         {K::Frame, TESRON_MEMBER(FRAPESQUISA_NUMERO), {}, 7200, 60, 4740, 780, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER")},
-        {K::TextBox, TESRON_MEMBER(TXTRMX), QStringLiteral("FRAPESQUISA_NUMERO"), 120, 300, 2400, 330, {}, 0, 10},
+        {K::TextBox, TESRON_MEMBER(TXTRMX, KeyPress), QStringLiteral("FRAPESQUISA_NUMERO"), 120, 300, 2400, 330, {}, 0, 10},
         {K::Frame, TESRON_MEMBER(FRASTATUS_VANTORIS), {}, 7200, 60, 4740, 780, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         {K::Label, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 270, 4500, 450},
     });
@@ -207,7 +207,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX()
     FRARESULTADO = onPage(QStringLiteral("FRARESULTADO"));
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
     setControls({
-        Control::inBox(K::Existing, QStringLiteral("GRIDDADOS"), QStringLiteral("FRARESULTADO"), {}, 1),
+        Control::inBox(K::Existing, TESRON_MEMBER(GRIDDADOS, Click), QStringLiteral("FRARESULTADO"), {}, 1),
         Control::inBox(K::RowLayout, QStringLiteral("LAYCONTADORES"), QStringLiteral("FRARESULTADO")),
         Control::inBox(K::Label, QStringLiteral("LBLITENSELECIONADOS_1"), QStringLiteral("LAYCONTADORES"), {}, 1),
         Control::inBox(K::Label, QStringLiteral("LBLQTDE_REG"), QStringLiteral("LAYCONTADORES"), {}, 1),
@@ -257,7 +257,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX()
                   destino = QStringLiteral("FRAPRENOTA_DESTINO");
     setControls(QList<Control>{
                     screenparts::pageRow(QStringLiteral("TABPASSAGEM"), 0, QStringLiteral("FRAPRENOTA_PASSAGEM"), QStringLiteral("RECEBIMENTO DO PROTOCOLO")),
-                    Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_RPP), passagem, 0, 1),
+                    Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_RPP, Click), passagem, 0, 1),
                     withLength(Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_RPP), passagem, 1, 1, {}, 3), 255),
                     Control::inCell(K::Label, QStringLiteral("LBLMPOSICAO_RPP"), passagem, 0, 0, QStringLiteral("POSIÇÃO")),
                     Control::inCell(K::Label, QStringLiteral("LBLMOBS_RPP"), passagem, 1, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")),
@@ -265,7 +265,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX()
                 fields(passagem, kRecebido, 1, 2) +
                 QList<Control>{
                     screenparts::pageRow(QStringLiteral("TABPASSAGEM"), 1, QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK"), QStringLiteral("ENTREGA DE MATERIAL EMBALADOS")),
-                    Control::inCell(K::Check, TESRON_MEMBER(CHKOK), entrega, 0, 0, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"), 2),
+                    Control::inCell(K::Check, TESRON_MEMBER(CHKOK, Click), entrega, 0, 0, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"), 2),
                     withLength(Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_EPP), entrega, 1, 1), 255),
                     Control::inCell(K::Label, QStringLiteral("LBLMOBS_EPP"), entrega, 1, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")),
                 } +
@@ -276,7 +276,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX()
                                     QStringLiteral("ATENÇÃO CONFIRA O PROTOCOLO- VERIFIQUE A PRESENÇA DE TODOS OS ITEMS DO PROTOCOLO,A QUALIDADE DA "
                                                    "EMBALAGEM,AS ETIQUETAS  E SO RECEBA SE NÃO HOUVER DIVERGENCIAS"),
                                     4),
-                    Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_LDP), destino, 1, 1),
+                    Control::inCell(K::ComboBox, TESRON_MEMBER(CMBPOSICAO_LDP, Click), destino, 1, 1),
                     withLength(Control::inCell(K::TextBox, TESRON_MEMBER(TXTOBS_LDP), destino, 2, 1, {}, 3), 255),
                     Control::inCell(K::Label, QStringLiteral("LBLMPOSICAO_LDP"), destino, 1, 0, QStringLiteral("POSIÇÃO")),
                     Control::inCell(K::Label, QStringLiteral("LBLMOBS_LDP"), destino, 2, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")),
@@ -412,7 +412,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX()
                                    Control::inCell(K::Label, QStringLiteral("LBLTRANSPORTADORA"), freight, 2, 2, {}, 2),
                                    Control::inCell(K::Label, QStringLiteral("LBLMTRANSPORTADORA"), freight, 2, 0, QStringLiteral("TRANSPORTADORA.:")),
                                    // The transport annex shows the document's transport record.
-                                   Control::inCell(K::Button, TESRON_MEMBER(BTTRANSPORTE), freight, 0, 4, QStringLiteral("&Transporte")),
+                                   Control::inCell(K::Button, TESRON_MEMBER(BTTRANSPORTE, Click), freight, 0, 4, QStringLiteral("&Transporte")),
                                    Control::inBox(K::Frame, Name(carrier, FRATRANSPORTADORA), tr, QStringLiteral("VOLUMES E CONTROLE DE SAIDA"), 1),
                                    Control::inBox(K::GridLayout, volumes, carrier),
                                    Control::inCell(K::Label, QStringLiteral("LBLMTIPOCTRL"), volumes, 0, 0, QStringLiteral("TIPO SAIDA .:")),
@@ -451,9 +451,9 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX()
     // ---- the bottom row: help line, the message light, the step's commands and the frame's ----
     setControls({
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 7500, 4260, 600},
-        {K::Label, TESRON_MEMBER(LBLCOLORVIEW), {}, 4440, 7500, 900, 600, QStringLiteral("MSG SYS")},
-        {K::Button, TESRON_MEMBER(BtConcluir), {}, 5460, 7500, 1200, 600, QStringLiteral("C&oncluir")},
-        {K::Button, TESRON_MEMBER(BTRECUSAR), {}, 6720, 7500, 1200, 600, QStringLiteral("&Recusar")},
+        {K::Label, TESRON_MEMBER(LBLCOLORVIEW, Click), {}, 4440, 7500, 900, 600, QStringLiteral("MSG SYS")},
+        {K::Button, TESRON_MEMBER(BtConcluir, Click), {}, 5460, 7500, 1200, 600, QStringLiteral("C&oncluir")},
+        {K::Button, TESRON_MEMBER(BTRECUSAR, Click), {}, 6720, 7500, 1200, 600, QStringLiteral("&Recusar")},
         {K::Button, TESRON_MEMBER(BTCONFIRMAR), {}, 5460, 7500, 1200, 600, QStringLiteral("&Confirmar")},
         {K::Button, TESRON_MEMBER(BTESTORNAR), {}, 6720, 7500, 1200, 600, QStringLiteral("&Estornar")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 7500, 1200, 600, QStringLiteral("Aj&uda")},
@@ -473,19 +473,9 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX()
         MNU_RMX_EX.setToolTip(e, kOutroModulo);
     }
 
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     CMBOPCAO->KeyPress = [](int& key) { key = 0; };
     CMBMOTIVORECUSA->KeyPress = [](int& key) { key = 0; };
-    TXTRMX->KeyPress = [this](int& k) { TXTRMX_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    LBLCOLORVIEW->Click = [this] { LBLCOLORVIEW_Click(); };
-    CMBPOSICAO_RPP->Click = [this] { CMBPOSICAO_RPP_Click(); };
-    CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
-    BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
-    CHKOK->Click = [this] { CHKOK_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
 
     declareStates();
 

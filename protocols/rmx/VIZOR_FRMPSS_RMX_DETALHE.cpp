@@ -94,7 +94,7 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE()
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5460, 330},
         {K::Frame, TESRON_MEMBER(FRACONTROLE), {}, 5940, 420, 5940, 780, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER")},
         {K::Label, QStringLiteral("LBLMSELECAO"), QStringLiteral("FRACONTROLE"), 120, 330, 600, 285, QStringLiteral("RMX")},
-        {K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRACONTROLE"), 780, 300, 3000, 330, {}, 0, 10},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), QStringLiteral("FRACONTROLE"), 780, 300, 3000, 330, {}, 0, 10},
         {K::Frame, TESRON_MEMBER(FRADADOS), {}, 120, 1320, 11760, 3000},
     };
     int n = 0;
@@ -233,7 +233,6 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE()
                    }}});
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
 
 }
 

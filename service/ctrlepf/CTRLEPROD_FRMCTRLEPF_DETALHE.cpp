@@ -143,14 +143,10 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : RecordScreen(view
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     CMBOPCAO->KeyPress = [](int& key) { key = 0; };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    TESRON_ON(Click, CMBOPCAO);
     OPTTODOS->Click = [this] { proc(QStringLiteral("OPTTODOS_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
     OPTPENDENTE->Click = [this] { proc(QStringLiteral("OPTPENDENTE_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    GRIDPREVFOR->Click = [this] { GRIDPREVFOR_Click(); };
-    BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
-    BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
-    BTANULA_INFO->Click = [this] { BTANULA_INFO_Click(); };
+    TESRON_ON(Click, GRIDDADOS, GRIDPREVFOR, BTANULARSEL, BTDETALHAR, BTANULA_INFO);
 }
 
 ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::L(const QString& name) const { return screenparts::labelOf(this, name); }

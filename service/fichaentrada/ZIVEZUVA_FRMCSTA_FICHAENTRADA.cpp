@@ -120,19 +120,10 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : RecordScreen(vi
     declareStates();
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
-    TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
-    TXT52S->LostFocus = [this] { TXT52S_LostFocus(); };
-    MSKBOD->KeyPress = [this](int& k) { MSKBOD_KeyPress(k); };
-    MSKLCD->KeyPress = [this](int& k) { MSKLCD_KeyPress(k); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BTSALVAR->Click = [this] { BTSALVAR_Click(); };
-    BTAGENDADO->Click = [this] { BTAGENDADO_Click(); };
-    CALEND->DateClick = [this](const QDate& d) { CALEND_DateClick(d); };
-    CMBTIPOSERV->Click = [this] { CMBTIPOSERV_Click(); };
-    CMBDEFEITO->Click = [this] { CMBDEFEITO_Click(); };
-    BTDEF->Click = [this] { BTDEF_Click(); };
-    BTDEF1->Click = [this] { BTDEF1_Click(); };
-    BTMOSTRAR52S->Click = [this] { BTMOSTRAR52S_Click(); };
+    TESRON_ON(KeyPress, TXT52S, MSKBOD, MSKLCD);
+    TESRON_ON(LostFocus, TXT52S);
+    TESRON_ON(Click, BTAGENDADO, CMBTIPOSERV, CMBDEFEITO, BTDEF, BTDEF1, BTMOSTRAR52S);
+    TESRON_ON(DateClick, CALEND);
     // The answers, the defect and the service type are picked from their lists only: no text
     // typed or pasted into them reaches the save.
     QList<ui::ComboBox*> lists(CMBE.begin(), CMBE.end());
@@ -219,15 +210,13 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildTop() {
     TABGERAL->setTwips(120, 900, 11760, 7380);
 
     setControls({
-        {K::Button, QStringLiteral("BtAlterar"), {}, 5760, 8370, 1440, 480, QStringLiteral("&Alterar")},
-        {K::Button, QStringLiteral("BTSALVAR"), {}, 7320, 8370, 1440, 480, QStringLiteral("&Salvar")},
+        {K::Button, TESRON_MEMBER(BtAlterar, Click), {}, 5760, 8370, 1440, 480, QStringLiteral("&Alterar")},
+        {K::Button, TESRON_MEMBER(BTSALVAR, Click), {}, 7320, 8370, 1440, 480, QStringLiteral("&Salvar")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 4200, 8370, 1440, 480},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 8880, 8370, 1440, 480},
         {K::Existing, QStringLiteral("BtSair"), {}, 10440, 8370, 1440, 480},
     });
-    BtAlterar = control<ui::CommandButton>(QStringLiteral("BtAlterar"));
     BtAlterar->setToolTip(QStringLiteral("ABRE A FICHA DE ENTRADA PARA CORREÇÃO"));
-    BTSALVAR = control<ui::CommandButton>(QStringLiteral("BTSALVAR"));
     BTSALVAR->setToolTip(QStringLiteral("GRAVA A CORREÇÃO DA FICHA DE ENTRADA"));
 }
 

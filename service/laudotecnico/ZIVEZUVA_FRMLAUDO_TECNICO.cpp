@@ -138,16 +138,14 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : RecordScreen(viewerRow(
     // The help line and the buttons along the foot.
     using K = FormFrame::Kind;
     setControls({
-        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 5520, 8370, 1200, 480, QStringLiteral("&Confirmar")},
-        {K::Button, QStringLiteral("BtImp"), {}, 6720, 8370, 1080, 480, QStringLiteral("Imprimir")},
+        {K::Button, TESRON_MEMBER(BTCONFIRMAR, Click), {}, 5520, 8370, 1200, 480, QStringLiteral("&Confirmar")},
+        {K::Button, TESRON_MEMBER(BtImp, Click), {}, 6720, 8370, 1080, 480, QStringLiteral("Imprimir")},
         {K::Button, QStringLiteral("BTEXCEL"), {}, 4320, 8370, 1080, 480, QStringLiteral("&Exportar")},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 8370, 4080, 480},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 7920, 8370, 1200, 480},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9240, 8370, 1200, 480},
         {K::Existing, QStringLiteral("BtSair"), {}, 10560, 8370, 1200, 480},
     });
-    BTCONFIRMAR = control<ui::CommandButton>(QStringLiteral("BTCONFIRMAR"));
-    BtImp = control<ui::CommandButton>(QStringLiteral("BtImp"));
     BtImp->setToolTip(QStringLiteral("IMPRIME O LAUDO TÉCNICO SEM CONSERTO DA ORDEM DE SERVIÇO"));
     BTEXCEL = control<ui::CommandButton>(QStringLiteral("BTEXCEL"));
     // The states: the step's choice over the order list, the lookup, the record with its tabs.
@@ -161,10 +159,7 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : RecordScreen(viewerRow(
 
     CMBSEL->KeyPress = [this](int& key) { proc(QStringLiteral("CMBSEL_KeyPress"), [&] { key = 0; }); };
     CMBOPCAO->KeyPress = [this](int& key) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&] { key = 0; }); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BtImp->Click = [this] { BtImp_Click(); };
+    TESRON_ON(Click, CMBOPCAO, GRIDDADOS);
 }
 
 ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::L(const QString& name) const { return screenparts::labelOf(this, name); }

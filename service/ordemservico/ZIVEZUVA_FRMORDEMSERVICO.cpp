@@ -168,11 +168,11 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : RecordScreen(viewerRow(*t
     });
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
-    TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    TESRON_ON(KeyPress, TXT52S);
+    TESRON_ON(Click, CMBOPCAO);
     OPTTODOS->Click = [this] { proc(QStringLiteral("OPTTODOS_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
     OPTPENDENTE->Click = [this] { proc(QStringLiteral("OPTPENDENTE_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    TESRON_ON(Click, GRIDDADOS);
 }
 
 ui::Label* ZIVEZUVA_FRMORDEMSERVICO::L(const QString& name) const { return screenparts::labelOf(this, name); }

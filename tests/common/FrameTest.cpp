@@ -554,6 +554,70 @@ TEST(FrameRows, ARowFillsTheMemberItNamesAndRefusesAnotherKind) {
     }
 }
 
+// A row's events run the screen's handlers named after its control, with the event's
+// arguments, once the list makes it; a control made by hand gets the same from TESRON_ON.
+// An event the row does not name keeps what the control had.
+TEST(FrameRows, ARowWiresTheEventsItNamesToItsControlsHandlers) {
+    struct Screen : FormFrame {
+        Screen() : FormFrame(Options::dialog(QStringLiteral("TESTE-EVENTOS"), 901, 4000, 3000)) {
+            LBLMAO = new ui::Label(QStringLiteral("LBLMAO"), this);
+            LBLPE = new ui::Label(QStringLiteral("LBLPE"), this);
+            TESRON_ON(Click, LBLMAO, LBLPE);
+            TESRON_ON(DblClick, LBLMAO);
+            TIMUM = new ui::Timer(QStringLiteral("TIMUM"), this, 1000);
+            TESRON_ON(Timer, TIMUM);
+            setControls({{Kind::Button, TESRON_MEMBER(BTUM, Click), {}, 0, 0, 1000, 400, QStringLiteral("Um")},
+                         {Kind::TextBox, TESRON_MEMBER(TXTUM, KeyPress, LostFocus), {}, 0, 500, 1000, 315},
+                         {Kind::Check, TESRON_MEMBER(CHKUM), {}, 0, 900, 1000, 315},
+                         {Kind::ComboBox, TESRON_MEMBER(CMBUM, Click), {}, 0, 1300, 1000, 315}});
+        }
+        void BTUM_Click() { heard << QStringLiteral("BTUM_Click"); }
+        void TXTUM_KeyPress(int& key) {
+            heard << QStringLiteral("TXTUM_KeyPress %1").arg(QChar(char16_t(key)));
+            key = 'B';
+        }
+        void TXTUM_LostFocus() { heard << QStringLiteral("TXTUM_LostFocus"); }
+        void CHKUM_Click() { heard << QStringLiteral("CHKUM_Click"); }
+        void CMBUM_Click() { heard << QStringLiteral("CMBUM_Click ") + CMBUM->Text(); }
+        void LBLMAO_Click() { heard << QStringLiteral("LBLMAO_Click"); }
+        void LBLMAO_DblClick() { heard << QStringLiteral("LBLMAO_DblClick"); }
+        void LBLPE_Click() { heard << QStringLiteral("LBLPE_Click"); }
+        void TIMUM_Timer() { heard << QStringLiteral("TIMUM_Timer"); }
+        ui::CommandButton* BTUM = nullptr;
+        ui::TextBox* TXTUM = nullptr;
+        ui::CheckBox* CHKUM = nullptr;
+        ui::ComboBox* CMBUM = nullptr;
+        ui::Label* LBLMAO = nullptr;
+        ui::Label* LBLPE = nullptr;
+        ui::Timer* TIMUM = nullptr;
+        QStringList heard;
+    };
+    Screen s;
+    s.BTUM->click();
+    ui::sendKeys(s.TXTUM, QStringLiteral("a"));
+    s.TXTUM->LostFocus();
+    s.CHKUM->click();
+    s.CMBUM->AddItem(QStringLiteral("DOIS"));
+    s.CMBUM->pick(QStringLiteral("DOIS"));
+    s.LBLMAO->Click();
+    s.LBLMAO->DblClick();
+    s.LBLPE->Click();
+    s.TIMUM->fire();
+    EXPECT_EQ(s.heard, (QStringList{QStringLiteral("BTUM_Click"), QStringLiteral("TXTUM_KeyPress A"), QStringLiteral("TXTUM_LostFocus"),
+                                    QStringLiteral("CMBUM_Click DOIS"), QStringLiteral("LBLMAO_Click"), QStringLiteral("LBLMAO_DblClick"),
+                                    QStringLiteral("LBLPE_Click"), QStringLiteral("TIMUM_Timer")}));
+    // The box takes the key as its handler left it: the "a" typed, upper-cased by the form, is a "B".
+    EXPECT_EQ(s.TXTUM->Text(), QStringLiteral("B"));
+    EXPECT_FALSE(s.CHKUM->Click);
+    EXPECT_FALSE(s.LBLPE->DblClick);
+}
+
+// What TESRON_MEMBER gives a row is no string: kept as a bare name it would lose the member
+// it fills and the handlers it wires, so that does not compile.
+static_assert(!std::is_convertible_v<FormFrame::Bound, QString>);
+static_assert(!std::is_constructible_v<QString, FormFrame::Bound>);
+static_assert(std::is_convertible_v<FormFrame::Bound, FormFrame::Name>);
+
 } // namespace
 
 #include "FrameTest.moc"

@@ -54,12 +54,12 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL() : FormFrame({.title = kTitle, .formCode =
         {K::Box, TESRON_MEMBER(LBLFUNCIONARIO), fj, 7440, 510, 3960, 345},
         {K::Field, TESRON_MEMBER(LBLCF), fj, 0, 0, 0, 0},
         {K::Label, QStringLiteral("LBLMTIPO"), fj, 120, 960, 4800, 255, QStringLiteral("TIPO DE JUSTIFICATIVA")},
-        {K::ComboBox, TESRON_MEMBER(CMBTIPO_JUSTIFICATIVA), fj, 120, 1230, 4800, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_JUSTIFICATIVA, Click), fj, 120, 1230, 4800, 315, {}, 2},
         {K::Field, TESRON_MEMBER(LBLIDtJRH), fj, 0, 0, 0, 0},
         {K::Label, QStringLiteral("LBLMDT_OJRH"), fj, 5040, 960, 2280, 255, QStringLiteral("DATA DA OCORRÊNCIA")},
-        {K::Existing, QStringLiteral("MSKDT_OJRH"), fj, 5040, 1230, 1560, 315, {}, 3},
+        {K::Existing, TESRON_MEMBER(MSKDT_OJRH, KeyPress, LostFocus), fj, 5040, 1230, 1560, 315, {}, 3},
         {K::Label, QStringLiteral("LBLMMOTIVO"), fj, 120, 1680, 7080, 255, QStringLiteral("JUSTIFICATIVA  -maximo de 255 caracters")},
-        {K::ComboBox, TESRON_MEMBER(CMBMOTIVO), fj, 120, 1950, 7080, 315, {}, 4},
+        {K::ComboBox, TESRON_MEMBER(CMBMOTIVO, Click), fj, 120, 1950, 7080, 315, {}, 4},
         {K::Field, TESRON_MEMBER(LBLMotJRH), fj, 0, 0, 0, 0},
         {K::Existing, QStringLiteral("TXTJUSTIFICATIVA"), fj, 120, 2340, 7080, 2640, {}, 5},
         {K::Frame, QStringLiteral("FRACOMPROVANTE"), fj, 7440, 960, 3960, 1380, QStringLiteral("Comprovante ")},
@@ -81,8 +81,8 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL() : FormFrame({.title = kTitle, .formCode =
         {K::Field, QStringLiteral("LBLPN_CLIENTE"), fr, 0, 0, 0, 0},
         {K::Field, QStringLiteral("LBLNOMEPRODUTO"), fr, 0, 0, 0, 0},
 
-        {K::Button, TESRON_MEMBER(BTJUSTIFICATIVA), {}, 4080, 7560, 1560, 600, QStringLiteral("Justificativa")},
-        {K::Button, TESRON_MEMBER(BtConcluir), {}, 5760, 7560, 1560, 600, QStringLiteral("Concluir")},
+        {K::Button, TESRON_MEMBER(BTJUSTIFICATIVA, Click), {}, 4080, 7560, 1560, 600, QStringLiteral("Justificativa")},
+        {K::Button, TESRON_MEMBER(BtConcluir, Click), {}, 5760, 7560, 1560, 600, QStringLiteral("Concluir")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 7560, 1200, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9360, 7560, 1200, 600, QStringLiteral("&Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10680, 7560, 1200, 600, QStringLiteral("&Sair")},
@@ -113,12 +113,6 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL() : FormFrame({.title = kTitle, .formCode =
                        TABGERAL->setTab(kTabJustificativa);
                    }}});
 
-    BTJUSTIFICATIVA->Click = [this] { BTJUSTIFICATIVA_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    CMBTIPO_JUSTIFICATIVA->Click = [this] { CMBTIPO_JUSTIFICATIVA_Click(); };
-    CMBMOTIVO->Click = [this] { CMBMOTIVO_Click(); };
-    MSKDT_OJRH->KeyPress = [this](int& k) { MSKDT_OJRH_KeyPress(k); };
-    MSKDT_OJRH->LostFocus = [this] { MSKDT_OJRH_LostFocus(); };
     CMBOPCAO->Click = [this] { proc(QStringLiteral("CMBOPCAO_Click"), [] {}); };
 }
 

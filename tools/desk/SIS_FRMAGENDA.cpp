@@ -77,18 +77,18 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame({.title = kTitle, .formCode = 90, .co
     QList<Control> c = {
         {K::Frame, Name(fo, FRAOPCAO), {}, 120, 60, 11760, 1320, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), fo, 120, 300, 5400, 315, {}, 1},
-        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), fo, 120, 720, 5400, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), fo, 120, 720, 5400, 315, {}, 2},
         {K::Existing, QStringLiteral("LBLAJUDA"), fo, 5640, 240, 6000, 960},
 
         {K::Frame, Name(fg, FRAGRID), {}, 120, 1440, 10200, 1140, QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER")},
-        {K::TextBox, TESRON_MEMBER(TXTPESQUISA), fg, 120, 300, 5400, 315, {}, 3, 60},
+        {K::TextBox, TESRON_MEMBER(TXTPESQUISA, KeyPress), fg, 120, 300, 5400, 315, {}, 3, 60},
         {K::Option, TESRON_MEMBER(OPTFIM), fg, 5640, 330, 900, 255, QStringLiteral("FIM")},
         {K::Option, TESRON_MEMBER(OPTCOMECA), fg, 6600, 330, 1200, 255, QStringLiteral("COMEÇO")},
         {K::Option, TESRON_MEMBER(OPTQQPARTE), fg, 7860, 330, 1320, 255, QStringLiteral("Q.Q PARTE")},
         {K::Label, QStringLiteral("LBLMORDENAR"), fg, 120, 750, 1680, 255, QStringLiteral("ORDENAR POR")},
         {K::ComboBox, TESRON_MEMBER(CMBORDENAR), fg, 1860, 720, 2400, 315},
         {K::Label, QStringLiteral("LBLLIMPARPESQUISA"), fg, 4440, 750, 2000, 255, QStringLiteral("LIMPAR PESQUISA")},
-        {K::Existing, QStringLiteral("GRIDDADOS"), {}, 120, 2640, 10200, 5655},
+        {K::Existing, TESRON_MEMBER(GRIDDADOS, Click), {}, 120, 2640, 10200, 5655},
 
         // The contact.
         {K::Frame, Name(fc, FRACLIENTE), QStringLiteral("TABGERAL/0"), 60, 60, 9960, 5460, QStringLiteral("DADOS ")},
@@ -99,8 +99,8 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame({.title = kTitle, .formCode = 90, .co
         {K::Label, QStringLiteral("LBLMTIPO"), fc, 7560, 240, 2280, 255, QStringLiteral("TIPO DE CONTATO:")},
         {K::ComboBox, TESRON_MEMBER(CMBOPCONTATO), fc, 7560, 510, 2280, 315, {}, 11},
         {K::Label, QStringLiteral("LBLMCEP"), fc, 120, 900, 1200, 255, QStringLiteral("CEP:")},
-        {K::Existing, QStringLiteral("MSKCEP"), fc, 120, 1170, 1200, 315, {}, 14},
-        {K::Button, TESRON_MEMBER(BTCEP), fc, 1440, 1140, 720, 375, QStringLiteral("CEP")},
+        {K::Existing, TESRON_MEMBER(MSKCEP, KeyPress, LostFocus), fc, 120, 1170, 1200, 315, {}, 14},
+        {K::Button, TESRON_MEMBER(BTCEP, Click), fc, 1440, 1140, 720, 375, QStringLiteral("CEP")},
         {K::Frame, Name(fe, FRAENDERECO_PRINCIPAL_CAD), fc, 2280, 840, 7560, 1620, QStringLiteral("ENDEREÇO DO CEP")},
         // The house number as long as it is typed, the district and the region ("ZONA CENTRAL") whole.
         {K::Box, TESRON_MEMBER(LBLENDERECO), fe, 120, 300, 4650, 315},
@@ -164,14 +164,14 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame({.title = kTitle, .formCode = 90, .co
         {K::Frame, TESRON_MEMBER(FRATRABALHO), fk, 120, 1080, 9720, 4200, QStringLiteral("TRABALHO")},
 
         // The commands, in a column beside the list.
-        {K::Button, TESRON_MEMBER(BTNOVO), {}, 10440, 1440, 1440, 450, QStringLiteral("Novo")},
-        {K::Button, TESRON_MEMBER(BtAlterar), {}, 10440, 1950, 1440, 450, QStringLiteral("Alterar")},
-        {K::Button, TESRON_MEMBER(BTEXCLUIR), {}, 10440, 2460, 1440, 450, QStringLiteral("Excluir")},
-        {K::Button, TESRON_MEMBER(BTSALVAR), {}, 10440, 2970, 1440, 450, QStringLiteral("Salvar")},
+        {K::Button, TESRON_MEMBER(BTNOVO, Click), {}, 10440, 1440, 1440, 450, QStringLiteral("Novo")},
+        {K::Button, TESRON_MEMBER(BtAlterar, Click), {}, 10440, 1950, 1440, 450, QStringLiteral("Alterar")},
+        {K::Button, TESRON_MEMBER(BTEXCLUIR, Click), {}, 10440, 2460, 1440, 450, QStringLiteral("Excluir")},
+        {K::Button, TESRON_MEMBER(BTSALVAR, Click), {}, 10440, 2970, 1440, 450, QStringLiteral("Salvar")},
         {K::Button, TESRON_MEMBER(BTCONSULTAR), {}, 10440, 3480, 1440, 450, QStringLiteral("Consultar")},
         {K::Button, TESRON_MEMBER(BTIMPRIMIR), {}, 10440, 3990, 1440, 450, QStringLiteral("Imprimir")},
-        {K::Button, TESRON_MEMBER(BTCALENDARIO), {}, 10440, 4500, 1440, 450, QStringLiteral("Calendario")},
-        {K::Button, TESRON_MEMBER(BTAGCOMPR), {}, 10440, 5010, 1440, 450, QStringLiteral("AG.DIARIA")},
+        {K::Button, TESRON_MEMBER(BTCALENDARIO, Click), {}, 10440, 4500, 1440, 450, QStringLiteral("Calendario")},
+        {K::Button, TESRON_MEMBER(BTAGCOMPR, Click), {}, 10440, 5010, 1440, 450, QStringLiteral("AG.DIARIA")},
         {K::Button, TESRON_MEMBER(BTAGENDA), {}, 10440, 5520, 1440, 450, QStringLiteral("WEB MAIL")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 10440, 6540, 1440, 450, QStringLiteral("A&JUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 10440, 7050, 1440, 450, QStringLiteral("Cancelar")},
@@ -220,19 +220,7 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame({.title = kTitle, .formCode = 90, .co
                        if (state() == kIniciar || state() == kInformar) AJUSTAR_GRIDDADOS();
                    }}});
 
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBOPCONTATO->Click = [this] { proc(QStringLiteral("CMBOPCONTATO_Click"), [] {}); };
-    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BTNOVO->Click = [this] { BTNOVO_Click(); };
-    BTSALVAR->Click = [this] { BTSALVAR_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BTEXCLUIR->Click = [this] { BTEXCLUIR_Click(); };
-    BTCALENDARIO->Click = [this] { BTCALENDARIO_Click(); };
-    BTAGCOMPR->Click = [this] { BTAGCOMPR_Click(); };
-    BTCEP->Click = [this] { BTCEP_Click(); };
-    MSKCEP->KeyPress = [this](int& k) { MSKCEP_KeyPress(k); };
-    MSKCEP->LostFocus = [this] { MSKCEP_LostFocus(); };
     BTANOTACAO->Click = [this] { proc(QStringLiteral("BTANOTACAO_Click"), [this] { showInformation(FRAANOTCAO); }); };
     BTFINANCEIRO->Click = [this] { proc(QStringLiteral("BTFINANCEIRO_Click"), [this] { showInformation(FRAFINANCEIRO); }); };
     BTPESSOAL->Click = [this] { proc(QStringLiteral("BTPESSOAL_Click"), [this] { showInformation(FRAPESSOAL); }); };

@@ -50,8 +50,8 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : FormFrame({.title = kTitle, .formCode
     using K = Kind;
     QList<Control> c = {
         // The toolbar.
-        {K::Button, TESRON_MEMBER(BTCIENTIFICA), {}, 120, 60, 1200, 840, QStringLiteral("Cientifica")},
-        {K::Button, TESRON_MEMBER(BTFINANCEIRA), {}, 1380, 60, 1200, 840, QStringLiteral("Financeira")},
+        {K::Button, TESRON_MEMBER(BTCIENTIFICA, Click), {}, 120, 60, 1200, 840, QStringLiteral("Cientifica")},
+        {K::Button, TESRON_MEMBER(BTFINANCEIRA, Click), {}, 1380, 60, 1200, 840, QStringLiteral("Financeira")},
         {K::Button, TESRON_MEMBER(BtImp), {}, 8160, 60, 1200, 840, QStringLiteral("Im&primir")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 9420, 60, 1200, 840, QStringLiteral("A&JUDA")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10680, 60, 1200, 840, QStringLiteral("Sair")},
@@ -66,29 +66,29 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : FormFrame({.title = kTitle, .formCode
         {K::Label, TESRON_MEMBER(LBLT1), QStringLiteral("FRATOTAL"), 120, 300, 4200, 1140, QStringLiteral("TOTAL")},
         {K::Label, TESRON_MEMBER(LBLTOTAL), QStringLiteral("FRATOTAL"), 4440, 300, 7200, 1140},
         // The left column of keys.
-        {K::Button, TESRON_MEMBER(BTVOZ), {}, 120, 2700, 1440, 840, QStringLiteral("VOZ")},
-        {K::Button, TESRON_MEMBER(BTSOM), {}, 120, 3660, 1440, 840, QStringLiteral("SOM")},
-        {K::Button, TESRON_MEMBER(BTMUDAR), {}, 120, 4620, 1440, 840, QStringLiteral("+/_")},
-        {K::Button, TESRON_MEMBER(BTPORCENTAGEM), {}, 120, 5580, 1440, 840, QStringLiteral("%")},
-        {K::Button, TESRON_MEMBER(BTLIMPA), {}, 120, 6540, 1440, 840, QStringLiteral("LIMPA")},
-        {K::Button, TESRON_MEMBER(BTCE), {}, 120, 7500, 1440, 840, QStringLiteral("CE")},
+        {K::Button, TESRON_MEMBER(BTVOZ, Click), {}, 120, 2700, 1440, 840, QStringLiteral("VOZ")},
+        {K::Button, TESRON_MEMBER(BTSOM, Click), {}, 120, 3660, 1440, 840, QStringLiteral("SOM")},
+        {K::Button, TESRON_MEMBER(BTMUDAR, Click), {}, 120, 4620, 1440, 840, QStringLiteral("+/_")},
+        {K::Button, TESRON_MEMBER(BTPORCENTAGEM, Click), {}, 120, 5580, 1440, 840, QStringLiteral("%")},
+        {K::Button, TESRON_MEMBER(BTLIMPA, Click), {}, 120, 6540, 1440, 840, QStringLiteral("LIMPA")},
+        {K::Button, TESRON_MEMBER(BTCE, Click), {}, 120, 7500, 1440, 840, QStringLiteral("CE")},
         // The pad, four rows of four.
         {K::Button, QStringLiteral("BT7"), {}, 1680, 2700, 1320, 1320, QStringLiteral("7")},
         {K::Button, QStringLiteral("BT8"), {}, 3120, 2700, 1320, 1320, QStringLiteral("8")},
         {K::Button, QStringLiteral("BT9"), {}, 4560, 2700, 1320, 1320, QStringLiteral("9")},
-        {K::Button, TESRON_MEMBER(BTDIVIDIR), {}, 6000, 2700, 1320, 1320, QStringLiteral("/")},
+        {K::Button, TESRON_MEMBER(BTDIVIDIR, Click), {}, 6000, 2700, 1320, 1320, QStringLiteral("/")},
         {K::Button, QStringLiteral("BT4"), {}, 1680, 4140, 1320, 1320, QStringLiteral("4")},
         {K::Button, QStringLiteral("BT5"), {}, 3120, 4140, 1320, 1320, QStringLiteral("5")},
         {K::Button, QStringLiteral("BT6"), {}, 4560, 4140, 1320, 1320, QStringLiteral("6")},
-        {K::Button, TESRON_MEMBER(BTMULTIPLICAR), {}, 6000, 4140, 1320, 1320, QStringLiteral("X")},
+        {K::Button, TESRON_MEMBER(BTMULTIPLICAR, Click), {}, 6000, 4140, 1320, 1320, QStringLiteral("X")},
         {K::Button, QStringLiteral("BT1"), {}, 1680, 5580, 1320, 1320, QStringLiteral("1")},
         {K::Button, QStringLiteral("BT2"), {}, 3120, 5580, 1320, 1320, QStringLiteral("2")},
         {K::Button, QStringLiteral("BT3"), {}, 4560, 5580, 1320, 1320, QStringLiteral("3")},
-        {K::Button, TESRON_MEMBER(BTSUBTRAIR), {}, 6000, 5580, 1320, 1320, QStringLiteral("---")},
+        {K::Button, TESRON_MEMBER(BTSUBTRAIR, Click), {}, 6000, 5580, 1320, 1320, QStringLiteral("---")},
         {K::Button, QStringLiteral("BT0"), {}, 1680, 7020, 1320, 1320, QStringLiteral("0")},
-        {K::Button, TESRON_MEMBER(BTPONTO), {}, 3120, 7020, 1320, 1320, QStringLiteral(".")},
-        {K::Button, TESRON_MEMBER(BTIGUAL), {}, 4560, 7020, 1320, 1320, QStringLiteral("=")},
-        {K::Button, TESRON_MEMBER(BTSOMAR), {}, 6000, 7020, 1320, 1320, QStringLiteral("+")},
+        {K::Button, TESRON_MEMBER(BTPONTO, Click), {}, 3120, 7020, 1320, 1320, QStringLiteral(".")},
+        {K::Button, TESRON_MEMBER(BTIGUAL, Click), {}, 4560, 7020, 1320, 1320, QStringLiteral("=")},
+        {K::Button, TESRON_MEMBER(BTSOMAR, Click), {}, 6000, 7020, 1320, 1320, QStringLiteral("+")},
         // The tape.
         {K::Existing, QStringLiteral("LSTBOX1"), {}, 7440, 2700, 4440, 5640},
     };
@@ -142,20 +142,6 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : FormFrame({.title = kTitle, .formCode
     setStates({{QStringLiteral("INICIAR"), {}, {FRA1, FRASUBTOTAL}, {BTCIENTIFICA, BTFINANCEIRA}}});
 
     for (int d = 0; d < 10; ++d) BT[d]->Click = [this, d] { digit_Click(d); };
-    BTSOMAR->Click = [this] { BTSOMAR_Click(); };
-    BTSUBTRAIR->Click = [this] { BTSUBTRAIR_Click(); };
-    BTMULTIPLICAR->Click = [this] { BTMULTIPLICAR_Click(); };
-    BTDIVIDIR->Click = [this] { BTDIVIDIR_Click(); };
-    BTPORCENTAGEM->Click = [this] { BTPORCENTAGEM_Click(); };
-    BTIGUAL->Click = [this] { BTIGUAL_Click(); };
-    BTLIMPA->Click = [this] { BTLIMPA_Click(); };
-    BTCE->Click = [this] { BTCE_Click(); };
-    BTCIENTIFICA->Click = [this] { BTCIENTIFICA_Click(); };
-    BTFINANCEIRA->Click = [this] { BTFINANCEIRA_Click(); };
-    BTMUDAR->Click = [this] { BTMUDAR_Click(); };
-    BTPONTO->Click = [this] { BTPONTO_Click(); };
-    BTSOM->Click = [this] { BTSOM_Click(); };
-    BTVOZ->Click = [this] { BTVOZ_Click(); };
 }
 
 void SIS_FRMCALCULADORA::Form_Load() {

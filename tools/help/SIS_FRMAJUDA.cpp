@@ -90,10 +90,10 @@ const Opener kOpeners[] = {
 QList<Control> controls(SIS_FRMAJUDA& f) {
     const QString tab0 = QStringLiteral("TABGERAL/0"), tab8 = QStringLiteral("TABGERAL/8");
     QList<Control> c{
-        {K::Button, TESRON_MEMBER_OF(f, BTMANUALOPERACAO), {}, 0, 60, 1000, 1000, QStringLiteral("Manual Operaçâo")},
-        {K::Button, TESRON_MEMBER_OF(f, BTMANUALCONSULTARAPIDA), {}, 1080, 60, 1000, 1000, QStringLiteral("Consulta Rapida")},
-        {K::Button, TESRON_MEMBER_OF(f, BTSUPORTETECNICO), {}, 2160, 60, 1000, 1000, QStringLiteral("Suporte Técnico")},
-        {K::Button, TESRON_MEMBER_OF(f, BTBREQ), {}, 3240, 60, 1000, 1000, QStringLiteral("BREQ")},
+        {K::Button, TESRON_MEMBER_OF(f, BTMANUALOPERACAO, Click), {}, 0, 60, 1000, 1000, QStringLiteral("Manual Operaçâo")},
+        {K::Button, TESRON_MEMBER_OF(f, BTMANUALCONSULTARAPIDA, Click), {}, 1080, 60, 1000, 1000, QStringLiteral("Consulta Rapida")},
+        {K::Button, TESRON_MEMBER_OF(f, BTSUPORTETECNICO, Click), {}, 2160, 60, 1000, 1000, QStringLiteral("Suporte Técnico")},
+        {K::Button, TESRON_MEMBER_OF(f, BTBREQ, Click), {}, 3240, 60, 1000, 1000, QStringLiteral("BREQ")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 6400, 60, 1100, 1000, QStringLiteral("CANCELAR")},   // wide enough for its word
         {K::Button, TESRON_MEMBER_OF(f, BTSUGESTAO), {}, 7560, 60, 1000, 1000, QStringLiteral("E  agora o que faço")},
         {K::Button, TESRON_MEMBER_OF(f, BTOQISTO), {}, 8640, 60, 1000, 1000, QStringLiteral("O QUE E ISTO?")},
@@ -107,10 +107,10 @@ QList<Control> controls(SIS_FRMAJUDA& f) {
         // The status lookup.
         {K::Frame, TESRON_MEMBER_OF(f, FRASTATUS), tab0, 60, 60, 11520, 5340, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         {K::Label, QStringLiteral("LBL_TIPO"), QStringLiteral("FRASTATUS"), 120, 300, 2040, 300, QStringLiteral("TIPO DE STATUS")},
-        {K::ComboBox, TESRON_MEMBER_OF(f, CMBTIPODESPK), QStringLiteral("FRASTATUS"), 2280, 240, 4935, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBTIPODESPK, Click), QStringLiteral("FRASTATUS"), 2280, 240, 4935, 315, {}, 2},
         {K::Label, QStringLiteral("LBL_SPK"), QStringLiteral("FRASTATUS"), 7320, 300, 2160, 300, QStringLiteral("STATUS-SPK")},
-        {K::TextBox, TESRON_MEMBER_OF(f, TXTNUMERO), QStringLiteral("FRASTATUS"), 9600, 240, 1695, 315, {}, 3},
-        {K::ComboBox, TESRON_MEMBER_OF(f, CMBSTATUS), QStringLiteral("FRASTATUS"), 120, 720, 10335, 315, {}, 4},
+        {K::TextBox, TESRON_MEMBER_OF(f, TXTNUMERO, KeyPress), QStringLiteral("FRASTATUS"), 9600, 240, 1695, 315, {}, 3},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBSTATUS, Click), QStringLiteral("FRASTATUS"), 120, 720, 10335, 315, {}, 4},
         {K::Field, TESRON_MEMBER_OF(f, LBLIDspk), QStringLiteral("FRASTATUS")},
         {K::Frame, TESRON_MEMBER_OF(f, FRASPK), QStringLiteral("FRASTATUS"), 120, 1080, 11175, 4095, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         {K::Existing, QStringLiteral("LBLSPK"), QStringLiteral("FRASPK"), 240, 240, 855, 315},
@@ -209,13 +209,6 @@ SIS_FRMAJUDA::SIS_FRMAJUDA()
                            }
                    }}});
 
-    BTMANUALOPERACAO->Click = [this] { BTMANUALOPERACAO_Click(); };
-    BTMANUALCONSULTARAPIDA->Click = [this] { BTMANUALCONSULTARAPIDA_Click(); };
-    BTSUPORTETECNICO->Click = [this] { BTSUPORTETECNICO_Click(); };
-    BTBREQ->Click = [this] { BTBREQ_Click(); };
-    CMBTIPODESPK->Click = [this] { CMBTIPODESPK_Click(); };
-    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
-    TXTNUMERO->KeyPress = [this](int& key) { TXTNUMERO_KeyPress(key); };
 
     // Every procedure reports under a code of its own: the shared ones keep theirs for the first.
 }

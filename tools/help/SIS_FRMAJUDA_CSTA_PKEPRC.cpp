@@ -187,9 +187,9 @@ QList<Control> controls(SIS_FRMAJUDA_CSTA_PKEPRC& f) {
                   pesq = QStringLiteral("FRAPESQUISA_ERROS"), status = QStringLiteral("FRASTATUS_PKE");
     QList<Control> c{
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 3720, 0, 1000, 1000, QStringLiteral("&Cancelar")},
-        {K::Button, TESRON_MEMBER_OF(f, BTPESQUISAR), {}, 7560, 0, 1000, 1000, QStringLiteral("&Pesquisar")},
-        {K::Button, TESRON_MEMBER_OF(f, BTEXCEL), {}, 8640, 0, 1000, 1000, QStringLiteral("&Exportar")},
-        {K::Button, TESRON_MEMBER_OF(f, BtImp), {}, 9720, 0, 1000, 1000, QStringLiteral("&Imprimir")},
+        {K::Button, TESRON_MEMBER_OF(f, BTPESQUISAR, Click), {}, 7560, 0, 1000, 1000, QStringLiteral("&Pesquisar")},
+        {K::Button, TESRON_MEMBER_OF(f, BTEXCEL, Click), {}, 8640, 0, 1000, 1000, QStringLiteral("&Exportar")},
+        {K::Button, TESRON_MEMBER_OF(f, BtImp, Click), {}, 9720, 0, 1000, 1000, QStringLiteral("&Imprimir")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10800, 0, 1000, 1000, QStringLiteral("SAIR")},
         {K::Frame, TESRON_MEMBER_OF(f, FRAOPCAO), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("LBLSELECAO"), op, 120, 240, 5160, 315},
@@ -215,7 +215,7 @@ QList<Control> controls(SIS_FRMAJUDA_CSTA_PKEPRC& f) {
         {K::Label, QStringLiteral("LBLCAP_AST"), gerais, 120, 240, 5895, 240, QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
         {K::ComboBox, TESRON_MEMBER_OF(f, CMBDOC_AST), gerais, 120, 480, 5895, 315, {}, 2},
         {K::Box, TESRON_MEMBER_OF(f, LBLLAST), gerais, 6120, 480, 900, 315},
-        {K::Button, TESRON_MEMBER_OF(f, BTAPAGAR_AST), gerais, 10320, 300, 495, 495},
+        {K::Button, TESRON_MEMBER_OF(f, BTAPAGAR_AST, Click), gerais, 10320, 300, 495, 495},
         {K::Frame, TESRON_MEMBER_OF(f, FRATOPICO), gerais, 120, 840, 11055, 975, QStringLiteral("TOPICOS -TOP")},
         {K::ComboBox, TESRON_MEMBER_OF(f, CMBDOC_TOPICO), QStringLiteral("FRATOPICO"), 120, 360, 6615, 315, {}, 3},
         {K::Box, TESRON_MEMBER_OF(f, LBLTOP), QStringLiteral("FRATOPICO"), 6840, 360, 1335, 315},
@@ -240,16 +240,16 @@ QList<Control> controls(SIS_FRMAJUDA_CSTA_PKEPRC& f) {
         {K::Frame, TESRON_MEMBER_OF(f, FRAFILTRAR_DETALHES), QStringLiteral("TABGERAL/1"), 60, 60, 11415, 5100},
         {K::Frame, pesq, filtrar, 120, 120, 11175, 975},
         {K::Label, QStringLiteral("LBLMMODVANTORIS"), pesq, 120, 240, 2415, 225, QStringLiteral("MODULO VANTORIS")},
-        {K::ComboBox, TESRON_MEMBER_OF(f, CMBMODULOVANTORIS), pesq, 120, 480, 2415, 315, {}, 8},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBMODULOVANTORIS, Click), pesq, 120, 480, 2415, 315, {}, 8},
         {K::Box, TESRON_MEMBER_OF(f, LBLCODCMS), pesq, 2580, 480, 375, 315},
         {K::Label, TESRON_MEMBER_OF(f, LBLMFORMULARIOVANTO), pesq, 3000, 240, 3015, 225, QStringLiteral("FORMULARIO VANTORIS")},
-        {K::ComboBox, TESRON_MEMBER_OF(f, CMBFORMULARIO), pesq, 3000, 480, 3015, 315, {}, 9},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBFORMULARIO, Click), pesq, 3000, 480, 3015, 315, {}, 9},
         {K::Box, TESRON_MEMBER_OF(f, LBLCODCFS), pesq, 6060, 480, 615, 315},
-        {K::Button, TESRON_MEMBER_OF(f, BTAPAGADOR), pesq, 10560, 360, 495, 495},
+        {K::Button, TESRON_MEMBER_OF(f, BTAPAGADOR, Click), pesq, 10560, 360, 495, 495},
         {K::Frame, TESRON_MEMBER_OF(f, FRASTATUS_PKE), filtrar, 120, 1140, 11175, 3900, QStringLiteral("STATUS DO PROCESSOS-SPKE- ESTATISTICA GERAL")},
-        {K::ComboBox, TESRON_MEMBER_OF(f, CMBSTATUS_PROCESSO), status, 120, 300, 7935, 315, {}, 10},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBSTATUS_PROCESSO, Click), status, 120, 300, 7935, 315, {}, 10},
         {K::Box, TESRON_MEMBER_OF(f, LBLSTATUS_PKE), status, 8100, 300, 375, 315},
-        {K::Button, TESRON_MEMBER_OF(f, BTAPAGASTUSPKE), status, 10560, 180, 495, 495},
+        {K::Button, TESRON_MEMBER_OF(f, BTAPAGASTUSPKE, Click), status, 10560, 180, 495, 495},
         // Tab "RESULTADO PESQUISA".
         {K::Frame, TESRON_MEMBER_OF(f, FRARESULTADO), QStringLiteral("TABGERAL/2"), 60, 60, 11415, 5100},
         {K::Label, TESRON_MEMBER_OF(f, LBLITENSELECIONADOS), QStringLiteral("FRARESULTADO"), 120, 4680, 6000, 285,
@@ -358,15 +358,6 @@ SIS_FRMAJUDA_CSTA_PKEPRC::SIS_FRMAJUDA_CSTA_PKEPRC()
     };
     m_tree.attach(tree);
 
-    CMBMODULOVANTORIS->Click = [this] { CMBMODULOVANTORIS_Click(); };
-    CMBFORMULARIO->Click = [this] { CMBFORMULARIO_Click(); };
-    CMBSTATUS_PROCESSO->Click = [this] { CMBSTATUS_PROCESSO_Click(); };
-    BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
-    BTAPAGASTUSPKE->Click = [this] { BTAPAGASTUSPKE_Click(); };
-    BTAPAGAR_AST->Click = [this] { BTAPAGAR_AST_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BTEXCEL->Click = [this] { BTEXCEL_Click(); };
-    BtImp->Click = [this] { BtImp_Click(); };
 
     // Every procedure reports under a code of its own: the shared ones keep theirs for the first.
 }

@@ -111,23 +111,23 @@ QList<Control> controls(SIS_FRMAJUDA_MANUAL_PROCESSO& f) {
         {K::Label, QStringLiteral("LBLCAP_AST"), QStringLiteral("FRADADOS"), 120, 270, 6000, 270, QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
         {K::ComboBox, TESRON_MEMBER_OF(f, CMBDOC_AST), QStringLiteral("FRADADOS"), 120, 540, 7200, 315, {}, 2},
         {K::Box, TESRON_MEMBER_OF(f, LBLLAST), QStringLiteral("FRADADOS"), 7440, 540, 900, 315},
-        {K::Button, TESRON_MEMBER_OF(f, BTimprAST), QStringLiteral("FRADADOS"), 8460, 480, 900, 420, QStringLiteral("AST")},
-        {K::Button, TESRON_MEMBER_OF(f, BTimprTABAST), QStringLiteral("FRADADOS"), 9480, 480, 900, 420, QStringLiteral("----")},
-        {K::Button, TESRON_MEMBER_OF(f, BTAFSD), QStringLiteral("FRADADOS"), 10500, 480, 900, 420, QStringLiteral("AFSD")},
+        {K::Button, TESRON_MEMBER_OF(f, BTimprAST, Click), QStringLiteral("FRADADOS"), 8460, 480, 900, 420, QStringLiteral("AST")},
+        {K::Button, TESRON_MEMBER_OF(f, BTimprTABAST, Click), QStringLiteral("FRADADOS"), 9480, 480, 900, 420, QStringLiteral("----")},
+        {K::Button, TESRON_MEMBER_OF(f, BTAFSD, Click), QStringLiteral("FRADADOS"), 10500, 480, 900, 420, QStringLiteral("AFSD")},
     };
     c << level(TESRON_MEMBER_OF(f, FRATOPICO), QStringLiteral("TOPICOS -TOP"), 960, TESRON_MEMBER_OF(f, CMBDOC_TOPICO), TESRON_MEMBER_OF(f, LBLTOP), false,
-               TESRON_MEMBER_OF(f, BTimprTOP), QStringLiteral("TOP"), TESRON_MEMBER_OF(f, BTimprTABTOP), 3)
+               TESRON_MEMBER_OF(f, BTimprTOP, Click), QStringLiteral("TOP"), TESRON_MEMBER_OF(f, BTimprTABTOP, Click), 3)
       << level(TESRON_MEMBER_OF(f, FRAPROCEDIMENTO), QStringLiteral("PROCEDIMENTO PRC"), 1920, TESRON_MEMBER_OF(f, CMBDOC_PROCEDIMENTO),
-               QStringLiteral("LBLPRC"), true, TESRON_MEMBER_OF(f, BTimprPRC), QStringLiteral("PRC"), TESRON_MEMBER_OF(f, BTimprTABPRC), 4)
+               QStringLiteral("LBLPRC"), true, TESRON_MEMBER_OF(f, BTimprPRC, Click), QStringLiteral("PRC"), TESRON_MEMBER_OF(f, BTimprTABPRC, Click), 4)
       << level(TESRON_MEMBER_OF(f, FRAPROCESSOS), QStringLiteral("PROCESSOS PKE"), 2880, TESRON_MEMBER_OF(f, CMBPROCESSOS), QStringLiteral("LBLPKE"), true,
-               TESRON_MEMBER_OF(f, BTimprPKE), QStringLiteral("PKE"), TESRON_MEMBER_OF(f, BTimprTABPKE), 5, 2520);
+               TESRON_MEMBER_OF(f, BTimprPKE, Click), QStringLiteral("PKE"), TESRON_MEMBER_OF(f, BTimprTABPKE, Click), 5, 2520);
     c << Control{K::Frame, TESRON_MEMBER_OF(f, FRARELATORIO), QStringLiteral("FRAPROCESSOS"), 120, 780, 11100, 1620, QStringLiteral("RELATORIOS")}
-      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBRELATORIO), QStringLiteral("FRARELATORIO"), 120, 360, 6000, 315, {}, 6}
+      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBRELATORIO, Click), QStringLiteral("FRARELATORIO"), 120, 360, 6000, 315, {}, 6}
       << Control{K::Box, TESRON_MEMBER_OF(f, LBLcREL), QStringLiteral("FRARELATORIO"), 6240, 360, 900, 315}
-      << Control{K::Button, TESRON_MEMBER_OF(f, BTRELATORIO), QStringLiteral("FRARELATORIO"), 7260, 300, 1400, 420, QStringLiteral("Relatorios")}
-      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBRPS), QStringLiteral("FRARELATORIO"), 120, 960, 6000, 315, {}, 7}
+      << Control{K::Button, TESRON_MEMBER_OF(f, BTRELATORIO, Click), QStringLiteral("FRARELATORIO"), 7260, 300, 1400, 420, QStringLiteral("Relatorios")}
+      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBRPS, Click), QStringLiteral("FRARELATORIO"), 120, 960, 6000, 315, {}, 7}
       << Control{K::Box, TESRON_MEMBER_OF(f, LBLIDprint), QStringLiteral("FRARELATORIO"), 6240, 960, 3000, 315}
-      << Control{K::Button, TESRON_MEMBER_OF(f, BTRPS), QStringLiteral("FRARELATORIO"), 9360, 900, 1400, 420, QStringLiteral("RPS")};
+      << Control{K::Button, TESRON_MEMBER_OF(f, BTRPS, Click), QStringLiteral("FRARELATORIO"), 9360, 900, 1400, 420, QStringLiteral("RPS")};
     // The statistics.
     c << Control{K::Frame, TESRON_MEMBER_OF(f, FRAFORMULARIO_STATUS), QStringLiteral("TABFORMULARIO/0"), 60, 60, 11340, 4860}
       << Control{K::Frame, TESRON_MEMBER_OF(f, FRAFORMULARIO_STATUS110), QStringLiteral("TABFORMULARIO/1"), 60, 60, 11340, 4860,
@@ -152,7 +152,7 @@ QList<Control> controls(SIS_FRMAJUDA_MANUAL_PROCESSO& f) {
       << Control{K::TextBox, TESRON_MEMBER_OF(f, TXTQTDPASTA), f1, 1440, 810, 3000, 315, {}, 11}
       << Control{K::Option, TESRON_MEMBER_OF(f, OPTUNICA), f1, 120, 1380, 2000, 300, QStringLiteral("INDIVIDUAL")}
       << Control{K::Option, TESRON_MEMBER_OF(f, OPTQTDE), f1, 2280, 1380, 2000, 300, QStringLiteral("QTDE")}
-      << Control{K::Button, TESRON_MEMBER_OF(f, BTETIQUETA), f1, 4200, 2640, 1320, 480, QStringLiteral("ETQ PASTA"), 12}
+      << Control{K::Button, TESRON_MEMBER_OF(f, BTETIQUETA, Click), f1, 4200, 2640, 1320, 480, QStringLiteral("ETQ PASTA"), 12}
       << Control{K::Frame, f2, tab2, 5880, 2160, 5700, 3300, QStringLiteral("ETIQUETAS DE ASF")}
       << Control{K::Label, QStringLiteral("LBLCAP_ASF"), f2, 120, 360, 1200, 270, QStringLiteral("ASF")}
       << Control{K::TextBox, TESRON_MEMBER_OF(f, TXTASF), f2, 1440, 330, 1800, 315, {}, 13, 10}
@@ -160,7 +160,7 @@ QList<Control> controls(SIS_FRMAJUDA_MANUAL_PROCESSO& f) {
       << Control{K::TextBox, TESRON_MEMBER_OF(f, TXTNOME_ASF), f2, 1440, 810, 4080, 315, {}, 14}
       << Control{K::Label, QStringLiteral("LBLCAP_DETALHEASF"), f2, 120, 1320, 1200, 270, QStringLiteral("DETALHE")}
       << Control{K::TextBox, TESRON_MEMBER_OF(f, TXTDETALHEAFS), f2, 1440, 1290, 4080, 315, {}, 15}
-      << Control{K::Button, TESRON_MEMBER_OF(f, BTETQASF), f2, 4200, 2640, 1320, 480, QStringLiteral("ETQ ASF"), 16};
+      << Control{K::Button, TESRON_MEMBER_OF(f, BTETQASF, Click), f2, 4200, 2640, 1320, 480, QStringLiteral("ETQ ASF"), 16};
     return c;
 }
 
@@ -242,21 +242,6 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     tree.onStep = [this] { showStepReports(); };
     m_tree.attach(tree);
 
-    CMBRELATORIO->Click = [this] { CMBRELATORIO_Click(); };
-    CMBRPS->Click = [this] { CMBRPS_Click(); };
-    BTimprAST->Click = [this] { BTimprAST_Click(); };
-    BTimprTABAST->Click = [this] { BTimprTABAST_Click(); };
-    BTimprTOP->Click = [this] { BTimprTOP_Click(); };
-    BTimprTABTOP->Click = [this] { BTimprTABTOP_Click(); };
-    BTimprPRC->Click = [this] { BTimprPRC_Click(); };
-    BTimprTABPRC->Click = [this] { BTimprTABPRC_Click(); };
-    BTimprPKE->Click = [this] { BTimprPKE_Click(); };
-    BTimprTABPKE->Click = [this] { BTimprTABPKE_Click(); };
-    BTRELATORIO->Click = [this] { BTRELATORIO_Click(); };
-    BTRPS->Click = [this] { BTRPS_Click(); };
-    BTAFSD->Click = [this] { BTAFSD_Click(); };
-    BTETIQUETA->Click = [this] { BTETIQUETA_Click(); };
-    BTETQASF->Click = [this] { BTETQASF_Click(); };
 
     // Every procedure reports under a code of its own: the shared ones keep theirs for the first.
 }

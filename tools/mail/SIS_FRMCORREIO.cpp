@@ -230,7 +230,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
     QList<Control> c = {
         {K::Frame, Name(fo, FRAOPCAO), {}, 120, 60, 10200, 780, QStringLiteral("CORREIO INTERNO")},
         {K::Existing, QStringLiteral("CMBSEL"), fo, 120, 300, 4200, 315, {}, 1},
-        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), fo, 4440, 300, 3240, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), fo, 4440, 300, 3240, 315, {}, 2},
         {K::ComboBox, TESRON_MEMBER(CMBORDENAR), fo, 7800, 300, 2280, 315, {}, 3},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 900, 10200, 480},
         {K::Field, TESRON_MEMBER(LBLOUTROFORN), {}},
@@ -272,30 +272,30 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         {K::Frame, Name(fr, FRARAZAOSOCIAL), QStringLiteral("TABGERAL/1"), 60, 60, 9960, 6240, QStringLiteral("RAZAO SOCIAL")},
         {K::Frame, Name(fs, FRAOPCSTRAZAO), fr, 120, 240, 9720, 900, QStringLiteral("OPÇOES  CONSUTA")},
         over(fs, "LBLMTIPORAZAO", 120, 240, 2400, "TIPO DE RAZAO"),
-        {K::ComboBox, TESRON_MEMBER(CMBTIPORAZAO), fs, 120, 510, 2400, 315, {}, 20},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPORAZAO, Click), fs, 120, 510, 2400, 315, {}, 20},
         {K::Option, TESRON_MEMBER(OPTPESQ_NOME), fs, 2760, 540, 1200, 255, QStringLiteral("NOME")},
         {K::Option, TESRON_MEMBER(OPTPESQ_DOCUMENTO), fs, 4080, 540, 1560, 255, QStringLiteral("DOCUMENTO")},
         {K::Option, TESRON_MEMBER(OPTPESQFONE), fs, 5760, 540, 1200, 255, QStringLiteral("FONE")},
         {K::Frame, Name(fg, FRAGRID), fr, 120, 1200, 9720, 960, kDireta},
-        {K::TextBox, TESRON_MEMBER(TXTPESQUISA), fg, 120, 420, 4200, 315, {}, 21, 150},
+        {K::TextBox, TESRON_MEMBER(TXTPESQUISA, KeyPress), fg, 120, 420, 4200, 315, {}, 21, 150},
         {K::Option, TESRON_MEMBER(OPTQQPARTE), fg, 4440, 450, 1320, 255, QStringLiteral("Q.Q PARTE")},
         {K::Option, TESRON_MEMBER(OPTCOMECA), fg, 5820, 450, 1200, 255, QStringLiteral("COMEÇO")},
         {K::Option, TESRON_MEMBER(OPTFIM), fg, 7080, 450, 780, 255, QStringLiteral("FIM")},
-        {K::Label, TESRON_MEMBER(LBLMNOMECLIENTE), fg, 7920, 300, 1680, 255, QStringLiteral("RAZÃO SOCIAL")},
-        {K::Label, TESRON_MEMBER(LBLLIMPARPESQUISA), fg, 7920, 600, 1680, 255, QStringLiteral("LIMPAR PESQUISA")},
+        {K::Label, TESRON_MEMBER(LBLMNOMECLIENTE, Click), fg, 7920, 300, 1680, 255, QStringLiteral("RAZÃO SOCIAL")},
+        {K::Label, TESRON_MEMBER(LBLLIMPARPESQUISA, Click), fg, 7920, 600, 1680, 255, QStringLiteral("LIMPAR PESQUISA")},
         {K::Frame, Name(ft, FRATELEFONE), fr, 120, 1200, 9720, 960, {}},
-        {K::ComboBox, TESRON_MEMBER(CMBFONE), ft, 120, 420, 2400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBFONE, Click), ft, 120, 420, 2400, 315},
         {K::Existing, QStringLiteral("MaskEdBox1"), ft, 2640, 420, 1440, 315, {}, 22},
         {K::Label, TESRON_MEMBER(LBLMTEL), ft, 4200, 450, 5400, 255, QStringLiteral("INFORME O TELEFONE E TECLE ENTER")},
         {K::Frame, Name(fd, FRADOC), fr, 120, 1200, 9720, 960, {}},
-        {K::ComboBox, TESRON_MEMBER(CMBDOC), fd, 120, 420, 1440, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBDOC, Click), fd, 120, 420, 1440, 315},
         {K::Existing, QStringLiteral("MSKCNPJ"), fd, 1680, 420, 2400, 315, {}, 23},
         {K::Existing, QStringLiteral("MSKCPF"), fd, 1680, 420, 2400, 315, {}, 24},
         {K::TextBox, TESRON_MEMBER(TXTDOC), fd, 1680, 420, 2400, 315, {}, 25, 20},
         {K::Label, TESRON_MEMBER(LBLMDOC), fd, 4200, 450, 5400, 255, QStringLiteral("INFORME O DOCUMENTO")},
-        {K::Existing, QStringLiteral("GRIDRAZAO"), fr, 120, 2220, 9720, 1560},
+        {K::Existing, TESRON_MEMBER(GRIDRAZAO, Click), fr, 120, 2220, 9720, 1560},
         {K::Box, TESRON_MEMBER(LBLTIPORAZAO), fr, 120, 3900, 2400, 315},
-        {K::Label, TESRON_MEMBER(LBLRAZAOSOCIAL), fr, 2640, 3900, 7200, 315},
+        {K::Label, TESRON_MEMBER(LBLRAZAOSOCIAL, Click), fr, 2640, 3900, 7200, 315},
         over(fr, "LBLMENDERECO", 120, 4290, 1080, "ENDEREÇO"),
         {K::Box, TESRON_MEMBER(LBLENDERECO), fr, 1200, 4260, 4680, 315},
         over(fr, "LBLMNUMERO", 6000, 4290, 840, "NUMERO"),
@@ -331,23 +331,23 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         over(fe, "LBLMASSUNTOPRI", 120, 240, 2160, "ASSUNTO PRINCIPAL"),
         {K::TextBox, TESRON_MEMBER(TXTASSUNTOPRI), fe, 2280, 360, 7560, 315, {}, 30, mail::kAssunto},
         {K::Frame, Name(fp, FRAMSGPRONTA), QStringLiteral("TABGERAL/2"), 60, 960, 9960, 720, QStringLiteral("PRINCIPAIS MENSAGENS")},
-        {K::ComboBox, TESRON_MEMBER(CMBMSGPRONTA), fp, 120, 300, 6000, 315, {}, 31},
+        {K::ComboBox, TESRON_MEMBER(CMBMSGPRONTA, Click), fp, 120, 300, 6000, 315, {}, 31},
         {K::Frame, Name(fm, FRAMENSAGEM), QStringLiteral("TABGERAL/2"), 60, 1740, 9960, 4560, QStringLiteral("MENSAGEM")},
         {K::Existing, QStringLiteral("TXTASSUNTO"), fm, 120, 300, 9720, 4140, {}, 32},
 
         // Tab 3: the new message.
         {K::Frame, Name(fa, FRAANOTAR), QStringLiteral("TABGERAL/3"), 60, 60, 9960, 960, QStringLiteral("NOVA MENSAGEM")},
         over(fa, "LBLMPRIORIDADE", 120, 240, 3000, "PRIORIDADE"),
-        {K::ComboBox, TESRON_MEMBER(CMBSTATUS_MSG), fa, 120, 540, 3000, 315, {}, 10},
+        {K::ComboBox, TESRON_MEMBER(CMBSTATUS_MSG, Click), fa, 120, 540, 3000, 315, {}, 10},
         {K::Frame, Name(fu, FRAUSUARIO), QStringLiteral("TABGERAL/3"), 60, 1140, 9960, 840, QStringLiteral("USUARIO-DESTINATARIO")},
-        {K::ComboBox, TESRON_MEMBER(CMBDESTINATARIO), fu, 120, 360, 6000, 315, {}, 11},
+        {K::ComboBox, TESRON_MEMBER(CMBDESTINATARIO, Click), fu, 120, 360, 6000, 315, {}, 11},
         {K::Frame, Name(fus, FRAUSUARIO_SEL), QStringLiteral("TABGERAL/3"), 60, 1140, 9960, 840, QStringLiteral("DESTINATARIO")},
-        {K::Label, TESRON_MEMBER(LBLDESTINATARIO), fus, 120, 360, 5400, 315},
+        {K::Label, TESRON_MEMBER(LBLDESTINATARIO, Click), fus, 120, 360, 5400, 315},
         {K::Label, QStringLiteral("LBLMLIMPARDEST"), fus, 5640, 390, 4200, 255, QStringLiteral("UM CLICK NO NOME TROCA O DESTINATARIO")},
         {K::Field, TESRON_MEMBER(LBLCUS), fus},
         {K::Frame, Name(fam, FRAANOTAR_MSG), QStringLiteral("TABGERAL/3"), 60, 2100, 9960, 960, QStringLiteral("MENSAGEM")},
         over(fam, "LBLMTIPO_REMETENTE", 120, 240, 3600, "REMENTENTE"),
-        {K::ComboBox, TESRON_MEMBER(CMBTIPO_REMETENTE), fam, 120, 540, 3600, 315, {}, 12},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_REMETENTE, Click), fam, 120, 540, 3600, 315, {}, 12},
         {K::Label, QStringLiteral("LBLMINFORME"), fam, 3840, 570, 6000, 255, QStringLiteral("INFORME O REMENTE DA MENSAGEM")},
 
         // Tab 4: the new contact.
@@ -357,7 +357,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         over(fk, "LBLMEMAIL_NOVO", 6240, 240, 3600, "EMAIL"),
         {K::TextBox, TESRON_MEMBER(TXTEMAIL), fk, 6240, 510, 3600, 315, {}, 41, contacts::kEmail},
         over(fk, "LBLMCEP_NOVO", 120, 930, 1320, "CEP"),
-        {K::Existing, QStringLiteral("MSKCEP"), fk, 120, 1200, 1320, 315, {}, 42},
+        {K::Existing, TESRON_MEMBER(MSKCEP, KeyPress), fk, 120, 1200, 1320, 315, {}, 42},
         {K::Button, TESRON_MEMBER(BTCEP), fk, 1560, 1170, 720, 375, QStringLiteral("CEP")},
         over(fk, "LBLMENDERECO_NOVO", 2400, 930, 4410, "ENDEREÇO "),
         {K::TextBox, TESRON_MEMBER(TXTENDERECO), fk, 2400, 1200, 4410, 315, {}, 43, 150},
@@ -369,7 +369,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         over(fk, "LBLMBAIRRO_NOVO", 120, 1620, 3600, "BAIRRO"),
         {K::TextBox, TESRON_MEMBER(TXTBAIRRO), fk, 120, 1890, 3600, 315, {}, 46, 120},
         over(fk, "LBLMCIDADE_NOVO", 3840, 1620, 3600, "CIDADE"),
-        {K::ComboBox, TESRON_MEMBER(CMBCIDADE), fk, 3840, 1890, 3600, 315, {}, 47},
+        {K::ComboBox, TESRON_MEMBER(CMBCIDADE, Click), fk, 3840, 1890, 3600, 315, {}, 47},
         {K::Button, TESRON_MEMBER(BTCIDADE), fk, 7560, 1860, 720, 375, QStringLiteral("...")},
         over(fk, "LBLMUF_NOVO", 8400, 1620, 600, "UF"),
         {K::Box, TESRON_MEMBER(LBLUF), fk, 8400, 1890, 600, 315},
@@ -385,16 +385,16 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
 
         // Tab 5: the folders.
         {K::Frame, Name(fl, FRAMSG_CORREIO), QStringLiteral("TABGERAL/5"), 60, 60, 9960, 6240, QStringLiteral("MENSAGENS")},
-        {K::Existing, QStringLiteral("GRIDCORREIO"), fl, 120, 300, 9720, 5400},
+        {K::Existing, TESRON_MEMBER(GRIDCORREIO, DblClick), fl, 120, 300, 9720, 5400},
         {K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), fl, 120, 5820, 6000, 255, QStringLiteral("FORAM SELECIONADOS ITEMS")},
 
-        {K::Button, TESRON_MEMBER(BTENVIAR), {}, 10440, 1440, 1440, 450, QStringLiteral("SALVAR")},
-        {K::Button, TESRON_MEMBER(BTLER), {}, 10440, 1950, 1440, 450, QStringLiteral("Ler Msg")},
-        {K::Button, TESRON_MEMBER(BTARQUIVAR), {}, 10440, 2460, 1440, 450, QStringLiteral("Arquivar")},
-        {K::Button, TESRON_MEMBER(BTEXCLUIR), {}, 10440, 2970, 1440, 450, QStringLiteral("Excluir")},
-        {K::Button, TESRON_MEMBER(BtImp), {}, 10440, 3480, 1440, 450, QStringLiteral("Im&primir")},
-        {K::Button, TESRON_MEMBER(BtAlterar), {}, 10440, 3990, 1440, 450, QStringLiteral("Alterar")},
-        {K::Button, TESRON_MEMBER(BTANOTAR), {}, 10440, 4500, 1440, 450, QStringLiteral("Anotar")},
+        {K::Button, TESRON_MEMBER(BTENVIAR, Click), {}, 10440, 1440, 1440, 450, QStringLiteral("SALVAR")},
+        {K::Button, TESRON_MEMBER(BTLER, Click), {}, 10440, 1950, 1440, 450, QStringLiteral("Ler Msg")},
+        {K::Button, TESRON_MEMBER(BTARQUIVAR, Click), {}, 10440, 2460, 1440, 450, QStringLiteral("Arquivar")},
+        {K::Button, TESRON_MEMBER(BTEXCLUIR, Click), {}, 10440, 2970, 1440, 450, QStringLiteral("Excluir")},
+        {K::Button, TESRON_MEMBER(BtImp, Click), {}, 10440, 3480, 1440, 450, QStringLiteral("Im&primir")},
+        {K::Button, TESRON_MEMBER(BtAlterar, Click), {}, 10440, 3990, 1440, 450, QStringLiteral("Alterar")},
+        {K::Button, TESRON_MEMBER(BTANOTAR, Click), {}, 10440, 4500, 1440, 450, QStringLiteral("Anotar")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 10440, 6540, 1440, 450, QStringLiteral("Ajuda")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 10440, 7050, 1440, 450, QStringLiteral("Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10440, 7560, 1440, 450, QStringLiteral("&Sair")},
@@ -434,40 +434,16 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
                     {{}, {}, kLer, QString::number(mail::kLida)},
                     {{}, {}, kArquivar, QString::number(mail::kArquivada)}});
 
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBORDENAR->Click = [this] { proc(QStringLiteral("CMBORDENAR_Click"), [] {}); };
-    GRIDCORREIO->DblClick = [this] { GRIDCORREIO_DblClick(); };
-    BTLER->Click = [this] { BTLER_Click(); };
-    BTARQUIVAR->Click = [this] { BTARQUIVAR_Click(); };
-    BTEXCLUIR->Click = [this] { BTEXCLUIR_Click(); };
-    BTENVIAR->Click = [this] { BTENVIAR_Click(); };
-    BtImp->Click = [this] { BtImp_Click(); };
-    BTANOTAR->Click = [this] { BTANOTAR_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    CMBMSGPRONTA->Click = [this] { CMBMSGPRONTA_Click(); };
-    CMBDESTINATARIO->Click = [this] { CMBDESTINATARIO_Click(); };
-    LBLDESTINATARIO->Click = [this] { LBLDESTINATARIO_Click(); };
-    CMBSTATUS_MSG->Click = [this] { CMBSTATUS_MSG_Click(); };
-    CMBTIPO_REMETENTE->Click = [this] { CMBTIPO_REMETENTE_Click(); };
-    CMBCIDADE->Click = [this] { CMBCIDADE_Click(); };
-    MSKCEP->KeyPress = [this](int& k) { MSKCEP_KeyPress(k); };
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
     OPTPESQ_NOME->Click = [this] { proc(QStringLiteral("OPTPESQ_NOME_Click"), [this] { SELECIONAR_OPCAO_PESQUISA(); }); };
     OPTPESQ_DOCUMENTO->Click = [this] { proc(QStringLiteral("OPTPESQ_DOCUMENTO_Click"), [this] { SELECIONAR_OPCAO_PESQUISA(); }); };
     OPTPESQFONE->Click = [this] { proc(QStringLiteral("OPTPESQFONE_Click"), [this] { SELECIONAR_OPCAO_PESQUISA(); }); };
     OPTFIM->Click = [this] { proc(QStringLiteral("OPTFIM_Click"), [] {}); };
-    CMBDOC->Click = [this] { CMBDOC_Click(); };
-    CMBFONE->Click = [this] { CMBFONE_Click(); };
-    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
     connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] { TXTPESQUISA_Change(); });
-    LBLMNOMECLIENTE->Click = [this] { LBLMNOMECLIENTE_Click(); };
-    LBLLIMPARPESQUISA->Click = [this] { LBLLIMPARPESQUISA_Click(); };
     TXTDOC->KeyPress = [this](int& k) { proc(QStringLiteral("TXTDOC_KeyPress"), [this, &k] { documentKeyPress(k, TXTDOC); }); };
     MaskEdBox1->KeyPress = [this](int& k) { proc(QStringLiteral("MSKTEL_KeyPress"), [this, &k] { documentKeyPress(k, MaskEdBox1); }); };
     MSKCPF->KeyPress = [this](int& k) { proc(QStringLiteral("MSKCPF_KeyPress"), [this, &k] { documentKeyPress(k, MSKCPF); }); };
     MSKCNPJ->KeyPress = [this](int& k) { proc(QStringLiteral("MSKCNPJ_KeyPress"), [this, &k] { documentKeyPress(k, MSKCNPJ); }); };
-    GRIDRAZAO->Click = [this] { GRIDRAZAO_Click(); };
-    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
     LBLRAZAOSOCIAL->DblClick = [this] { LBLRAZAOSOCIAL_Click(); };
 }
 

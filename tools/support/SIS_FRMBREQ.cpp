@@ -129,22 +129,22 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame({.title = kTitle, .formCode = 781, .stops
         {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 690, 5400, 315},
         {K::Frame, TESRON_MEMBER(FRACONTROLE), QStringLiteral("FRAOPCAO"), 120, 660, 5400, 780,
          QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER")},
-        {K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRACONTROLE"), 120, 300, 2760, 345, {}, 1, 10},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), QStringLiteral("FRACONTROLE"), 120, 300, 2760, 345, {}, 1, 10},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5640, 240, 6000, 1140},
 
         // Tab 0: the error register's filters.
         {K::Frame, TESRON_MEMBER(FRAPESQUISA), t0, 60, 60, 11520, 5460, QStringLiteral("PESQUISAR ERROS DO SISTEMA")},
         {K::Label, TESRON_MEMBER(LBLOPERACAO), QStringLiteral("FRAPESQUISA"), 120, 240, 11280, 255},
         // A click on a list's caption clears that filter.
-        {K::Label, TESRON_MEMBER(LBLMMODVANTORIS), QStringLiteral("FRAPESQUISA"), 120, 600, 3000, 255, QStringLiteral("MODULO VANTORIS")},
-        {K::Existing, TESRON_MEMBER(CMBMODULOVANTORIS), QStringLiteral("FRAPESQUISA"), 120, 870, 3000, 315, {}, 1},
+        {K::Label, TESRON_MEMBER(LBLMMODVANTORIS, Click), QStringLiteral("FRAPESQUISA"), 120, 600, 3000, 255, QStringLiteral("MODULO VANTORIS")},
+        {K::Existing, TESRON_MEMBER(CMBMODULOVANTORIS, Click), QStringLiteral("FRAPESQUISA"), 120, 870, 3000, 315, {}, 1},
         {K::Box, TESRON_MEMBER(LBLCODCMS), QStringLiteral("FRAPESQUISA"), 3180, 870, 660, 315},
-        {K::Label, TESRON_MEMBER(LBLMFORMULARIOVANTO), QStringLiteral("FRAPESQUISA"), 3960, 600, 5700, 255,
+        {K::Label, TESRON_MEMBER(LBLMFORMULARIOVANTO, Click), QStringLiteral("FRAPESQUISA"), 3960, 600, 5700, 255,
          QStringLiteral("FORMULARIO VANTORIS")},
-        {K::Existing, TESRON_MEMBER(CMBFORMULARIO), QStringLiteral("FRAPESQUISA"), 3960, 870, 5700, 315, {}, 2},
+        {K::Existing, TESRON_MEMBER(CMBFORMULARIO, Click), QStringLiteral("FRAPESQUISA"), 3960, 870, 5700, 315, {}, 2},
         {K::Box, TESRON_MEMBER(LBLCODCFS), QStringLiteral("FRAPESQUISA"), 9720, 870, 720, 315},
-        {K::Label, TESRON_MEMBER(LBLMUSSUARIO), QStringLiteral("FRAPESQUISA"), 120, 1320, 5400, 255, QStringLiteral("USUARIO")},
-        {K::Existing, TESRON_MEMBER(CMBUSUARIO), QStringLiteral("FRAPESQUISA"), 120, 1590, 5400, 315, {}, 3},
+        {K::Label, TESRON_MEMBER(LBLMUSSUARIO, Click), QStringLiteral("FRAPESQUISA"), 120, 1320, 5400, 255, QStringLiteral("USUARIO")},
+        {K::Existing, TESRON_MEMBER(CMBUSUARIO, Click), QStringLiteral("FRAPESQUISA"), 120, 1590, 5400, 315, {}, 3},
         {K::Box, TESRON_MEMBER(LBLCODUSUARIO), QStringLiteral("FRAPESQUISA"), 5580, 1590, 660, 315},
         {K::Label, QStringLiteral("LBLMDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 6360, 1320, 1560, 255, QStringLiteral("EMISSAO")},
         {K::Existing, QStringLiteral("MSKDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 6360, 1590, 1560, 315, {}, 4},
@@ -156,7 +156,7 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame({.title = kTitle, .formCode = 781, .stops
         {K::Existing, TESRON_MEMBER(CMBORDENAR), QStringLiteral("FRAPESQUISA"), 4680, 2310, 2400, 315, {}, 7},
         {K::Label, QStringLiteral("LBLMSTATUS"), QStringLiteral("FRAPESQUISA"), 7200, 2040, 2460, 255, QStringLiteral("SPK")},
         {K::Existing, TESRON_MEMBER(CMBSTATUS), QStringLiteral("FRAPESQUISA"), 7200, 2310, 2460, 315, {}, 8},
-        {K::Button, TESRON_MEMBER(BTAPAGADOR), QStringLiteral("FRAPESQUISA"), 9840, 2220, 600, 480},
+        {K::Button, TESRON_MEMBER(BTAPAGADOR, Click), QStringLiteral("FRAPESQUISA"), 9840, 2220, 600, 480},
         {K::Label, TESRON_MEMBER(LBLMENSAGEM), QStringLiteral("FRAPESQUISA"), 120, 5040, 11280, 255},
 
         // Tab 1: the process tree.
@@ -168,7 +168,7 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame({.title = kTitle, .formCode = 781, .stops
 
         // Tab 2: the error list.
         {K::Frame, TESRON_MEMBER(FRAERROS), t2, 60, 60, 11520, 5460},
-        {K::Existing, QStringLiteral("GRIDERRO"), QStringLiteral("FRAERROS"), 120, 240, 11280, 4740},
+        {K::Existing, TESRON_MEMBER(GRIDERRO, Click), QStringLiteral("FRAERROS"), 120, 240, 11280, 4740},
         {K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), QStringLiteral("FRAERROS"), 120, 5070, 6000, 255,
          QStringLiteral("FORAM SELECIONADOS ITEMS")},
 
@@ -189,8 +189,8 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame({.title = kTitle, .formCode = 781, .stops
         {K::Option, TESRON_MEMBER(OPTPRI_MEDIA), QStringLiteral("FRAPRIORIDADE"), 240, 1320, 2280, 360, QStringLiteral("MEDIA")},
         {K::Option, TESRON_MEMBER(OPTPRI_BAIXA), QStringLiteral("FRAPRIORIDADE"), 240, 1800, 2280, 360, QStringLiteral("BAIXA")},
         {K::Frame, TESRON_MEMBER(FRAPDS), QStringLiteral("FRAPRC_BREQ"), 120, 4260, 6000, 960, QStringLiteral("POSIÇÃO DO PROCESSO")},
-        {K::ComboBox, TESRON_MEMBER(CMBPOSICAO_PDS), QStringLiteral("FRAPDS"), 120, 420, 5760, 315, {}, 15},
-        {K::Check, TESRON_MEMBER(CHKFIN), QStringLiteral("FRAPRC_BREQ"), 6240, 4560, 5160, 315, QStringLiteral("INFORMAR A POSICAO DO PROTOCOLO")},
+        {K::ComboBox, TESRON_MEMBER(CMBPOSICAO_PDS, Click), QStringLiteral("FRAPDS"), 120, 420, 5760, 315, {}, 15},
+        {K::Check, TESRON_MEMBER(CHKFIN, Click), QStringLiteral("FRAPRC_BREQ"), 6240, 4560, 5160, 315, QStringLiteral("INFORMAR A POSICAO DO PROTOCOLO")},
 
         // Tab 4: one error.
         {K::Frame, TESRON_MEMBER(FRACES), t4, 60, 60, 11520, 5460, QStringLiteral("CORREÇÃO DE ERROS DO SISTEMA")},
@@ -240,13 +240,13 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame({.title = kTitle, .formCode = 781, .stops
         {K::Label, QStringLiteral("LBL977"), QStringLiteral("FRADADOS"), 480, 3600, 10800, 300, QStringLiteral("977-ERRO DO SISTEMA -CORRIGIDO")},
 
         // The commands, one row under the tabs.
-        {K::Button, TESRON_MEMBER(BTGERARBREQ), {}, 120, 7740, 1440, 600, QStringLiteral("Gerar BREQ")},
-        {K::Button, TESRON_MEMBER(BTPESQUISAR), {}, 1680, 7740, 1320, 600, QStringLiteral("&Pesquisar")},
-        {K::Button, TESRON_MEMBER(BTIMPRIMIR), {}, 3120, 7740, 1320, 600, QStringLiteral("Im&primir")},
-        {K::Button, TESRON_MEMBER(BTREIMPRIMIR), {}, 3120, 7740, 1320, 600, QStringLiteral("Reimprimir")},
-        {K::Button, TESRON_MEMBER(BTSALVAR), {}, 4560, 7740, 1320, 600, QStringLiteral("SALVAR")},
-        {K::Button, TESRON_MEMBER(BtConcluir), {}, 4560, 7740, 1320, 600, QStringLiteral("Conclui&r")},
-        {K::Button, TESRON_MEMBER(BTPDS), {}, 6000, 7740, 1320, 600, QStringLiteral("PDS")},
+        {K::Button, TESRON_MEMBER(BTGERARBREQ, Click), {}, 120, 7740, 1440, 600, QStringLiteral("Gerar BREQ")},
+        {K::Button, TESRON_MEMBER(BTPESQUISAR, Click), {}, 1680, 7740, 1320, 600, QStringLiteral("&Pesquisar")},
+        {K::Button, TESRON_MEMBER(BTIMPRIMIR, Click), {}, 3120, 7740, 1320, 600, QStringLiteral("Im&primir")},
+        {K::Button, TESRON_MEMBER(BTREIMPRIMIR, Click), {}, 3120, 7740, 1320, 600, QStringLiteral("Reimprimir")},
+        {K::Button, TESRON_MEMBER(BTSALVAR, Click), {}, 4560, 7740, 1320, 600, QStringLiteral("SALVAR")},
+        {K::Button, TESRON_MEMBER(BtConcluir, Click), {}, 4560, 7740, 1320, 600, QStringLiteral("Conclui&r")},
+        {K::Button, TESRON_MEMBER(BTPDS, Click), {}, 6000, 7740, 1320, 600, QStringLiteral("PDS")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 7440, 7740, 1320, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 8880, 7740, 1320, 600, QStringLiteral("CANCELAR")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10320, 7740, 1320, 600, QStringLiteral("SAIR")},
@@ -361,25 +361,7 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame({.title = kTitle, .formCode = 781, .stops
     };
     m_tree.attach(th);
 
-    BTGERARBREQ->Click = [this] { BTGERARBREQ_Click(); };
-    BTSALVAR->Click = [this] { BTSALVAR_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTPDS->Click = [this] { BTPDS_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXTDETALHE_BREQ->Change = [this] { TXTDETALHE_BREQ_Change(); };
-    CHKFIN->Click = [this] { CHKFIN_Click(); };
-    CMBPOSICAO_PDS->Click = [this] { CMBPOSICAO_PDS_Click(); };
-    CMBMODULOVANTORIS->Click = [this] { CMBMODULOVANTORIS_Click(); };
-    CMBFORMULARIO->Click = [this] { CMBFORMULARIO_Click(); };
-    CMBUSUARIO->Click = [this] { CMBUSUARIO_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
-    GRIDERRO->Click = [this] { GRIDERRO_Click(); };
-    LBLMMODVANTORIS->Click = [this] { LBLMMODVANTORIS_Click(); };
-    LBLMFORMULARIOVANTO->Click = [this] { LBLMFORMULARIOVANTO_Click(); };
-    LBLMUSSUARIO->Click = [this] { LBLMUSSUARIO_Click(); };
-    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
-    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    TESRON_ON(Change, TXTDETALHE_BREQ);
     CMBOPCAO->Click = [this] {
         proc(QStringLiteral("CMBOPCAO_Click"), [this] {
             const int i = int(tipos().indexOf(CMBOPCAO->Text()));

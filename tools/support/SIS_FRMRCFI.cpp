@@ -148,10 +148,10 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame({.title = kTitle, .formCode = 224}), host
         // Tab 0: the type, the module and the process tree.
         {K::Frame, TESRON_MEMBER(FRARCFI), t0, 60, 60, 11520, 5460, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
         {K::Label, QStringLiteral("LBLMTIPO_RCFI"), QStringLiteral("FRARCFI"), 120, 270, 3480, 255, QStringLiteral("TIPO DE RCFI")},
-        {K::ComboBox, TESRON_MEMBER(CMBTIPO_RCFI), QStringLiteral("FRARCFI"), 120, 540, 3480, 315, {}, 1},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_RCFI, Click), QStringLiteral("FRARCFI"), 120, 540, 3480, 315, {}, 1},
         {K::Box, TESRON_MEMBER(LBLIDtRCFI), QStringLiteral("FRARCFI"), 3660, 540, 540, 315},
         {K::Label, QStringLiteral("LBLMMODULO"), QStringLiteral("FRARCFI"), 4380, 270, 4200, 255, QStringLiteral("MODULO SISTEMA ONDE OCORREU FATO.:")},
-        {K::ComboBox, TESRON_MEMBER(CMBMODULO), QStringLiteral("FRARCFI"), 4380, 540, 2460, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER(CMBMODULO, Click), QStringLiteral("FRARCFI"), 4380, 540, 2460, 315, {}, 2},
         {K::Box, TESRON_MEMBER(LBLcMS_RCFI), QStringLiteral("FRARCFI"), 6900, 540, 540, 315},
         {K::Frame, Name(treeFrame, FRAPESQUISA_RCFI), QStringLiteral("FRARCFI"), 120, 960, 7320, 4380},
     };
@@ -174,9 +174,9 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame({.title = kTitle, .formCode = 224}), host
          QStringLiteral("EMITIDO POR -DATA E HORA")},
         {K::Box, TESRON_MEMBER(LBLFC_DT_HR_EM_RCFI), QStringLiteral("FRASOLICITA"), 6180, 270, 5220, 360},
         {K::Label, QStringLiteral("LBLMTITULO"), QStringLiteral("FRASOLICITA"), 120, 780, 6000, 255, QStringLiteral("ASSUNTO-TITULO BREVE 60caracters")},
-        {K::TextBox, TESRON_MEMBER(TXTTITULO_RCFI), QStringLiteral("FRASOLICITA"), 120, 1050, 8280, 345, {}, 7, kTitulo},
+        {K::TextBox, TESRON_MEMBER(TXTTITULO_RCFI, KeyPress), QStringLiteral("FRASOLICITA"), 120, 1050, 8280, 345, {}, 7, kTitulo},
         {K::Label, QStringLiteral("LBLMDETALHE"), QStringLiteral("FRASOLICITA"), 120, 1500, 6000, 255, QStringLiteral("DETALHES DO ASSUNTO 256caracters")},
-        {K::Existing, QStringLiteral("TXTDETALHE_RCFI"), QStringLiteral("FRASOLICITA"), 120, 1770, 8280, 3180, {}, 8},
+        {K::Existing, TESRON_MEMBER(TXTDETALHE_RCFI, KeyPress), QStringLiteral("FRASOLICITA"), 120, 1770, 8280, 3180, {}, 8},
         // Beside the detail, below the title's row: the Tab key reads the title, the detail, then the priority.
         {K::Frame, TESRON_MEMBER(FRAPRIORIDADE), QStringLiteral("FRASOLICITA"), 8640, 1800, 2700, 2340, QStringLiteral("PRIORIDADE")},
         {K::Option, TESRON_MEMBER(OPTPRI_SUPERALTA), QStringLiteral("FRAPRIORIDADE"), 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
@@ -189,16 +189,16 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame({.title = kTitle, .formCode = 224}), host
         // Tab 2: the support side's answer.
         {K::Frame, TESRON_MEMBER(FRASOLUCAO), t2, 60, 60, 11520, 5460, QStringLiteral("SOLUÇÃO")},
         {K::Label, QStringLiteral("LBLMPOSICAO_TEC"), QStringLiteral("FRASOLUCAO"), 120, 270, 5400, 255, QStringLiteral("POSIÇÃO TECNICA")},
-        {K::ComboBox, TESRON_MEMBER(CMBPOSICAO_TEC), QStringLiteral("FRASOLUCAO"), 120, 540, 5400, 315, {}, 1},
+        {K::ComboBox, TESRON_MEMBER(CMBPOSICAO_TEC, Click), QStringLiteral("FRASOLUCAO"), 120, 540, 5400, 315, {}, 1},
         {K::Box, TESRON_MEMBER(LBLpTecSis), QStringLiteral("FRASOLUCAO"), 5580, 540, 540, 315},
         {K::Label, QStringLiteral("LBLMSOLUCAO_TECNICA"), QStringLiteral("FRASOLUCAO"), 120, 960, 5400, 255, QStringLiteral("SOLUÇÃO TECNICA")},
-        {K::ComboBox, TESRON_MEMBER(CMBSOLUCAO_TECNICA), QStringLiteral("FRASOLUCAO"), 120, 1230, 5400, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER(CMBSOLUCAO_TECNICA, Click), QStringLiteral("FRASOLUCAO"), 120, 1230, 5400, 315, {}, 2},
         {K::Box, TESRON_MEMBER(LBLsTecSis), QStringLiteral("FRASOLUCAO"), 5580, 1230, 540, 315},
         {K::Label, QStringLiteral("LBLMJUSTIFICATIVA"), QStringLiteral("FRASOLUCAO"), 120, 1650, 5400, 255, QStringLiteral("JUSTIFICATIVA")},
-        {K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA_RCFI), QStringLiteral("FRASOLUCAO"), 120, 1920, 5400, 315, {}, 3},
+        {K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA_RCFI, Click), QStringLiteral("FRASOLUCAO"), 120, 1920, 5400, 315, {}, 3},
         {K::Box, TESRON_MEMBER(LBLjRCFI), QStringLiteral("FRASOLUCAO"), 5580, 1920, 540, 315},
         {K::Label, QStringLiteral("LBLMDT_FIM"), QStringLiteral("FRASOLUCAO"), 6480, 270, 2400, 255, QStringLiteral("DATA DO FECHAMENTO")},
-        {K::Existing, QStringLiteral("MSKDT_FIM"), QStringLiteral("FRASOLUCAO"), 6480, 540, 1560, 315, {}, 4},
+        {K::Existing, TESRON_MEMBER(MSKDT_FIM, LostFocus), QStringLiteral("FRASOLUCAO"), 6480, 540, 1560, 315, {}, 4},
         {K::Check, TESRON_MEMBER(CHKCORREIO_USUARIO), QStringLiteral("FRASOLUCAO"), 6480, 1230, 4800, 315,
          QStringLiteral("Envia Correio para o Usuario")},
         {K::Label, QStringLiteral("LBLMSOLUCAO"), QStringLiteral("FRASOLUCAO"), 120, 2400, 5400, 255, QStringLiteral("SOLUÇÃO APLICADA")},
@@ -215,14 +215,14 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame({.title = kTitle, .formCode = 224}), host
         {K::Frame, TESRON_MEMBER(FRAPESQUISA), t6, 60, 60, 11520, 5460},
         {K::Label, QStringLiteral("LBLMNUMERO"), QStringLiteral("FRAPESQUISA"), 120, 240, 5400, 255,
          QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER")},
-        {K::TextBox, TESRON_MEMBER(TXTNUMERO), QStringLiteral("FRAPESQUISA"), 120, 510, 2400, 345, {}, 1, 10},
-        {K::Label, TESRON_MEMBER(LBLMSPK), QStringLiteral("FRAPESQUISA"), 5760, 240, 5640, 255,
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), QStringLiteral("FRAPESQUISA"), 120, 510, 2400, 345, {}, 1, 10},
+        {K::Label, TESRON_MEMBER(LBLMSPK, Click), QStringLiteral("FRAPESQUISA"), 5760, 240, 5640, 255,
          QStringLiteral("Status do  Sistema Vantoris-Status Serviço")},
-        {K::ComboBox, TESRON_MEMBER(CMBSTATUS), QStringLiteral("FRAPESQUISA"), 5760, 510, 5640, 315, {}, 2},
+        {K::ComboBox, TESRON_MEMBER(CMBSTATUS, Click), QStringLiteral("FRAPESQUISA"), 5760, 510, 5640, 315, {}, 2},
 
         // Tab 7: the work list and its options.
         {K::Frame, TESRON_MEMBER(FRARESULTADO), t7, 60, 60, 11520, 5460},
-        {K::Existing, QStringLiteral("GRIDDADOS"), QStringLiteral("FRARESULTADO"), 120, 240, 11280, 3780},
+        {K::Existing, TESRON_MEMBER(GRIDDADOS, Click), QStringLiteral("FRARESULTADO"), 120, 240, 11280, 3780},
         {K::Label, TESRON_MEMBER(LBLITENSELECIONADOS), QStringLiteral("FRARESULTADO"), 120, 4080, 3600, 255,
          QStringLiteral("FORAM SELECIONADOS ITEMS")},
         // The list's options in a frame of their own, so the choice of "USUARIO" and its kinds are two groups.
@@ -248,13 +248,13 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame({.title = kTitle, .formCode = 224}), host
          QStringLiteral("RCFI-Relatos de Correção Falhas e Informação")},
 
         // The commands, one row under the tabs.
-        {K::Button, TESRON_MEMBER(BTSOLICITAR), {}, 2400, 7740, 1560, 600, QStringLiteral("Solicitar RCFI")},
-        {K::Button, TESRON_MEMBER(BTCONFIRMAR), {}, 2400, 7740, 1560, 600, QStringLiteral("Confirmar")},
-        {K::Button, TESRON_MEMBER(BtConcluir), {}, 2400, 7740, 1560, 600, QStringLiteral("Concluir")},
-        {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 2400, 7740, 1560, 600, QStringLiteral("&Pesquisar")},
-        {K::Button, TESRON_MEMBER(BTCSTA), {}, 4080, 7740, 1200, 600, QStringLiteral("Csta")},
-        {K::Button, TESRON_MEMBER(BTPOSICAO), {}, 5400, 7740, 1200, 600, QStringLiteral("Posição")},
-        {K::Button, TESRON_MEMBER(BTRCFIOFF), {}, 6720, 7740, 1200, 600, QStringLiteral("RCFI-OFF")},
+        {K::Button, TESRON_MEMBER(BTSOLICITAR, Click), {}, 2400, 7740, 1560, 600, QStringLiteral("Solicitar RCFI")},
+        {K::Button, TESRON_MEMBER(BTCONFIRMAR, Click), {}, 2400, 7740, 1560, 600, QStringLiteral("Confirmar")},
+        {K::Button, TESRON_MEMBER(BtConcluir, Click), {}, 2400, 7740, 1560, 600, QStringLiteral("Concluir")},
+        {K::Existing, TESRON_MEMBER(BTPESQUISAR, Click), {}, 2400, 7740, 1560, 600, QStringLiteral("&Pesquisar")},
+        {K::Button, TESRON_MEMBER(BTCSTA, Click), {}, 4080, 7740, 1200, 600, QStringLiteral("Csta")},
+        {K::Button, TESRON_MEMBER(BTPOSICAO, Click), {}, 5400, 7740, 1200, 600, QStringLiteral("Posição")},
+        {K::Button, TESRON_MEMBER(BTRCFIOFF, Click), {}, 6720, 7740, 1200, 600, QStringLiteral("RCFI-OFF")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 7740, 1200, 600, QStringLiteral("&Ajuda")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9360, 7740, 1200, 600, QStringLiteral("Cancelar")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10680, 7740, 1200, 600, QStringLiteral("&Sair")},
@@ -364,27 +364,8 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame({.title = kTitle, .formCode = 224}), host
     };
     m_tree.attach(th);
 
-    BTSOLICITAR->Click = [this] { BTSOLICITAR_Click(); };
-    BTCSTA->Click = [this] { BTCSTA_Click(); };
-    BTPOSICAO->Click = [this] { BTPOSICAO_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BtConcluir->Click = [this] { BtConcluir_Click(); };
-    BTRCFIOFF->Click = [this] { BTRCFIOFF_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXTTITULO_RCFI->KeyPress = [this](int& k) { TXTTITULO_RCFI_KeyPress(k); };
-    TXTDETALHE_RCFI->KeyPress = [this](int& k) { TXTDETALHE_RCFI_KeyPress(k); };
-    CMBTIPO_RCFI->Click = [this] { CMBTIPO_RCFI_Click(); };
-    CMBMODULO->Click = [this] { CMBMODULO_Click(); };
-    CMBPOSICAO_TEC->Click = [this] { CMBPOSICAO_TEC_Click(); };
-    CMBSOLUCAO_TECNICA->Click = [this] { CMBSOLUCAO_TECNICA_Click(); };
-    CMBJUSTIFICATIVA_RCFI->Click = [this] { CMBJUSTIFICATIVA_RCFI_Click(); };
-    MSKDT_FIM->LostFocus = [this] { MSKDT_FIM_LostFocus(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
     for (ui::OptionButton* o : {OPTTODOS, OPTUSUARIO, OPTCES, OPTUSUARIO_CORRIGIR, OPTUSUARIO_IMPLEMENTAR, Option3, OPTUSUARIO_TODOS})
         o->Click = [this] { OPCAO_LISTA_Click(); };
-    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
-    LBLMSPK->Click = [this] { LBLMSPK_Click(); };
 }
 
 bool SIS_FRMRCFI::isSupport() const { return LBLSHNA->Caption() == QLatin1String("5"); }

@@ -93,10 +93,10 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG()
         // Tab "SOLUÇÃO": why the report matters, and the user's word for it.
         {K::Frame, Name(solucao, FRASOLUCAO), sol, 60, 60, 11520, 5580},
         {K::Label, TESRON_MEMBER(LBLMSGSOLUCAO), solucao, 240, 360, 11040, 1800, kSolucao},
-        {K::Check, TESRON_MEMBER(CHKVER), solucao, 240, 2400, 8400, 390, QStringLiteral("Declaro ser verdade todas as informaçoes aqui declaradas")},
+        {K::Check, TESRON_MEMBER(CHKVER, Click), solucao, 240, 2400, 8400, 390, QStringLiteral("Declaro ser verdade todas as informaçoes aqui declaradas")},
 
         {K::Existing, QStringLiteral("BtSair"), {}, 10560, 7800, 1200, 600, QStringLiteral("&Sair")},
-        {K::Button, TESRON_MEMBER(BTCONFIRMAR), {}, 9240, 7800, 1200, 600, QStringLiteral("Confirmar")},
+        {K::Button, TESRON_MEMBER(BTCONFIRMAR, Click), {}, 9240, 7800, 1200, 600, QStringLiteral("Confirmar")},
     };
     setControls(c);
     LBLSELECAO->setVisible(true);
@@ -122,9 +122,7 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG()
     setStates({{QStringLiteral("INICIAR"), {}, {FRAOPCAO, TABGERAL, FRADADOS, FRAPESQUISA_RCFI, FRAASSUNTO}, {BtSair}, kAjuda, CMBDOC_AST, {}, {}, {},
                 {{TABGERAL, {kTabRcfi}, kTabRcfi}}}});
 
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    CHKVER->Click = [this] { CHKVER_Click(); };
-    TXTDETALHE_ASSUNTO->Change = [this] { TXTDETALHE_ASSUNTO_Change(); };
+    TESRON_ON(Change, TXTDETALHE_ASSUNTO);
 
     ProcessTree::Host tree;
     tree.form = this;

@@ -42,9 +42,9 @@ SIS_FRMCADASTRO_TAREFA::SIS_FRMCADASTRO_TAREFA()
         {K::TextBox, TESRON_MEMBER(TXTNOME), QStringLiteral("FRACADASTRO"), 120, 570, 5760, 315, {}, 1, 120},
         {K::Label, QStringLiteral("LBLMCODIGO"), QStringLiteral("FRACADASTRO"), 6000, 300, 1200, 255, QStringLiteral("CODIGO")},
         {K::Box, TESRON_MEMBER(LBLCODIGO), QStringLiteral("FRACADASTRO"), 6000, 570, 1200, 315},
-        {K::Existing, QStringLiteral("GRIDCADASTRO"), {}, 120, 1260, 8160, 6060},
+        {K::Existing, TESRON_MEMBER(GRIDCADASTRO, Click), {}, 120, 1260, 8160, 6060},
         {K::Frame, TESRON_MEMBER(FRAGRID), {}, 120, 1260, 8160, 1980, QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER")},
-        {K::Button, TESRON_MEMBER(BtAlterar), {}, 120, 7500, 1080, 600, QStringLiteral("&Alterar")},
+        {K::Button, TESRON_MEMBER(BtAlterar, Click), {}, 120, 7500, 1080, 600, QStringLiteral("&Alterar")},
         {K::Button, TESRON_MEMBER(BtSalvar), {}, 1260, 7500, 1080, 600, QStringLiteral("&Salvar")},
         {K::Button, TESRON_MEMBER(BtExcluir), {}, 2400, 7500, 1080, 600, QStringLiteral("&Excluir")},
         {K::Button, TESRON_MEMBER(BtImp), {}, 3540, 7500, 1080, 600, QStringLiteral("Im&primir")},
@@ -69,8 +69,6 @@ SIS_FRMCADASTRO_TAREFA::SIS_FRMCADASTRO_TAREFA()
     const auto belowRecord = [this] { GRIDCADASTRO->setTwips(120, 3360, 8160, 3960); };
     setStateWork({{kIniciar, [this] { CARREGAR_GRIDCADASTRO(); }}, {kAlterar, belowRecord}, {kIncluir, belowRecord}});
 
-    GRIDCADASTRO->Click = [this] { GRIDCADASTRO_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
     BtSalvar->Click = [this] { BTSALVAR_Click(); };
     BtExcluir->Click = [this] { BTEXCLUIR_Click(); };
 }

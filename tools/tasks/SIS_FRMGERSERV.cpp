@@ -127,18 +127,18 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame({.title = kTitle, .formCode = 222})
     QList<Control> c = {
         {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315},
-        {K::ComboBox, TESRON_MEMBER(CMBOPCAO), QStringLiteral("FRAOPCAO"), 120, 690, 5400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), QStringLiteral("FRAOPCAO"), 120, 690, 5400, 315},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5640, 240, 6000, 780},
         {K::Existing, QStringLiteral("GRIDDADOS"), {}, 120, 2640, 11760, 4920},
 
         // First page: the task kind and text, the internal service's help, the party or the contact.
         {K::Frame, TESRON_MEMBER(FRAASSUNTO), p0, 60, 60, 5700, 2220, QStringLiteral("DESCRIÇÃO DO SERVIÇO")},
         {K::Label, QStringLiteral("LBLMTAREFA"), QStringLiteral("FRAASSUNTO"), 120, 270, 3960, 255, QStringLiteral("TAREFA")},
-        {K::ComboBox, TESRON_MEMBER(CMBTAREFA), QStringLiteral("FRAASSUNTO"), 120, 540, 3960, 315, {}, 10},
-        {K::Button, TESRON_MEMBER(BTTAREFA), QStringLiteral("FRAASSUNTO"), 4200, 480, 1380, 420, QStringLiteral("TAREFA ")},
+        {K::ComboBox, TESRON_MEMBER(CMBTAREFA, Click), QStringLiteral("FRAASSUNTO"), 120, 540, 3960, 315, {}, 10},
+        {K::Button, TESRON_MEMBER(BTTAREFA, Click), QStringLiteral("FRAASSUNTO"), 4200, 480, 1380, 420, QStringLiteral("TAREFA ")},
         {K::Field, TESRON_MEMBER(LBLCODTAREFA), QStringLiteral("FRAASSUNTO")},
         {K::Label, QStringLiteral("LBLMASSUNTO"), QStringLiteral("FRAASSUNTO"), 120, 960, 5460, 255, QStringLiteral("MENSAGEM")},
-        {K::Existing, QStringLiteral("TXTASSUNTO"), QStringLiteral("FRAASSUNTO"), 120, 1230, 5460, 900, {}, 11},
+        {K::Existing, TESRON_MEMBER(TXTASSUNTO, KeyPress), QStringLiteral("FRAASSUNTO"), 120, 1230, 5460, 900, {}, 11},
         {K::Frame, Name(QStringLiteral("FRASERVIÇOINTERNO"), FRASERVICOINTERNO), p0, 5820, 60, 5700, 2220, QStringLiteral("SERVIÇO INTERNO")},
         {K::Label, TESRON_MEMBER(LBLINTERNO), QStringLiteral("FRASERVIÇOINTERNO"), 120, 300, 5460, 1800},
 
@@ -149,9 +149,9 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame({.title = kTitle, .formCode = 222})
         {K::ComboBox, TESRON_MEMBER(CMBRAZAOSOCIAL), razao, 2040, 510, 5400, 315, {}, 13},
         {K::Box, TESRON_MEMBER(LblCodCLIFOR), razao, 7560, 510, 1080, 315},
         {K::Box, TESRON_MEMBER(LBLESPECIE), razao, 8760, 510, 2580, 315},
-        {K::Button, TESRON_MEMBER(BtCliente), razao, 5820, 2760, 1740, 360, QStringLiteral("C L I E N T E")},
-        {K::Button, TESRON_MEMBER(BTFORNECEDOR), razao, 7680, 2760, 1740, 360, QStringLiteral("FORNECEDOR")},
-        {K::Button, TESRON_MEMBER(BTFABRICANTE), razao, 9540, 2760, 1740, 360, QStringLiteral("FABRICANTE")},
+        {K::Button, TESRON_MEMBER(BtCliente, Click), razao, 5820, 2760, 1740, 360, QStringLiteral("C L I E N T E")},
+        {K::Button, TESRON_MEMBER(BTFORNECEDOR, Click), razao, 7680, 2760, 1740, 360, QStringLiteral("FORNECEDOR")},
+        {K::Button, TESRON_MEMBER(BTFABRICANTE, Click), razao, 9540, 2760, 1740, 360, QStringLiteral("FABRICANTE")},
 
         {K::Frame, Name(contato, FRACONTATO), p0, 60, 2340, 11460, 3240, QStringLiteral("NOVO CONTATO")},
     };
@@ -193,7 +193,7 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame({.title = kTitle, .formCode = 222})
         {K::TextBox, TESRON_MEMBER(TXTNUMERO), "NR", 20},
         {K::TextBox, TESRON_MEMBER(TXTCOMPLEMENTO), "COMPLEMENTO:", 60},
         {K::TextBox, TESRON_MEMBER(TXTBAIRRO), "BAIRRO", 120},
-        {K::ComboBox, TESRON_MEMBER(CMBCIDADE), "CIDADE", 0},
+        {K::ComboBox, TESRON_MEMBER(CMBCIDADE, Click), "CIDADE", 0},
         {K::Box, TESRON_MEMBER(LBLUF), "UF", 0},
         {K::Existing, QStringLiteral("MSKCEP"), "CEP", 0},
         {K::Existing, QStringLiteral("MSKTEL"), "FONE", 0},
@@ -220,7 +220,7 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame({.title = kTitle, .formCode = 222})
         {K::Frame, TESRON_MEMBER(FRATIPOSERVICO), anotar, 2040, 240, 3540, 720, QStringLiteral("TIPO DE SERVIÇO")},
         {K::ComboBox, Name(QStringLiteral("CMBTIPOSERVIÇO"), CMBTIPOSERVICO), QStringLiteral("FRATIPOSERVICO"), 120, 300, 3300, 315, {}, 2},
         {K::Label, QStringLiteral("LBLMDESTINATARIO"), anotar, 2040, 1020, 2760, 255, QStringLiteral("DESTINATARIO")},
-        {K::ComboBox, TESRON_MEMBER(CMBDESTINATARIO), anotar, 2040, 1290, 2760, 315, {}, 1},
+        {K::ComboBox, TESRON_MEMBER(CMBDESTINATARIO, Click), anotar, 2040, 1290, 2760, 315, {}, 1},
         {K::Box, TESRON_MEMBER(LBLCODUSER), anotar, 4860, 1290, 720, 315},
         {K::Label, QStringLiteral("LBLMPRESTA"), anotar, 120, 1800, 2760, 255, QStringLiteral("PRESTADOR")},
         {K::ComboBox, TESRON_MEMBER(CMBPRESTA), anotar, 120, 2070, 2760, 315, {}, 3},
@@ -229,7 +229,7 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame({.title = kTitle, .formCode = 222})
         {K::Frame, Name(redacao, FRAREDACAO), p1, 60, 2640, 11460, 2880, QStringLiteral("SERVIÇO A SER EXECUTADO")},
         {K::Label, QStringLiteral("LBLMACAO"), redacao, 120, 240, 3600, 255, QStringLiteral("AÇÃO A EXECUTAR")},
         {K::ComboBox, Name(QStringLiteral("CMBAÇÃO"), CMBACAO), redacao, 120, 510, 3600, 315, {}, 4},
-        {K::ComboBox, TESRON_MEMBER(CMBSERVSEL), redacao, 3840, 510, 3000, 315, {}, 5},
+        {K::ComboBox, TESRON_MEMBER(CMBSERVSEL, Click), redacao, 3840, 510, 3000, 315, {}, 5},
         {K::Frame, TESRON_MEMBER(FRAPEDIDO), redacao, 6960, 180, 4380, 780, QStringLiteral("INFORME O NR DO PEDIDO")},
         {K::TextBox, TESRON_MEMBER(TXTPEDIDO), QStringLiteral("FRAPEDIDO"), 120, 330, 2400, 315, {}, 6, 10},
         {K::Existing, QStringLiteral("TXTREDACAO"), redacao, 120, 1080, 11220, 1680, {}, 7},
@@ -238,11 +238,11 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame({.title = kTitle, .formCode = 222})
         {K::Frame, TESRON_MEMBER(FRAGERENTE), p2, 60, 60, 5700, 900, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Label, QStringLiteral("LBLMOPGER"), QStringLiteral("FRAGERENTE"), 120, 300, 900, 255, QStringLiteral("OPÇÃO")},
         {K::ComboBox, TESRON_MEMBER(CMBOPGER), QStringLiteral("FRAGERENTE"), 1080, 270, 3000, 315},
-        {K::Button, TESRON_MEMBER(BTGERENTE), QStringLiteral("FRAGERENTE"), 4200, 210, 1380, 420, QStringLiteral("GERENTE")},
+        {K::Button, TESRON_MEMBER(BTGERENTE, Click), QStringLiteral("FRAGERENTE"), 4200, 210, 1380, 420, QStringLiteral("GERENTE")},
         {K::Frame, QStringLiteral("FRAORDEM"), p2, 5820, 60, 5700, 900, QStringLiteral("ORDEM DA LISTA")},
-        {K::ComboBox, TESRON_MEMBER(CMBORDEM), QStringLiteral("FRAORDEM"), 120, 330, 3000, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBORDEM, Click), QStringLiteral("FRAORDEM"), 120, 330, 3000, 315},
         {K::Label, QStringLiteral("LBLMGRID"), p2, 60, 1020, 11460, 255, QStringLiteral("DE UM DUPLO CLICK NA MENSAGEM PARA SELECIONAR ")},
-        {K::Existing, QStringLiteral("GRIDGERSERV"), p2, 60, 1290, 11460, 2760},
+        {K::Existing, TESRON_MEMBER(GRIDGERSERV, DblClick), p2, 60, 1290, 11460, 2760},
         {K::Frame, TESRON_MEMBER(FRAAJUDA), p2, 60, 4110, 7500, 1410, QStringLiteral("MENSAGEM")},
         {K::Box, TESRON_MEMBER(LBLTELA), QStringLiteral("FRAAJUDA"), 120, 270, 7260, 420},
         {K::Label, QStringLiteral("LBLMDESTINATARIO2"), QStringLiteral("FRAAJUDA"), 120, 780, 1140, 255, QStringLiteral("SERVIÇO P/")},
@@ -253,13 +253,13 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame({.title = kTitle, .formCode = 222})
         {K::Label, TESRON_MEMBER(LBLREDACAO), QStringLiteral("FRAHELP"), 120, 270, 3660, 1020},
 
         // The commands, one row under the pages.
-        {K::Button, TESRON_MEMBER(BTANOTAR), {}, 120, 7740, 1200, 600, QStringLiteral("ANOTAR")},
-        {K::Button, TESRON_MEMBER(BtAlterar), {}, 120, 7740, 1200, 600, QStringLiteral("ALTERAR")},
-        {K::Button, TESRON_MEMBER(BTENVIAR), {}, 1440, 7740, 1200, 600, QStringLiteral("SALVAR")},
-        {K::Button, TESRON_MEMBER(BTLER), {}, 2760, 7740, 1200, 600, QStringLiteral("VER")},
-        {K::Button, TESRON_MEMBER(BTARQUIVAR), {}, 4080, 7740, 1200, 600, QStringLiteral("ARQUIVAR")},
-        {K::Button, TESRON_MEMBER(BTEXCLUIR), {}, 5400, 7740, 1200, 600, QStringLiteral("EXCLUIR")},
-        {K::Button, TESRON_MEMBER(BtImp), {}, 6720, 7740, 1200, 600, QStringLiteral("Im&primir")},
+        {K::Button, TESRON_MEMBER(BTANOTAR, Click), {}, 120, 7740, 1200, 600, QStringLiteral("ANOTAR")},
+        {K::Button, TESRON_MEMBER(BtAlterar, Click), {}, 120, 7740, 1200, 600, QStringLiteral("ALTERAR")},
+        {K::Button, TESRON_MEMBER(BTENVIAR, Click), {}, 1440, 7740, 1200, 600, QStringLiteral("SALVAR")},
+        {K::Button, TESRON_MEMBER(BTLER, Click), {}, 2760, 7740, 1200, 600, QStringLiteral("VER")},
+        {K::Button, TESRON_MEMBER(BTARQUIVAR, Click), {}, 4080, 7740, 1200, 600, QStringLiteral("ARQUIVAR")},
+        {K::Button, TESRON_MEMBER(BTEXCLUIR, Click), {}, 5400, 7740, 1200, 600, QStringLiteral("EXCLUIR")},
+        {K::Button, TESRON_MEMBER(BtImp, Click), {}, 6720, 7740, 1200, 600, QStringLiteral("Im&primir")},
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 7740, 1200, 600, QStringLiteral("AJUDA")},
         {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9360, 7740, 1200, 600, QStringLiteral("CANCELAR")},
         {K::Existing, QStringLiteral("BtSair"), {}, 10680, 7740, 1200, 600, QStringLiteral("&Sair")},
@@ -320,28 +320,7 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame({.title = kTitle, .formCode = 222})
     };
     setStateWork({{kLer, partyOrContact}, {kSel, partyOrContact}, {kIniciar, [this] { CARREGAR_GRIDGERSERV(); }}});
 
-    BTANOTAR->Click = [this] { BTANOTAR_Click(); };
-    BTENVIAR->Click = [this] { BTENVIAR_Click(); };
-    BTLER->Click = [this] { BTLER_Click(); };
-    BTARQUIVAR->Click = [this] { BTARQUIVAR_Click(); };
-    BTEXCLUIR->Click = [this] { BTEXCLUIR_Click(); };
-    BtAlterar->Click = [this] { BtAlterar_Click(); };
-    BTGERENTE->Click = [this] { BTGERENTE_Click(); };
-    BtImp->Click = [this] { BtImp_Click(); };
-    BTTAREFA->Click = [this] { BTTAREFA_Click(); };
-    BtCliente->Click = [this] { BtCliente_Click(); };
-    BTFORNECEDOR->Click = [this] { BTFORNECEDOR_Click(); };
-    BTFABRICANTE->Click = [this] { BTFABRICANTE_Click(); };
-    GRIDGERSERV->DblClick = [this] { GRIDGERSERV_DblClick(); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBORDEM->Click = [this] { CMBORDEM_Click(); };
-    CMBTIPOSERVICO->Click = [this] { CMBTIPOSERVICO_Click(); };
-    CMBACAO->Click = [this] { CMBACAO_Click(); };
-    CMBSERVSEL->Click = [this] { CMBSERVSEL_Click(); };
-    CMBTAREFA->Click = [this] { CMBTAREFA_Click(); };
-    CMBDESTINATARIO->Click = [this] { CMBDESTINATARIO_Click(); };
-    CMBCIDADE->Click = [this] { CMBCIDADE_Click(); };
-    TXTASSUNTO->KeyPress = [this](int& k) { TXTASSUNTO_KeyPress(k); };
+    TESRON_ON(Click, CMBTIPOSERVICO, CMBACAO);
 }
 
 void SIS_FRMGERSERV::Form_Load() {
