@@ -265,6 +265,9 @@ FormFrame::Cell atTheEnd(QLayout* l, const QString& form, const QString& name) {
 void FormFrame::setControls(const QList<Control>& controls) {
     QList<std::pair<int, QWidget*>> order;
     const QString form = objectName().isEmpty() ? m_options.title : objectName();
+    // Parents made outside the list (a strip's page, a frame of the screen's own), each searched
+    // for once: many rows share one, and a search walks the whole form.
+    QHash<QString, QWidget*> outside;
     for (const Control& c : controls) {
         QWidget* parent = c.parent.isEmpty() ? static_cast<QWidget*>(this) : m_controls.value(c.parent);
         QLayout* parentLayout = nullptr;
@@ -272,12 +275,14 @@ void FormFrame::setControls(const QList<Control>& controls) {
             parentLayout = m_layouts.value(c.parent);
             if (parentLayout) parent = parentLayout->parentWidget();
         }
+        if (!parent && !parentLayout) parent = outside.value(c.parent);
         if (!parent && c.parent.contains(QLatin1Char('/'))) {
             const auto* strip = findChild<ui::TabStrip*>(c.parent.section(QLatin1Char('/'), 0, 0));
             if (strip) parent = strip->page(c.parent.section(QLatin1Char('/'), 1).toInt());
         }
         if (!parent && !parentLayout) parent = findChild<QWidget*>(c.parent);
         if (!parent) refuseRow(form, c.name, "no parent of that name");
+        if (!parentLayout && !m_controls.contains(c.parent)) outside.insert(c.parent, parent);
         // The layout a cell goes into: the parent layout named, or the parent's own (made when it has none).
         auto cellLayout = [&]() -> QLayout* {
             if (parentLayout) return parentLayout;
