@@ -101,6 +101,43 @@ private:
     quint64 m_lastPress = 0;
 };
 
+// A grid's header that tells the room it needs without measuring the text of every section
+// each time the grid changes shape: a section's height depends only on the lines of its text
+// (the grid's sections share one font and carry no icons), so one section of each kind is
+// measured, as the header itself would measure it. The row header has the fixed width the
+// grid gives it.
+class GridHeader : public QHeaderView {
+public:
+    GridHeader(Qt::Orientation o, QWidget* parent) : QHeaderView(o, parent) {}
+    QSize sizeHint() const override {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) return QSize(maximumWidth(), defaultSectionSize());
+        if (orientation() == Qt::Vertical || !model()) return QHeaderView::sizeHint();
+        // The sections the header measures: the first and the last hundred shown.
+        QSize hint(0, 0);
+        QList<qsizetype> kinds;   // lines of the text, or 0 for an empty one
+        const int n = count();
+        auto look = [&](int i) {
+            const QString text = model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            const qsizetype kind = text.isEmpty() ? 0 : text.count(QLatin1Char('\n')) + 1;
+            if (kinds.contains(kind)) return;
+            kinds << kind;
+            hint = hint.expandedTo(sectionSizeFromContents(i));
+        };
+        int i = 0;
+        for (int checked = 0; checked < 100 && i < n; ++i) {
+            if (isSectionHidden(i)) continue;
+            ++checked;
+            look(i);
+        }
+        for (int j = n - 1, checked = 0; j >= std::max(i, n - 100) && checked < 100; --j) {
+            if (isSectionHidden(j)) continue;
+            ++checked;
+            look(j);
+        }
+        return hint;
+    }
+};
+
 } // namespace
 
 FlexGridModel::FlexGridModel(FlexGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
@@ -183,6 +220,14 @@ FlexGrid::FlexGrid(const QString& name, QWidget* parent, int rows, int cols) : Q
     resizeCells(rows, cols);
     m_model->setPendingShape(m_rows, m_cols);
     m_model->publish();
+    // Headers made before the model, as the view makes its own.
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        auto* h = new GridHeader(o, this);
+        h->setSectionsClickable(true);
+        h->setHighlightSections(true);
+        if (o == Qt::Horizontal) setHorizontalHeader(h);
+        else setVerticalHeader(h);
+    }
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
