@@ -31,6 +31,9 @@ std::optional<qint64> nfeNumber(const Filters& f) {
     return parse::typed(parse::whole(f.nfe), f.nfe);
 }
 
+// The text of a column grouped by its bytes, in the schema's collation again.
+QString textOf(const QString& bytes) { return QStringLiteral("CONVERT(%1 USING utf8mb4) COLLATE utf8mb4_unicode_ci").arg(bytes); }
+
 // (1 - part / whole) x 100 in floating point: the operations the server makes of
 // (1 - part * 1e0 / whole) * 100, so the figure is the one it would store, bit for bit.
 double shareLeft(qint64 part, qint64 whole) { return (1.0 - double(part) / double(whole)) * 100.0; }
@@ -126,15 +129,26 @@ InternalIndex GERAR_RELATORIO_05(const Filters& f) {
     periodCondition(where, QStringLiteral("DT_CTRL"), f);
     partyCondition(where, f);
     // The first appearance of a part number: by order number for "TEMPO", else as the rows were recorded.
-    const QString first = f.order == QLatin1String("TEMPO") ? QStringLiteral("MIN(NR_OS), MIN(ID)") : QStringLiteral("MIN(ID)");
-    // The audits are read once, from the index that holds every column filtered and summed: one
-    // row per part number with its audited quantity besides, which the totals sum.
+    const bool byOrder = f.order == QLatin1String("TEMPO");
+    // The audits are read once, from the index that holds every column filtered and summed,
+    // grouped by the part number's bytes and summed in floating point (exact for integers far
+    // beyond any quantity): per row the server neither weighs the text by the collation nor
+    // turns a decimal sum to and from its stored form, which cost it more than reading the row.
+    // The few groups then group by the collation ("a" is "A"), one row per part number with its
+    // audited quantity besides, the sums integers again.
+    SqlText groups;
+    groups << QStringLiteral("SELECT CAST(PARTNUMBER AS BINARY) AS PN, MIN(ID) AS F, %1 AS O, COUNT(*) AS N, SUM(QTAP * 1e0) AS AP,"
+                             " SUM(QTRP * 1e0) AS RP, SUM(QTA * 1e0) AS A FROM OS_POSICAO_VELDO")
+                  .arg(byOrder ? QStringLiteral("MIN(NR_OS)") : QStringLiteral("NULL"));
+    groups.add(where.text, where.params);
+    groups << QStringLiteral(" GROUP BY PN");
     SqlText parts;
-    parts << QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY %1), PARTNUMBER, COUNT(*), COALESCE(SUM(QTAP), 0), COALESCE(SUM(QTRP), 0),"
-                            " COALESCE(SUM(QTA), 0) FROM OS_POSICAO_VELDO")
-                 .arg(first);
-    parts.add(where.text, where.params);
-    parts << QStringLiteral(" GROUP BY PARTNUMBER");
+    parts << QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY %1MIN(F)), PARTNUMBER, SUM(N), COALESCE(CAST(SUM(AP) AS SIGNED), 0),"
+                            " COALESCE(CAST(SUM(RP) AS SIGNED), 0), COALESCE(CAST(SUM(A) AS SIGNED), 0)"
+                            " FROM (SELECT %2 AS PARTNUMBER, F, O, N, AP, RP, A FROM (")
+                 .arg(byOrder ? QStringLiteral("MIN(O), ") : QString(), textOf(QStringLiteral("PN")));
+    parts.add(groups.text, groups.params);
+    parts << QStringLiteral(") B) G GROUP BY PARTNUMBER");
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     db::Recordset rs(parts.text, parts.params, db::Prepare::Anew);
 
@@ -294,14 +308,16 @@ RepairedTotals GERAR_RELATORIO_03(const Filters& f) {
 
     // The rows are read once: grouped by part number and by every column a counter tests,
     // then each part's counters are summed from its groups, and the totals from the parts.
-    // The texts group by their bytes, far cheaper per row than by the collation: a group's
-    // rows are then the same text, so they compare alike, and the parts group again by the
+    // The texts group by their bytes, far cheaper per row than by the collation, and nothing
+    // else is kept of them per row: a group's rows are the same text, which its bytes give
+    // back in the collation, so they compare alike, and the parts group again by the
     // collation over the few groups ("a" is "A").
     SqlText groups;
-    groups << QStringLiteral("SELECT CAST(PARTNUMBER AS BINARY) AS PN, MIN(PARTNUMBER) AS PARTNUMBER, CAST(SIT_ITEM AS BINARY) AS SI,"
-                             " MIN(SIT_ITEM) AS SIT_ITEM, CCSP, CTR <=> 15 AS CTR15, CS, COUNT(*) AS N FROM OS_ARQUIVO_SERVICO");
+    groups << QStringLiteral("SELECT %1 AS PARTNUMBER, %2 AS SIT_ITEM, CCSP, CTR15, CS, N FROM (SELECT CAST(PARTNUMBER AS BINARY) AS PN,"
+                             " CAST(SIT_ITEM AS BINARY) AS SI, CCSP, CTR <=> 15 AS CTR15, CS, COUNT(*) AS N FROM OS_ARQUIVO_SERVICO")
+                  .arg(textOf(QStringLiteral("PN")), textOf(QStringLiteral("SI")));
     groups.add(where.text, where.params);
-    groups << QStringLiteral(" GROUP BY PN, SI, CCSP, CTR15, CS");
+    groups << QStringLiteral(" GROUP BY PN, SI, CCSP, CTR15, CS) B");
 
     const auto sum = [](const QString& cond) { return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN N ELSE 0 END), 0)").arg(cond); };
     const QString OK = QStringLiteral("SIT_ITEM = 'OK'"), NOK = QStringLiteral("NOT (SIT_ITEM <=> 'OK')");
