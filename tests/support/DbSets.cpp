@@ -368,6 +368,9 @@ QHash<QString, QByteArray> structure(const QHash<QString, QString>& dbs) {
 struct Reference {
     QHash<QString, QByteArray> structure;
     QHash<QString, qint64> start;   // first counter value of each table that has one
+    // The schema's trigger feeders (triggerFeeders), read from the server once a run: the
+    // read opens every table of a set and, with every test claiming at once, waits behind them.
+    QHash<QString, QSet<QString>> feeders;
     bool valid = false;
 };
 
@@ -381,6 +384,7 @@ Reference readReference() {
         const QString key = QString::fromUtf8(w[1]);
         if (w[0] == "f") r.structure.insert(key, w[2]);
         else if (w[0] == "s") r.start.insert(key, w[2].toLongLong());
+        else if (w[0] == "w") r.feeders[key].insert(QString::fromUtf8(w[2]));
     }
     r.valid = !r.structure.isEmpty();
     return r;
@@ -400,6 +404,9 @@ void writeReference(const QHash<QString, QString>& dbs) {
     for (auto it = s.begin(); it != s.end(); ++it) text += "f " + it.key().toUtf8() + ' ' + it.value() + '\n';
     const auto c = counters(dbs);
     for (auto it = c.begin(); it != c.end(); ++it) text += "s " + it.key().toUtf8() + ' ' + QByteArray::number(it.value()) + '\n';
+    const auto w = triggerFeeders(dbs);
+    for (auto it = w.begin(); it != w.end(); ++it)
+        for (const QString& source : it.value()) text += "w " + it.key().toUtf8() + ' ' + source.toUtf8() + '\n';
     QSaveFile f(refPath());
     if (!f.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + refPath());
     f.write(text);
@@ -697,15 +704,15 @@ void DbSet::prepare(Kind kind) {
 
         // Triggers of an emptied or refilled table may write others: those are brought back too.
         const bool demoRows = s.kind == Kind::Demo && kind == Kind::Demo;
-        std::optional<QHash<QString, QSet<QString>>> feeders;
-        // Adds to the tables brought back the feeders of `from` (and theirs), for a demo set.
+        // Adds to the tables brought back the feeders of `from` (and theirs), for a demo set; its
+        // structure is the reference's by now (a changed one was repaired above).
+        const QHash<QString, QSet<QString>>& feeders = ref.feeders;
         auto withFeeders = [&](QSet<QString> from) {
             if (!demoRows || from.isEmpty()) return;
-            if (!feeders) feeders = triggerFeeders(m_dbs);
             for (QSet<QString> next = std::move(from); !next.isEmpty();) {
                 QSet<QString> added;
                 for (const QString& t : next)
-                    for (const QString& f : feeders->value(t))
+                    for (const QString& f : feeders.value(t))
                         if (!dirty.contains(f) && ref.structure.contains(f)) added.insert(f);
                 dirty += added;
                 next = added;

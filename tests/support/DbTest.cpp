@@ -71,11 +71,11 @@ QSqlDatabase TestDatabase::admin() {
     }
 }
 
-TestDatabase::TestDatabase() {
+TestDatabase::TestDatabase(DbSet::Kind kind) {
     if (!m_dir.isValid()) throw std::runtime_error("no temporary folder");
     qputenv("KELBO_DIR", m_dir.path().toLocal8Bit());
     db::resetConnections();
-    m_set = DbSet::claim(DbSet::Kind::Empty);
+    m_set = DbSet::claim(kind);
     m_dbs = m_set->databases();
     writeSettings();
 }
@@ -131,7 +131,7 @@ QVariant TestDatabase::one(const QString& purpose, const QString& query) {
 void DbTest::SetUp() {
     login::clear();
     ui = std::make_unique<ui::ScriptedUi>();
-    m_db = std::make_unique<TestDatabase>();
+    m_db = std::make_unique<TestDatabase>(m_setKind);
 }
 
 void DbTest::TearDown() {

@@ -16,7 +16,9 @@ namespace testing_support {
 // Statements that change structure go through sql(): the next holder then mends it.
 class TestDatabase {
 public:
-    TestDatabase();    // claims a set and points KELBO_DIR at the settings folder
+    // Claims a set and points KELBO_DIR at the settings folder; a demo set holds the demo rows
+    // as loadDemo() gives them.
+    explicit TestDatabase(DbSet::Kind kind = DbSet::Kind::Empty);
     ~TestDatabase();   // gives the set back
     // The demo rows, as a fresh load gives them (a set already holding them when
     // nothing was written yet).
@@ -59,6 +61,9 @@ protected:
 
     std::unique_ptr<ui::ScriptedUi> ui;
     std::unique_ptr<TestDatabase> m_db;
+    // The kind of set SetUp claims: a test that starts on the demo rows claims a demo set at
+    // once, rather than an empty one it then trades.
+    DbSet::Kind m_setKind = DbSet::Kind::Empty;
 };
 
 } // namespace testing_support

@@ -17,7 +17,7 @@ namespace testing_support {
 void ScreenTest::SetUp() {
     DbTest::SetUp();
     g::resetAll();
-    if (m_book.demo) loadDemo();
+    // The demo rows came with the set (a demo set is claimed for such a book).
     signIn(1, today());
     ui->clear();
     prepare();

@@ -29,8 +29,10 @@ protected:
         bool writesNothing = false;   // a row the screens change fails the test
         bool readsOnly = false;       // a statement of the program's other than a read fails the test
     };
-    ScreenTest() = default;
-    explicit ScreenTest(Book book) : m_book(book) {}
+    ScreenTest() : ScreenTest(Book{}) {}
+    explicit ScreenTest(Book book) : m_book(book) {
+        if (book.demo) m_setKind = DbSet::Kind::Demo;
+    }
 
     void SetUp() override;
     void TearDown() override;
