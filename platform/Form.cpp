@@ -1,4 +1,5 @@
 #include "platform/Form.h"
+#include "platform/FormNames.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -470,6 +471,12 @@ bool Forms::registerFactory(const QString& name, std::function<Form*()> make, co
 }
 
 bool Forms::hasFactory(const QString& name) { return registry().factories.contains(name); }
+
+QStringList registeredNames() {
+    QStringList out = registry().factories.keys();
+    out.sort();
+    return out;
+}
 
 bool Forms::shownBesides(const Form* form) {
     for (const Registry::Shown& s : registry().shown)

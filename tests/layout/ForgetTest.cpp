@@ -23,13 +23,15 @@ using namespace testing_support;
 
 namespace {
 
-// The screens whose Cancelar leaves them open; the other built screens have none (the
-// sign-in, the main window, the forced report, the picker), or theirs closes them, so each
-// opening is a first one (the password change, the branch chooser).
-const char* const kScreens[] = {"MORVAN_FRMVELDO_ORDEMSERVICO", "MORVAN_FRMVELDO_VENDA", "MORVAN_FRMANALISEFALHA",
-                                "MORVAN_FRMCSTRELESTATISTICA", "VIZOR_FRMPSS_RMX", "VIZOR_FRMPSS_RMX_DETALHE", "VIZOR_FRMPSS_RMR",
-                                "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO", "CTRLEPROD_FRMCTRLEPF_DETALHE",
-                                "ZIVEZUVA_FRMLAUDO_TECNICO", "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "VIZOR_FRMRELATORIOS"};
+// The screens whose Cancelar leaves them open (marked so in their folder's walks); the other
+// built screens have none (the sign-in, the main window, the forced report, the picker), or
+// theirs closes them, so each opening is a first one (the password change, the branch chooser).
+std::vector<const char*> cancelling() {
+    std::vector<const char*> out;
+    for (const layoutwalk::Walk& w : layoutwalk::walks())
+        if (w.cancels) out.push_back(w.screen);
+    return out;
+}
 
 // Controls a screen keeps across Cancelar on purpose (a pattern over "screen:step:control").
 struct Kept {
@@ -179,6 +181,8 @@ TEST_P(ForgetTest, ARefusalShowsNothingOfTheRefusedInput) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ForgetTest, ::testing::ValuesIn(kScreens));
+INSTANTIATE_TEST_SUITE_P(Screens, ForgetTest, ::testing::ValuesIn(cancelling()));
+// A folder may hold no such screen.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ForgetTest);
 
 } // namespace

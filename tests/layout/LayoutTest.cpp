@@ -1,13 +1,12 @@
 // What a user sees of the built screens, walked through every state and tab: no control
 // covering another, none reaching past its container, no caption or value cut off, every
 // window within 800 x 600. Each state and tab is also written as a picture to look at
-// (folder TESRON_LAYOUT_PICTURES, else layout-pictures beside the test program).
+// (folder TESRON_LAYOUT_PICTURES, else layout-pictures beside the test program). Each folder's
+// layout program checks the screens its folder walks (tests/layout/<folder>/Walks.cpp).
 #include "tests/layout/ScreenWalks.h"
 #include "tests/layout/Picture.h"
 #include "tests/layout/TextFit.h"
 
-#include "app/SignInChecks.h"
-#include "common/ErrorReporter.h"
 #include "common/Frame.h"
 #include "common/Globals.h"
 #include "tests/support/SignIn.h"
@@ -18,7 +17,6 @@
 #include "tests/support/DbTest.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,19 +24,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTabWidget>
 
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -153,13 +148,6 @@ QStringList layoutFaults(ui::Form* form) {
     checkChildren(form, faults);
     faults.removeDuplicates();
     return faults;
-}
-
-QString picturesDir() {
-    QString dir = qEnvironmentVariable("TESRON_LAYOUT_PICTURES");
-    if (dir.isEmpty()) dir = QCoreApplication::applicationDirPath() + QStringLiteral("/layout-pictures");
-    QDir().mkpath(dir);
-    return dir;
 }
 
 QString fileSafe(QString s) {
@@ -380,42 +368,9 @@ struct Walked {
 };
 
 std::vector<Walked> walked() {
-    const char* const screens[] = {"ABERTURA_SENHA", "ABERTURA", "MORVAN_FRMFORMULARIO", "MORVAN_FRMINFO", "SIS_FRMATUALIZA_SENHA",
-                                   "SIS_SUBFRMFILIAL", "SIS_FRMACESSO_CSTPRODUTO", "MORVAN_FRMPROGRESSBAR",
-                                   "MORVAN_FRMVELDO_ORDEMSERVICO", "MORVAN_FRMVELDO_VENDA", "MORVAN_FRMANALISEFALHA",
-                                   "MORVAN_FRMCSTRELESTATISTICA", "VIZOR_FRMPSS_RMX", "VIZOR_FRMPSS_RMX_DETALHE", "SIS_FRMRCFI_LOG", "SIS_FRMRCFI", "SIS_FRMBREQ",
-                                   "VIZOR_FRMPSS_RMR", "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO",
-                                   "CTRLEPROD_FRMCTRLEPF_DETALHE", "ZIVEZUVA_FRMLAUDO_TECNICO",
-                                   "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "FISCAL_FRMDETALHE_DOCFISCAL", "ESTOQUE_FRMCSTA_RELESTOQUE", "VIZOR_FRMCSTAR_PRENOTAFISCAL",
-                                   "FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS",
-                                   "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "FISCAL_SUBFRMDETALHE_RAZAO", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "FISCAL_SUBFRMNFe_TERCEIRO",
-                                   "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA",
-                                   "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE",
-                                   "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "FISCAL_FRMCCe_DETALHE",
-                                   "FISCAL_FRMCTe_PROPRIO_DETALHE",
-                                   "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO", "SIS_FRMAJUDA_CSTA_PKEPRC",
-                                   "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA", "COMPRA_FRMSOLICITACOMPRA_CMER", "VIZOR_FRMRELATORIOS", "SIS_FRMCALCULADORA",
-                                   "SIS_FRMCALENDARIO", "ADM_FRMRH_CENTRAL", "SIS_FRMDIARIO", "VIZOR_FRMGERENCIAFISCAL", "SIS_FRMAGENDA", "SIS_FRMCORREIO",
-                                   "SIS_FRMGERSERV", "SIS_FRMCADASTRO_TAREFA"};
-    const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},
-                                                     {"VIZOR_FRMPSS_RMR", 3},
-                                                     {"ZIVEZUVA_FRMORDEMSERVICO", 3},
-                                                     {"CTRLEPROD_FRMCTRLEPF_DETALHE", 3},
-                                                     {"MORVAN_FRMVELDO_ORDEMSERVICO", 2},
-                                                     {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", 4},
-                                                     {"FISCAL_FRMCCe_DETALHE", 4},
-                                                     {"FISCAL_FRMCTe_PROPRIO_DETALHE", 3},
-                                                     {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", 3},
-                                                     {"FISCAL_SUBFRMNFe_TERCEIRO", 2},
-                                                     {"MORVAN_FRMVELDO_VENDA", 2},
-                                                     {"VIZOR_FRMPSS_RME", 2}};
     std::vector<Walked> out;
-    for (const char* screen : screens) {
-        int parts = 1;
-        for (const auto& [name, n] : longWalks)
-            if (std::strcmp(name, screen) == 0) parts = n;
-        for (int part = 0; part < parts; ++part) out.push_back({screen, part, parts});
-    }
+    for (const layoutwalk::Walk& w : layoutwalk::walks())
+        for (int part = 0; part < w.parts; ++part) out.push_back({w.screen, part, w.parts});
     return out;
 }
 
@@ -478,71 +433,5 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(walked()));
-
-// The error reporter's messages, the word of a database that did not answer and the sign-in's
-// word on a database's schema as the desktop shows them, each box within the screen and its
-// text wrapped, never cut; written as pictures beside the screens'.
-TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
-    const struct {
-        const char* view;
-        QString text, title;
-        int icon;
-        const char* mark;   // a piece of the box's text
-    } boxes[] = {
-        {"error_reporter-1", mensagemErro(123456, QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")), kTituloErro,
-         ui::vbCritical, "ANOTE O ERRO"},
-        {"error_reporter-2", mensagemAjuda(123456, QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")), kTituloAjuda,
-         ui::vbCritical, "ANOTE O ERRO"},
-        {"sign_in-schema_behind", signin::schemaBehindMessage(QStringLiteral("vantoris18_doc"), QStringLiteral("0002-product-name-pieces"), 3),
-         QStringLiteral("ATENÇÃO"), ui::vbCritical, "tesron-setup"},
-        {"sign_in-schema_ahead", signin::schemaAheadMessage(QStringLiteral("vantoris18_doc"), QStringLiteral("0012-from-a-newer-version")),
-         QStringLiteral("ATENÇÃO"), ui::vbExclamation, "ATUALIZE"},
-        {"error_reporter-not_registered", mensagemErroSemRegistro(QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")),
-         kTituloErro, ui::vbCritical, "ANOTE O ERRO"},
-        {"no_answer", mensagemSemResposta(QStringLiteral("VANTORIS_DOC"), false), kTituloSemResposta, ui::vbExclamation, "RESPONDEU"},
-        {"no_answer-perhaps_written", mensagemSemResposta(QStringLiteral("VANTORIS"), true), kTituloSemResposta, ui::vbExclamation,
-         "RESPONDEU"},
-    };
-    for (const auto& b : boxes) {
-        const std::unique_ptr<QMessageBox> box = ui::messageBox(b.text, ui::vbOKOnly | b.icon, b.title);
-        box->show();
-        QCoreApplication::processEvents();
-        EXPECT_LE(box->width(), 800) << b.view;
-        EXPECT_LE(box->height(), 600) << b.view;
-        const QPixmap picture = box->grab();
-        writePicture(picture.toImage(), picturesDir() + QLatin1Char('/') + QString::fromLatin1(b.view) + QStringLiteral(".png"));
-        int marked = 0;
-        for (QLabel* l : box->findChildren<QLabel*>())
-            if (l->text().contains(QLatin1String(b.mark))) {
-                ++marked;
-                EXPECT_EQ(cutOff(l), QString()) << b.view;
-            }
-        EXPECT_EQ(marked, 1) << b.view;
-        // What a screen reader reads holds the message as written, without the breaks drawn for the eye.
-        QStringList read;
-        std::function<void(QAccessibleInterface*)> readAll = [&](QAccessibleInterface* a) {
-            if (!a) return;
-            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) read << a->text(t);
-            if (QAccessibleTextInterface* text = a->textInterface()) read << text->text(0, text->characterCount());
-            for (int i = 0; i < a->childCount(); ++i) readAll(a->child(i));
-        };
-        readAll(QAccessible::queryAccessibleInterface(box.get()));
-        EXPECT_TRUE(read.contains(b.text)) << b.view;
-        for (const QString& r : read) EXPECT_FALSE(r.contains(QChar(0x200B))) << b.view << ": " << r.toStdString();
-        box->hide();
-    }
-}
-
-// A message box of the desktop shows all of its text: a run of characters without blanks
-// (the error reporter's banner) may break anywhere.
-TEST(MessageText, LongRunsBreakForTheBox) {
-    const QString banner = QStringLiteral("-BtConcluir_Click") + QString(51, QLatin1Char('#')) + QStringLiteral(" ERRO DE SISTEMA ") +
-                           QString(46, QLatin1Char('#')) + QString(10, QLatin1Char('!')) + QString(39, QLatin1Char('?'));
-    const QString shown = ui::breakableText(banner);
-    QString visible = shown;
-    visible.remove(QChar(0x200B));
-    EXPECT_EQ(visible, banner);
-    for (const QString& word : shown.split(QRegularExpression(QStringLiteral("[ \\x{200B}]")))) EXPECT_LE(word.size(), 40) << word.toStdString();
-}
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/layout/Picture.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSysInfo>
@@ -53,4 +55,11 @@ bool writePicture(const QImage& image, const QString& path) {
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+QString picturesDir() {
+    QString dir = qEnvironmentVariable("TESRON_LAYOUT_PICTURES");
+    if (dir.isEmpty()) dir = QCoreApplication::applicationDirPath() + QStringLiteral("/layout-pictures");
+    QDir().mkpath(dir);
+    return dir;
 }

@@ -1,0 +1,148 @@
+// The code each screen files its errors and texts under (LBLCFS), as the registry opens it by
+// name over the demo data: one table, one row a screen, and every screen the program registers
+// in it. And the catalogue of its handlers' error codes: every table reads clean, names only
+// screens, and each screen traps under its rows. Each folder's program checks what it links.
+#include "common/Frame.h"
+#include "common/Globals.h"
+#include "common/TrapCodes.h"
+#include "platform/Form.h"
+#include "platform/FormNames.h"
+#include "tests/registry/Folder.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+#include "tests/support/TestDay.h"
+
+#include <QSet>
+
+using namespace testing_support;
+using registrycheck::Folder;
+
+namespace {
+
+struct FormCode {
+    const char* folder;
+    const char* form;
+    int code;
+};
+// A screen that shows no code of its own (the launcher, the progress window).
+constexpr int kNone = 0;
+
+// clang-format off
+constexpr FormCode kCodes[] = {
+    {"app", "ABERTURA", 218}, {"app", "ABERTURA_SENHA", 561}, {"app", "MORVAN_FRMINFO", 577},
+    {"app", "SIS_FRMATUALIZA_SENHA", 482}, {"app", "MORVAN_FRMFORMULARIO", kNone}, {"app", "MORVAN_FRMPROGRESSBAR", kNone},
+    {"quality", "MORVAN_FRMVELDO_VENDA", 201}, {"quality", "MORVAN_FRMANALISEFALHA", 161},
+    {"quality", "MORVAN_FRMCSTRELESTATISTICA", 78}, {"quality", "MORVAN_FRMVELDO_ORDEMSERVICO", 152},
+    {"fiscal", "ESTOQUE_FRMCSTA_RELESTOQUE", 17}, {"fiscal", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", 687},
+    {"fiscal", "FISCAL_FRMCCe_DETALHE", 688}, {"fiscal", "FISCAL_SUBFRMNFe_TERCEIRO", 681},
+    {"fiscal", "FISCAL_FRMDETALHE_DOCFISCAL", 166}, {"fiscal", "VIZOR_FRMCSTAR_PRENOTAFISCAL", 545},
+    {"fiscal", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", 682}, {"fiscal", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", 684},
+    {"fiscal", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", 685}, {"fiscal", "FISCAL_FRMCTe_PROPRIO_DETALHE", 686},
+    {"fiscal", "FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", 704}, {"fiscal", "FISCAL_SUBFRMDETALHE_RAZAO", 346},
+    {"fiscal", "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", 694}, {"fiscal", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", 683},
+    {"fiscal", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", 545}, {"fiscal", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", 680},
+    {"panels", "SIS_FRMACESSO_CSTPRODUTO", 228}, {"panels", "SIS_SUBFRMFILIAL", 184},
+    {"service", "ZIVEZUVA_FRMCSTA_FICHAENTRADA", 288}, {"service", "ZIVEZUVA_FRMLAUDO_TECNICO", 274},
+    {"service", "CTRLEPROD_FRMCTRLEPF_DETALHE", 303}, {"service", "ZIVEZUVA_FRMORDEMSERVIÇO", 23},
+    {"protocols", "VIZOR_FRMPSS_RMX", 245}, {"protocols", "VIZOR_FRMPSS_RME", 141}, {"protocols", "VIZOR_FRMPSS_RMR", 144},
+    {"protocols", "VIZOR_FRMPSS_RMX_DETALHE", 556},
+    {"tools", "SIS_FRMGERSERV", 222}, {"tools", "SIS_FRMCADASTRO_TAREFA", 216}, {"tools", "SIS_FRMCORREIO", 111},
+    {"tools", "ADM_FRMRH_CENTRAL", 208}, {"tools", "SIS_FRMDIARIO", 220}, {"tools", "SIS_FRMCALENDARIO", 98},
+    {"tools", "SIS_FRMCALCULADORA", 97}, {"tools", "SIS_FRMAGENDA", 90}, {"tools", "SIS_FRMRCFI", 224},
+    {"tools", "SIS_FRMRCFI_LOG", 483}, {"tools", "SIS_FRMAJUDA_CSTA_PKEPRC", 679},
+    {"tools", "SIS_FRMAJUDA_MANUAL_PROCESSO", 145}, {"tools", "SIS_FRMAJUDA", 12}, {"tools", "SIS_FRMBREQ", 781},
+    {"reports", "VIZOR_FRMRELATORIOS", 147}, {"reports", "VIZOR_FRMGERENCIAFISCAL", 140},
+    {"purchasing", "COMPRA_FRMSOLICITACOMPRA", 30}, {"purchasing", "COMPRA_FRMSOLICITACOMPRA_CMER", 387},
+    {"purchasing", "COMPRA_FRMSTATUSCOMPRA", 275},
+};
+// clang-format on
+
+const FormCode* rowOf(const QString& form) {
+    for (const FormCode& c : kCodes)
+        if (form == QString::fromUtf8(c.form)) return &c;
+    return nullptr;
+}
+
+class FormCodesTest : public DbTest, public ::testing::WithParamInterface<Folder> {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        loadDemo();
+    }
+    void TearDown() override {
+        ui::Forms::unloadAll();
+        DbTest::TearDown();
+    }
+    // The screen of a name, opened afresh by a signed-in user.
+    ui::Form* open(const QString& name) {
+        ui::Forms::unloadAll();
+        g::resetAll();
+        signIn(1, today());
+        ui->clear();
+        return ui::Forms::byName(name);
+    }
+};
+
+// Every screen the program registers has its row and opens under its code; every row of the
+// program's folder names a screen it registers.
+TEST_P(FormCodesTest, EveryScreenOpensUnderItsOwnCode) {
+    for (const FormCode& c : kCodes)
+        if (registrycheck::ofThisFolder(c.folder) && !ui::Forms::hasFactory(QString::fromUtf8(c.form))) ADD_FAILURE() << c.form << " has no screen";
+    const QStringList names = ui::registeredNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        const FormCode* c = rowOf(name);
+        ui::Form* f = open(name);
+        if (!f) {
+            ADD_FAILURE() << name.toStdString() << " has no screen";
+            continue;
+        }
+        const QString code = f->memberText(QStringLiteral("LBLCFS"));
+        if (!c) ADD_FAILURE() << name.toStdString() << " has no row in the table (it opens under " << code.toStdString() << ")";
+        else EXPECT_EQ(code, c->code == kNone ? QString() : QString::number(c->code)) << c->form;
+    }
+}
+
+class TrapCatalogueTest : public ::testing::TestWithParam<Folder> {};
+
+// The tables of the program's folders read clean and name only screens the program holds; the
+// program's own folder brings every table it has.
+TEST_P(TrapCatalogueTest, EveryTableReadsCleanAndNamesOnlyScreens) {
+    EXPECT_TRUE(trapcodes::faults().isEmpty()) << trapcodes::faults().join(QLatin1Char('\n')).toStdString();
+    QStringList unknown;
+    QSet<QString> own;
+    const QString folder = QString::fromLatin1(GetParam().name) + QLatin1Char('/');
+    for (const trapcodes::Row& r : trapcodes::rows()) {
+        if (!ui::Forms::hasFactory(r.form)) unknown << r.where + QStringLiteral(": ") + r.form;
+        if (r.where.startsWith(folder)) own.insert(r.where.section(QLatin1Char(':'), 0, 0));
+    }
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(own.size(), TESRON_TEST_TABLES) << "the tables of " << GetParam().name << " that were read";
+}
+
+// A row the screen does not trap under (its class is not the form, or it gives the procedure a
+// code of its own) would be a code no failure is ever recorded with.
+TEST_P(FormCodesTest, EachScreenTrapsUnderItsCatalogueRows) {
+    QSet<QString> forms;
+    for (const trapcodes::Row& r : trapcodes::rows()) forms.insert(r.form);
+    QStringList wrong;
+    for (const QString& form : std::as_const(forms)) {
+        const auto* f = qobject_cast<FormFrame*>(open(form));
+        if (!f) {
+            wrong << form + QStringLiteral(": no screen on the frame");
+            continue;
+        }
+        const QHash<QString, trapcodes::Code>& rows = trapcodes::of(form);
+        for (auto it = rows.constBegin(); it != rows.constEnd(); ++it) {
+            const FormFrame::TrapCode t = f->trapCode(it.key());
+            if (t.code != it->code || t.name != it->name)
+                wrong << form + QLatin1Char('/') + it.key() + QStringLiteral(": ") + t.code + QLatin1Char(' ') + t.name;
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FormCodesTest, ::testing::Values(registrycheck::thisFolder()));
+INSTANTIATE_TEST_SUITE_P(Folders, TrapCatalogueTest, ::testing::Values(registrycheck::thisFolder()));
+
+} // namespace
