@@ -258,8 +258,10 @@ Structure readStructure(QSqlDatabase c, const QString& database) {
     q.addBindValue(database);
     if (!q.exec() || !q.next()) failed(q, QStringLiteral("information_schema.USER_PRIVILEGES"));
     s.triggersKnown = q.value(0).toInt() > 0;
+    // By the table's schema, which is the trigger's: the server then reads that database's
+    // folder alone, for the trigger's own every database's on the server.
     q.prepare(QStringLiteral("SELECT TRIGGER_NAME, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_STATEMENT"
-                             " FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ?"
+                             " FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = ?"
                              " ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER"));
     q.addBindValue(database);
     if (!q.exec()) failed(q, QStringLiteral("information_schema.TRIGGERS"));

@@ -201,23 +201,23 @@ QString longestOfType(const QString& type, int held, int scale) {
 }
 
 QHash<QString, Longest> longestByColumn(const QHash<QString, QString>& databases) {
-    QStringList marks;
-    for (qsizetype i = 0; i < databases.size(); ++i) marks << QStringLiteral("?");
-    QSqlQuery q(TestDatabase::admin());
-    q.prepare(QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, COLUMN_NAME, DATA_TYPE, COALESCE(NUMERIC_SCALE, 0) FROM information_schema.COLUMNS"
-                             " WHERE TABLE_SCHEMA IN (") + marks.join(QLatin1Char(',')) +
-              QStringLiteral(") AND DATA_TYPE IN ('char','varchar','tinyint','smallint','mediumint','int','bigint','decimal','date','datetime','timestamp','time')"
-                             " ORDER BY TABLE_SCHEMA, TABLE_NAME, ORDINAL_POSITION"));
-    for (const QString& db : databases) q.addBindValue(db);
-    q.exec();
     struct Column {
         QString name, type;
         int scale;
     };
     QMap<QString, QList<Column>> tables;
-    while (q.next())
-        tables[QLatin1Char('`') + q.value(0).toString() + QStringLiteral("`.`") + q.value(1).toString() + QLatin1Char('`')]
-            << Column{q.value(2).toString(), q.value(3).toString().toLower(), q.value(4).toInt()};
+    QSqlQuery q(TestDatabase::admin());
+    // One database at a time: for a list of them the server reads every database's folder.
+    q.prepare(QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, COLUMN_NAME, DATA_TYPE, COALESCE(NUMERIC_SCALE, 0) FROM information_schema.COLUMNS"
+                             " WHERE TABLE_SCHEMA = ? AND DATA_TYPE IN ('char','varchar','tinyint','smallint','mediumint','int','bigint','decimal',"
+                             "'date','datetime','timestamp','time') ORDER BY TABLE_NAME, ORDINAL_POSITION"));
+    for (const QString& db : databases) {
+        q.addBindValue(db);
+        q.exec();
+        while (q.next())
+            tables[QLatin1Char('`') + q.value(0).toString() + QStringLiteral("`.`") + q.value(1).toString() + QLatin1Char('`')]
+                << Column{q.value(2).toString(), q.value(3).toString().toLower(), q.value(4).toInt()};
+    }
     QHash<QString, Longest> out;
     auto keep = [&out](const QString& name, const Longest& l) {
         auto it = out.find(name);

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -189,6 +190,13 @@ QString schemaList(const QHash<QString, QString>& dbs) {
     return names.join(QLatin1Char(','));
 }
 
+// The condition that an information_schema view's rows are of one database. The server reads
+// only that database's folder for an equality on the view's own schema column (a trigger's
+// is its table's, EVENT_OBJECT_SCHEMA), and every database's on the server for a list or
+// another column: with a run's pool of sets that is thousands of tables, each waiting for any
+// structure statement running on it.
+QString schemaIs(const QString& column, const QString& database) { return QStringLiteral("%1 = '%2'").arg(column, database); }
+
 // "PURPOSE.table" for a row of an information_schema view.
 QString keyOf(const QHash<QString, QString>& dbs, const QString& schema, const QString& table) {
     for (auto it = dbs.begin(); it != dbs.end(); ++it)
@@ -282,16 +290,17 @@ QHash<QString, qint64> rowsChanged(const QHash<QString, QString>& dbs) {
 QHash<QString, QSet<QString>> triggerFeeders(const QHash<QString, QString>& dbs) {
     QHash<QString, QSet<QString>> out;
     QSqlQuery q(TestDatabase::admin());
-    exec(q, QStringLiteral("SELECT TRIGGER_SCHEMA, EVENT_OBJECT_TABLE, ACTION_STATEMENT FROM information_schema.TRIGGERS"
-                           " WHERE TRIGGER_SCHEMA IN (%1)").arg(schemaList(dbs)));
     static const QRegularExpression written(QStringLiteral(R"(\b(?:INSERT\s+(?:IGNORE\s+)?INTO|UPDATE|DELETE\s+FROM|REPLACE\s+INTO)\s+`?([A-Za-z0-9_$]+)`?)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    while (q.next()) {
-        const QString source = keyOf(dbs, q.value(0).toString(), q.value(1).toString());
-        if (source.isEmpty()) continue;
-        for (auto m = written.globalMatch(q.value(2).toString()); m.hasNext();) {
-            const QString target = purposeOf(source) + QLatin1Char('.') + m.next().captured(1).toLower();
-            if (target != source) out[target].insert(source);
+    for (auto it = dbs.begin(); it != dbs.end(); ++it) {
+        exec(q, QStringLiteral("SELECT EVENT_OBJECT_TABLE, ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE %1")
+                    .arg(schemaIs(QStringLiteral("EVENT_OBJECT_SCHEMA"), it.value())));
+        while (q.next()) {
+            const QString source = it.key() + QLatin1Char('.') + q.value(0).toString().toLower();
+            for (auto m = written.globalMatch(q.value(1).toString()); m.hasNext();) {
+                const QString target = it.key() + QLatin1Char('.') + m.next().captured(1).toLower();
+                if (target != source) out[target].insert(source);
+            }
         }
     }
     return out;
@@ -302,9 +311,8 @@ QHash<QString, qint64> counters(const QHash<QString, QString>& dbs, const QSet<Q
     QHash<QString, qint64> out;
     QSqlQuery q(TestDatabase::admin());
     for (auto it = dbs.begin(); it != dbs.end(); ++it) {
-        // One schema at a time: an equality spares the server reading every database's folder.
-        QString sql = QStringLiteral("SELECT TABLE_NAME, AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1'"
-                                     " AND AUTO_INCREMENT IS NOT NULL").arg(it.value());
+        QString sql = QStringLiteral("SELECT TABLE_NAME, AUTO_INCREMENT FROM information_schema.TABLES WHERE %1 AND AUTO_INCREMENT IS NOT NULL")
+                          .arg(schemaIs(QStringLiteral("TABLE_SCHEMA"), it.value()));
         if (only) {
             QStringList names;
             for (const QString& key : *only)
@@ -329,30 +337,35 @@ QHash<QString, QByteArray> structure(const QHash<QString, QString>& dbs) {
         for (auto it = dbs.begin(); it != dbs.end(); ++it) t.replace(it.value(), it.key(), Qt::CaseInsensitive);
         h->addData(t.toUtf8() + '\n');
     };
-    const QString in = schemaList(dbs);
-    const QString queries[] = {
-        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'T', TABLE_TYPE, IFNULL(ENGINE, '~'), IFNULL(TABLE_COLLATION, '~'),"
-                       " IFNULL(CREATE_OPTIONS, '~'), TABLE_COMMENT) FROM information_schema.TABLES WHERE TABLE_SCHEMA IN (%1)"),
-        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'C', ORDINAL_POSITION, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE,"
-                       " IFNULL(COLUMN_DEFAULT, '~'), EXTRA, IFNULL(COLLATION_NAME, '~'), IFNULL(GENERATION_EXPRESSION, '~'), COLUMN_COMMENT)"
-                       " FROM information_schema.COLUMNS WHERE TABLE_SCHEMA IN (%1) ORDER BY TABLE_SCHEMA, TABLE_NAME, ORDINAL_POSITION"),
-        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'I', INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE,"
-                       " IFNULL(SUB_PART, '~'), INDEX_TYPE) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA IN (%1)"
-                       " ORDER BY TABLE_SCHEMA, TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"),
-        QStringLiteral("SELECT TRIGGER_SCHEMA, EVENT_OBJECT_TABLE, CONCAT_WS('|', 'G', TRIGGER_NAME, EVENT_MANIPULATION, ACTION_TIMING,"
-                       " ACTION_ORDER, ACTION_STATEMENT) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA IN (%1)"
-                       " ORDER BY TRIGGER_SCHEMA, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER"),
-        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'V', VIEW_DEFINITION) FROM information_schema.VIEWS"
-                       " WHERE TABLE_SCHEMA IN (%1)"),
-        QStringLiteral("SELECT ROUTINE_SCHEMA, '', CONCAT_WS('|', 'R', ROUTINE_TYPE, ROUTINE_NAME, ROUTINE_DEFINITION)"
-                       " FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA IN (%1) ORDER BY ROUTINE_SCHEMA, ROUTINE_NAME"),
+    // Each view read for one database at a time (see schemaIs): its schema column, its query.
+    const std::pair<const char*, QString> queries[] = {
+        {"TABLE_SCHEMA",
+         QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'T', TABLE_TYPE, IFNULL(ENGINE, '~'), IFNULL(TABLE_COLLATION, '~'),"
+                        " IFNULL(CREATE_OPTIONS, '~'), TABLE_COMMENT) FROM information_schema.TABLES WHERE %1")},
+        {"TABLE_SCHEMA",
+         QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'C', ORDINAL_POSITION, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE,"
+                        " IFNULL(COLUMN_DEFAULT, '~'), EXTRA, IFNULL(COLLATION_NAME, '~'), IFNULL(GENERATION_EXPRESSION, '~'), COLUMN_COMMENT)"
+                        " FROM information_schema.COLUMNS WHERE %1 ORDER BY TABLE_NAME, ORDINAL_POSITION")},
+        {"TABLE_SCHEMA",
+         QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'I', INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE,"
+                        " IFNULL(SUB_PART, '~'), INDEX_TYPE) FROM information_schema.STATISTICS WHERE %1 ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX")},
+        {"EVENT_OBJECT_SCHEMA",
+         QStringLiteral("SELECT TRIGGER_SCHEMA, EVENT_OBJECT_TABLE, CONCAT_WS('|', 'G', TRIGGER_NAME, EVENT_MANIPULATION, ACTION_TIMING,"
+                        " ACTION_ORDER, ACTION_STATEMENT) FROM information_schema.TRIGGERS WHERE %1"
+                        " ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER")},
+        {"TABLE_SCHEMA", QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'V', VIEW_DEFINITION) FROM information_schema.VIEWS WHERE %1")},
+        {"ROUTINE_SCHEMA",
+         QStringLiteral("SELECT ROUTINE_SCHEMA, '', CONCAT_WS('|', 'R', ROUTINE_TYPE, ROUTINE_NAME, ROUTINE_DEFINITION)"
+                        " FROM information_schema.ROUTINES WHERE %1 ORDER BY ROUTINE_NAME")},
     };
     QSqlQuery q(TestDatabase::admin());
-    for (const QString& sql : queries) {
-        exec(q, sql.arg(in));
-        while (q.next()) {
-            const QString key = keyOf(dbs, q.value(0).toString(), q.value(1).toString());
-            if (!key.isEmpty()) add(key, q.value(2).toString());
+    for (const auto& [column, sql] : queries) {
+        for (const QString& d : dbs) {
+            exec(q, sql.arg(schemaIs(QLatin1String(column), d)));
+            while (q.next()) {
+                const QString key = keyOf(dbs, q.value(0).toString(), q.value(1).toString());
+                if (!key.isEmpty()) add(key, q.value(2).toString());
+            }
         }
     }
     QHash<QString, QByteArray> out;

@@ -18,8 +18,9 @@ QStringList structureListing(QSqlDatabase c, const QString& database) {
                        " WHERE TABLE_SCHEMA = ?"),
         QStringLiteral("SELECT 'index', TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME, SUB_PART, INDEX_TYPE, COLLATION"
                        " FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ?"),
+        // By the table's schema, the trigger's too: for the trigger's own the server reads every database's folder.
         QStringLiteral("SELECT 'trigger', TRIGGER_NAME, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER,"
-                       " ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ?"),
+                       " ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = ?"),
         QStringLiteral("SELECT 'routine', ROUTINE_NAME, ROUTINE_TYPE, ROUTINE_DEFINITION FROM information_schema.ROUTINES"
                        " WHERE ROUTINE_SCHEMA = ?"),
         QStringLiteral("SELECT 'view', TABLE_NAME, VIEW_DEFINITION FROM information_schema.VIEWS WHERE TABLE_SCHEMA = ?"),
