@@ -83,7 +83,14 @@ inline std::string& name() {
 // The benchmark's databases, dropped when it ends or fails.
 inline void own(testing_support::TestDatabase& db) { detail::owned() = &db; }
 
+// A real book is dropped: emptying it would cost its next holder more than making the set anew.
+// A quick run's book is small, and its set is shared with the tests: its next holder empties the
+// tables it wrote, far sooner than it would make a dropped set again.
 inline void dropDatabases() {
+    if (!fullSize()) {
+        detail::owned() = nullptr;
+        return;
+    }
     if (testing_support::TestDatabase* db = std::exchange(detail::owned(), nullptr)) {
         try {
             db->drop();
