@@ -14,52 +14,56 @@
 
 #include <QSet>
 
+#include <vector>
+
 using namespace testing_support;
 using registrycheck::Folder;
 
 namespace {
 
 struct FormCode {
-    const char* folder;
     const char* form;
     int code;
 };
 // A screen that shows no code of its own (the launcher, the progress window).
 constexpr int kNone = 0;
 
+// The screens of each folder that registers some.
+struct FolderCodes {
+    const char* folder;
+    std::vector<FormCode> codes;
+};
+
 // clang-format off
-constexpr FormCode kCodes[] = {
-    {"app", "ABERTURA", 218}, {"app", "ABERTURA_SENHA", 561}, {"app", "MORVAN_FRMINFO", 577},
-    {"app", "SIS_FRMATUALIZA_SENHA", 482}, {"app", "MORVAN_FRMFORMULARIO", kNone}, {"app", "MORVAN_FRMPROGRESSBAR", kNone},
-    {"quality", "MORVAN_FRMVELDO_VENDA", 201}, {"quality", "MORVAN_FRMANALISEFALHA", 161},
-    {"quality", "MORVAN_FRMCSTRELESTATISTICA", 78}, {"quality", "MORVAN_FRMVELDO_ORDEMSERVICO", 152},
-    {"fiscal", "ESTOQUE_FRMCSTA_RELESTOQUE", 17}, {"fiscal", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", 687},
-    {"fiscal", "FISCAL_FRMCCe_DETALHE", 688}, {"fiscal", "FISCAL_SUBFRMNFe_TERCEIRO", 681},
-    {"fiscal", "FISCAL_FRMDETALHE_DOCFISCAL", 166}, {"fiscal", "VIZOR_FRMCSTAR_PRENOTAFISCAL", 545},
-    {"fiscal", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", 682}, {"fiscal", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", 684},
-    {"fiscal", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", 685}, {"fiscal", "FISCAL_FRMCTe_PROPRIO_DETALHE", 686},
-    {"fiscal", "FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", 704}, {"fiscal", "FISCAL_SUBFRMDETALHE_RAZAO", 346},
-    {"fiscal", "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", 694}, {"fiscal", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", 683},
-    {"fiscal", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", 545}, {"fiscal", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", 680},
-    {"panels", "SIS_FRMACESSO_CSTPRODUTO", 228}, {"panels", "SIS_SUBFRMFILIAL", 184},
-    {"service", "ZIVEZUVA_FRMCSTA_FICHAENTRADA", 288}, {"service", "ZIVEZUVA_FRMLAUDO_TECNICO", 274},
-    {"service", "CTRLEPROD_FRMCTRLEPF_DETALHE", 303}, {"service", "ZIVEZUVA_FRMORDEMSERVIÇO", 23},
-    {"protocols", "VIZOR_FRMPSS_RMX", 245}, {"protocols", "VIZOR_FRMPSS_RME", 141}, {"protocols", "VIZOR_FRMPSS_RMR", 144},
-    {"protocols", "VIZOR_FRMPSS_RMX_DETALHE", 556},
-    {"tools", "SIS_FRMGERSERV", 222}, {"tools", "SIS_FRMCADASTRO_TAREFA", 216}, {"tools", "SIS_FRMCORREIO", 111},
-    {"tools", "ADM_FRMRH_CENTRAL", 208}, {"tools", "SIS_FRMDIARIO", 220}, {"tools", "SIS_FRMCALENDARIO", 98},
-    {"tools", "SIS_FRMCALCULADORA", 97}, {"tools", "SIS_FRMAGENDA", 90}, {"tools", "SIS_FRMRCFI", 224},
-    {"tools", "SIS_FRMRCFI_LOG", 483}, {"tools", "SIS_FRMAJUDA_CSTA_PKEPRC", 679},
-    {"tools", "SIS_FRMAJUDA_MANUAL_PROCESSO", 145}, {"tools", "SIS_FRMAJUDA", 12}, {"tools", "SIS_FRMBREQ", 781},
-    {"reports", "VIZOR_FRMRELATORIOS", 147}, {"reports", "VIZOR_FRMGERENCIAFISCAL", 140},
-    {"purchasing", "COMPRA_FRMSOLICITACOMPRA", 30}, {"purchasing", "COMPRA_FRMSOLICITACOMPRA_CMER", 387},
-    {"purchasing", "COMPRA_FRMSTATUSCOMPRA", 275},
+const FolderCodes kCodes[] = {
+    {"app", {{"ABERTURA", 218}, {"ABERTURA_SENHA", 561}, {"MORVAN_FRMINFO", 577}, {"SIS_FRMATUALIZA_SENHA", 482},
+             {"MORVAN_FRMFORMULARIO", kNone}, {"MORVAN_FRMPROGRESSBAR", kNone}}},
+    {"quality", {{"MORVAN_FRMVELDO_VENDA", 201}, {"MORVAN_FRMANALISEFALHA", 161}, {"MORVAN_FRMCSTRELESTATISTICA", 78},
+                 {"MORVAN_FRMVELDO_ORDEMSERVICO", 152}}},
+    {"fiscal", {{"ESTOQUE_FRMCSTA_RELESTOQUE", 17}, {"FISCAL_SUBFRMCTe_TERCERO_DETALHE", 687}, {"FISCAL_FRMCCe_DETALHE", 688},
+                {"FISCAL_SUBFRMNFe_TERCEIRO", 681}, {"FISCAL_FRMDETALHE_DOCFISCAL", 166}, {"VIZOR_FRMCSTAR_PRENOTAFISCAL", 545},
+                {"FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", 682}, {"FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", 684},
+                {"FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", 685}, {"FISCAL_FRMCTe_PROPRIO_DETALHE", 686},
+                {"FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", 704}, {"FISCAL_SUBFRMDETALHE_RAZAO", 346},
+                {"FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", 694}, {"FISCAL_SUBFRMNFCe_TERCERO_DETALHE", 683},
+                {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", 545}, {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", 680}}},
+    {"panels", {{"SIS_FRMACESSO_CSTPRODUTO", 228}, {"SIS_SUBFRMFILIAL", 184}}},
+    {"service", {{"ZIVEZUVA_FRMCSTA_FICHAENTRADA", 288}, {"ZIVEZUVA_FRMLAUDO_TECNICO", 274}, {"CTRLEPROD_FRMCTRLEPF_DETALHE", 303},
+                 {"ZIVEZUVA_FRMORDEMSERVIÇO", 23}}},
+    {"protocols", {{"VIZOR_FRMPSS_RMX", 245}, {"VIZOR_FRMPSS_RME", 141}, {"VIZOR_FRMPSS_RMR", 144}, {"VIZOR_FRMPSS_RMX_DETALHE", 556}}},
+    {"tools", {{"SIS_FRMGERSERV", 222}, {"SIS_FRMCADASTRO_TAREFA", 216}, {"SIS_FRMCORREIO", 111}, {"ADM_FRMRH_CENTRAL", 208},
+               {"SIS_FRMDIARIO", 220}, {"SIS_FRMCALENDARIO", 98}, {"SIS_FRMCALCULADORA", 97}, {"SIS_FRMAGENDA", 90},
+               {"SIS_FRMRCFI", 224}, {"SIS_FRMRCFI_LOG", 483}, {"SIS_FRMAJUDA_CSTA_PKEPRC", 679},
+               {"SIS_FRMAJUDA_MANUAL_PROCESSO", 145}, {"SIS_FRMAJUDA", 12}, {"SIS_FRMBREQ", 781}}},
+    {"reports", {{"VIZOR_FRMRELATORIOS", 147}, {"VIZOR_FRMGERENCIAFISCAL", 140}}},
+    {"purchasing", {{"COMPRA_FRMSOLICITACOMPRA", 30}, {"COMPRA_FRMSOLICITACOMPRA_CMER", 387}, {"COMPRA_FRMSTATUSCOMPRA", 275}}},
 };
 // clang-format on
 
 const FormCode* rowOf(const QString& form) {
-    for (const FormCode& c : kCodes)
-        if (form == QString::fromUtf8(c.form)) return &c;
+    for (const FolderCodes& f : kCodes)
+        for (const FormCode& c : f.codes)
+            if (form == QString::fromUtf8(c.form)) return &c;
     return nullptr;
 }
 
@@ -86,8 +90,9 @@ protected:
 // Every screen the program registers has its row and opens under its code; every row of the
 // program's folder names a screen it registers.
 TEST_P(FormCodesTest, EveryScreenOpensUnderItsOwnCode) {
-    for (const FormCode& c : kCodes)
-        if (registrycheck::ofThisFolder(c.folder) && !ui::Forms::hasFactory(QString::fromUtf8(c.form))) ADD_FAILURE() << c.form << " has no screen";
+    for (const FolderCodes& f : kCodes)
+        for (const FormCode& c : f.codes)
+            if (registrycheck::ofThisFolder(f.folder) && !ui::Forms::hasFactory(QString::fromUtf8(c.form))) ADD_FAILURE() << c.form << " has no screen";
     const QStringList names = ui::registeredNames();
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names) {
