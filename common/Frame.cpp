@@ -156,8 +156,14 @@ const FormFrame::StateView* FormFrame::currentView() const {
 
 void FormFrame::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        // The help line as the state before left it, for a row that keeps it.
+        const QString help = LBLAJUDA->Caption();
+        const bool helpShown = !LBLAJUDA->isHidden();
         MOSTRAR_BOTOES();
-        for (QWidget* w : m_panels) w->setVisible(false);
+        for (QWidget* w : m_panels) {
+            w->setVisible(false);
+            if (m_options.enablesPanels) w->setEnabled(true);
+        }
         for (ui::TabStrip* t : m_strips)
             for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible_(i, false);
         LBLAJUDA->setVisible(false);
@@ -174,11 +180,25 @@ void FormFrame::MOSTRAR_OBJETOS() {
             for (int i : t.shown) t.strip->setTabVisible_(i, true);
             if (t.current >= 0) t.strip->setTab(t.current);
         }
-        LBLAJUDA->setCaption(v->help);
-        LBLAJUDA->setVisible(m_options.helpLine);
+        for (const ShownWhen& c : v->when) {
+            const bool holds = c.holds();
+            for (QWidget* w : c.controls) {
+                w->setVisible(holds);
+                if (c.enables) w->setEnabled(holds);
+            }
+            for (const StripTab& t : c.tabs) t.strip->setTabVisible_(t.tab, holds);
+        }
+        if (v->keepsHelp && v->keepsHelp()) {
+            LBLAJUDA->setCaption(help);
+            LBLAJUDA->setVisible(helpShown);
+        } else {
+            LBLAJUDA->setCaption(v->help);
+            LBLAJUDA->setVisible(m_options.helpLine && !(m_options.hidesEmptyHelp && v->help.isEmpty()));
+        }
         if (v->focus && v->focus->isVisibleTo(this)) v->focus->setFocus();
     });
-    // Its own copy: the work may show another state before it ends.
+    // Their own copies: the work may show another state before it ends.
+    if (const std::function<void()> every = m_everyStateWork) proc(QStringLiteral("MOSTRAR_OBJETOS"), every);
     if (const std::function<void()> work = m_stateWork.value(state())) proc(QStringLiteral("MOSTRAR_OBJETOS"), work);
 }
 

@@ -36,6 +36,11 @@ public:
         // The help screens: CONTEXTO_CHAMADOR := CONTEXTO_ANTERIOR, so the form that asked for
         // help finds its own caller context as it was when they close.
         bool keepsAskerContext = false;
+        // Each state starts with every panel enabled again: a row disables what it locks, and
+        // what a record's work disabled does not outlast its state.
+        bool enablesPanels = false;
+        // A state without help shows no help line (not an empty one).
+        bool hidesEmptyHelp = false;
 
         // A small dialog without help that keeps its design size.
         static Options dialog(const QString& title, int formCode, int width, int height) {
@@ -69,10 +74,25 @@ public:
         // Every tab of the strip.
         static QList<int> all(const ui::TabStrip* strip);
     };
+    // A tab of a strip.
+    struct StripTab {
+        ui::TabStrip* strip;
+        int tab;
+    };
+    // Controls and tabs a state shows only while a condition of its record holds: shown when
+    // it does, hidden when it does not; `enables` also enables them then and disables them else.
+    struct ShownWhen {
+        std::function<bool()> holds;
+        QList<QWidget*> controls;
+        QList<StripTab> tabs;
+        bool enables = false;
+    };
     // One screen state: the frames, tabs and grids it shows, its action buttons,
     // its help line and the field that takes the focus; then what it enables and
     // disables, the captions it sets and the tabs of each strip it offers. A row naming a
-    // procedure (LBLPRC) holds only under it; the first row that holds is the view.
+    // procedure (LBLPRC) holds only under it; the first row that holds is the view. What it
+    // shows while a condition holds comes before the focus; a row that keeps the help line
+    // leaves it, while its condition holds, as the state before left it (text and shown).
     struct StateView {
         QString state;
         QString pke;                 // empty: any step
@@ -85,6 +105,8 @@ public:
         QList<Caption> captions;
         QList<Tabs> tabs;
         QString prc;                 // empty: any procedure
+        QList<ShownWhen> when;
+        std::function<bool()> keepsHelp;   // empty: the row's help is shown
     };
     // One control of the screen's list: what it is, where it sits (twips, on the form or on a
     // control named before it), its place in the Tab key's order and the most characters it
@@ -239,6 +261,9 @@ protected:
     // and values that fill what it shows. Each runs in the trap of MOSTRAR_OBJETOS, whether a
     // row of the table holds or not.
     void setStateWork(QHash<QString, std::function<void()>> work) { m_stateWork = std::move(work); }
+    // What every state does once the table has shown it, before its own work: the display a
+    // screen keeps whatever its state.
+    void setEveryStateWork(std::function<void()> work) { m_everyStateWork = std::move(work); }
     // Makes, names, places and orders the controls of the list, in its order.
     void setControls(const QList<Control>& controls);
     void setStatusRules(QList<StatusRule> rules) { m_statusRules = std::move(rules); }
@@ -267,6 +292,7 @@ private:
     Options m_options;
     QList<StateView> m_states;
     QHash<QString, std::function<void()>> m_stateWork;
+    std::function<void()> m_everyStateWork;
     QList<StatusRule> m_statusRules;
     QHash<QString, TrapCode> m_codes;
     // The form whose catalogue rows the screen takes: its class's, or the nearest class's above it

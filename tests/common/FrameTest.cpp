@@ -144,6 +144,40 @@ public:
 };
 TESRON_REGISTER_FORM(TESTE_FRMCELULAS)
 
+// A screen whose record decides part of what a state shows: a frame and a tab shown only
+// for a flagged record, a confirmation that keeps the help line of the step before it for a
+// flagged record, panels enabled again in each state, no help line where a state has none,
+// and work every state does before its own.
+class TESTE_FRMCONDICAO : public FormFrame {
+    Q_OBJECT
+public:
+    TESTE_FRMCONDICAO() : FormFrame({.title = QStringLiteral("TESTE-CONDICAO"), .formCode = 901, .enablesPanels = true, .hidesEmptyHelp = true}) {
+        FRADADOS = new ui::Frame(QStringLiteral("FRADADOS"), this);
+        FRAEXTRA = new ui::Frame(QStringLiteral("FRAEXTRA"), this);
+        TXTEXTRA = new ui::TextBox(QStringLiteral("TXTEXTRA"), FRAEXTRA);
+        TABDADOS = new ui::TabStrip(QStringLiteral("TABDADOS"), this, {QStringLiteral("Um"), QStringLiteral("Dois")});
+        addPanel(FRADADOS);
+        addPanel(FRAEXTRA);
+        const auto flagged = [this] { return flag; };
+        setStates({
+            {QStringLiteral("INICIAR"), {}, {}, {}, QStringLiteral("ESCOLHA"), CMBSEL},
+            {QStringLiteral("INFORMAR"), {}, {FRADADOS}, {}, QStringLiteral("INFORME"), nullptr, {}, {FRADADOS}},
+            {QStringLiteral("SEL"), {}, {FRADADOS}, {}, QString(), TXTEXTRA, {}, {}, {}, {{TABDADOS, {0}, 0}}, {},
+             {{flagged, {FRAEXTRA}, {{TABDADOS, 1}}, true}}},
+            {QStringLiteral("CONFIRMAR"), {}, {FRADADOS}, {}, QStringLiteral("CONFIRME"), nullptr, {}, {}, {}, {}, {}, {}, flagged},
+        });
+        setEveryStateWork([this] { worked << QStringLiteral("every ") + state(); });
+        setStateWork({{QStringLiteral("SEL"), [this] { worked << QStringLiteral("own SEL"); }}});
+    }
+    ui::Frame* FRADADOS;
+    ui::Frame* FRAEXTRA;
+    ui::TextBox* TXTEXTRA;
+    ui::TabStrip* TABDADOS;
+    bool flag = false;
+    QStringList worked;
+};
+TESRON_REGISTER_FORM(TESTE_FRMCONDICAO)
+
 class FrameTest : public DbTest {
 protected:
     void SetUp() override {
@@ -465,6 +499,50 @@ TEST_F(FrameTest, StateRowsByProcedureAndTabCaptionsByState) {
     EXPECT_TRUE(start->isVisibleTo(&f));
     EXPECT_EQ(f.TABDADOS->TabCaption(2), QStringLiteral("Tres"));
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("9900"));
+}
+
+// What a row shows while the record's condition holds comes before the focus; a row that keeps
+// the help line leaves it as the state before left it while its condition holds; each state
+// enables its panels again, shows no empty help line, and runs the work of every state first.
+TEST_F(FrameTest, StateRowsByTheRecordsConditionAndTheHelpLine) {
+    auto& f = ui::Forms::get<TESTE_FRMCONDICAO>();
+    auto show = [&f](const char* state) {
+        f.setState(QString::fromLatin1(state));
+        f.MOSTRAR_OBJETOS();
+    };
+    EXPECT_TRUE(f.LBLAJUDA->isVisibleTo(&f));
+    show("INFORMAR");
+    EXPECT_TRUE(f.FRADADOS->isVisibleTo(&f));
+    EXPECT_FALSE(f.FRADADOS->isEnabled());
+    // The record without the flag: neither the frame nor its tab, and no help line for a state without help.
+    show("SEL");
+    EXPECT_TRUE(f.FRADADOS->isEnabled());
+    EXPECT_FALSE(f.FRAEXTRA->isVisibleTo(&f));
+    EXPECT_FALSE(f.FRAEXTRA->isEnabled());
+    EXPECT_FALSE(f.TABDADOS->TabVisible(1));
+    EXPECT_FALSE(f.LBLAJUDA->isVisibleTo(&f));
+    EXPECT_NE(f.focusWidget(), f.TXTEXTRA);
+    // With it: both, and the focus on the frame's field.
+    f.flag = true;
+    show("SEL");
+    EXPECT_TRUE(f.FRAEXTRA->isVisibleTo(&f));
+    EXPECT_TRUE(f.FRAEXTRA->isEnabled());
+    EXPECT_TRUE(f.TABDADOS->TabVisible(1));
+    EXPECT_EQ(f.focusWidget(), f.TXTEXTRA);
+    EXPECT_EQ(f.worked, (QStringList{QStringLiteral("every INICIAR"), QStringLiteral("every INFORMAR"), QStringLiteral("every SEL"), QStringLiteral("own SEL"),
+                                     QStringLiteral("every SEL"), QStringLiteral("own SEL")}));
+    // The confirmation keeps the step's help line for the flagged record, its own for another.
+    show("INFORMAR");
+    show("CONFIRMAR");
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("INFORME"));
+    EXPECT_TRUE(f.LBLAJUDA->isVisibleTo(&f));
+    show("SEL");
+    show("CONFIRMAR");
+    EXPECT_FALSE(f.LBLAJUDA->isVisibleTo(&f));
+    f.flag = false;
+    show("CONFIRMAR");
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("CONFIRME"));
+    EXPECT_TRUE(f.LBLAJUDA->isVisibleTo(&f));
 }
 
 // A screen whose list names a control two widgets share, or a grid's control without its
