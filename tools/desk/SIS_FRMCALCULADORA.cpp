@@ -140,6 +140,8 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : FormFrame({.title = kTitle, .formCode
     addActionButton(BTFINANCEIRA);
     addActionButton(BtImp);
     setStates({{QStringLiteral("INICIAR"), {}, {FRA1, FRASUBTOTAL}, {BTCIENTIFICA, BTFINANCEIRA}}});
+    // The display follows the machine, not the state: the total may cover what the row shows.
+    setEveryStateWork([this] { showMachine(); });
 
     for (int d = 0; d < 10; ++d) BT[d]->Click = [this, d] { digit_Click(d); };
 }
@@ -167,13 +169,6 @@ void SIS_FRMCALCULADORA::MOSTRAR_BOTOES() {
         FormFrame::MOSTRAR_BOTOES();
         ui::rest(BTAJUDA, QStringLiteral("A CALCULADORA NÃO TEM TELA DE AJUDA"));
         BtImp->setVisible(m_calc.printShown());
-    });
-}
-
-void SIS_FRMCALCULADORA::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        showMachine();
     });
 }
 

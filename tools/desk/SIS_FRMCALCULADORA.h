@@ -41,7 +41,6 @@ public:
     void Form_Load() override;
     void LIMPAR_CAMPOS() override;
     void MOSTRAR_BOTOES() override;
-    void MOSTRAR_OBJETOS() override;
     void BTAJUDA_Click() override {}
 
     void digit_Click(int d);

@@ -86,6 +86,8 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : FormFrame({.title = kTitle, .formCode =
         {kSel, {}, {FRAOPCAO, FRADADOS}, {}, QStringLiteral("CALENDARIO VANTORIS"), CMBSEL},
         {kInformar, {}, {FRAOPCAO, FRADADOS, CMBMES, CMBANO}, {}, QStringLiteral("CALENDARIO VANTORIS"), CMBMES},
     });
+    // The working date stays on its digits whatever the state.
+    setEveryStateWork([this] { MOSTRAR_DATAATUAL(); });
 }
 
 QString SIS_FRMCALENDARIO::stateForStep(qint64 pke) const { return QString::number(pke) == kPassoMes ? kInformar : kSel; }
@@ -128,13 +130,6 @@ void SIS_FRMCALENDARIO::MOSTRAR_DADOS() {
 
 void SIS_FRMCALENDARIO::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { FormFrame::MOSTRAR_BOTOES(); });
-}
-
-void SIS_FRMCALENDARIO::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        MOSTRAR_DATAATUAL();
-    });
 }
 
 void SIS_FRMCALENDARIO::MOSTRAR_DATAATUAL() {

@@ -34,7 +34,6 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_DATAATUAL();
     void CMBMES_Click();
     void CMBANO_Click();

@@ -415,6 +415,15 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
                                                       FRAMSGPRONTA, FRAANOTAR, FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG, FRACONTATO,
                                                       FRAMSG_CORREIO, LBLITENSELECIONADOS})
         addPanel(w);
+    // The contact's phone, mobile and mail, shown only with the contact a message names.
+    QList<QWidget*> contact;
+    for (const char* n : {"LBLMFONE_CONTATO", "LBLFONE_CONTATO", "LBLMCELULAR_CONTATO", "LBLCELULAR_CONTATO", "LBLMEMAIL_CONTATO", "LBLEMAIL_CONTATO"})
+        contact << control<QWidget>(QString::fromLatin1(n));
+    for (QWidget* w : contact) addPanel(w);
+    // A message read or chosen shows the party it names as its sender, as its register holds it
+    // now, and the contact it names.
+    const QList<ShownWhen> sender{{[this] { return !LBLCRS->Caption().isEmpty(); }, {FRARAZAOSOCIAL}, {{TABGERAL, kTabRazao}}},
+                                  {[this] { return !LBLNR_CONTATO->Caption().isEmpty(); }, contact}};
     for (QWidget* b : std::initializer_list<QWidget*>{BTENVIAR, BTLER, BTARQUIVAR, BTEXCLUIR, BtImp, BtAlterar, BTANOTAR}) addActionButton(b);
     auto tabs = [this](QList<int> shown, int current) { return Tabs{TABGERAL, std::move(shown), current}; };
     setStates({
@@ -424,11 +433,25 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         {kAnotar, {}, {FRAOPCAO, TABGERAL, FRAANOTAR, FRAUSUARIO}, {BTENVIAR}, QStringLiteral("SELECIONE O DESTINATARIO"), CMBDESTINATARIO,
          {FRAANOTAR}, {}, {}, {tabs({kTabNova}, kTabNova)}},
         {kSel, {}, {FRAOPCAO, TABGERAL, FRACORREIO}, {BtImp, BTARQUIVAR, BTLER}, QStringLiteral("MENSAGEM SELECIONADA: LEIA, ARQUIVE OU EXCLUA"),
-         nullptr, {}, {}, {}, {tabs({kTabCorreio}, kTabCorreio)}},
+         nullptr, {}, {}, {}, {tabs({kTabCorreio}, kTabCorreio)}, {}, sender},
         {kLer, {}, {FRAOPCAO, TABGERAL, FRACORREIO, FRAMENSAGEM, FRAREDACAO}, {BTEXCLUIR, BtImp, BTARQUIVAR},
-         QStringLiteral("MENSAGEM LIDA: ARQUIVE OU EXCLUA"), nullptr, {}, {}, {}, {tabs({kTabCorreio, kTabMensagem}, kTabMensagem)}},
+         QStringLiteral("MENSAGEM LIDA: ARQUIVE OU EXCLUA"), nullptr, {}, {}, {}, {tabs({kTabCorreio, kTabMensagem}, kTabMensagem)}, {}, sender},
         {kReparar, {}, {FRAOPCAO}, {}, QString()},
         {kAlterar, {}, {FRAOPCAO}, {}, QString()},
+    });
+    // A message read is read only; every other state's subject and text take typing.
+    setEveryStateWork([this] {
+        const bool reading = state() == kLer;
+        TXTASSUNTO->setReadOnly(reading);
+        TXTASSUNTOPRI->setReadOnly(reading);
+    });
+    setStateWork({
+        {kConsultar, [this] {
+             CARREGAR_GRIDCORREIO();
+             LBLDESTINATARIO->setCaption(QString());
+         }},
+        // The recipient's list, or the recipient chosen before with the message to write.
+        {kAnotar, [this] { showRecipient(!LBLCUS->Caption().isEmpty()); }},
     });
     setStatusRules({{{}, {}, kIncluir, QString::number(mail::kNova)},
                     {{}, {}, kLer, QString::number(mail::kLida)},
@@ -535,29 +558,6 @@ void SIS_FRMCORREIO::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
         FormFrame::MOSTRAR_BOTOES();
         if (state() == kSel && LBLPOSICAO_MSG->Caption() == kMsgNova) BTEXCLUIR->setVisible(true);
-    });
-}
-
-void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        const bool reading = state() == kLer;
-        TXTASSUNTO->setReadOnly(reading);
-        TXTASSUNTOPRI->setReadOnly(reading);
-        if (state() == kConsultar) {
-            CARREGAR_GRIDCORREIO();
-            LBLDESTINATARIO->setCaption(QString());
-        } else if (state() == kAnotar) {
-            showRecipient(!LBLCUS->Caption().isEmpty());
-        } else if ((state() == kSel || reading) && !LBLCRS->Caption().isEmpty()) {
-            // The party the message names as its sender, as its register holds it now.
-            TABGERAL->setTabVisible_(kTabRazao, true);
-            FRARAZAOSOCIAL->setVisible(true);
-        }
-        const bool contato = (state() == kSel || reading) && !LBLNR_CONTATO->Caption().isEmpty();
-        for (const char* n : {"LBLMFONE_CONTATO", "LBLFONE_CONTATO", "LBLMCELULAR_CONTATO", "LBLCELULAR_CONTATO", "LBLMEMAIL_CONTATO",
-                              "LBLEMAIL_CONTATO"})
-            control<QWidget>(QString::fromLatin1(n))->setVisible(contato);
     });
 }
 

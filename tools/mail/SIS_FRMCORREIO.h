@@ -141,7 +141,6 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    void MOSTRAR_OBJETOS() override;
     void IDENTIFICAR_OUTROFORMULARIO();
     void CMBOPCAO_Click();
     void AJUSTAR_GRIDCORREIO();

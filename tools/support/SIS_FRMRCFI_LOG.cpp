@@ -121,6 +121,8 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG()
     addActionButton(BTCONFIRMAR);
     setStates({{QStringLiteral("INICIAR"), {}, {FRAOPCAO, TABGERAL, FRADADOS, FRAPESQUISA_RCFI, FRAASSUNTO}, {BtSair}, kAjuda, CMBDOC_AST, {}, {}, {},
                 {{TABGERAL, {kTabRcfi}, kTabRcfi}}}});
+    // The declaration is asked for again each time the screen starts.
+    setStateWork({{QStringLiteral("INICIAR"), [this] { CHKVER->setValueQuiet(0); }}});
 
     TESRON_ON(Change, TXTDETALHE_ASSUNTO);
 
@@ -167,13 +169,6 @@ void SIS_FRMRCFI_LOG::CARREGAR_COMBO() {
     proc(QStringLiteral("CARREGAR_COMBO"), [this] {
         if (state() != QLatin1String("INICIAR") || LBLcMS->Caption().isEmpty()) return;
         CARREGAR_COMBO_AST_MODULO(CMBDOC_AST, LBLcMS->Caption().toLongLong());
-    });
-}
-
-void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        CHKVER->setValueQuiet(0);
-        FormFrame::MOSTRAR_OBJETOS();
     });
 }
 

@@ -43,7 +43,6 @@ public:
     void Form_Load() override;
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     void BtSair_Click() override;
     void BTCONFIRMAR_Click();
     void CHKVER_Click();
