@@ -316,6 +316,65 @@ void COMPRA_FRMSOLICITACOMPRA::declareStates() {
         {S_SEL, {}, {FRAOPCAO}, {BTCANCELAR, BtSair}, QStringLiteral("DE UM DUPLO CLICK NO ITEM DO PEDIDO QUE DESEJE POSICIONAR"), nullptr, {},
          {}, {}, {T{TABGERAL, none}, T{TABPESQUISA, none}}},
     });
+    // The new request's long help line is set smaller than every other state's.
+    setEveryStateWork([this] {
+        QFont f = LBLAJUDA->font();
+        f.setPointSize(state() == S_NOVO ? 8 : QFont().pointSize());
+        LBLAJUDA->setFont(f);
+    });
+    // What the request or the item chosen in the grid puts on the panel the table has shown.
+    setStateWork({
+        {S_NOVO, [this] { showNewRequest(); }},
+        {S_INCLUIR, [this] {
+             // The stock module's item form adds the items (it calls the item loader itself).
+             CARREGAR_GRIDSCPRA_ARQPEDIDO();
+         }},
+        {S_POSICIONAR, [this] {
+             showItem({LBLITEMSEL, LBLCODIGOPECA, LBLCODPROD, LBLNOMEPECA, LBLQTDSCPRA}, CMBSTATUS);
+             TXTQTDE->setText_(LBLQTDSCPRA->Caption());
+             // A new item starts afresh: nothing of the item positioned before reaches it.
+             TXTQTDENOVA->setText_(QString());
+             CMBSTATUS_ITEM->setText_(QString());
+         }},
+        {S_REPARO, [this] {
+             showItem({LBLITEM, LBLCODIGO, LBLCODPROD, LBLNOMEPRODUTO, LBLQTDE}, CMBSTATUS_ITEM);
+             TXTQTDENOVA->setText_(LBLQTDE->Caption());
+         }},
+        {S_SUPERVISOR, [this] {
+             GRIDDADOS->setVisible(true);
+             CARREGAR_GRIDSCPRA();
+             if (TXTNUMERO->isVisibleTo(this) && TABGERAL->Tab() == kTabPesquisa) TXTNUMERO->setFocus();
+         }},
+    });
+}
+
+// The item put on the panel, as the grid showed it: its item, codes, name and quantity on the
+// labels in the grid's order, then its status; the version it was shown in is kept.
+void COMPRA_FRMSOLICITACOMPRA::showItem(std::initializer_list<ui::Label*> labels, ui::ComboBox* status) {
+    const int row = GRIDPEDIDO->Row();
+    m_itemShown = row >= 1 && row <= m_items.rows.size() ? m_items.rows[row - 1].text(QStringLiteral("VERSAO")) : QString();
+    auto cell = [this, row](int col) { return row >= 1 && row < GRIDPEDIDO->Rows() ? GRIDPEDIDO->TextMatrix(row, col) : QString(); };
+    int col = 1;
+    for (ui::Label* l : labels) l->setCaption(cell(col++));
+    status->setText_(cell(col));
+}
+
+// A new request: who asks for it and when, and the names of the codes it starts with.
+void COMPRA_FRMSOLICITACOMPRA::showNewRequest() {
+    LBLCOMPRADOR->setCaption(login::context().userName);
+    LBLCFSCPRA->setCaption(login::context().signedIn() ? QString::number(login::context().userCode) : QString());
+    if (!LBLCODESTQ->Caption().isEmpty())
+        LBLTIPODEESTOQUE->setCaption(
+            OBTER_CAMPO_TEXTO(LBLCODESTQ, QStringLiteral("ESTOQUEZTR_TIPO"), QStringLiteral("TE"), QStringLiteral("NOME_ESTOQUE")));
+    if (!LBLIDtSCPRA->Caption().isEmpty())
+        LBLTIPOSCPRA->setCaption(
+            OBTER_CAMPO_TEXTO(LBLIDtSCPRA, QStringLiteral("COMPRA_SCPRA_IDTIPO"), QStringLiteral("IDtSCPRA"), QStringLiteral("TIPO_SCPRA")));
+    if (!LBLDOE->Caption().isEmpty())
+        LBLDEPARTAMENTO->setCaption(OBTER_CAMPO_TEXTO(LBLDOE, QStringLiteral("sis_rs_empresa_diretoria_depto"), QStringLiteral("DOE"),
+                                                      QStringLiteral("NOME_DEPTO")));
+    LBLFC_DT_HR_EM_SCPRA->setCaption(login::context().userName + QStringLiteral(" - ") + login::workingDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                                     QStringLiteral(" - ") + ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
+    LBLnScpra->setCaption(QStringLiteral("NOVO"));
 }
 
 QString COMPRA_FRMSOLICITACOMPRA::stateForStep(qint64 pke) const {
@@ -463,63 +522,6 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_BOTOES() {
         FormFrame::MOSTRAR_BOTOES();
         BtAlterar->setToolTip(state() == S_REPARO ? QStringLiteral("ALTERA O PEDIDO SELECIONADO") : QStringLiteral("ALTERA UM ITEM DO PEDIDO"));
         BTEXCLUIR->setToolTip(state() == S_REPARO ? QStringLiteral("EXLUI O PEDIDO SELECIONADO") : QStringLiteral("EXCLUI UM ITEM DO PEDIDO"));
-    });
-}
-
-void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        QFont f = LBLAJUDA->font();
-        f.setPointSize(s == S_NOVO ? 8 : QFont().pointSize());
-        LBLAJUDA->setFont(f);
-        const int row = GRIDPEDIDO->Row();
-        auto cell = [this, row](int col) { return row >= 1 && row < GRIDPEDIDO->Rows() ? GRIDPEDIDO->TextMatrix(row, col) : QString(); };
-        // The item put on the panel, as the grid showed it.
-        if (s == S_POSICIONAR || s == S_REPARO)
-            m_itemShown = row >= 1 && row <= m_items.rows.size() ? m_items.rows[row - 1].text(QStringLiteral("VERSAO")) : QString();
-        if (s == S_NOVO) {
-            LBLCOMPRADOR->setCaption(login::context().userName);
-            LBLCFSCPRA->setCaption(login::context().signedIn() ? QString::number(login::context().userCode) : QString());
-            if (!LBLCODESTQ->Caption().isEmpty())
-                LBLTIPODEESTOQUE->setCaption(
-                    OBTER_CAMPO_TEXTO(LBLCODESTQ, QStringLiteral("ESTOQUEZTR_TIPO"), QStringLiteral("TE"), QStringLiteral("NOME_ESTOQUE")));
-            if (!LBLIDtSCPRA->Caption().isEmpty())
-                LBLTIPOSCPRA->setCaption(
-                    OBTER_CAMPO_TEXTO(LBLIDtSCPRA, QStringLiteral("COMPRA_SCPRA_IDTIPO"), QStringLiteral("IDtSCPRA"), QStringLiteral("TIPO_SCPRA")));
-            if (!LBLDOE->Caption().isEmpty())
-                LBLDEPARTAMENTO->setCaption(OBTER_CAMPO_TEXTO(LBLDOE, QStringLiteral("sis_rs_empresa_diretoria_depto"), QStringLiteral("DOE"),
-                                                              QStringLiteral("NOME_DEPTO")));
-            LBLFC_DT_HR_EM_SCPRA->setCaption(login::context().userName + QStringLiteral(" - ") + login::workingDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
-                                             ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
-            LBLnScpra->setCaption(QStringLiteral("NOVO"));
-        } else if (s == S_INCLUIR) {
-            // The stock module's item form adds the items (it calls the item loader itself).
-            CARREGAR_GRIDSCPRA_ARQPEDIDO();
-        } else if (s == S_POSICIONAR) {
-            LBLITEMSEL->setCaption(cell(1));
-            LBLCODIGOPECA->setCaption(cell(2));
-            LBLCODPROD->setCaption(cell(3));
-            LBLNOMEPECA->setCaption(cell(4));
-            LBLQTDSCPRA->setCaption(cell(5));
-            CMBSTATUS->setText_(cell(6));
-            TXTQTDE->setText_(LBLQTDSCPRA->Caption());
-            // A new item starts afresh: nothing of the item positioned before reaches it.
-            TXTQTDENOVA->setText_(QString());
-            CMBSTATUS_ITEM->setText_(QString());
-        } else if (s == S_REPARO) {
-            LBLITEM->setCaption(cell(1));
-            LBLCODIGO->setCaption(cell(2));
-            LBLCODPROD->setCaption(cell(3));
-            LBLNOMEPRODUTO->setCaption(cell(4));
-            LBLQTDE->setCaption(cell(5));
-            CMBSTATUS_ITEM->setText_(cell(6));
-            TXTQTDENOVA->setText_(LBLQTDE->Caption());
-        } else if (s == S_SUPERVISOR) {
-            GRIDDADOS->setVisible(true);
-            CARREGAR_GRIDSCPRA();
-            if (TXTNUMERO->isVisibleTo(this) && TABGERAL->Tab() == kTabPesquisa) TXTNUMERO->setFocus();
-        }
     });
 }
 

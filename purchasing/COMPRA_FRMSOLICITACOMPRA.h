@@ -111,7 +111,6 @@ public:
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void CMBSEL_Click() override;
     // The next status of the step in the state, in LBLSPK_NEW; left as it is for any other.
@@ -157,6 +156,8 @@ protected:
 private:
     void buildControls();
     void declareStates();
+    void showItem(std::initializer_list<ui::Label*> labels, ui::ComboBox* status);
+    void showNewRequest();
     void IDENTIFICAR_OUTROFORMULARIO();
     // Whether the action went through; a refused one's message is shown, and a request changed
     // elsewhere brings the start back.

@@ -119,7 +119,7 @@ const viewer::Record& orderRecord() {
 
 COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER()
     : FormFrame({.title = QStringLiteral("CMER_COMPRA_DIRETA"), .formCode = 387, .cancelByState = true,
-                 .frameButtons = false /* every state names its own Sair and Cancelar */}) {
+                 .frameButtons = false /* every state names its own Sair and Cancelar */, .hidesEmptyHelp = true}) {
     setWindowTitle(QStringLiteral("CMER  SOLICITAÇÃO DE COMPRA"));
     buildControls();
     declareStates();
@@ -494,6 +494,16 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::declareStates() {
         incluir,
         StateView{S_CONCLUIR, {}, {}, {}},
     });
+    // The work list fills the start; the number's option is chosen again for the search. Each
+    // sizes the list to what shows above it.
+    setStateWork({{S_INICIAR, [this] {
+                       GRIDDADOS->setTwips(120, 2640, 11655, 5775);
+                       CARREGAR_GRIDFLUXO_TRABALHO();
+                   }},
+                  {S_INFORMAR, [this] {
+                       GRIDDADOS->setTwips(120, 2640, 11655, 5655);
+                       CMBOPCAO_Click();
+                   }}});
 }
 
 // ---- identity and screen ----
@@ -546,22 +556,6 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_COMBO() {
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { FormFrame::MOSTRAR_BOTOES(); });
-}
-
-void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        // The help line sits where the number frame opens.
-        LBLAJUDA->setVisible(s == S_INICIAR);
-        if (s == S_INICIAR) {
-            GRIDDADOS->setTwips(120, 2640, 11655, 5775);
-            CARREGAR_GRIDFLUXO_TRABALHO();
-        } else if (s == S_INFORMAR) {
-            GRIDDADOS->setTwips(120, 2640, 11655, 5655);
-            CMBOPCAO_Click();
-        }
-    });
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDFLUXO_TRABALHO() {
