@@ -180,20 +180,28 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA()
     MNU_ANALISE.add(QStringLiteral("MANUTENÇÃO ANALISE FALHA"), [this] { MNU_REPARO_Click(); });
 
 
-    // The states: what each opens, the pages of those frames with the one in front, its buttons.
+    // The states: what each opens, the pages of those frames with the one in front, its buttons
+    // and where the next key goes. The tab strip shows in every state, the inspection always takes
+    // input, the note's products until the note is closed.
     // The receipt's pages and the IBM lot's frame open with the unit's inspection and analysis.
     const QList<QWidget*> receipt{TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRALASTROIBM};
+    const QList<QWidget*> open{FRAPRODUTOS_INSPECIONADO, FRAINSPECAO};
     enum { kOs = 0, kInspecao = 1, kProdutos = 2, kPrenota = 5, kPesquisa = 6, kResultado = 7, kInformacao = 8 };
     // The report buttons belong to the analysis procedure's opening only.
-    const StateView start{S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {BTRELVELDO, BTRCSTAAF}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), nullptr, {CMBSEL}, {}, {},
-                          {{TABGERAL, {kInformacao}, kInformacao}}, QString::number(falha::kAnalise)};
+    const StateView start{S_INICIAR, {}, {TABGERAL, FRAOPCAO, FRADADOS}, {BTRELVELDO, BTRCSTAAF}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL,
+                          QList<QWidget*>{CMBSEL} + open, {}, {}, {{TABGERAL, {kInformacao}, kInformacao}}, QString::number(falha::kAnalise)};
     StateView startElsewhere = start;
     startElsewhere.buttons.clear();
     startElsewhere.prc.clear();
     const QList<int> receiptPages{kPrenota, kPesquisa};
+    // The IBM unit's frame only for an IBM unit.
+    const auto ibm = [this] { return cap(QStringLiteral("LBLIBM")) == QLatin1String("S"); };
+    // The inspection keeps the help line of the step it came from.
+    const auto always = [] { return true; };
     // An order found by the maintenance's search keeps that search's caption on its page.
-    const StateView inspected{S_SEL, {}, QList<QWidget*>{FRASTATUS_VANTORIS, FRAORDEMSERVICO, FRAINSPECAO, FRAINSPECAO_AJUDA} + receipt, {BTCANCELAR},
-                              QString(), nullptr, {}, {}, {}, {{TABGERAL, QList<int>{kOs, kInspecao} + receiptPages, kInspecao}}};
+    const StateView inspected{S_SEL, {}, QList<QWidget*>{TABGERAL, FRASTATUS_VANTORIS, FRAORDEMSERVICO, FRAINSPECAO, FRAINSPECAO_AJUDA} + receipt,
+                              {BTCANCELAR}, QString(), CMBINSPECAO, open, {}, {}, {{TABGERAL, QList<int>{kOs, kInspecao} + receiptPages, kInspecao}},
+                              {}, {{ibm, {FRAIBM}, {}, true}}, always};
     const QList<TabCaption> searchCaption{{kPesquisa, QStringLiteral("Pesquisar")}};
     StateView inspectedAgain = inspected;
     inspectedAgain.tabs[0].captions = searchCaption;
@@ -202,22 +210,51 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA()
         start,
         startElsewhere,
         // Once a maintenance step was chosen the list stays closed until the screen starts again.
-        {S_INFORMAR, {}, {FRAOPCAO, FRAPESQUISA, party->FRARAZAOSOCIAL, TXTNUMERO},
+        {S_INFORMAR, {}, {TABGERAL, FRAOPCAO, FRAPESQUISA, party->FRARAZAOSOCIAL, TXTNUMERO},
          {BTCANCELAR},
-         QStringLiteral("Informe o Numero da Ordem de Serviço ,ou os Dados de Pesquisa para Selecionar a Ordem de Serviço"), nullptr,
-         {TXTNUMERO}, {CMBSEL}, {}, {{TABGERAL, {kPesquisa}, kPesquisa, searchCaption}}},
-        {S_INSPECAO, {}, {FRAOPCAO, FRARESULTADO, FRAPESQUISA, party->FRARAZAOSOCIAL}, {BTCANCELAR},
-         QStringLiteral("DE UM DUPLO CLICK NO ITEM QUE DESEJA EFETUAR A INSPEÇÃO ,OU UTILIZE O + DET ,PARA PESQUISAR "), nullptr, {}, {}, {},
+         QStringLiteral("Informe o Numero da Ordem de Serviço ,ou os Dados de Pesquisa para Selecionar a Ordem de Serviço"), TXTNUMERO,
+         QList<QWidget*>{TXTNUMERO} + open, {CMBSEL}, {}, {{TABGERAL, {kPesquisa}, kPesquisa, searchCaption}}},
+        {S_INSPECAO, {}, {TABGERAL, FRAOPCAO, FRARESULTADO, FRAPESQUISA, party->FRARAZAOSOCIAL}, {BTCANCELAR},
+         QStringLiteral("DE UM DUPLO CLICK NO ITEM QUE DESEJA EFETUAR A INSPEÇÃO ,OU UTILIZE O + DET ,PARA PESQUISAR "), GRIDDADOS, open, {}, {},
          {{TABGERAL, {kPesquisa, kResultado}, kPesquisa}}},
-        {S_ANALISE, {}, QList<QWidget*>{FRAOPCAO, FRAPRODUTOS_INSPECIONADO} + receipt, {BTCANCELAR},
+        {S_ANALISE, {}, QList<QWidget*>{TABGERAL, FRAOPCAO, FRAPRODUTOS_INSPECIONADO} + receipt, {BTCANCELAR},
          QStringLiteral("INFORME A POSIÇÃO DA ANALISE DE FALHA ,OK -SE O MATERIAL ESTIVER TUDO CERTO -NÃO -SE HOUVER ALGUMA FALHA NO "
                         "PROCESSO DE GARANTIA"),
-         nullptr, {}, {}, {}, {{TABGERAL, QList<int>{kProdutos} + receiptPages, kProdutos}}},
+         GRIDNOTA, open, {}, {}, {{TABGERAL, QList<int>{kProdutos} + receiptPages, kProdutos}}},
         inspectedAgain,
         inspected,
-        {S_ENCERRAR, {}, QList<QWidget*>{FRAOPCAO, FRAPRODUTOS_INSPECIONADO} + receipt, {BTENCERRARPEDIDO, BTCANCELAR},
-         QStringLiteral("TECLE ENCERRAR PARA FINALIZAR A ANALISE DE FALHA"), nullptr, {}, {}, {},
-         {{TABGERAL, QList<int>{kProdutos} + receiptPages, kProdutos}}},
+        // An IBM note closes with the help line of the step it came from.
+        {S_ENCERRAR, {}, QList<QWidget*>{TABGERAL, FRAOPCAO, FRAPRODUTOS_INSPECIONADO} + receipt, {BTENCERRARPEDIDO, BTCANCELAR},
+         QStringLiteral("TECLE ENCERRAR PARA FINALIZAR A ANALISE DE FALHA"), BTENCERRARPEDIDO, {FRAINSPECAO}, {FRAPRODUTOS_INSPECIONADO}, {},
+         {{TABGERAL, QList<int>{kProdutos} + receiptPages, kProdutos}}, {}, {}, ibm},
+    });
+    // What each state loads; then the receipt's strip opens on its first page whenever it is
+    // offered, and the state's field has the focus the loads may have taken.
+    const auto work = [this](std::function<void()> own) {
+        return [this, own] {
+            if (own) own();
+            if (TABPRENOTA->TabVisible(0)) TABPRENOTA->setTab(0);
+            refocus();
+        };
+    };
+    const auto notes = [this] { CARREGAR_GRIDINSPECAO(); };
+    setStateWork({
+        {S_INICIAR, work({})},
+        {S_INFORMAR, work([this] {
+             product->OPTBUSCA_PNCLIENTE_Click();
+             TXTNUMERO->clear();
+         })},
+        {S_INSPECAO, work([this] {
+             // A new search: the order number of the last unit clicked is not what the user types next.
+             TXTNUMERO->clear();
+             CARREGAR_GRIDNFE();
+         })},
+        {S_ANALISE, work(notes)},
+        {S_ENCERRAR, work(notes)},
+        {S_SEL, work([this] {
+             LBLFC_DT_HR_INSP->setCaption(login::context().userName + QStringLiteral(" - ") + login::workingDateText() + QStringLiteral(" - ") +
+                                          ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
+         })},
     });
 }
 
@@ -561,48 +598,6 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_BOTOES() {
 
 void MORVAN_FRMANALISEFALHA::showPage(int index, bool on) {
     TABGERAL->setTabVisible_(index, on);
-}
-
-void MORVAN_FRMANALISEFALHA::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        const QString s = state();
-        const QString help = LBLAJUDA->Caption();
-        const bool helpShown = !LBLAJUDA->isHidden();
-        // Buttons, the reset and the state's frames from the state table.
-        FormFrame::MOSTRAR_OBJETOS();
-        TABGERAL->setVisible(true);
-        FRAPRODUTOS_INSPECIONADO->setEnabled(s != S_ENCERRAR);
-        FRAINSPECAO->setEnabled(true);
-        if (s == S_SEL) {
-            const bool ibm = cap(QStringLiteral("LBLIBM")) == QLatin1String("S");
-            FRAIBM->setVisible(ibm);
-            FRAIBM->setEnabled(ibm);
-            LBLFC_DT_HR_INSP->setCaption(login::context().userName + QStringLiteral(" - ") + login::workingDateText() + QStringLiteral(" - ") +
-                                         ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
-        }
-        // The inspection keeps the help line of the step it came from.
-        if (s == S_SEL || s == S_RMA || s == S_VISTAR || (s == S_ENCERRAR && cap(QStringLiteral("LBLIBM")) == QLatin1String("S"))) {
-            LBLAJUDA->setCaption(help);
-            LBLAJUDA->setVisible(helpShown);
-        }
-        // The receipt's tab strip opens its three pages whenever it is shown.
-        if (s == S_INFORMAR) {
-            product->OPTBUSCA_PNCLIENTE_Click();
-            TXTNUMERO->clear();
-        } else if (s == S_INSPECAO) {
-            // A new search: the order number of the last unit clicked is not what the user types next.
-            TXTNUMERO->clear();
-            CARREGAR_GRIDNFE();
-        } else if (s == S_ANALISE || s == S_ENCERRAR) {
-            CARREGAR_GRIDINSPECAO();
-        }
-        if (TABPRENOTA->TabVisible(0)) TABPRENOTA->setTab(0);
-        QWidget* focus = s == S_INICIAR ? static_cast<QWidget*>(CMBSEL) : s == S_INFORMAR ? static_cast<QWidget*>(TXTNUMERO)
-                       : s == S_INSPECAO ? static_cast<QWidget*>(GRIDDADOS) : (s == S_ANALISE || s == S_ENCERRAR) ? static_cast<QWidget*>(GRIDNOTA)
-                       : s == S_SEL ? static_cast<QWidget*>(CMBINSPECAO) : nullptr;
-        if (s == S_ENCERRAR) focus = BTENCERRARPEDIDO;
-        if (focus && focus->isVisibleTo(this) && focus->isEnabled()) focus->setFocus();
-    });
 }
 
 // ---- the order and the receipt ----

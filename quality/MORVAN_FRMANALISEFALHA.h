@@ -111,7 +111,6 @@ public:
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     step::Verdict validate() override;
     void ATUALIZAR_PESQUISA() {}

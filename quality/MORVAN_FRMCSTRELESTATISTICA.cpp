@@ -247,7 +247,11 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA()
     });
     for (ui::CommandButton* b : {BtImp, BTEXCEL, BTCSTA, BTESTATISTICA_VELDO, BTESTATISTICA_AF, BTFICHA}) addActionButton(b);
 
-    // The states: the step and report choice, then the report's filters on their two tabs.
+    // The states: the step and report choice, then the report's filters on their two tabs. The
+    // chosen party shows in place of the party search.
+    const auto partyChosen = [this] { return !L(QStringLiteral("LBLCRS"))->Caption().isEmpty(); };
+    QList<ShownWhen> partyShown{{[partyChosen] { return !partyChosen(); }, {party->FRARAZAOSOCIAL}}};
+    if (party->FRAMOSTRARRS) partyShown << ShownWhen{partyChosen, {party->FRAMOSTRARRS}};
     setStates({
         {S_INICIAR, {}, {FRAOPCAO, CMBSEL, FRAPESQUISA, FRADADOS}, {BTCSTA, BTESTATISTICA_AF, BTESTATISTICA_VELDO},
          QStringLiteral("SELECIONE O RELATORIO QUE DESEJA PESQUISAR"), CMBSEL, {FRAOPCAO, CMBSEL}, {}, {}, {{TABGERAL, {T_INFORMACAO}, T_INFORMACAO}}},
@@ -255,8 +259,26 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA()
          CMBOPCAO, {FRAOPCAO, CMBOPCAO}, {}, {}, {{TABGERAL, {}}}},
         {S_RELATORIO, {}, {FRAOPCAO, CMBOPCAO, FRAPESQUISA, nfe->FRANOTAENTRADA, product->FRAPRODUTO, period->FRADATAS, FRARELATORIO, FRAFILTRAR_DETALHES},
          {BTCANCELAR}, QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"), nullptr, {FRAOPCAO, FRAPESQUISA, FRAFILTRAR_DETALHES}, {},
-         {}, {{TABGERAL, {T_PESQUISA, T_DETALHES}, T_PESQUISA}}},
+         {}, {{TABGERAL, {T_PESQUISA, T_DETALHES}, T_PESQUISA}}, {}, partyShown},
     });
+    // The party search takes input again in every state, whatever a choice left.
+    setEveryStateWork([this] { party->FRARAZAOSOCIAL->setEnabled(true); });
+    // The report's options start afresh.
+    setStateWork({{S_RELATORIO, [this] {
+                       product->OPTTIPO_SERVICO_Click();
+                       product->OPTBUSCA_PNCLIENTE_Click();
+                       OPTANALITICO->setChecked(true);
+                       OPTANALITICO_Click();
+                       // The quality-control reports compare the date column and the order with these texts.
+                       if (LBLPKE->Caption() == kStepQuality) {
+                           CMBORDENAR->Clear();
+                           for (const QString& o : {QStringLiteral("Razão Social"), QStringLiteral("ORDEM COMPRA"), QStringLiteral("N.F ENTRADA"),
+                                                    QStringLiteral("TEMPO"), QStringLiteral("PARTNUMBER")})
+                               CMBORDENAR->AddItem(o);
+                           period->loadDateFields({QStringLiteral("CHEGADA"), QStringLiteral("Data Recbto"), QStringLiteral("Data NFE")},
+                                                  QStringLiteral("CHEGADA"));
+                       }
+                   }}});
 
     CMBOPCAO->KeyPress = [this](int& k) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&] { k = 0; }); };
     TESRON_ON(Click, CMBPRAZO, BTPESQUISAR);
@@ -371,30 +393,6 @@ void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_COMBO() {
             CARREGAR_COMBO_TABELA(CMBST_DEV, QStringLiteral("osztr_stdev"), QStringLiteral("ST_DEV"));
             CARREGAR_COMBO_TABELA(CMBTIPO_OCC, QStringLiteral("FIN_OCC_IDTIPO"), QStringLiteral("TIPO_OC"));
             CARREGAR_COMBO_TABELA(CMBSTATUS, QStringLiteral("ztr_status_relderec"), QStringLiteral("STATUS"));
-        }
-    });
-}
-
-void MORVAN_FRMCSTRELESTATISTICA::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        party->FRARAZAOSOCIAL->setEnabled(true);
-        FormFrame::MOSTRAR_OBJETOS();
-        if (state() != S_RELATORIO) return;
-        // The chosen party shows in place of the party search; the report's options start afresh.
-        party->FRARAZAOSOCIAL->setVisible(L(QStringLiteral("LBLCRS"))->Caption().isEmpty());
-        if (party->FRAMOSTRARRS) party->FRAMOSTRARRS->setVisible(!L(QStringLiteral("LBLCRS"))->Caption().isEmpty());
-        product->OPTTIPO_SERVICO_Click();
-        product->OPTBUSCA_PNCLIENTE_Click();
-        OPTANALITICO->setChecked(true);
-        OPTANALITICO_Click();
-        // The quality-control reports compare the date column and the order with these texts.
-        if (LBLPKE->Caption() == kStepQuality) {
-            CMBORDENAR->Clear();
-            for (const QString& o : {QStringLiteral("Razão Social"), QStringLiteral("ORDEM COMPRA"), QStringLiteral("N.F ENTRADA"),
-                                     QStringLiteral("TEMPO"), QStringLiteral("PARTNUMBER")})
-                CMBORDENAR->AddItem(o);
-            period->loadDateFields({QStringLiteral("CHEGADA"), QStringLiteral("Data Recbto"), QStringLiteral("Data NFE")},
-                                   QStringLiteral("CHEGADA"));
         }
     });
 }

@@ -118,7 +118,6 @@ public:
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     step::Verdict validate() override;
     void BTAJUDA_Click() override;
 

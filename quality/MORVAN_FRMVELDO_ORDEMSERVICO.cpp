@@ -110,7 +110,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::takeBack(const VerdictUnit& u) {
 }
 
 MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
-    : FormFrame({.title = QStringLiteral("VELDO-OS"), .formCode = 152, .keepsCallerProcess = true, .contextToLabel = true}), SearchHosted(this, Host::VeldoOs) {
+    : FormFrame({.title = QStringLiteral("VELDO-OS"), .formCode = 152, .keepsCallerProcess = true, .contextToLabel = true, .hidesEmptyHelp = true}),
+      SearchHosted(this, Host::VeldoOs) {
     setWindowTitle(QStringLiteral("VELDO - CONTROLE DE QUALIDADE- ORDEM DE SERVIÇOS"));
     BTPESQUISAR = host.BTPESQUISAR();
     using K = FormFrame::Kind;
@@ -564,61 +565,61 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::declareStates() {
         underWay(S_ESTORNAR),
         underWay(S_ESTOQUE),
     });
+    // What the step or the order decides once the table has shown its state.
+    const auto stamped = [this] {
+        setCap(QStringLiteral("LBLDATAPRONTO"), login::workingDateText());
+        setCap(QStringLiteral("LBLHORAPRONTO"), ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
+        setCap(QStringLiteral("LBLAUDITOR"), login::context().userName);
+        setCap(QStringLiteral("LBLCODAUDITOR"), login::userCodeText());
+    };
+    setStateWork({
+        {S_INICIAR, [this] { AJUSTAR_GRIDFLUXO_TRABALHO(); }},
+        {S_INFORMAR, [this] {
+             product->OPTBUSCA_PNCLIENTE_Click();
+             OPTOS_Click();
+             focusOn(TXTNUMERO);   // the help line asks for the order number
+         }},
+        {S_AUDITAR_OS, [this] {
+             presetKeyKind();
+             CARREGAR_GRIDFLUXO_TRABALHO();
+             TXTNUMERO->setProperty("TabIndex", 0);
+             // The next key picks a unit of the list; with none listed, it is typed into the lookup.
+             if (GRIDDADOS->Rows() > 1) {
+                 focusOn(GRIDDADOS);
+             } else {
+                 TABGERAL->setTab(8);
+                 focusOn(TXTNUMERO);
+             }
+         }},
+        {S_LOTE, [this] {
+             product->OPTTIPO_SERVICO_Click();
+             product->OPTBUSCA_PNCLIENTE_Click();
+             CARREGAR_GRIDOS_VELDO_LOTE();
+             focusOn(GRIDPRODUTOS);
+         }},
+        {S_SEL, [this] {
+             if (ownProcedure()) showAudited();
+             // The button waits for the box to be ticked again after every rebuild.
+             else if (stepCode() == 9310) CHKESTORNO->setValueQuiet(0);
+         }},
+        {S_APROVAR, stamped},
+        {S_REPROVAR, stamped},
+    });
 }
 
-void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        // Buttons, frames, tabs and help line from the state table; what the step or the
-        // order decides, here.
-        FormFrame::MOSTRAR_OBJETOS();
-        // A state without help shows no help line.
-        LBLAJUDA->setVisible(!LBLAJUDA->Caption().isEmpty());
-        const QString s = state();
-        const std::optional<qint64> pke = stepCode();
-        const bool own = ownProcedure();
-        if (s == S_INICIAR) {
-            AJUSTAR_GRIDFLUXO_TRABALHO();
-        } else if (s == S_INFORMAR) {
-            product->OPTBUSCA_PNCLIENTE_Click();
-            OPTOS_Click();
-            focusOn(TXTNUMERO);   // the help line asks for the order number
-        } else if (s == S_AUDITAR_OS) {
-            presetKeyKind();
-            CARREGAR_GRIDFLUXO_TRABALHO();
-            TXTNUMERO->setProperty("TabIndex", 0);
-            // The next key picks a unit of the list; with none listed, it is typed into the lookup.
-            if (GRIDDADOS->Rows() > 1) {
-                focusOn(GRIDDADOS);
-            } else {
-                TABGERAL->setTab(8);
-                focusOn(TXTNUMERO);
-            }
-        } else if (s == S_LOTE) {
-            product->OPTTIPO_SERVICO_Click();
-            product->OPTBUSCA_PNCLIENTE_Click();
-            CARREGAR_GRIDOS_VELDO_LOTE();
-            focusOn(GRIDPRODUTOS);
-        } else if (s == S_SEL && own) {
-            veldo::showGrid(GRIDRELSERVICO, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE(cap(QStringLiteral("LBLOS"))));
-            veldo::showGrid(GRIDFICHATEC, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(cap(QStringLiteral("LBLOS"))));
-            const step::Result<VerdictUnit> u = unit();
-            const bool div = u.ok() && u->itemDivergent();
-            if (div) LBLSITITEM->setBackColor(255);
-            else if (u.ok() && u->itemOk()) LBLSITITEM->setBackColor(12648384);
-            LBLMOSTRARPNCORRETO->setVisible(div);
-            L(QStringLiteral("LBLPNCORRETO"))->setVisible(div);
-            if (cap(QStringLiteral("LBLNRPEDIDO")).isEmpty()) setCap(QStringLiteral("LBLNRPEDIDO"), QStringLiteral("0"));
-            focusOn(BTAPROVAR);
-        } else if (s == S_SEL && pke == 9310) {
-            // The button waits for the box to be ticked again after every rebuild.
-            CHKESTORNO->setValueQuiet(0);
-        } else if (s == S_APROVAR || s == S_REPROVAR) {
-            setCap(QStringLiteral("LBLDATAPRONTO"), login::workingDateText());
-            setCap(QStringLiteral("LBLHORAPRONTO"), ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
-            setCap(QStringLiteral("LBLAUDITOR"), login::context().userName);
-            setCap(QStringLiteral("LBLCODAUDITOR"), login::userCodeText());
-        }
-    });
+// The order the module's own audit selected: its service and technical sheets, the item's
+// situation and, for a divergent item, the right part number.
+void MORVAN_FRMVELDO_ORDEMSERVICO::showAudited() {
+    veldo::showGrid(GRIDRELSERVICO, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE(cap(QStringLiteral("LBLOS"))));
+    veldo::showGrid(GRIDFICHATEC, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(cap(QStringLiteral("LBLOS"))));
+    const step::Result<VerdictUnit> u = unit();
+    const bool div = u.ok() && u->itemDivergent();
+    if (div) LBLSITITEM->setBackColor(255);
+    else if (u.ok() && u->itemOk()) LBLSITITEM->setBackColor(12648384);
+    LBLMOSTRARPNCORRETO->setVisible(div);
+    L(QStringLiteral("LBLPNCORRETO"))->setVisible(div);
+    if (cap(QStringLiteral("LBLNRPEDIDO")).isEmpty()) setCap(QStringLiteral("LBLNRPEDIDO"), QStringLiteral("0"));
+    focusOn(BTAPROVAR);
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {

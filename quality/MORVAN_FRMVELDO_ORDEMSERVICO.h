@@ -118,7 +118,6 @@ public:
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void CMBSEL_Click() override;
     void ATUALIZAR_STATUS_VANTORIS() override;
@@ -190,6 +189,7 @@ private:
     // Where the next key goes after a step.
     void focusOn(QWidget* w);
     void declareStates();
+    void showAudited();
     // Status of each unit of the lot when the lot was confirmed (order number -> status).
     QHash<qint64, qint64> lotStatus_;
     // Units this screen blocked at 449 for want of a purchase-order line (order numbers).

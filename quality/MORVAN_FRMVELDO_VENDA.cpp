@@ -422,14 +422,40 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA()
         {S_INFORMAR, kStepRmr, informar, {}, helpInformar, nullptr, {}, {}, {}, {{TABGERAL, {6, 7}, 7}}},
         {S_INFORMAR, {}, informar, {}, helpInformar, nullptr, {}, {}, {}, {{TABGERAL, {6, 7}, 6}}},
     };
+    // The NF-e's referenced documents only when it names some; the audited item's frame only
+    // when one item is audited.
+    const ShownWhen referenced{[this] { return FLAG_REFNFE == QLatin1String("S"); }, {FRADADOSNFe_REF}, {{TABDADOS, 1}}};
+    const ShownWhen singleItem{[this] { return m_singleItem; }, {FRAAUDITAR}};
     for (const QString& pke : {kStepRmr, kStepVenda, QString()}) {
-        views << StateView{S_SEL, pke, record(pke) << FRAPRODUTOS, {}, kHelpSel, FRAPRENOTA_PRENOTAFISCAL, {}, {}, {}, recordTabs(pke, {0, 1, 2, 3}, 1)};
+        views << StateView{S_SEL, pke, record(pke) << FRAPRODUTOS, {}, kHelpSel, FRAPRENOTA_PRENOTAFISCAL, {}, {}, {}, recordTabs(pke, {0, 1, 2, 3}, 1),
+                           {}, {referenced}};
         for (auto [s, panel, focus] : {std::tuple<QString, QWidget*, QWidget*>{S_APROVAR, FRACONTROLE_APROVAR, CMBEMBALAGEM},
                                        {S_TESTAR, FRACONTROLE_TESTAR, TXTOBS_CTRL_TESTE},
                                        {S_REPROVAR, FRACONTROLE_RECUSA, CMBACAO}})
-            views << StateView{s, pke, record(pke) << FRAGRIDAUDITAR << panel, {BTCONFIRMAR}, helpVerdict, focus, {}, {}, {}, recordTabs(pke, {0, 1, 2, 4, 5}, 5)};
+            views << StateView{s, pke, record(pke) << FRAGRIDAUDITAR << panel, {BTCONFIRMAR}, helpVerdict, focus, {}, {}, {}, recordTabs(pke, {0, 1, 2, 4, 5}, 5),
+                               {}, {referenced, singleItem}};
     }
     setStates(views);
+    // The step list and the tabs stay offered whatever the state.
+    setEveryStateWork([this] {
+        CMBSEL->setEnabled(true);
+        TABGERAL->setVisible(true);
+    });
+    // The lists each state works on; the lookup's number box shows once its option is chosen.
+    const auto audited = [this] { CARREGAR_GRIDAUDITAR(); };
+    setStateWork({
+        {S_INFORMAR, [this] {
+             TXTNUMERO->setVisible(false);
+             CMBOPCAO_Click();
+             if (LBLPKE->Caption() == kStepRmr) CARREGAR_GRIDRMR();
+             else AJUSTAR_GRIDRMR();
+             focusLookup();
+         }},
+        {S_SEL, [this] { CARREGAR_GRIDRELDADOS(); }},
+        {S_APROVAR, audited},
+        {S_TESTAR, audited},
+        {S_REPROVAR, audited},
+    });
     QList<StatusRule> rules;
     for (const veldo::CommerceStatus& c : veldo::commerceStatuses()) rules << StatusRule{{}, {}, c.state, QString::number(c.spk)};
     setStatusRules(rules);
@@ -534,34 +560,6 @@ void MORVAN_FRMVELDO_VENDA::CARREGAR_COMBO() {
 
 void MORVAN_FRMVELDO_VENDA::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { FormFrame::MOSTRAR_BOTOES(); });
-}
-
-void MORVAN_FRMVELDO_VENDA::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        // Buttons, then the state's frames from the state table.
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        const QString pke = LBLPKE->Caption();
-        CMBSEL->setEnabled(true);
-        TABGERAL->setVisible(true);
-        if (s == S_SEL || isVerdict(s)) {
-            const bool referenced = FLAG_REFNFE == QLatin1String("S");
-            FRADADOSNFe_REF->setVisible(referenced);
-            TABDADOS->setTabVisible_(1, referenced);
-        }
-        if (isVerdict(s)) FRAAUDITAR->setVisible(m_singleItem);
-        if (s == S_INFORMAR) {
-            TXTNUMERO->setVisible(false);
-            CMBOPCAO_Click();
-            if (pke == kStepRmr) CARREGAR_GRIDRMR();
-            else AJUSTAR_GRIDRMR();
-        } else if (s == S_SEL) {
-            CARREGAR_GRIDRELDADOS();
-        } else if (isVerdict(s)) {
-            CARREGAR_GRIDAUDITAR();
-        }
-        if (s == S_INFORMAR) focusLookup();
-    });
 }
 
 void MORVAN_FRMVELDO_VENDA::focusLookup() {

@@ -117,7 +117,6 @@ public:
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     step::Verdict validate() override;
     void ATUALIZAR_STATUS_VANTORIS() override;
