@@ -107,7 +107,7 @@ FormFrame::Control VIZOR_FRMPSS_RME::pageCell(const QString& strip, int tab, con
 
 VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME()
     : FormFrame({.title = QStringLiteral("VIZOR-RME"), .formCode = 141, .stopsIdle = true,
-                 .contextToLabel = true}), SearchHosted(this, Host::VizorRme) {
+                 .contextToLabel = true, .enablesPanels = true}), SearchHosted(this, Host::VizorRme) {
     setWindowTitle(QStringLiteral("PROTOCOLO RME"));
 
     // The step and type choice, and the record's status beside them.
@@ -754,30 +754,21 @@ void VIZOR_FRMPSS_RME::declareStates() {
         underWay(S_ENVIAR),
         underWay(S_ESTORNAR),
     });
-}
-
-void VIZOR_FRMPSS_RME::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        // Frames, tabs and help line from the state table, every frame enabled again; what the
-        // step or the record decides, here.
-        for (QWidget* w : m_panels) w->setEnabled(true);
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        if (s == S_INICIAR) {
-            if (dept() == Dept::Detalhe) {
-                LBLPKE->setCaption(QString::number(kStepDetalhe));
-                CMBSEL->setText_(OBTER_SEL_PROCESSO(kStepDetalhe));
-                CMBSEL_Click();
-                return;
-            }
-            CARREGAR_GRIDFLUXO_TRABALHO();
-        } else if (s == S_INFORMAR) {
-            layoutInformar();
-        } else if (s == S_SEL) {
-            layoutSel();
-        } else if (s == S_CONFIRMAR) {
-            layoutConfirmar();
-        }
+    // What the step or the record decides once the table has shown the state. The detail's
+    // department opens straight on its search.
+    setStateWork({
+        {S_INICIAR, [this] {
+             if (dept() != Dept::Detalhe) {
+                 CARREGAR_GRIDFLUXO_TRABALHO();
+                 return;
+             }
+             LBLPKE->setCaption(QString::number(kStepDetalhe));
+             CMBSEL->setText_(OBTER_SEL_PROCESSO(kStepDetalhe));
+             CMBSEL_Click();
+         }},
+        {S_INFORMAR, [this] { layoutInformar(); }},
+        {S_SEL, [this] { layoutSel(); }},
+        {S_CONFIRMAR, [this] { layoutConfirmar(); }},
     });
 }
 

@@ -135,7 +135,6 @@ public:
     void BTCANCELAR_Click() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     step::Verdict validate() override;
     void BTAJUDA_Click() override;
