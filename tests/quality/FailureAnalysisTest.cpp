@@ -422,12 +422,21 @@ TEST_F(FailureAnalysisTest, EachVerdictOfTheAnalysisWritesTheRowsOfItsTableRow) 
 
 // Note 170002 of the IBM-flagged customer: every unit inspected, the closing moves the note
 // to 505 and writes the week and the dead-on-arrival mark on every analysis row.
+// Each step puts the next key where its work goes on; an IBM note's unit and closing keep the
+// note's help line.
 TEST_F(FailureAnalysisTest, TheLastUnitLeadsToTheClosingOfTheNote) {
     Form& f = note(QStringLiteral("170002"));
     ASSERT_EQ(f.GRIDNOTA->Rows(), 4);
+    EXPECT_EQ(f.focusWidget(), f.GRIDNOTA);
+    const QString noteHelp = f.LBLAJUDA->Caption();
+    EXPECT_TRUE(noteHelp.startsWith(QStringLiteral("INFORME A POSIÇÃO DA ANALISE"))) << noteHelp.toStdString();
     pickUnit(f, QStringLiteral("170021"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLIBM")), QStringLiteral("S"));
     EXPECT_TRUE(f.FRAIBM->isVisibleTo(&f));
+    EXPECT_TRUE(f.FRAIBM->isEnabled());
+    EXPECT_EQ(f.focusWidget(), f.CMBINSPECAO);
+    EXPECT_EQ(f.LBLAJUDA->Caption(), noteHelp);
+    EXPECT_TRUE(f.LBLAJUDA->isVisibleTo(&f));
     reject(f, BAD, QStringLiteral("PRODUTO SEM CONSERTO"));
     // An IBM customer's rejection takes 450; the account still moves.
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 170021"), QStringList{"450"});
@@ -449,6 +458,8 @@ TEST_F(FailureAnalysisTest, TheLastUnitLeadsToTheClosingOfTheNote) {
     EXPECT_TRUE(f.BTENCERRARPEDIDO->isVisibleTo(&f));
     EXPECT_FALSE(f.BTVISTO->isVisibleTo(&f));
     EXPECT_FALSE(f.FRAPRODUTOS_INSPECIONADO->isEnabled());
+    EXPECT_EQ(f.focusWidget(), f.BTENCERRARPEDIDO);
+    EXPECT_EQ(f.LBLAJUDA->Caption(), noteHelp);
     for (int r = 1; r < f.GRIDNOTA->Rows(); ++r) EXPECT_EQ(f.GRIDNOTA->TextMatrix(r, 0), QStringLiteral("OK"));
 
     f.TXTSPGIBM->setText(QStringLiteral("51/26"));
