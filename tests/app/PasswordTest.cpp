@@ -12,6 +12,7 @@ namespace {
 
 class PasswordTest : public DbTest {
 protected:
+    PasswordTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

@@ -13,6 +13,7 @@ const QString kMorvan = QStringLiteral(" ACESSO NÃO PERMITIDO AO MODULO MORVAN-
 
 class SignInChecksTest : public DbTest {
 protected:
+    SignInChecksTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         loadDemo();

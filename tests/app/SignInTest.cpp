@@ -42,6 +42,7 @@ std::unique_ptr<ui::Forms::Replacement> registerFake(const QString& name) {
 
 class SignInTest : public DbTest {
 protected:
+    SignInTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

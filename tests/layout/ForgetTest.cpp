@@ -52,6 +52,7 @@ bool kept(const QString& screen, const QString& step, const QString& line) {
 
 class ForgetTest : public DbTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    ForgetTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

@@ -382,6 +382,7 @@ void PrintTo(const Walked& w, std::ostream* os) {
 
 class LayoutTest : public DbTest, public ::testing::WithParamInterface<Walked> {
 protected:
+    LayoutTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

@@ -67,6 +67,7 @@ using namespace pickerhosts;
 
 class PickerFormTest : public DbTest {
 protected:
+    PickerFormTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

@@ -11,6 +11,7 @@ namespace {
 
 class ProductQueryTest : public DbTest {
 protected:
+    ProductQueryTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

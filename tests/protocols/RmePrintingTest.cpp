@@ -42,6 +42,7 @@ QString protocolQuestion(const QString& device) {
 
 class RmePrintingTest : public DbTest {
 protected:
+    RmePrintingTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

@@ -31,6 +31,7 @@ const QString S176 = QStringLiteral("RC04-ENVIAR MATERIAL P/LABORATORIO"), S177 
 
 class RmrScreenTest : public DbTest {
 protected:
+    RmrScreenTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

@@ -13,6 +13,7 @@ namespace {
 
 class RmxDemoGridsTest : public DbTest {
 protected:
+    RmxDemoGridsTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         loadDemo();

@@ -56,6 +56,7 @@ void PrintTo(const Step& s, std::ostream* os) { *os << s.name; }
 
 class WorkQueueRowsTest : public DbTest, public ::testing::WithParamInterface<Step> {
 public:
+    WorkQueueRowsTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

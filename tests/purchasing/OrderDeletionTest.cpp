@@ -12,6 +12,7 @@ const QString V = QStringLiteral("VANTORIS");
 
 class OrderDeletionTest : public DbTest {
 protected:
+    OrderDeletionTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         loadDemo();

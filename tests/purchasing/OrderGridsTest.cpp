@@ -10,6 +10,7 @@ namespace {
 
 class OrderGridsTest : public DbTest {
 protected:
+    OrderGridsTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         loadDemo();

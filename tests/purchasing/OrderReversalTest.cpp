@@ -16,6 +16,7 @@ const QString V = QStringLiteral("VANTORIS");
 
 class OrderReversalTest : public DbTest {
 protected:
+    OrderReversalTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         loadDemo();

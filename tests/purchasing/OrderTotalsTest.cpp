@@ -141,6 +141,7 @@ namespace {
 
 class OrderTotalsDbTest : public DbTest {
 protected:
+    OrderTotalsDbTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         loadDemo();

@@ -69,6 +69,7 @@ const FormCode* rowOf(const QString& form) {
 
 class FormCodesTest : public DbTest, public ::testing::WithParamInterface<Folder> {
 protected:
+    FormCodesTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         loadDemo();

@@ -22,6 +22,7 @@ const QString kNone = QStringLiteral("Não ocorreu Seleção de Dados !");
 
 class GerenciaLedgerTest : public DbTest {
 protected:
+    GerenciaLedgerTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

@@ -19,6 +19,7 @@ namespace {
 
 class DemoDataTest : public testing_support::DbTest {
 protected:
+    DemoDataTest() { m_setKind = testing_support::DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         loadDemo();

@@ -13,6 +13,7 @@ using testing_support::asShown;
 // The demo data walks the main road of each gate.
 class RulesDemo : public testing_support::DbTest {
 protected:
+    RulesDemo() { m_setKind = testing_support::DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         loadDemo();

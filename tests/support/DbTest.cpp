@@ -76,6 +76,7 @@ TestDatabase::TestDatabase(DbSet::Kind kind) {
     qputenv("KELBO_DIR", m_dir.path().toLocal8Bit());
     db::resetConnections();
     m_set = DbSet::claim(kind);
+    m_claimedDemo = kind == DbSet::Kind::Demo;
     m_dbs = m_set->databases();
     writeSettings();
 }
@@ -100,6 +101,8 @@ void TestDatabase::writeSettings() {
 }
 
 void TestDatabase::loadDemo() {
+    // A set claimed for the demo rows holds them already.
+    if (m_claimedDemo) return;
     // Nothing of the empty set was used: a set already holding the demo rows serves instead.
     if (!m_named && m_set->kind() == DbSet::Kind::Empty && m_set->untouched()) {
         db::rollbackAll();

@@ -42,6 +42,7 @@ private:
     QHash<QString, QString> m_dbs;
     QString m_user, m_password;
     mutable bool m_named = false;   // names or settings handed out: the set stays the same
+    bool m_claimedDemo = false;     // claimed as a demo set: the demo rows are in
 };
 
 // Each test gets its own TestDatabase and the scripted UI seam.

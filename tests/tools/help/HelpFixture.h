@@ -15,6 +15,7 @@ namespace testing_support {
 
 class HelpTest : public DbTest {
 protected:
+    HelpTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();

@@ -27,6 +27,7 @@ using F = SIS_FRMCORREIO;
 
 class MailTest : public DbTest {
 protected:
+    MailTest() { m_setKind = DbSet::Kind::Demo; }
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();
