@@ -155,7 +155,9 @@ const FormFrame::StateView* FormFrame::currentView() const {
 }
 
 void FormFrame::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+    // A row shown from the table shows, standing still or not.
+    const bool still = !m_shownView && m_standsStill && m_standsStill();
+    if (!still) proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
         // The help line as the state before left it, for a row that keeps it.
         const QString help = LBLAJUDA->Caption();
         const bool helpShown = !LBLAJUDA->isHidden();
@@ -193,12 +195,12 @@ void FormFrame::MOSTRAR_OBJETOS() {
             LBLAJUDA->setVisible(helpShown);
         } else {
             LBLAJUDA->setCaption(v->help);
-            LBLAJUDA->setVisible(m_options.helpLine && !(m_options.hidesEmptyHelp && v->help.isEmpty()));
+            LBLAJUDA->setVisible(m_options.helpLine && v->helpLine && !(m_options.hidesEmptyHelp && v->help.isEmpty()));
         }
         if (v->focus && v->focus->isVisibleTo(this)) v->focus->setFocus();
     });
     // Their own copies: the work may show another state before it ends.
-    if (const std::function<void()> every = m_everyStateWork) proc(QStringLiteral("MOSTRAR_OBJETOS"), every);
+    if (const std::function<void()> every = m_everyStateWork; every && !still) proc(QStringLiteral("MOSTRAR_OBJETOS"), every);
     if (const std::function<void()> work = m_stateWork.value(state())) proc(QStringLiteral("MOSTRAR_OBJETOS"), work);
 }
 

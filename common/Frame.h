@@ -107,6 +107,7 @@ public:
         QString prc;                 // empty: any procedure
         QList<ShownWhen> when;
         std::function<bool()> keepsHelp;   // empty: the row's help is shown
+        bool helpLine = true;        // false: the help line stays out of sight in the state
     };
     // One control of the screen's list: what it is, where it sits (twips, on the form or on a
     // control named before it), its place in the Tab key's order and the most characters it
@@ -264,6 +265,9 @@ protected:
     // What every state does once the table has shown it, before its own work: the display a
     // screen keeps whatever its state.
     void setEveryStateWork(std::function<void()> work) { m_everyStateWork = std::move(work); }
+    // While it holds, the state leaves the screen as it stands and its work runs alone: a state
+    // that another screen takes over, a record that did not load.
+    void setStandsStill(std::function<bool()> still) { m_standsStill = std::move(still); }
     // Makes, names, places and orders the controls of the list, in its order.
     void setControls(const QList<Control>& controls);
     void setStatusRules(QList<StatusRule> rules) { m_statusRules = std::move(rules); }
@@ -293,6 +297,7 @@ private:
     QList<StateView> m_states;
     QHash<QString, std::function<void()>> m_stateWork;
     std::function<void()> m_everyStateWork;
+    std::function<bool()> m_standsStill;
     QList<StatusRule> m_statusRules;
     QHash<QString, TrapCode> m_codes;
     // The form whose catalogue rows the screen takes: its class's, or the nearest class's above it

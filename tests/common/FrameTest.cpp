@@ -545,6 +545,43 @@ TEST_F(FrameTest, StateRowsByTheRecordsConditionAndTheHelpLine) {
     EXPECT_TRUE(f.LBLAJUDA->isVisibleTo(&f));
 }
 
+// A row may keep the help line out of sight; while the screen stands still, a state leaves
+// what shows as it stands and only its work runs.
+TEST(FrameRows, AStateHidesItsHelpLineOrStandsStillWithItsWork) {
+    struct Screen : FormFrame {
+        ui::Frame* FRAUM;
+        bool still = false;
+        int worked = 0;
+        Screen() : FormFrame(Options::dialog(QStringLiteral("TESTE-PARADO"), 902, 4000, 3000)) {
+            FRAUM = new ui::Frame(QStringLiteral("FRAUM"), this);
+            addPanel(FRAUM);
+            setStates({{.state = QStringLiteral("INICIAR"), .show = {FRAUM}, .help = QStringLiteral("ESCOLHA")},
+                       {.state = QStringLiteral("SEL"), .show = {FRAUM}, .help = QStringLiteral("DETALHE"), .helpLine = false}});
+            setStateWork({{QStringLiteral("SEL"), [this] { ++worked; }}});
+            setStandsStill([this] { return still; });
+        }
+    } f;
+    f.setState(QStringLiteral("INICIAR"));
+    f.MOSTRAR_OBJETOS();
+    EXPECT_TRUE(f.LBLAJUDA->isVisibleTo(&f));
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("ESCOLHA"));
+    f.setState(QStringLiteral("SEL"));
+    f.MOSTRAR_OBJETOS();
+    EXPECT_FALSE(f.LBLAJUDA->isVisibleTo(&f));
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("DETALHE"));
+    EXPECT_TRUE(f.FRAUM->isVisibleTo(&f));
+    EXPECT_EQ(f.worked, 1);
+
+    // Standing still: what the last showing left stays, whatever the state's row says.
+    f.FRAUM->setVisible(false);
+    f.LBLAJUDA->setVisible(true);
+    f.still = true;
+    f.MOSTRAR_OBJETOS();
+    EXPECT_FALSE(f.FRAUM->isVisibleTo(&f));
+    EXPECT_TRUE(f.LBLAJUDA->isVisibleTo(&f));
+    EXPECT_EQ(f.worked, 2);
+}
+
 // A screen whose list names a control two widgets share, or a grid's control without its
 // cell, is refused when it is built.
 TEST(FrameRows, AnExistingRowRefusesASharedNameAndAGridRowNeedsItsCell) {
