@@ -403,6 +403,8 @@ NfceViewer::NfceViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_pro
     QList<QWidget*> transport = {f("FRAEXIBIR_TRANSPORTE_CTRLS")};
     if (p.hidesTransport) hidden << f("FRATRANSPORTADORA") << f("FRACOLETA");
     else transport << f("FRATRANSPORTADORA") << f("FRACOLETA");
+    // Without a record the main strip is out of sight.
+    setRecordFrames({TABGERAL});
     setPlan(
         {
             {TABGERAL, 0, {TABDADOS}, {}, {}},
@@ -445,12 +447,6 @@ void NfceViewer::MOSTRAR_BOTOES() {
         const bool on = state() == QLatin1String("SEL") && parse::whole(LBLPKE->Caption()) == 879;
         for (const char* b : {"BTDANFE", "BTXML", "BTPDF"}) button(QString::fromLatin1(b))->setVisible(on);
     });
-}
-
-void NfceViewer::MOSTRAR_OBJETOS() {
-    viewer::RecordScreen::MOSTRAR_OBJETOS();
-    // Without a record the main strip is out of sight.
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] { TABGERAL->setVisible(state() == QLatin1String("SEL")); });
 }
 
 void NfceViewer::MOSTRAR_DADOS() {

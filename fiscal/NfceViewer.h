@@ -44,7 +44,6 @@ public:
 
     void IDENTIFICAR_FORMULARIO() override;
     void MOSTRAR_BOTOES() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_RAZAO();
     void CARREGAR_GRIDPEDIDO();

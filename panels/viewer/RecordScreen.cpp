@@ -56,6 +56,7 @@ RecordScreen::RecordScreen(const Member& m) : FormFrame(optionsOf(m)), m_member(
     }
     if (m.search) buildSearch();
     if (m.annex) buildBanner();
+    declareMemberStates();
     for (const ScreenButton& b : m.buttons) {
         ui::CommandButton* w = b.name == QLatin1String("BtSair")       ? BtSair
                                : b.name == QLatin1String("BTAJUDA")    ? BTAJUDA
@@ -74,6 +75,52 @@ void RecordScreen::setPlan(TabPlan plan, QList<QWidget*> alwaysHidden, QList<ui:
     m_plan = std::move(plan);
     m_hidden = std::move(alwaysHidden);
     m_strips = std::move(strips);
+    declareMemberStates();
+}
+
+void RecordScreen::setRecordFrames(QList<QWidget*> frames) {
+    m_recordFrames = std::move(frames);
+    declareMemberStates();
+}
+
+void RecordScreen::declareMemberStates() {
+    if (m_member.keySearch) return;
+    const auto panel = [this](QWidget* w) {
+        if (!m_panels.contains(w)) addPanel(w);
+    };
+    for (QWidget* w : m_recordFrames + m_hidden) panel(w);
+    const QString iniciar = QStringLiteral("INICIAR"), sel = QStringLiteral("SEL");
+    QList<StateView> rows;
+    QHash<QString, std::function<void()>> work;
+    QList<QWidget*> record = m_recordFrames;
+    if (m_member.search) {
+        // The steps and the collection list, then the number box; the record's strips take
+        // their place.
+        QWidget* options = widget(QStringLiteral("FRAOPCAO"));
+        QWidget* numberBox = widget(QStringLiteral("FRAPESQUISA"));
+        for (QWidget* w : {options, numberBox, static_cast<QWidget*>(CMBOPCAO), static_cast<QWidget*>(GRIDDADOS)}) panel(w);
+        QList<QWidget*> strips;
+        for (ui::TabStrip* t : m_strips) {
+            panel(t);
+            strips << t;
+        }
+        record = strips + record;
+        const QString help = m_member.search->help;
+        rows << StateView{.state = iniciar, .show = {options, CMBSEL, GRIDDADOS}, .help = help}
+             << StateView{.state = QStringLiteral("INFORMAR"), .show = {options, CMBSEL, numberBox, CMBOPCAO, GRIDDADOS}, .help = help,
+                          .helpLine = false};
+        work.insert(iniciar, [this] { showWithoutRecord(); });
+        work.insert(QStringLiteral("INFORMAR"), [this] { showWithoutRecord(); });
+        rows << StateView{.state = sel, .show = record, .help = help, .helpLine = false};
+    } else if (m_member.annex) {
+        rows << StateView{.state = iniciar, .show = record};
+    } else {
+        rows << StateView{.state = iniciar} << StateView{.state = sel, .show = record};
+        work.insert(iniciar, [this] { showWithoutRecord(); });
+    }
+    work.insert(m_member.annex ? iniciar : sel, [this] { showLoaded(); });
+    setStates(std::move(rows));
+    setStateWork(std::move(work));
 }
 
 void RecordScreen::buildBanner() {
@@ -173,42 +220,26 @@ void RecordScreen::MOSTRAR_BOTOES() {
     });
 }
 
-void RecordScreen::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        for (QWidget* w : m_recordFrames) w->setVisible(false);
-        for (QWidget* w : m_hidden) w->setVisible(false);
-        hideAll(m_plan);
-        if (!isRecordState(state())) {
-            // Nothing loaded: the strips show no page at all.
-            for (const TabRow& r : m_plan)
-                if (r.strip->TabVisible(r.page)) r.strip->setTabVisible_(r.page, false);
-            // A screen with its own search shows it, and no strip, until a record is found.
-            if (m_member.search) {
-                for (ui::TabStrip* s : m_strips) s->setVisible(false);
-                showSearch();
-            }
-            return;
-        }
-        if (m_member.search) {
-            // The record's strips take the collection list's place.
-            widget(QStringLiteral("FRAOPCAO"))->setVisible(false);
-            LBLAJUDA->setVisible(false);
-            GRIDDADOS->setVisible(false);
-            for (ui::TabStrip* s : m_strips) s->setVisible(true);
-        }
-        for (QWidget* w : m_recordFrames) w->setVisible(true);
-        // What the last record left bare comes back for this one to fill.
-        for (const QPointer<ui::FlexGrid>& g : std::as_const(m_bare))
-            if (g) g->setVisible(true);
-        m_bare.clear();
-        beforePlan();
-        showRecord(m_plan);
-        afterPlan();
-        // An annex shows its grids as designed, filled or not.
-        if (!m_member.annex) hideBareGrids();
-        for (ui::TabStrip* s : m_strips) s->setTab(0);
-    });
+void RecordScreen::showWithoutRecord() {
+    hideAll(m_plan);
+    // Nothing loaded: the strips show no page at all.
+    for (const TabRow& r : m_plan)
+        if (r.strip->TabVisible(r.page)) r.strip->setTabVisible_(r.page, false);
+    if (m_member.search) showSearch();
+}
+
+void RecordScreen::showLoaded() {
+    hideAll(m_plan);
+    // What the last record left bare comes back for this one to fill.
+    for (const QPointer<ui::FlexGrid>& g : std::as_const(m_bare))
+        if (g) g->setVisible(true);
+    m_bare.clear();
+    beforePlan();
+    showRecord(m_plan);
+    afterPlan();
+    // An annex shows its grids as designed, filled or not.
+    if (!m_member.annex) hideBareGrids();
+    for (ui::TabStrip* s : m_strips) s->setTab(0);
 }
 
 // A grid no loader gave headings or rows would stand on its page as an empty stub.
@@ -259,25 +290,13 @@ void RecordScreen::buildSearch() {
 
 void RecordScreen::showSearch() {
     const NumberSearch& s = *m_member.search;
-    QWidget* options = widget(QStringLiteral("FRAOPCAO"));
-    QWidget* panel = widget(QStringLiteral("FRAPESQUISA"));
-    options->setVisible(true);
-    CMBSEL->setVisible(true);
-    panel->setVisible(false);
-    CMBOPCAO->setVisible(false);
-    LBLAJUDA->setVisible(false);
     if (state() == QLatin1String("INICIAR")) {
-        LBLAJUDA->setCaption(s.help);
-        LBLAJUDA->setVisible(true);
         if (s.layoutList) s.layoutList(this);
         GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-        GRIDDADOS->setVisible(true);
         CMBSEL_Click();
         return;
     }
     if (state() != QLatin1String("INFORMAR")) return;
-    panel->setVisible(true);
-    CMBOPCAO->setVisible(true);
     auto* prompt = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
     if (!s.pke.isEmpty() && LBLPKE->Caption() == s.pke) {
         prompt->setCaption(s.pkePrompt);

@@ -128,7 +128,6 @@ public:
     virtual void IDENTIFICAR_OUTROFORMULARIO();
     void LIMPAR_CAMPOS() override;
     void MOSTRAR_BOTOES() override;
-    void MOSTRAR_OBJETOS() override;
 
     const TabPlan& plan() const { return m_plan; }
     // Opens a screen modally handing over the caller context and these labels as they stand.
@@ -164,7 +163,7 @@ protected:
     // loader of the plan shows itself; `strips` the strips whose first page comes to the front.
     void setPlan(TabPlan plan, QList<QWidget*> alwaysHidden, QList<ui::TabStrip*> strips);
     // Shown and hidden with the record (the status frame); hidden in the reset.
-    void setRecordFrames(QList<QWidget*> frames) { m_recordFrames = std::move(frames); }
+    void setRecordFrames(QList<QWidget*> frames);
     // Runs before the plan's conditions are read in "SEL" (a label the rows test set first).
     virtual void beforePlan() {}
     // Runs after the plan's loaders in "SEL" (a frame painted by the record).
@@ -193,6 +192,12 @@ private:
     std::optional<KeyBox> m_keyBox;
     ui::Label* m_found = nullptr;
     void hideBareGrids();
+    // The states as the frame's table, from the member and the plan: the search's, the one
+    // without a record and the record's; what the record decides is the record state's work.
+    // A key search's screen declares its own.
+    void declareMemberStates();
+    void showWithoutRecord();
+    void showLoaded();
     void buildSearch();
     void buildBanner();
     void keyPress(int& key);
