@@ -134,10 +134,39 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : RecordScreen(view
     for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, GRIDDADOS, CMBOPCAO, FRACONTROLE, FRAMOSTRA, TABGERAL, FRAPREVISAO,
                                                       FRAINFOSEL, FRAIBM52S})
         addPanel(w);
+    // Only the step's choice has a help line.
     setStates({
         {S_INICIAR, {}, {FRAOPCAO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES")},
-        {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, GRIDDADOS, FRACONTROLE}},
-        {S_SEL, {}, {FRAMOSTRA, TABGERAL}, {}, QString(), TABGERAL},
+        {.state = S_INFORMAR, .show = {FRAOPCAO, CMBOPCAO, GRIDDADOS, FRACONTROLE}, .helpLine = false},
+        {.state = S_SEL, .show = {FRAMOSTRA, TABGERAL}, .focus = TABGERAL, .helpLine = false},
+    });
+    // The record's tabs come from its plan. A clicked order that is not found leaves the lookup
+    // as it was, but for its buttons.
+    setStandsStill([this] { return state() == S_SEL && m_orderMissing; });
+    setStateWork({
+        {S_INICIAR,
+         [this] {
+             viewer::hideAll(m_tabs);
+             CMBSEL->setText_(OBTER_SEL_PROCESSO(kProcess));
+             CMBSEL_Click();
+         }},
+        {S_INFORMAR,
+         [this] {
+             viewer::hideAll(m_tabs);
+             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+             AJUSTAR_GRIDCONSULTA();
+             OPTION_Click(QStringLiteral("OPTCTRLI"));
+             TXTNUMERO->setFocus();
+         }},
+        {S_SEL,
+         [this] {
+             if (m_orderMissing) return MOSTRAR_BOTOES();
+             viewer::hideAll(m_tabs);
+             viewer::showRecord(m_tabs);
+             TABFORNECEDOR->setTab(0);
+             TABGERAL->setTab(0);
+             TABGERAL->setFocus();
+         }},
     });
     setControls(screenparts::viewerFoot());
 
@@ -512,33 +541,6 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_BOTOES() {
         BTCANCELAR->setVisible(state() != S_INICIAR);
         BTAJUDA->setVisible(true);
         restHelpWithoutScreen();
-    });
-}
-
-void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        const QString s = state();
-        // A clicked order that is not found leaves the lookup as it was.
-        if (s == S_SEL && m_orderMissing) return MOSTRAR_BOTOES();
-        // Buttons and the state's frames from the state table; the record's tabs from its plan.
-        FormFrame::MOSTRAR_OBJETOS();
-        viewer::hideAll(m_tabs);
-        // Only the step's choice has a help line.
-        LBLAJUDA->setVisible(s == S_INICIAR);
-        if (s == S_INICIAR) {
-            CMBSEL->setText_(OBTER_SEL_PROCESSO(kProcess));
-            CMBSEL_Click();
-        } else if (s == S_INFORMAR) {
-            GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-            AJUSTAR_GRIDCONSULTA();
-            OPTION_Click(QStringLiteral("OPTCTRLI"));
-            TXTNUMERO->setFocus();
-        } else if (s == S_SEL) {
-            viewer::showRecord(m_tabs);
-            TABFORNECEDOR->setTab(0);
-            TABGERAL->setTab(0);
-            TABGERAL->setFocus();
-        }
     });
 }
 

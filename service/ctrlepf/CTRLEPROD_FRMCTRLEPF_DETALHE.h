@@ -91,7 +91,6 @@ public:
 
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void LIMPAR_CAMPOS() override {}
     // The order's records, listed once its key is admitted.

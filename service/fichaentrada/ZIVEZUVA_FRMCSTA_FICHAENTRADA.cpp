@@ -625,54 +625,62 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::declareStates() {
         // The IBM block's frames stay open to be read, their boxes read-only.
         {S_SEL, {}, {FRAOPCAO, TABGERAL}, {}, QStringLiteral("FICHA DE ENTRADA"), TABGERAL, {FRAIBM}, {FRAPROCOMP, FRAITAUTEC}},
     });
-}
-
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        // Buttons, frames, help line and focus from the state table; the tabs and what the
-        // order decides, here.
-        FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state();
-        // Tabs are switched on after the wanted one is shown, so the strip never falls back to another.
-        auto onlyTabs = [this](std::initializer_list<int> tabs) {
-            for (int t : tabs) TABGERAL->setTabVisible_(t, true);
-            for (int i = 0; i < 5; ++i)
-                if (std::find(tabs.begin(), tabs.end(), i) == tabs.end()) TABGERAL->setTabVisible_(i, false);
-        };
-        if (s == S_INICIAR) {
-            setState(S_SEL);
-            onlyTabs({3});
-            AJUSTAR_GRIDFLUXO_TRABALHO();
-            TABGERAL->setTab(3);
-        } else if (s == S_INFORMAR) {
-            onlyTabs({3, 4});
-            CARREGAR_GRIDFLUXO_TRABALHO();
-            // The key box is where the next key goes: its tab is the one in front.
-            TABGERAL->setTab(4);
-            OPTCTRLI->setValue(true);
-            OPTION_Click(QStringLiteral("OPTCTRLI"));
-        } else if (s == S_ALTERAR) {
-            viewer::showRecord(m_tabs);
-            setSheetEditable(true);
-            showEntryInputs();
-            TABGERAL->setTab(1);
-            TABOS->setTab(1);
-            TXTSERIE->setFocus();
-        } else if (s == S_SEL) {
-            viewer::showRecord(m_tabs);
-            setSheetEditable(false);
-            showEntryInputs();
-            TABGERAL->setTab(0);
-        }
-        const bool entering = s == S_ALTERAR;
-        for (ui::TextBox* t : {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM, TXT52S}) t->setReadOnly(!entering);
-        // Its marks, options and battery label likewise: what the order shows is not changed by a
-        // click outside a correction, nor saved by the next one.
-        for (QWidget* w : {static_cast<QWidget*>(OPTOK), static_cast<QWidget*>(OPTAUSENTE), static_cast<QWidget*>(OPTOUTROFOR),
-                           static_cast<QWidget*>(OPTPNNF52S), static_cast<QWidget*>(OPTBOA), static_cast<QWidget*>(OPTRUIM),
-                           static_cast<QWidget*>(CHKRECEBIDA), static_cast<QWidget*>(CHKDIVERGENTE), static_cast<QWidget*>(MSKBOD),
-                           static_cast<QWidget*>(MSKLCD)})
-            w->setEnabled(entering);
+    // Tabs are switched on after the wanted one is shown, so the strip never falls back to another.
+    auto onlyTabs = [this](std::initializer_list<int> tabs) {
+        for (int t : tabs) TABGERAL->setTabVisible_(t, true);
+        for (int i = 0; i < 5; ++i)
+            if (std::find(tabs.begin(), tabs.end(), i) == tabs.end()) TABGERAL->setTabVisible_(i, false);
+    };
+    // After each state's own: what the order shows is changed only by a correction.
+    const auto work = [this](const QString& state, std::function<void()> own) {
+        return std::pair{state, std::function<void()>([this, state, own] {
+                             if (own) own();
+                             const bool entering = state == S_ALTERAR;
+                             for (ui::TextBox* t : {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM, TXT52S}) t->setReadOnly(!entering);
+                             // Its marks, options and battery label likewise: what the order shows is not changed by a
+                             // click outside a correction, nor saved by the next one.
+                             for (QWidget* w : {static_cast<QWidget*>(OPTOK), static_cast<QWidget*>(OPTAUSENTE),
+                                                static_cast<QWidget*>(OPTOUTROFOR), static_cast<QWidget*>(OPTPNNF52S),
+                                                static_cast<QWidget*>(OPTBOA), static_cast<QWidget*>(OPTRUIM),
+                                                static_cast<QWidget*>(CHKRECEBIDA), static_cast<QWidget*>(CHKDIVERGENTE),
+                                                static_cast<QWidget*>(MSKBOD), static_cast<QWidget*>(MSKLCD)})
+                                 w->setEnabled(entering);
+                         })};
+    };
+    setStateWork({
+        work(S_INICIAR,
+             [this, onlyTabs] {
+                 setState(S_SEL);
+                 onlyTabs({3});
+                 AJUSTAR_GRIDFLUXO_TRABALHO();
+                 TABGERAL->setTab(3);
+             }),
+        work(S_INFORMAR,
+             [this, onlyTabs] {
+                 onlyTabs({3, 4});
+                 CARREGAR_GRIDFLUXO_TRABALHO();
+                 // The key box is where the next key goes: its tab is the one in front.
+                 TABGERAL->setTab(4);
+                 OPTCTRLI->setValue(true);
+                 OPTION_Click(QStringLiteral("OPTCTRLI"));
+             }),
+        work(S_ALTERAR,
+             [this] {
+                 viewer::showRecord(m_tabs);
+                 setSheetEditable(true);
+                 showEntryInputs();
+                 TABGERAL->setTab(1);
+                 TABOS->setTab(1);
+                 TXTSERIE->setFocus();
+             }),
+        work(S_SEL,
+             [this] {
+                 viewer::showRecord(m_tabs);
+                 setSheetEditable(false);
+                 showEntryInputs();
+                 TABGERAL->setTab(0);
+             }),
+        work(S_ENCERRAR, {}),
     });
 }
 

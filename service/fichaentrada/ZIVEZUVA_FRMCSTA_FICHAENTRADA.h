@@ -111,7 +111,6 @@ public:
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
 
     void MSKBOD_KeyPress(int& key);

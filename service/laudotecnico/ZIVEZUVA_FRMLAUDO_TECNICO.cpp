@@ -149,12 +149,53 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : RecordScreen(viewerRow(
     BtImp->setToolTip(QStringLiteral("IMPRIME O LAUDO TÉCNICO SEM CONSERTO DA ORDEM DE SERVIÇO"));
     BTEXCEL = control<ui::CommandButton>(QStringLiteral("BTEXCEL"));
     // The states: the step's choice over the order list, the lookup, the record with its tabs.
-    for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRACONTROLE, TABGERAL, GRIDDADOS, FRAMOSTRA, LBLOPSELECIONADA})
+    // Only the step's choice has a help line; the lookup names the step chosen.
+    QWidget* chosen = L(QStringLiteral("LBLOPSELECIONADA_T"));
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRACONTROLE, TABGERAL, GRIDDADOS, FRAMOSTRA, LBLOPSELECIONADA, chosen})
         addPanel(w);
     setStates({
         {S_INICIAR, {}, {FRAOPCAO, GRIDDADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES "), CMBSEL, {CMBSEL}},
-        {S_INFORMAR, {}, {FRAOPCAO, FRACONTROLE, LBLOPSELECIONADA, CMBOPCAO, GRIDDADOS}, {}, QString(), nullptr, {}, {CMBSEL}},
-        {S_SEL, {}, {FRAMOSTRA, TABGERAL}},
+        {.state = S_INFORMAR, .show = {FRAOPCAO, FRACONTROLE, LBLOPSELECIONADA, chosen, CMBOPCAO, GRIDDADOS}, .disabled = {CMBSEL},
+         .helpLine = false},
+        {.state = S_SEL, .show = {FRAMOSTRA, TABGERAL}, .helpLine = false},
+    });
+    // The record's tabs come from its plan, reset in every state first.
+    const auto work = [this](std::function<void()> own) {
+        return [this, own] {
+            viewer::hideAll(m_tabs);
+            FRALAUDO->setEnabled(true);
+            if (own) own();
+        };
+    };
+    setStateWork({
+        {S_INICIAR, work([this] {
+             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+             AJUSTAR_GRIDOS();
+             CMBSEL->setFocus();
+         })},
+        {S_INFORMAR, work([this] {
+             LBLOPSELECIONADA->setCaption(CMBSEL->Text());
+             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+             AJUSTAR_GRIDOS();
+             OPTION_Click(QStringLiteral("OPTCTRLI"));
+             TXTNUMERO->setFocus();
+         })},
+        {S_SEL, work([this] {
+             L(QStringLiteral("LBLOPSELECIONADA_SEL"))->setCaption(CMBSEL->Text());
+             LBLOPCAO->setVisible(false);
+             viewer::showRecord(m_tabs);
+             const QString pke = LBLPKE->Caption();
+             if (pke == QLatin1String("1122")) {
+                 TABGERAL->setTab(0);
+             } else if (pke == QLatin1String("1121")) {
+                 TABGERAL->setTab(2);
+                 LBLOPCAO->setCaption(CMBOPCAO->Text());
+                 LBLOPCAO->setVisible(true);
+             }
+             if (BtImp->isVisibleTo(this)) BtImp->setFocus();
+             else TABGERAL->setFocus();
+         })},
+        {S_LANCAR, work({})},
     });
 
     CMBSEL->KeyPress = [this](int& key) { proc(QStringLiteral("CMBSEL_KeyPress"), [&] { key = 0; }); };
@@ -330,44 +371,6 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_BOTOES() {
         for (QWidget* b : {BTCANCELAR, BTCONFIRMAR, BtImp, BTEXCEL}) b->setVisible(false);
         if (state() == S_SEL && LBLPKE->Caption() == QLatin1String("1122")) BtImp->setVisible(true);
         BTCANCELAR->setVisible(true);
-    });
-}
-
-void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        // Buttons and the state's frames from the state table; the record's tabs from its plan.
-        FormFrame::MOSTRAR_OBJETOS();
-        viewer::hideAll(m_tabs);
-        FRALAUDO->setEnabled(true);
-        const QString s = state();
-        const QString pke = LBLPKE->Caption();
-        // Only the step's choice has a help line; the lookup names the step chosen.
-        LBLAJUDA->setVisible(s == S_INICIAR);
-        L(QStringLiteral("LBLOPSELECIONADA_T"))->setVisible(s == S_INFORMAR);
-        if (s == S_INICIAR) {
-            GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-            AJUSTAR_GRIDOS();
-            CMBSEL->setFocus();
-        } else if (s == S_INFORMAR) {
-            LBLOPSELECIONADA->setCaption(CMBSEL->Text());
-            GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-            AJUSTAR_GRIDOS();
-            OPTION_Click(QStringLiteral("OPTCTRLI"));
-            TXTNUMERO->setFocus();
-        } else if (s == S_SEL) {
-            L(QStringLiteral("LBLOPSELECIONADA_SEL"))->setCaption(CMBSEL->Text());
-            LBLOPCAO->setVisible(false);
-            viewer::showRecord(m_tabs);
-            if (pke == QLatin1String("1122")) {
-                TABGERAL->setTab(0);
-            } else if (pke == QLatin1String("1121")) {
-                TABGERAL->setTab(2);
-                LBLOPCAO->setCaption(CMBOPCAO->Text());
-                LBLOPCAO->setVisible(true);
-            }
-            if (BtImp->isVisibleTo(this)) BtImp->setFocus();
-            else TABGERAL->setFocus();
-        }
     });
 }
 

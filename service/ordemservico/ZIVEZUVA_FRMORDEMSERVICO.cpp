@@ -161,10 +161,39 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : RecordScreen(viewerRow(*t
     // The states: the step's choice over the workflow list, the lookup, the order with its tabs.
     for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRAIBM52S, FRACONTROLE, FRASITREG, FRAMOSTRA, GRIDDADOS, TABGERAL})
         addPanel(w);
+    // Only the step's choice has a help line.
     setStates({
         {S_INICIAR, {}, {FRAOPCAO, FRASITREG, GRIDDADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA")},
-        {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, GRIDDADOS, FRACONTROLE}},
-        {S_SEL, {}, {FRAMOSTRA, TABGERAL}, {}, QString(), TABGERAL},
+        {.state = S_INFORMAR, .show = {FRAOPCAO, CMBOPCAO, GRIDDADOS, FRACONTROLE}, .helpLine = false},
+        {.state = S_SEL, .show = {FRAMOSTRA, TABGERAL}, .focus = TABGERAL, .helpLine = false},
+    });
+    // The order's tabs come from its plan.
+    setStateWork({
+        {S_INICIAR,
+         [this] {
+             viewer::hideAll(m_tabs);
+             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+             AJUSTAR_GRIDFLUXOTRABALHO();
+             CMBSEL->setText_(kStep);
+             CMBSEL_Click();
+         }},
+        {S_INFORMAR,
+         [this] {
+             viewer::hideAll(m_tabs);
+             FRAOPCAO->setCaption(QStringLiteral("SELECIONE A OPÇÃO"));
+             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+             AJUSTAR_GRIDFLUXOTRABALHO();
+             OPTION_Click(QStringLiteral("OPTCTRLI"));
+             TXTNUMERO->setFocus();
+         }},
+        {S_SEL,
+         [this] {
+             viewer::hideAll(m_tabs);
+             viewer::showRecord(m_tabs);
+             if (shown(FLAG_ABA[7])) TABSAIDA->setTab(0);
+             TABGERAL->setTab(0);
+             TABGERAL->setFocus();
+         }},
     });
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
@@ -275,34 +304,6 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_BOTOES() {
                     ui::rest(button, ui::kNotYetAvailable);
                 }
             }
-        }
-    });
-}
-
-void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        // Buttons and the state's frames from the state table; the order's tabs from its plan.
-        FormFrame::MOSTRAR_OBJETOS();
-        viewer::hideAll(m_tabs);
-        const QString s = state();
-        // Only the step's choice has a help line.
-        LBLAJUDA->setVisible(s == S_INICIAR);
-        if (s == S_INICIAR) {
-            GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-            AJUSTAR_GRIDFLUXOTRABALHO();
-            CMBSEL->setText_(kStep);
-            CMBSEL_Click();
-        } else if (s == S_INFORMAR) {
-            FRAOPCAO->setCaption(QStringLiteral("SELECIONE A OPÇÃO"));
-            GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-            AJUSTAR_GRIDFLUXOTRABALHO();
-            OPTION_Click(QStringLiteral("OPTCTRLI"));
-            TXTNUMERO->setFocus();
-        } else if (s == S_SEL) {
-            viewer::showRecord(m_tabs);
-            if (shown(FLAG_ABA[7])) TABSAIDA->setTab(0);
-            TABGERAL->setTab(0);
-            TABGERAL->setFocus();
         }
     });
 }

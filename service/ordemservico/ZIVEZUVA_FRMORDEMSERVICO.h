@@ -80,7 +80,6 @@ public:
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     // The orders the key finds, listed once it is admitted.
     void keyAdmitted() override { CARREGAR_GRIDCONSULTA(); }
