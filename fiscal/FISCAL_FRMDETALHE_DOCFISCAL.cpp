@@ -269,10 +269,28 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL()
     addActionButton(BTPESQUISAR);
     const QList<QWidget*> open = {FRAOPCAO, TABGERAL, FRADADOS, FRAFILTRAR_DETALHES, party->FRARAZAOSOCIAL};
     const QString help = QStringLiteral("SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA");
-    // A list or a return to the search keeps every group of the search on screen.
+    // A list or a return to the search keeps every group of the search on screen, on the
+    // search's two tabs; the search stands in "INFORMAR" once shown.
+    const QList<Tabs> searchTabs = {{TABGERAL, {0, 1}, 0}};
+    const auto searching = [this] {
+        TXTNUMERO->raise();
+        setState(kInformar);
+    };
     setStates({
-        {QStringLiteral("INICIAR"), QString(), open, {}, help, TXTNUMERO},
-        {kInformar, QString(), open, {}, help, TXTNUMERO},
+        {QStringLiteral("INICIAR"), QString(), open, {}, help, TXTNUMERO, {}, {}, {}, searchTabs},
+        {kInformar, QString(), open, {}, help, TXTNUMERO, {}, {}, {}, searchTabs},
+    });
+    // A detail state opens its viewer in the search's place, which stays as it stands behind it.
+    QHash<QString, std::function<void()>> work = {{QStringLiteral("INICIAR"), searching}, {kInformar, searching}};
+    for (const Dispatch& d : dispatches()) work.insert(d.state, [this, &d] { openViewer(d); });
+    work.insert(QStringLiteral("SEL"), [this] { stayOnSearch(QStringLiteral("NÃO EXISTE TELA DE DETALHE PARA ESTE MODELO DE DOCUMENTO FISCAL")); });
+    setStateWork(work);
+    setStandsStill([this] {
+        const QString s = state();
+        if (s == QLatin1String("SEL")) return true;
+        for (const Dispatch& d : dispatches())
+            if (d.state == s) return true;
+        return false;
     });
 
     TESRON_ON(Click, BTPESQUISAR);
@@ -337,33 +355,12 @@ void FISCAL_FRMDETALHE_DOCFISCAL::showTabs(const QList<int>& tabs, int selected)
     if (selected >= 0) TABGERAL->setTab(selected);
 }
 
-void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        const QString s = state();
-        for (const Dispatch& d : dispatches())
-            if (d.state == s) {
-                openViewer(d);
-                return;
-            }
-        if (s == QLatin1String("SEL")) {
-            stayOnSearch(QStringLiteral("NÃO EXISTE TELA DE DETALHE PARA ESTE MODELO DE DOCUMENTO FISCAL"));
-            return;
-        }
-        FormFrame::MOSTRAR_OBJETOS();
-        if (s == QLatin1String("INICIAR") || s == kInformar) {
-            showTabs({0, 1}, 0);
-            TXTNUMERO->raise();
-            setState(kInformar);
-        }
-    });
-}
-
 // A dispatch that opens nothing leaves the search as it was, saying why.
 void FISCAL_FRMDETALHE_DOCFISCAL::stayOnSearch(const QString& why) {
     ui::MsgBox(why, ui::vbOKOnly | ui::vbInformation, kTitle);
     const bool listed = TABGERAL->TabVisible(2);
     setState(kInformar);
-    FormFrame::MOSTRAR_OBJETOS();
+    MOSTRAR_OBJETOS();
     if (listed) FRARESULTADO->setVisible(true);
     if (CMBTIPODOC->Text() == QLatin1String("Chave Acesso")) FRACHAVE_ACESSO->setVisible(true);
     if (!party->LBLRAZAOSOCIAL->Caption().isEmpty()) {

@@ -81,7 +81,6 @@ public:
     void INICIAR_TELA() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     step::Verdict validate() override;
     void BTCANCELAR_Click() override;
