@@ -197,6 +197,24 @@ TEST_F(NfeViewersTest, OwnOutgoingPagesFollowTheRecordOnEachSideOfItsThresholds)
     }
 }
 
+// The viewer's states are its frame's table: its row without a record hides the status frame
+// and every page of the plan; the record's row shows them again as the record says.
+TEST_F(NfeViewersTest, OwnOutgoingShowsEachStateOfItsTable) {
+    openOut(QStringLiteral("429001"), [&](Out& v) {
+        const QList<FormFrame::StateView> table = v.stateTable();
+        ASSERT_EQ(table.size(), 2);
+        EXPECT_EQ(table[0].state, QStringLiteral("INICIAR"));
+        EXPECT_EQ(table[1].state, QStringLiteral("SEL"));
+        v.showState(table[0]);
+        EXPECT_FALSE(on(v, "FRASTATUS_VANTORIS"));
+        for (int t = 0; t < v.TABGERAL->Tabs(); ++t) EXPECT_FALSE(v.TABGERAL->TabVisible(t)) << t;
+        v.showState(table[1]);
+        EXPECT_TRUE(on(v, "FRASTATUS_VANTORIS"));
+        for (int t : {0, 1, 2, 3, 4, 7, 8}) EXPECT_TRUE(v.TABGERAL->TabVisible(t)) << t;
+        EXPECT_EQ(v.TABGERAL->Tab(), 0);
+    });
+}
+
 TEST_F(NfeViewersTest, OwnOutgoingLabelsFollowTheRowsAndTheirRules) {
     const QString user = one(V, QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = 1")).toString();
     openOut(QStringLiteral("429001"), [&](Out& v) {
