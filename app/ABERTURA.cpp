@@ -1,14 +1,16 @@
 #include "app/ABERTURA.h"
 #include "common/Handlers.h"
 #include "app/Logo.h"
+#include "app/MORVAN_FRMFORMULARIO.h"
+#include "app/MORVAN_FRMINFO.h"
 #include "app/SignInChecks.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
+#include "common/TrapCodes.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "panels/viewer/HandOver.h"
 #include "platform/Ui.h"
 
 #include <QPointer>
@@ -131,26 +133,27 @@ ABERTURA::ABERTURA() {
     TESRON_ON(Timer, Timer1);
 
     m_entradas = {
-        {MNU_VELDO_OS, QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), {}},
-        {MNU_VELDO_COMERCIO, QStringLiteral("MORVAN_FRMVELDO_VENDA"), {}},
-        {MNU_ANALISE, QStringLiteral("MORVAN_FRMANALISEFALHA"), {}},
-        {MNU_RMR, QStringLiteral("VIZOR_FRMPSS_RMR"), {}},
-        {MNU_RME, QStringLiteral("VIZOR_FRMPSS_RME"), {}},
-        {MNU_RMX, QStringLiteral("VIZOR_FRMPSS_RMX"), {}},
-        {MNU_SOLCPRA, QStringLiteral("COMPRA_FRMSOLICITACOMPRA"), {}},
-        {MNU_PRENOTA, QStringLiteral("VIZOR_FRMCSTAR_PRENOTAFISCAL"), {}},
-        {MNU_COMPRADIRETA, QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"), {}},
-        {MNU_AJUDA, QStringLiteral("SIS_FRMAJUDA"), {}},
-        {BTFORMULARIOS, QStringLiteral("MORVAN_FRMFORMULARIO"), {}},
+        {MNU_VELDO_OS, screens::entry(screens::ServiceOrderReceipt{.caller = QStringLiteral("TESSIRONDO")}), {}},
+        {MNU_VELDO_COMERCIO, screens::entry<screens::GoodsReceipt>(), {}},
+        {MNU_ANALISE, screens::entry(screens::FailureAnalysis{.caller = QStringLiteral("ANALISE")}), {}},
+        {MNU_RMR, screens::entry<screens::ReceiptProtocol>(), {}},
+        {MNU_RME, screens::entry(screens::DispatchProtocol{.caller = QStringLiteral("TESSIRONDO")}), {}},
+        {MNU_RMX, screens::entry(screens::ExpeditionProtocol{.caller = QStringLiteral("VELDO")}), {}},
+        {MNU_SOLCPRA, screens::entry(screens::PurchaseRequest{.caller = QStringLiteral("VELDO")}), {}},
+        {MNU_PRENOTA, screens::entry<screens::PreInvoiceQuery>(), {}},
+        // The purchase-order form's steps are filed under this context.
+        {MNU_COMPRADIRETA, screens::entry(screens::PurchaseOrder{.caller = QStringLiteral("CMER_COMPRA_DIRETA")}), {}},
+        {MNU_AJUDA, screens::entry<screens::HelpHub>(), {}},
+        {BTFORMULARIOS, screens::own<MORVAN_FRMFORMULARIO>(), {}},
         {BTVANTORIS, {}, QStringLiteral("VANTORIS 9.0")},
-        {BTCTRAL_RH, QStringLiteral("ADM_FRMRH_CENTRAL"), {}},
-        {BTCORREIO, QStringLiteral("SIS_FRMCORREIO"), {}},
-        {BTGERSERV, QStringLiteral("SIS_FRMGERSERV"), {}},
-        {BTRCFI, QStringLiteral("SIS_FRMRCFI"), {}},
+        {BTCTRAL_RH, screens::entry<screens::HrDesk>(), {}},
+        {BTCORREIO, screens::entry<screens::Mail>(), {}},
+        {BTGERSERV, screens::entry<screens::Tasks>(), {}},
+        {BTRCFI, screens::entry<screens::SupportConsole>(), {}},
         {BTPRECO, {}, QStringLiteral("ESTOQUE (TELA DE PREÇO)")},
-        {BTAGENDA, QStringLiteral("SIS_FRMAGENDA"), {}},
-        {BTCALCULADORA, QStringLiteral("SIS_FRMCALCULADORA"), {}},
-        {BTVERSAO, QStringLiteral("MORVAN_FRMINFO"), {}},
+        {BTAGENDA, screens::entry<screens::AddressBook>(), {}},
+        {BTCALCULADORA, screens::entry<screens::Calculator>(), {}},
+        {BTVERSAO, screens::own<MORVAN_FRMINFO>(), {}},
     };
     oferecer();
 }
@@ -163,7 +166,7 @@ void ABERTURA::oferecer() {
         if (!e.modulo.isEmpty()) {
             ativo = false;
             dica = ui::otherModule(e.modulo);
-        } else if (!ui::Forms::hasFactory(e.form)) {
+        } else if (!e.tela.available || !e.tela.available()) {
             ativo = false;
             dica = ui::kNotYetAvailable;
         }
@@ -177,14 +180,18 @@ void ABERTURA::oferecer() {
     }
 }
 
-void ABERTURA::mostrar(const QString& form, const QString& caller) {
-    viewer::HandOver h;
-    h.caller = caller;
-    viewer::open(form, h);
+void ABERTURA::mostrar(QObject* control) {
+    for (const Entrada& e : m_entradas)
+        if (e.control == control && e.tela.open) e.tela.open(nullptr);
+}
+
+void ABERTURA::proc(const QString& procedure, const std::function<void()>& fn) {
+    const trapcodes::Code c = trapcodes::code(metaObject(), procedure);
+    trap(c.code, c.name, fn);
 }
 
 void ABERTURA::Form_Load() {
-    trap(QStringLiteral("Q-0218-00000"), QStringLiteral("Form_Load"), [this] {
+    proc(QStringLiteral("Form_Load"), [this] {
         LBLPRC->setCaption(QStringLiteral("98415"));
         LBLPKE->setCaption(QStringLiteral("9955"));
         setTwips(0, 0, 12000, 9000);
@@ -219,7 +226,7 @@ void ABERTURA::Form_Load() {
 }
 
 void ABERTURA::IDENTIFICAR_FORMULARIO() {
-    trap(QStringLiteral("Q-0218-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
         LoginContext& who = login::edit();
         who.module = 15;
         LBLcMS->setCaption(QString::number(who.module));
@@ -231,7 +238,7 @@ void ABERTURA::IDENTIFICAR_FORMULARIO() {
 }
 
 void ABERTURA::CONSISTE() {
-    trap(QStringLiteral("Q-0218-00010"), QStringLiteral("CONSISTE"), [this] {
+    proc(QStringLiteral("CONSISTE"), [this] {
         const QDateTime agora = ui::Now();
         login::edit().workingDate = agora.date();
         LBLHORA->setCaption(agora.time().toString(QStringLiteral("HH:mm")));
@@ -240,7 +247,7 @@ void ABERTURA::CONSISTE() {
 }
 
 void ABERTURA::ATUALIZAR_INFOSISTEMA() {
-    trap(QStringLiteral("Q-0218-00028"), QStringLiteral("ATUALIZAR_INFOSISTEMA"), [this] {
+    proc(QStringLiteral("ATUALIZAR_INFOSISTEMA"), [this] {
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         db::Recordset rs(QStringLiteral(
             "SELECT A.MS, A.REDE, A.SIT_MESGER, A.MENSAGER, B.cRSS, B.CE, B.EMPRESA, B.SUPERVISOR, "
@@ -305,7 +312,7 @@ void ABERTURA::ATUALIZAR_INFOSISTEMA() {
 }
 
 void ABERTURA::ATUALIZAR_TELAABERTA() {
-    trap(QStringLiteral("Q-0218-00030"), QStringLiteral("ATUALIZAR_TELAABERTA"), [this] {
+    proc(QStringLiteral("ATUALIZAR_TELAABERTA"), [this] {
         g::TELAABERTA = QStringLiteral("SIM");
         m_contador = 0;
     });
@@ -322,7 +329,7 @@ void ABERTURA::REINICIAR_CONTAGEM() {
 }
 
 void ABERTURA::TIM_A_Timer() {
-    trap(QStringLiteral("Q-0218-00024"), QStringLiteral("TIM_A_Timer"), [this] {
+    proc(QStringLiteral("TIM_A_Timer"), [this] {
         if (g::TELAABERTA != QLatin1String("SIM")) return;
         // Whatever screen is open over the window, by whichever road, holds the count at zero:
         // the user is working in it.
@@ -341,7 +348,7 @@ void ABERTURA::TIM_A_Timer() {
 }
 
 void ABERTURA::Timer1_Timer() {
-    trap(QStringLiteral("Q-0218-00025"), QStringLiteral("Timer1_Timer"), [this] {
+    proc(QStringLiteral("Timer1_Timer"), [this] {
         if (login::context().messageActive) {
             QString titulo = windowTitle();
             setWindowTitle(ScrollText(titulo));
@@ -351,120 +358,117 @@ void ABERTURA::Timer1_Timer() {
 }
 
 void ABERTURA::MNU_VELDO_OS_Click() {
-    trap(QStringLiteral("Q-0218-00019"), QStringLiteral("MNU_VELDO_OS_Click"), [this] {
+    proc(QStringLiteral("MNU_VELDO_OS_Click"), [this] {
         g::TELAABERTA = QStringLiteral("NAO");
-        mostrar(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), QStringLiteral("TESSIRONDO"));
+        mostrar(MNU_VELDO_OS);
     });
 }
 
 void ABERTURA::MNU_VELDO_COMERCIO_Click() {
-    trap(QStringLiteral("Q-0218-00018"), QStringLiteral("MNU_VELDO_COMERCIO_Click"),
-         [this] { mostrar(QStringLiteral("MORVAN_FRMVELDO_VENDA")); });
+    proc(QStringLiteral("MNU_VELDO_COMERCIO_Click"), [this] { mostrar(MNU_VELDO_COMERCIO); });
 }
 
 void ABERTURA::MNU_ANALISE_Click() {
-    trap(QStringLiteral("Q-0218-00012"), QStringLiteral("MNU_ANALISE_Click"), [this] {
-        mostrar(QStringLiteral("MORVAN_FRMANALISEFALHA"), QStringLiteral("ANALISE"));
+    proc(QStringLiteral("MNU_ANALISE_Click"), [this] {
+        mostrar(MNU_ANALISE);
     });
 }
 
 void ABERTURA::MNU_RMR_Click() {
-    trap(QStringLiteral("Q-0218-00020"), QStringLiteral("MNU_MORVANRMR_Click"), [this] {
+    proc(QStringLiteral("MNU_RMR_Click"), [this] {
         g::TELAABERTA = QStringLiteral("NAO");
-        mostrar(QStringLiteral("VIZOR_FRMPSS_RMR"));
+        mostrar(MNU_RMR);
     });
 }
 
 void ABERTURA::MNU_RME_Click() {
-    trap(QStringLiteral("Q-0218-00013"), QStringLiteral("MNU_RME_Click"), [this] {
-        mostrar(QStringLiteral("VIZOR_FRMPSS_RME"), QStringLiteral("TESSIRONDO"));
+    proc(QStringLiteral("MNU_RME_Click"), [this] {
+        mostrar(MNU_RME);
     });
 }
 
 void ABERTURA::MNU_RMX_Click() {
-    trap(QStringLiteral("Q-0218-00036"), QStringLiteral("MNU_RMX_Click "), [this] {
-        mostrar(QStringLiteral("VIZOR_FRMPSS_RMX"), QStringLiteral("VELDO"));
+    proc(QStringLiteral("MNU_RMX_Click"), [this] {
+        mostrar(MNU_RMX);
     });
 }
 
 void ABERTURA::MNU_SOLCPRA_Click() {
-    trap(QStringLiteral("Q-0218-00034"), QStringLiteral("MNU_SOLCPRA_Click "), [this] {
-        mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA"), QStringLiteral("VELDO"));
+    proc(QStringLiteral("MNU_SOLCPRA_Click"), [this] {
+        mostrar(MNU_SOLCPRA);
     });
 }
 
 void ABERTURA::MNU_PRENOTA_Click() {
-    trap(QStringLiteral("Q-0218-00049"), QStringLiteral("MNU_PRENOTA_Click"), [this] { mostrar(QStringLiteral("VIZOR_FRMCSTAR_PRENOTAFISCAL")); });
+    proc(QStringLiteral("MNU_PRENOTA_Click"), [this] { mostrar(MNU_PRENOTA); });
 }
 
-// The purchase-order form's steps are filed under this context.
 void ABERTURA::MNU_COMPRADIRETA_Click() {
-    trap(QStringLiteral("Q-0218-00037"), QStringLiteral("MNU_COMPRADIRETA_Click"), [this] {
-        mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"), QStringLiteral("CMER_COMPRA_DIRETA"));
+    proc(QStringLiteral("MNU_COMPRADIRETA_Click"), [this] {
+        mostrar(MNU_COMPRADIRETA);
     });
 }
 
 void ABERTURA::MNU_AJUDA_Click() {
-    trap(QStringLiteral("Q-0218-00011"), QStringLiteral("MNU_AJUDA_Click"), [this] { mostrar(QStringLiteral("SIS_FRMAJUDA")); });
+    proc(QStringLiteral("MNU_AJUDA_Click"), [this] { mostrar(MNU_AJUDA); });
 }
 
 void ABERTURA::MNU_SAIR_Click() {
-    trap(QStringLiteral("Q-0218-00023"), QStringLiteral("MNU_SAIR_Click"), [this] { BtSair_Click(); });
+    proc(QStringLiteral("MNU_SAIR_Click"), [this] { BtSair_Click(); });
 }
 
 void ABERTURA::BTFORMULARIOS_Click() {
-    trap(QStringLiteral("Q-0218-00004"), QStringLiteral("btformularios_Click"),
-         [this] { mostrar(QStringLiteral("MORVAN_FRMFORMULARIO")); });
+    proc(QStringLiteral("BTFORMULARIOS_Click"), [this] { mostrar(BTFORMULARIOS); });
 }
 
 // The "9.0" screen belongs to another module of the product: the button stays disabled.
 void ABERTURA::BTVANTORIS_Click() {
-    trap(QStringLiteral("Q-0218-00008"), QStringLiteral("BTVANTORIS_Click"), [] {});
+    proc(QStringLiteral("BTVANTORIS_Click"), [] {});
 }
 
 void ABERTURA::BTCTRAL_RH_Click() {
-    trap(QStringLiteral("Q-0218-00002"), QStringLiteral("BTCTRAL_RH_Click "), [this] { mostrar(QStringLiteral("ADM_FRMRH_CENTRAL")); });
+    proc(QStringLiteral("BTCTRAL_RH_Click"), [this] { mostrar(BTCTRAL_RH); });
 }
 
 void ABERTURA::BTCORREIO_Click() {
-    trap(QStringLiteral("Q-0218-00003"), QStringLiteral("BTCORREIO_Click"), [this] { mostrar(QStringLiteral("SIS_FRMCORREIO")); });
+    proc(QStringLiteral("BTCORREIO_Click"), [this] { mostrar(BTCORREIO); });
 }
 
 void ABERTURA::BTGERSERV_Click() {
-    trap(QStringLiteral("Q-0218-00005"), QStringLiteral("BTGERSERV_Click"), [this] { mostrar(QStringLiteral("SIS_FRMGERSERV")); });
+    proc(QStringLiteral("BTGERSERV_Click"), [this] { mostrar(BTGERSERV); });
 }
 
 void ABERTURA::BTRCFI_Click() {
-    trap(QStringLiteral("Q-0218-00031"), QStringLiteral("BTRCFI_Click "), [this] {
+    proc(QStringLiteral("BTRCFI_Click"), [this] {
         g::TELAABERTA = QStringLiteral("NAO");
-        mostrar(QStringLiteral("SIS_FRMRCFI"));
+        mostrar(BTRCFI);
     });
 }
 
 // The price screen belongs to another module of the product: the button stays
 // disabled; the values it hands over are set all the same.
 void ABERTURA::BTPRECO_Click() {
-    trap(QStringLiteral("Q-0218-00006"), QStringLiteral("BTPREÇO_Click "), [] {
+    proc(QStringLiteral("BTPRECO_Click"), [] {
         g::FORMULARIO_ATUAL = QStringLiteral("ABERTURA");
         g::CONTEXTO_CHAMADOR = g::FORMULARIO_ATUAL;
     });
 }
 
 void ABERTURA::BTAGENDA_Click() {
-    trap(QStringLiteral("Q-0218-00901"), QStringLiteral("BTAGENDA_Click"), [this] { mostrar(QStringLiteral("SIS_FRMAGENDA")); });
+    proc(QStringLiteral("BTAGENDA_Click"), [this] { mostrar(BTAGENDA); });
 }
 
 // The calculator had no way in; its button opens it as the other desk tools open.
 void ABERTURA::BTCALCULADORA_Click() {
-    trap(QStringLiteral("Q-0218-00902"), QStringLiteral("BTCALCULADORA_Click"), [this] { mostrar(QStringLiteral("SIS_FRMCALCULADORA")); });
+    proc(QStringLiteral("BTCALCULADORA_Click"), [this] { mostrar(BTCALCULADORA); });
 }
 
 void ABERTURA::BTVERSAO_Click() {
-    trap(QStringLiteral("Q-0218-00009"), QStringLiteral("BTVERSAO_Click"), [this] { mostrar(QStringLiteral("MORVAN_FRMINFO")); });
+    proc(QStringLiteral("BTVERSAO_Click"), [this] { mostrar(BTVERSAO); });
 }
 
 void ABERTURA::BtSair_Click() {
-    trap(QStringLiteral("Q-0218-00007"), QStringLiteral("BTSAIR_Click"), [this] {
+    proc(QStringLiteral("BtSair_Click"), [this] {
         // A log that does not answer keeps the row, closed once it answers: the program still ends.
         const LoginContext& who = login::context();
         closeEndingSession(who.userCode, who.accessLogRow, who.computer);
@@ -479,7 +483,7 @@ void ABERTURA::endBySignal() {
 }
 
 void ABERTURA::Form_Unload() {
-    trap(QStringLiteral("Q-0218-00027"), QStringLiteral("Form_Unload"), [] {
+    proc(QStringLiteral("Form_Unload"), [] {
         const LoginContext& who = login::context();
         closeEndingSession(who.userCode, who.accessLogRow, who.computer);
     });

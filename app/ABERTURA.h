@@ -1,6 +1,9 @@
 #pragma once
+#include "common/Screens.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+
+#include <functional>
 
 #include <QAction>
 #include <QFrame>
@@ -113,19 +116,21 @@ public:
     // A signal that ends the program (a logout, a shutdown) ends the session as Sair does.
     static void endBySignal();
 
-    // Screens the entries open, by name.
+    // Screens the entries open, each on its key with what it hands over.
     struct Entrada {
         QObject* control;
-        QString form;      // the screen this program shows; empty when none
-        QString modulo;    // the module of the product that owns the screen, when not this one
+        screens::Entry tela;   // the screen this program shows; none for another module's
+        QString modulo;        // the module of the product that owns the screen, when not this one
     };
     const QList<Entrada>& entradas() const { return m_entradas; }
 
 private:
+    // Runs a procedure in its trap, under the code the folder's catalogue gives it.
+    void proc(const QString& procedure, const std::function<void()>& fn);
     void IDENTIFICAR_FORMULARIO();
     void CONSISTE();
-    // Opens the screen, handing over the context it acts for (empty: the context as it stands).
-    void mostrar(const QString& form, const QString& caller = QString());
+    // Opens the screen of the entry of this control, on its key.
+    void mostrar(QObject* control);
     void oferecer();
     int m_contador = 0;
     QList<Entrada> m_entradas;

@@ -6,6 +6,7 @@
 #include "common/AccessLog.h"
 #include "common/Frame.h"
 #include "common/Globals.h"
+#include "common/TrapCodes.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
 #include "db/Connection.h"
@@ -104,8 +105,13 @@ ABERTURA_SENHA::ABERTURA_SENHA() {
     setKeyPreview(false);
 }
 
+void ABERTURA_SENHA::proc(const QString& procedure, const std::function<void()>& fn) {
+    const trapcodes::Code c = trapcodes::code(metaObject(), procedure);
+    trap(c.code, c.name, fn);
+}
+
 void ABERTURA_SENHA::Form_Load() {
-    trap(QStringLiteral("Q-0561-00000"), QStringLiteral("Form_Load"), [this] {
+    proc(QStringLiteral("Form_Load"), [this] {
         LBLPRC->setCaption(QStringLiteral("99715"));
         LBLPKE->setCaption(QStringLiteral("9921"));
         TXTUSUARIO->clear();
@@ -127,7 +133,7 @@ void ABERTURA_SENHA::Form_Load() {
 }
 
 void ABERTURA_SENHA::IDENTIFICAR_FORMULARIO() {
-    trap(QStringLiteral("Q-0561-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
         LoginContext& who = login::edit();
         who.module = 15;
         LBLcMS->setCaption(QString::number(who.module));
@@ -138,11 +144,11 @@ void ABERTURA_SENHA::IDENTIFICAR_FORMULARIO() {
 }
 
 void ABERTURA_SENHA::BTCANCELAR_Click() {
-    trap(QStringLiteral("Q-0561-00002"), QStringLiteral("BtCancelar_Click"), [] { ui::End(QStringLiteral("cancelar")); });
+    proc(QStringLiteral("BTCANCELAR_Click"), [] { ui::End(QStringLiteral("cancelar")); });
 }
 
 void ABERTURA_SENHA::LBLMUSUARIO_Click() {
-    trap(QStringLiteral("Q-0561-00005"), QStringLiteral("LBLMUSUARIO_Click"), [this] {
+    proc(QStringLiteral("LBLMUSUARIO_Click"), [this] {
         static const QStringList ciclo{QStringLiteral("USUARIO"), QStringLiteral("GERENTE"), QStringLiteral("GESTOR"),
                                        QStringLiteral("VANTORIS")};
         const int i = ciclo.indexOf(LBLMUSUARIO->Caption());
@@ -151,12 +157,11 @@ void ABERTURA_SENHA::LBLMUSUARIO_Click() {
 }
 
 void ABERTURA_SENHA::LBLMSENHA_Click() {
-    trap(QStringLiteral("Q-0561-00004"), QStringLiteral("TXTSENHA_KeyPress"),
-         [this] { LBLMUSUARIO->setCaption(QStringLiteral("USUARIO")); });
+    proc(QStringLiteral("LBLMSENHA_Click"), [this] { LBLMUSUARIO->setCaption(QStringLiteral("USUARIO")); });
 }
 
 void ABERTURA_SENHA::TXTUSUARIO_KeyPress(int& key) {
-    trap(QStringLiteral("Q-0561-00007"), QStringLiteral("TXTUSUARIO_KeyPress"), [&] {
+    proc(QStringLiteral("TXTUSUARIO_KeyPress"), [&] {
         if (key == 13) {
             key = 0;
             if (!TXTUSUARIO->Text().isEmpty()) TXTSENHA->setFocus();
@@ -167,7 +172,7 @@ void ABERTURA_SENHA::TXTUSUARIO_KeyPress(int& key) {
 }
 
 void ABERTURA_SENHA::TXTSENHA_KeyPress(int& key) {
-    trap(QStringLiteral("Q-0561-00006"), QStringLiteral("TXTSENHA_KeyPress "), [&] {
+    proc(QStringLiteral("TXTSENHA_KeyPress"), [&] {
         if (key == ',' || key == '.') key = 0;
         else if (key == 13) {
             key = 0;
@@ -182,7 +187,7 @@ void ABERTURA_SENHA::recusar() {
 }
 
 void ABERTURA_SENHA::BtOK_Click() {
-    trap(QStringLiteral("Q-0561-00003"), QStringLiteral("BTOK_Click"), [this] {
+    proc(QStringLiteral("BtOK_Click"), [this] {
         if (TXTUSUARIO->Text().isEmpty()) {
             ui::MsgBox(QStringLiteral("POR FAVOR INFORME O USUARIO DE ACESSO AO SISTEMA VANTORIS"));
             return;
@@ -315,7 +320,7 @@ void ABERTURA_SENHA::iniciarAtualizacao() {
 }
 
 void ABERTURA_SENHA::GRAVAR_VANTORIS18_MODULO_ATVERSAO_AD() {
-    trap(QStringLiteral("Q-0561-00010"), QStringLiteral("GRAVAR_VANTORIS18_MODULO_ATVERSAO_AD"), [this] {
+    proc(QStringLiteral("GRAVAR_VANTORIS18_MODULO_ATVERSAO_AD"), [this] {
         const QDateTime agora = ui::Now();
         QVariant rev = labelValue(LBLREVISION);
         if (!rev.isNull()) rev = rev.toString().toInt() - 1;

@@ -2,6 +2,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+#include <functional>
+
 // The sign-in dialog: the program's first window. On "OK" it checks user and
 // password, the workstation, the module version, the access log and the password's
 // age, then closes itself and shows the main window modally.
@@ -54,6 +56,8 @@ public:
     static const QString kFormLiberacao;   // "SIS_FRMRCFI_LOG"
 
 private:
+    // Runs a procedure in its trap, under the code the folder's catalogue gives it.
+    void proc(const QString& procedure, const std::function<void()>& fn);
     void IDENTIFICAR_FORMULARIO();
     void GRAVAR_VANTORIS18_MODULO_ATVERSAO_AD();
     void iniciarAtualizacao();

@@ -3,7 +3,7 @@
 #include "common/LoginContext.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
-#include "panels/viewer/HandOver.h"
+#include "app/SIS_FRMATUALIZA_SENHA.h"
 #include "platform/Ui.h"
 
 #include <QLabel>
@@ -41,29 +41,38 @@ FormFrame::Control inGrid(FormFrame::Kind kind, const QString& name, const QStri
 } // namespace
 
 const QList<MORVAN_FRMFORMULARIO::Entry>& MORVAN_FRMFORMULARIO::entries() {
+    using namespace screens;
     static const QList<Entry> list = {
-        {"BTNOTAFISCAL", "&Detalhe Documento Fiscal", "", "FISCAL_FRMDETALHE_DOCFISCAL", "Pesquisa de documentos fiscais", false},
-        {"BTCTEPROPRIO", "Detalhe CTe Proprio", "CONSULTA O CTe DE EMISSÃO PROPRIA PELO NUMERO DA NFe", "FISCAL_FRMCTe_PROPRIO_DETALHE",
-         "Consulta do CTe próprio", false},
-        {"BTCCE", "Detalhe CCe", "CONSULTA A NFe DE SAIDA E SUA CARTA DE CORREÇÃO PELO NUMERO", "FISCAL_FRMCCe_DETALHE",
-         "Consulta da carta de correção", false},
-        {"BTOS", "&Detalhe", "PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO", "ZIVEZUVA_FRMORDEMSERVIÇO", "Detalhe da ordem de serviço", false},
-        {"BTOSPRE", "Prnf/RMX", "", "VIZOR_FRMPSS_RMX_DETALHE", "Consulta do protocolo RMX", false},
-        {"BTPDTEFISCAL", "&Gerencia Fiscal", "PERMITE ACESSO AO RELATORIO GERENCIAL DO ARQUIVOS  FISCAL DE SERVIÇO", "VIZOR_FRMGERENCIAFISCAL", "Gerência fiscal", false},
-        {"BTRELATORIOSERV", "Re&latorios Vizor", "", "VIZOR_FRMRELATORIOS", "Relatórios de pendências fiscais", false},
-        {"BTSOLCPRA", "&Solicitação de Compra", "SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS INDICADOS NA SOLICITAÇÃO", "COMPRA_FRMSOLICITACOMPRA", "Solicitações de compra", false},
-        {"BTATUALIZAR_SHA", "&ATUALIZAR SENHA", "PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS", "SIS_FRMATUALIZA_SENHA", "Troca de senha", false},
-        {"BTVELDO_SERV", "Tessirondo Serviço", "PROTOCOLO DE RECEBIMENTO", "MORVAN_FRMVELDO_ORDEMSERVICO", "Controle de qualidade de ordens de serviço", false},
-        {"BTVELDO_COM", "Tessirondo Comercio", "PROTOCOLO DE RECEBIMENTO", "MORVAN_FRMVELDO_VENDA", "Controle de qualidade de mercadorias", false},
-        {"BTLAUDOTECNICO", "Laudo Tecnico", "PERMITI ACESSO AOS LAUDOS TECNICOS DO SISTEMA", "ZIVEZUVA_FRMLAUDO_TECNICO", "Laudo técnico", false},
-        {"BTSERIE", "&ESTOQUE", "", "ESTOQUE_FRMCSTA_RELESTOQUE", "Consulta do razão de estoque", false},
-        {"BTRELVELDO", "Relatorios VELDO", "", nullptr, "Relatórios VELDO", true},
-        {"BTRMX_EMB", "RMX", "", nullptr, "Expedição RMX", true},
-        {"BTDETPROD", "Ficha de Entrada", "PERMITI LANCAR A FICHA DE ENTRADA DO PRODUTO ", nullptr, "Ficha de entrada", true},
-        {"BTRCSTAAF", "Consultas A.Falha", "", nullptr, "Consultas de análise de falha", true},
-        {"BTRME", "RME", "", nullptr, nullptr, false},
-        {"BTRMR", "RMR", "PROTOCOLO DE RECEBIMENTO", nullptr, nullptr, false},
-        {"BTANALISE", "Analise Falha", "PROTOCOLO DE RECEBIMENTO", nullptr, nullptr, false},
+        // The search always opens empty, in its start state.
+        {"BTNOTAFISCAL", "&Detalhe Documento Fiscal", "", entry(DocumentSearch{.state = QStringLiteral("INICIAR")}),
+         "Pesquisa de documentos fiscais", false},
+        // The two viewers take their own title as the caller: each starts on its own search.
+        {"BTCTEPROPRIO", "Detalhe CTe Proprio", "CONSULTA O CTe DE EMISSÃO PROPRIA PELO NUMERO DA NFe",
+         entry(OwnCteViewer{.caller = QStringLiteral("DETALHE CTe PROPRIO")}), "Consulta do CTe próprio", false},
+        {"BTCCE", "Detalhe CCe", "CONSULTA A NFe DE SAIDA E SUA CARTA DE CORREÇÃO PELO NUMERO",
+         entry(CorrectionLetterViewer{.caller = QStringLiteral("DETALHE CCe")}), "Consulta da carta de correção", false},
+        {"BTOS", "&Detalhe", "PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO", entry<OrderDetail>(), "Detalhe da ordem de serviço", false},
+        {"BTOSPRE", "Prnf/RMX", "", entry<ExpeditionDetail>(), "Consulta do protocolo RMX", false},
+        {"BTPDTEFISCAL", "&Gerencia Fiscal", "PERMITE ACESSO AO RELATORIO GERENCIAL DO ARQUIVOS  FISCAL DE SERVIÇO", entry<FiscalConsole>(),
+         "Gerência fiscal", false},
+        {"BTRELATORIOSERV", "Re&latorios Vizor", "", entry<ReportsConsole>(), "Relatórios de pendências fiscais", false},
+        // The request screen's steps are filed under the main window's context, as its menu opens it.
+        {"BTSOLCPRA", "&Solicitação de Compra", "SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS INDICADOS NA SOLICITAÇÃO",
+         entry(PurchaseRequest{.caller = QStringLiteral("VELDO")}), "Solicitações de compra", false},
+        {"BTATUALIZAR_SHA", "&ATUALIZAR SENHA", "PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS", own<SIS_FRMATUALIZA_SENHA>(),
+         "Troca de senha", false},
+        {"BTVELDO_SERV", "Tessirondo Serviço", "PROTOCOLO DE RECEBIMENTO", entry(ServiceOrderReceipt{.caller = QStringLiteral("TESSIRONDO")}),
+         "Controle de qualidade de ordens de serviço", false},
+        {"BTVELDO_COM", "Tessirondo Comercio", "PROTOCOLO DE RECEBIMENTO", entry<GoodsReceipt>(), "Controle de qualidade de mercadorias", false},
+        {"BTLAUDOTECNICO", "Laudo Tecnico", "PERMITI ACESSO AOS LAUDOS TECNICOS DO SISTEMA", entry<TechnicalReport>(), "Laudo técnico", false},
+        {"BTSERIE", "&ESTOQUE", "", entry<StockLedger>(), "Consulta do razão de estoque", false},
+        {"BTRELVELDO", "Relatorios VELDO", "", {}, "Relatórios VELDO", true},
+        {"BTRMX_EMB", "RMX", "", {}, "Expedição RMX", true},
+        {"BTDETPROD", "Ficha de Entrada", "PERMITI LANCAR A FICHA DE ENTRADA DO PRODUTO ", {}, "Ficha de entrada", true},
+        {"BTRCSTAAF", "Consultas A.Falha", "", {}, "Consultas de análise de falha", true},
+        {"BTRME", "RME", "", {}, nullptr, false},
+        {"BTRMR", "RMR", "PROTOCOLO DE RECEBIMENTO", {}, nullptr, false},
+        {"BTANALISE", "Analise Falha", "PROTOCOLO DE RECEBIMENTO", {}, nullptr, false},
     };
     return list;
 }
@@ -85,8 +94,9 @@ MORVAN_FRMFORMULARIO::MORVAN_FRMFORMULARIO()
         m_buttons.insert(name, b);
         if (name != QLatin1String("BTANALISE")) b->Click = [this, name] { click(name); };   // "Analise Falha" has no action
     }
-    // One state: every button of the panel and Sair.
+    // One state: every button of the panel and Sair, each resting where the program lacks its screen.
     setStates({{QStringLiteral("INICIAR"), {}, {}, {}, QString()}});
+    setStateWork({{QStringLiteral("INICIAR"), [this] { offer(); }}});
 }
 
 ui::CommandButton* MORVAN_FRMFORMULARIO::button(const QString& name) const { return m_buttons.value(name); }
@@ -103,14 +113,12 @@ void MORVAN_FRMFORMULARIO::INICIAR_TELA() {
     proc(QStringLiteral("INICIAR_TELA"), [this] { MOSTRAR_OBJETOS(); });
 }
 
-// Buttons stay visible; one whose screen this program does not hold rests, its tip saying where it belongs.
-void MORVAN_FRMFORMULARIO::MOSTRAR_OBJETOS() {
-    FormFrame::MOSTRAR_OBJETOS();
+void MORVAN_FRMFORMULARIO::offer() {
     for (const Entry& e : entries()) {
         ui::CommandButton* b = m_buttons.value(QString::fromLatin1(e.button));
         if (e.otherModule) {
             ui::rest(b, ui::otherModule(QString::fromUtf8(e.area).toUpper()));
-        } else if (e.target && !ui::Forms::hasFactory(QString::fromUtf8(e.target))) {
+        } else if (e.target.available && !e.target.available()) {
             ui::rest(b, ui::kNotYetAvailable);
         } else {
             b->setEnabled(true);
@@ -130,31 +138,18 @@ void MORVAN_FRMFORMULARIO::click(const QString& name) {
     if (!entry) return;
     proc(name, [this, entry, name] {
         if (entry->otherModule) return;   // never reached: the button rests
-        const QString target = entry->target ? QString::fromUtf8(entry->target) : QString();
-        if (!target.isEmpty() && !ui::Forms::hasFactory(target)) return;
-        if (target.isEmpty()) {   // "RME" and "RMR" only close the launcher
+        const screens::Entry& target = entry->target;
+        if (!target.open) {   // "RME" and "RMR" only close the launcher
             Hide();
             return;
         }
-        viewer::HandOver h;
+        if (!target.available()) return;
         if (name == QLatin1String("BTATUALIZAR_SHA")) {
             // The password form ends the program without passing through the main window's exit.
             FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), login::context().userCode);
         } else if (name == QLatin1String("BTVELDO_SERV")) {
             g::TELAABERTA = QStringLiteral("NAO");
-            h.caller = QStringLiteral("TESSIRONDO");
-        } else if (name == QLatin1String("BTNOTAFISCAL")) {
-            // The search always opens empty, in its start state.
-            h.state = QStringLiteral("INICIAR");
-        } else if (name == QLatin1String("BTCTEPROPRIO")) {
-            // Its own title as the caller: the viewer starts on its own search.
-            h.caller = QStringLiteral("DETALHE CTe PROPRIO");
-        } else if (name == QLatin1String("BTCCE")) {
-            h.caller = QStringLiteral("DETALHE CCe");
-        } else if (name == QLatin1String("BTSOLCPRA")) {
-            // The request screen's steps are filed under the main window's context, as its menu opens it.
-            h.caller = QStringLiteral("VELDO");
         }
-        viewer::openInPlaceOf(this, target, h);
+        target.open(this);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Frame.h"
+#include "common/Screens.h"
 
 #include <QList>
 
@@ -15,7 +16,7 @@ public:
         const char* button;
         const char* caption;
         const char* tip;
-        const char* target;       // form name; nullptr for a button that only closes
+        screens::Entry target;    // the screen on its key; none for a button that only closes
         const char* area;         // where the target screen belongs
         bool otherModule;         // a screen of another module of the product
     };
@@ -25,11 +26,12 @@ public:
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void MOSTRAR_OBJETOS() override;
     void BtSair_Click() override;
     // The click of one of the panel's buttons.
     void click(const QString& buttonName);
 
 private:
+    // Buttons stay visible; one whose screen this program does not hold rests, its tip saying where it belongs.
+    void offer();
     QHash<QString, ui::CommandButton*> m_buttons;
 };

@@ -35,7 +35,7 @@ Own& handTo(qint64 nrDf) {
     viewer::HandOver h;
     h.caller = QStringLiteral("DETALHE NFe-NFCe PROPRIA");
     h.keys.insert(QStringLiteral("LBLNR_DF"), QString::number(nrDf));
-    return *static_cast<Own*>(viewer::handOver(QStringLiteral("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"), h));
+    return *static_cast<Own*>(viewer::registry::handOver(QStringLiteral("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"), h));
 }
 
 // The two large documents in turn, across runs too: a viewer handed the key it shows already

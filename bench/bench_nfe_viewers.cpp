@@ -48,7 +48,7 @@ int opened(const char* screen, const char* context, const QMap<QString, QString>
     viewer::HandOver h;
     h.caller = QString::fromLatin1(context);
     h.keys = keys;
-    ui::Form* f = viewer::handOver(QString::fromLatin1(screen), h);
+    ui::Form* f = viewer::registry::handOver(QString::fromLatin1(screen), h);
     // The loop turn the program takes after the opener's handler: the screen shows what it
     // posted, and no event is left over for the next opening to wade through.
     QApplication::processEvents();

@@ -40,7 +40,7 @@ Viewer& handTo(const char* form, const char* context, const char* label, qint64 
     viewer::HandOver h;
     h.caller = QString::fromLatin1(context);
     h.keys.insert(QString::fromLatin1(label), QString::number(key));
-    return *static_cast<Viewer*>(viewer::handOver(QString::fromLatin1(form), h));
+    return *static_cast<Viewer*>(viewer::registry::handOver(QString::fromLatin1(form), h));
 }
 
 // Each repetition goes on where the last one stopped: a viewer handed the key it shows already

@@ -54,14 +54,7 @@ const QHash<QString, FormFrame::TrapCode>& FormFrame::catalogued() const {
     const QMetaObject* type = metaObject();
     if (m_catalogueClass != type) {
         m_catalogueClass = type;
-        m_catalogueForm.clear();
-        for (const QMetaObject* m = type; m && m != &FormFrame::staticMetaObject; m = m->superClass()) {
-            const QString form = QString::fromLatin1(m->className()).section(QLatin1String("::"), -1);
-            if (!trapcodes::of(form).isEmpty()) {
-                m_catalogueForm = form;
-                break;
-            }
-        }
+        m_catalogueForm = trapcodes::formOf(type);
     }
     return trapcodes::of(m_catalogueForm);
 }
@@ -82,6 +75,12 @@ QHash<QString, FormFrame::TrapCode> FormFrame::trapCodes() const {
 void FormFrame::proc(const QString& procedure, const std::function<void()>& fn) {
     const TrapCode t = trapCode(procedure);
     trap(t.code, t.name, fn);
+}
+
+void hostProc(ui::Form& host, const QString& procedure, const std::function<void()>& fn) {
+    const auto* frame = qobject_cast<const FormFrame*>(&host);
+    const FormFrame::TrapCode t = frame ? frame->trapCode(procedure) : trapcodes::code(host.metaObject(), procedure);
+    host.trap(t.code, t.name, fn);
 }
 
 void FormFrame::Form_Load() {

@@ -315,6 +315,11 @@ private:
     QLayout* layoutNamed(const QString& name) const;
 };
 
+// A procedure several screens share (a panel's, a shared grid's) runs in the trap of the screen
+// it serves, under the code that screen gives it: a framed screen's own or its form's catalogue
+// row, another window's catalogue row.
+void hostProc(ui::Form& host, const QString& procedure, const std::function<void()>& fn);
+
 // A control-list row's name that fills the screen's member of the same name and wires the
 // events named after it to the screen's handlers; _OF for a list made outside the screen, of
 // the screen it is given.

@@ -1,6 +1,7 @@
 #include "common/HandOver.h"
 #include "common/Frame.h"
 #include "common/Globals.h"
+#include "common/Screens.h"
 
 namespace viewer {
 
@@ -14,6 +15,10 @@ HandOver& current() {
 } // namespace
 
 const HandOver& arriving() { return current(); }
+
+namespace registry {
+
+bool holds(const QString& form) { return ui::Forms::hasFactory(form); }
 
 ui::Form* handOver(const QString& form, const HandOver& h) {
     if (!h.caller.isEmpty()) g::CONTEXTO_CHAMADOR = h.caller;
@@ -40,24 +45,14 @@ ui::Form* open(const QString& form, const HandOver& h, int modal) {
     return f;
 }
 
-ui::Form* openInPlaceOf(ui::Form* opener, const QString& form, const HandOver& h, int modal) {
-    ui::Form* f = handOver(form, h);
-    opener->Hide();
-    if (f) f->Show(modal);
-    return f;
-}
-
 ui::Form* show(const QString& form, int modal) {
     ui::Form* f = ui::Forms::byName(form);
     if (f) f->Show(modal);
     return f;
 }
 
-void progress(const QString& text, int value) {
-    HandOver h;
-    h.progressText = text;
-    h.progressValue = value;
-    handOver(QStringLiteral("MORVAN_FRMPROGRESSBAR"), h);
-}
+} // namespace registry
+
+void progress(const QString& text, int value) { screens::handOver(screens::Progress{text, value}); }
 
 } // namespace viewer

@@ -33,24 +33,28 @@ public:
     virtual void takeHandOver(const HandOver& h) = 0;
 };
 
-// The screen by its registered name with the hand-over given (the caller context set first:
-// touching a screen loads it, and its start-up reads it); nullptr when the program has none.
+// The waiting window of a long step handed the text and position (0 to 100). The window is the
+// application's, above every folder that shows it: it is reached on its key (screens::Progress);
+// a program without it shows none.
+void progress(const QString& text, int value);
+
+// The registry's own calls, by the name a screen is registered under. The typed calls go
+// through them (below on the screen's class, common/Screens.h on a key); no screen opens
+// another by a name.
+namespace registry {
+// The program has a screen registered under the name.
+bool holds(const QString& form);
+// The screen with the hand-over given (the caller context set first: touching a screen loads
+// it, and its start-up reads it); nullptr when the program has none.
 ui::Form* handOver(const QString& form, const HandOver& h = {});
 // The same, then shown.
 ui::Form* open(const QString& form, const HandOver& h = {}, int modal = ui::Form::vbModal);
-// The same in the place of its opener, which hides for it: the opener stays on screen while the
-// screen loads, so whatever the load says stands over the window the user acted in, and goes
-// only when the screen is ready to show.
-ui::Form* openInPlaceOf(ui::Form* opener, const QString& form, const HandOver& h = {}, int modal = ui::Form::vbModal);
-// The screen by its registered name shown as it stands, nothing handed over.
+// The screen shown as it stands, nothing handed over.
 ui::Form* show(const QString& form, int modal);
-// The waiting window of a long step (MORVAN_FRMPROGRESSBAR) handed the text and position. The
-// window is the application's, above every folder that shows it, so it is reached by its
-// registered name; a program without it shows none.
-void progress(const QString& text, int value);
+} // namespace registry
 
-// The same calls on the screen's class, for a screen of the opener's own folder (or one below
-// it): the registry is still asked by the class's registered name, so a stand-in put under that
+// The calls on the screen's class, for a screen of the opener's own folder (or one below it):
+// the registry is still asked by the class's registered name, so a stand-in put under that
 // name in its place opens instead.
 template <class F>
 QString formName() {
@@ -59,17 +63,23 @@ QString formName() {
 }
 // The screen of class F is in this program.
 template <class F>
-bool registered() { return ui::Forms::hasFactory(formName<F>()); }
+bool registered() { return registry::holds(formName<F>()); }
 template <class F>
-ui::Form* handOver(const HandOver& h = {}) { return handOver(formName<F>(), h); }
+ui::Form* handOver(const HandOver& h = {}) { return registry::handOver(formName<F>(), h); }
 template <class F>
-ui::Form* open(const HandOver& h = {}, int modal = ui::Form::vbModal) { return open(formName<F>(), h, modal); }
+ui::Form* open(const HandOver& h = {}, int modal = ui::Form::vbModal) { return registry::open(formName<F>(), h, modal); }
+// The same in the place of its opener, which hides for it: the opener stays on screen while the
+// screen loads, so whatever the load says stands over the window the user acted in, and goes
+// only when the screen is ready to show.
 template <class F>
 ui::Form* openInPlaceOf(ui::Form* opener, const HandOver& h = {}, int modal = ui::Form::vbModal) {
-    return openInPlaceOf(opener, formName<F>(), h, modal);
+    ui::Form* f = handOver<F>(h);
+    opener->Hide();
+    if (f) f->Show(modal);
+    return f;
 }
 // The screen of class F shown as it stands, nothing handed over; nullptr when the program has none.
 template <class F>
-ui::Form* show(int modal = ui::Form::vbModal) { return show(formName<F>(), modal); }
+ui::Form* show(int modal = ui::Form::vbModal) { return registry::show(formName<F>(), modal); }
 
 } // namespace viewer

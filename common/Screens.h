@@ -38,6 +38,66 @@ struct SessionRelease {
     QString machine;   // cMS
 };
 
+// The screens of the main window's menu and buttons and of the launcher, each acting for the
+// caller context given (empty: the context as it stands) where it reads one.
+// The service-order receipt workstation.
+struct ServiceOrderReceipt {
+    QString caller;
+};
+// The goods receipt workstation.
+struct GoodsReceipt {};
+// The failure analysis.
+struct FailureAnalysis {
+    QString caller;
+};
+// The receipt protocol (RMR).
+struct ReceiptProtocol {};
+// The dispatch protocol (RME), in the department its caller context names.
+struct DispatchProtocol {
+    QString caller;
+};
+// The expedition protocol (RMX).
+struct ExpeditionProtocol {
+    QString caller;
+};
+// The purchase request.
+struct PurchaseRequest {
+    QString caller;
+};
+// The direct purchase order.
+struct PurchaseOrder {
+    QString caller;
+};
+// The pre-invoice query.
+struct PreInvoiceQuery {};
+// The fiscal document search, started afresh in the state given (empty: as it stands).
+struct DocumentSearch {
+    QString state;
+};
+// The own CT-e viewer and the correction-letter viewer, on their own search.
+struct OwnCteViewer {
+    QString caller;
+};
+struct CorrectionLetterViewer {
+    QString caller;
+};
+// The stock ledger query.
+struct StockLedger {};
+// The technical report.
+struct TechnicalReport {};
+// The desk tools: the HR desk, the mail, the tasks, the support console, the address book, the calculator.
+struct HrDesk {};
+struct Mail {};
+struct Tasks {};
+struct SupportConsole {};
+struct AddressBook {};
+struct Calculator {};
+// A long step's waiting window, handed its text and the bar's position (0 to 100).
+struct Progress {
+    QString text;
+    int value = 0;
+};
+
 // ---- the calls ----
 
 // What a folder provides for a key: the screen (its registered name, read from its class),
@@ -55,9 +115,23 @@ Provider<Key>& provider() {
     return p;
 }
 
+// What a key hands over of itself: the caller context, the start state and the waiting text
+// and position, where it has them.
+template <class Key>
+viewer::HandOver handedOver(const Key& k) {
+    viewer::HandOver h;
+    if constexpr (requires { k.caller; }) h.caller = k.caller;
+    if constexpr (requires { k.state; }) h.state = k.state;
+    if constexpr (requires { k.text; k.value; }) {
+        h.progressText = k.text;
+        h.progressValue = k.value;
+    }
+    return h;
+}
+
 // The folder holding screen F provides it for Key.
 template <class Key, class F>
-bool provide(std::function<viewer::HandOver(const Key&)> handOver = [](const Key&) { return viewer::HandOver(); }) {
+bool provide(std::function<viewer::HandOver(const Key&)> handOver = &handedOver<Key>) {
     provider<Key>() = {viewer::formName<F>(), std::move(handOver), {}};
     return true;
 }
@@ -65,7 +139,7 @@ bool provide(std::function<viewer::HandOver(const Key&)> handOver = [](const Key
 // screen's name takes nothing).
 template <class Key, class F>
 bool provide(std::function<void(F&, const Key&)> take) {
-    provider<Key>() = {viewer::formName<F>(), [](const Key&) { return viewer::HandOver(); }, [take](ui::Form& f, const Key& k) {
+    provider<Key>() = {viewer::formName<F>(), &handedOver<Key>, [take](ui::Form& f, const Key& k) {
                            if (auto* screen = qobject_cast<F*>(&f)) take(*screen, k);
                        }};
     return true;
@@ -75,7 +149,7 @@ bool provide(std::function<void(F&, const Key&)> take) {
 template <class Key>
 bool available() {
     const Provider<Key>& p = provider<Key>();
-    return !p.form.isEmpty() && ui::Forms::hasFactory(p.form);
+    return !p.form.isEmpty() && viewer::registry::holds(p.form);
 }
 
 // The screen for the key, loaded and handed it, not shown; nullptr when the program has none.
@@ -83,7 +157,7 @@ template <class Key>
 ui::Form* handOver(const Key& key) {
     const Provider<Key>& p = provider<Key>();
     if (p.form.isEmpty()) return nullptr;
-    ui::Form* f = viewer::handOver(p.form, p.handOver(key));
+    ui::Form* f = viewer::registry::handOver(p.form, p.handOver(key));
     if (f && p.take) p.take(*f, key);
     return f;
 }
@@ -94,6 +168,38 @@ ui::Form* open(const Key& key, int modal = ui::Form::vbModal) {
     ui::Form* f = handOver(key);
     if (f) f->Show(modal);
     return f;
+}
+
+// The same in the place of its opener, which hides for it once the screen has loaded (whatever
+// the load says stands over the window the user acted in).
+template <class Key>
+ui::Form* openInPlaceOf(ui::Form* opener, const Key& key, int modal = ui::Form::vbModal) {
+    ui::Form* f = handOver(key);
+    opener->Hide();
+    if (f) f->Show(modal);
+    return f;
+}
+
+// A screen as a menu's or a launcher's table holds an entry: whether the program has it, and
+// its opening, in the place of the opener given or (nullptr) over it. The key is fixed with
+// the entry, so the table names the screen by its key and what it hands over.
+struct Entry {
+    std::function<bool()> available;
+    std::function<ui::Form*(ui::Form* inPlaceOf)> open;
+    QString form;   // the registered name, as the registry shows it (for a test's look at what opened)
+};
+template <class Key>
+Entry entry(Key key = {}) {
+    return {&available<Key>,
+            [key](ui::Form* opener) { return opener ? openInPlaceOf(opener, key) : open(key); },
+            provider<Key>().form};
+}
+// An entry of a screen of the opener's own folder, by its class.
+template <class F>
+Entry own(viewer::HandOver h = {}) {
+    return {&viewer::registered<F>,
+            [h](ui::Form* opener) { return opener ? viewer::openInPlaceOf<F>(opener, h) : viewer::open<F>(h); },
+            viewer::formName<F>()};
 }
 
 } // namespace screens

@@ -1,5 +1,7 @@
 #include "common/TrapCodes.h"
 
+#include <QMetaObject>
+
 #include <utility>
 
 namespace trapcodes {
@@ -91,6 +93,20 @@ const QHash<QString, Code>& of(const QString& form) {
     const Catalogue& c = ready();
     const auto it = c.forms.constFind(form);
     return it == c.forms.constEnd() ? none : *it;
+}
+
+QString formOf(const QMetaObject* type) {
+    for (const QMetaObject* m = type; m; m = m->superClass()) {
+        const QString form = QString::fromLatin1(m->className()).section(QLatin1String("::"), -1);
+        if (!of(form).isEmpty()) return form;
+    }
+    return QString();
+}
+
+Code code(const QMetaObject* type, const QString& procedure) {
+    const QHash<QString, Code>& listed = of(formOf(type));
+    const auto it = listed.constFind(procedure);
+    return it == listed.constEnd() ? Code{QString(), procedure} : *it;
 }
 
 const QList<Row>& rows() { return ready().rows; }

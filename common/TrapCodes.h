@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+struct QMetaObject;
+
 // The error codes of the screens' handlers, kept as data: every screen folder holds a
 // TrapCodes.tsv beside its screens, one row a handler, that the build puts into the folder's
 // library as text; the catalogue reads them all once. A screen's frame finds its form's rows
@@ -38,6 +40,14 @@ bool addTable(const char* file, const char* text);
 
 // A form's codes by procedure; empty for a form without rows.
 const QHash<QString, Code>& of(const QString& form);
+
+// The form whose rows a screen of this class takes: its class's, or the nearest class's above it
+// that has rows (a screen made from another keeps its codes); empty when none has.
+QString formOf(const QMetaObject* type);
+// The code and recorded name a screen of this class traps a procedure under: its form's row,
+// else no code under the procedure's own name (for a screen not on the frame, which has no
+// codes of its own besides).
+Code code(const QMetaObject* type, const QString& procedure);
 
 // Every row of every table added, and what was refused: the faults of reading, and a procedure
 // a form names twice (the first row holds).

@@ -378,7 +378,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::openViewer(const Dispatch& d) {
         stayOnSearch(QStringLiteral("NÃO EXISTE TELA DE DETALHE PARA A DIREÇÃO DESTE DOCUMENTO FISCAL - POR FAVOR VERIFIQUE O TIPO DE DOCUMENTO"));
         return;
     }
-    if (!ui::Forms::hasFactory(target->name)) {
+    if (!target->registered()) {
         stayOnSearch(ui::kNotYetAvailable + QStringLiteral(" - ") + target->name);
         return;
     }

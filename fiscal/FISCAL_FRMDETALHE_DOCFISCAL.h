@@ -27,10 +27,11 @@ public:
     struct Viewer {
         QString name;
         ui::Form* (*open)(ui::Form* opener, const viewer::HandOver& h, int modal) = nullptr;
+        bool (*registered)() = nullptr;
     };
     template <class F>
     static Viewer viewerOf() {
-        return {viewer::formName<F>(), &viewer::openInPlaceOf<F>};
+        return {viewer::formName<F>(), &viewer::openInPlaceOf<F>, &viewer::registered<F>};
     }
     // One detail state: the caller context written, the viewer (by direction for own NF-e)
     // and the key labels the viewer reads.

@@ -49,6 +49,7 @@ viewer::Member screenMember() {
                {"BTEMITENTE_Click", "T-0680-000048"}, {"CARREGAR_GRIDESPECIEVOL", "D149102"}, {"CARREGAR_GRIDMAODEOBRA", "Y243065"},
                {"CARREGAR_GRIDPEDIDO_INSUMO", "Y243065"}, {"CARREGAR_GRIDRefDF", "T-0068-00827"},
                {"CARREGAR_GRIDFISCAL_ARQSF", "T-0759-00070"}};
+    m.trapNames = {{"CARREGAR_GRIDRefDF", "CARREGAR_GRIDRefDF "}};
     return m;
 }
 

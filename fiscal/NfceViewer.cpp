@@ -522,7 +522,7 @@ void NfceViewer::BTDETALHAR_Click() {
     proc(QStringLiteral("BTDETALHAR_Click"), [this] {
         if (cap(QStringLiteral("LBLIDpRNF")).isEmpty()) return;
         // The annex knows no item of this context and opens empty.
-        openWith(viewer::formName<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS>(), QStringLiteral("NFe-DETALHE"), {});
+        openWith<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS>(QStringLiteral("NFe-DETALHE"), {});
     });
 }
 

@@ -1,4 +1,5 @@
 #include "fiscal/NfeGoodsGrids.h"
+#include "common/Frame.h"
 #include "common/ItemGridLayouts.h"
 #include "common/ItemGridLoaders.h"
 #include "common/step/Parse.h"
@@ -196,7 +197,7 @@ void AJUSTAR_GRIDFISCAL(ui::Form* host) {
 
 gridtable::Load CARREGAR_GRIDFISCAL_ARQSF(ui::Form* host, std::optional<qint64> nrFiscal, bool outgoing) {
     gridtable::Load out;
-    host->trap(QStringLiteral("T-0759-00070"), QStringLiteral("CARREGAR_GRIDFISCAL_ARQSF"), [&] {
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDFISCAL_ARQSF"), [&] {
         AJUSTAR_GRIDFISCAL(host);
         ui::FlexGrid* g = gridtable::gridOf(host, kGrid);
         g->setEnabled_(false);
@@ -251,7 +252,7 @@ void AJUSTAR_GRIDESPECIEVOL(ui::Form* host, int packaging) {
 
 gridtable::Load CARREGAR_GRIDESPECIEVOL(ui::Form* host, const Keys& k) {
     gridtable::Load out;
-    host->trap(QStringLiteral("D149102"), QStringLiteral("CARREGAR_GRIDESPECIEVOL"), [&] {
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDESPECIEVOL"), [&] {
         AJUSTAR_GRIDESPECIEVOL(host, k.packaging);
         ui::FlexGrid* g = gridtable::gridOf(host, kGrid);
         g->setEnabled_(false);
@@ -317,7 +318,7 @@ void AJUSTAR_GRIDRefDF(ui::Form* host) {
 
 gridtable::Load CARREGAR_GRIDRefDF(ui::Form* host, std::optional<qint64> nrFiscal) {
     gridtable::Load out;
-    host->trap(QStringLiteral("T-0068-00827"), QStringLiteral("CARREGAR_GRIDRefDF "), [&] {
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDRefDF"), [&] {
         AJUSTAR_GRIDRefDF(host);
         const auto nr = nfegrids::key(nrFiscal);
         if (!nr) return;
@@ -459,7 +460,7 @@ gridtable::Columns columns(qint64 t) {
 gridtable::Load CARREGAR_GRIDRELRMR(ui::Form* host, std::optional<qint64> rmr, std::optional<qint64> rmrType) {
     gridtable::Load out;
     bool tell = false;
-    host->trap(QStringLiteral("D-0144-00029"), QStringLiteral("CARREGAR_GRIDRELRMR"), [&] {
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDRELRMR"), [&] {
         if (!rmrType) return;
         const qint64 t = *rmrType;
         ui::FlexGrid* g = gridtable::gridOf(host, kGrid);
@@ -499,8 +500,7 @@ void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host) {
 }
 
 void CARREGAR_GRIDRMRRELDADOS_AQUISICAO(ui::Form* host) {
-    host->trap(QStringLiteral("T-0545-000043"), QStringLiteral("CARREGAR_GRIDRMRRELDADOS_AQUISICAO "),
-               [&] { AJUSTAR_GRIDRELDADOS_SERVICO(host); });
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDRMRRELDADOS_AQUISICAO"), [&] { AJUSTAR_GRIDRELDADOS_SERVICO(host); });
 }
 
 } // namespace receipt
@@ -524,7 +524,7 @@ const gridtable::Columns& columns() {
 }
 
 void AJUSTAR_GRIDRMERC_PEDIDO(ui::Form* host) {
-    host->trap(QStringLiteral("T-0039-00100"), QStringLiteral("AJUSTAR_GRIDRMERC_PEDIDO"), [&] {
+    hostProc(*host, QStringLiteral("AJUSTAR_GRIDRMERC_PEDIDO"), [&] {
         ui::FlexGrid* g = gridtable::gridOf(host, kGrid);
         gridtable::layout(g, columns());
         g->setVisible_(true);
@@ -534,7 +534,7 @@ void AJUSTAR_GRIDRMERC_PEDIDO(ui::Form* host) {
 
 gridtable::Load CARREGAR_GRIDRMERC_PEDIDO(ui::Form* host, std::optional<qint64> rmr) {
     gridtable::Load out;
-    host->trap(QStringLiteral("T-0039-00101"), QStringLiteral("CARREGAR_GRIDRMERC_PEDIDO"), [&] {
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDRMERC_PEDIDO"), [&] {
         AJUSTAR_GRIDRMERC_PEDIDO(host);
         const auto nr = nfegrids::key(rmr);
         if (!nr) return;

@@ -151,9 +151,9 @@ void dropSelection(viewer::RecordScreen* v) {
     v->widget(QStringLiteral("FRAPRODUTOSEL"))->setVisible(false);
 }
 
-void openDetail(viewer::RecordScreen* v, const QString& screen, const QString& context) {
+viewer::HandOver detailHandOver(const viewer::RecordScreen* v, const QString& screen, const QString& context) {
     const callerswitch::Row* row = callerswitch::find(screen, context);
-    v->openWith(screen, context, row ? row->copied : QStringList());
+    return v->handingOver(context, row ? row->copied : QStringList());
 }
 
 } // namespace nfeviewers

@@ -111,12 +111,14 @@ void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid);
 void paintCancelled(viewer::RecordScreen* v);
 // "Anular": the visible selection emptied and its frame hidden; the key stays.
 void dropSelection(viewer::RecordScreen* v);
-// Opens an annex or the party detail, the screen of class F, for the context, handing over the
-// labels its caller switch reads from this viewer.
-void openDetail(viewer::RecordScreen* v, const QString& screen, const QString& context);
+// The context and the labels as the viewer holds them that the caller switch of the screen of
+// this registered name reads for the context (none when no row names it).
+viewer::HandOver detailHandOver(const viewer::RecordScreen* v, const QString& screen, const QString& context);
+// Opens an annex or the party detail, the screen of class F, modally for the context, handing
+// over the labels its caller switch reads from this viewer.
 template <class F>
 void openDetail(viewer::RecordScreen* v, const QString& context) {
-    openDetail(v, viewer::formName<F>(), context);
+    viewer::open<F>(detailHandOver(v, viewer::formName<F>(), context), ui::Form::vbModal);
 }
 
 } // namespace nfeviewers

@@ -1,4 +1,5 @@
 #include "fiscal/NfseGrids.h"
+#include "common/Frame.h"
 #include "fiscal/NfeGridKit.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
@@ -47,7 +48,7 @@ const gridtable::Columns& columns() {
 }
 
 void AJUSTAR_GRIDFAT(ui::Form* host) {
-    host->trap(QStringLiteral("T069020"), QStringLiteral("AJUSTAR_GRIDFAT"), [&] {
+    hostProc(*host, QStringLiteral("AJUSTAR_GRIDFAT"), [&] {
         if (ui::Label* l = countLabel(host)) l->setVisible(false);
         gridtable::layout(gridtable::gridOf(host, kGrid), columns());
     });
@@ -55,7 +56,7 @@ void AJUSTAR_GRIDFAT(ui::Form* host) {
 
 gridtable::Load CARREGAR_GRIDFAT(ui::Form* host, std::optional<qint64> nFat) {
     gridtable::Load out;
-    host->trap(QStringLiteral("T069021"), QStringLiteral("CARREGAR_GRIDFAT"), [&] {
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDFAT"), [&] {
         AJUSTAR_GRIDFAT(host);
         const auto k = nfegrids::key(nFat);
         if (!k) return;

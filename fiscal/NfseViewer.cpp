@@ -50,7 +50,7 @@ const NfseViewer::Profile& NfseViewer::issued() {
         m.codes = {{"Form_Load", "T-0684-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0684-00"}, {"INICIAR_TELA", "T-0684-00"},
                    {"LIMPAR_CAMPOS", "T-0684-00003"}, {"MOSTRAR_BOTOES", "T-0684-00005"}, {"MOSTRAR_OBJETOS", "T-0684-00006"},
                    {"BTCANCELAR_Click", "T-0684-00101"}, {"BtSair_Click", "T-0684-00102"}, {"GRIDDADOS_Click", "T-0684-00012"},
-                   {"MOSTRAR_DADOS", "T-0684-00012"}};
+                   {"MOSTRAR_DADOS", "T-0684-00012"}, {"AJUSTAR_GRIDFAT", "T069020"}, {"CARREGAR_GRIDFAT", "T069021"}};
         m.trapNames = {{"BTCANCELAR_Click", "BtCancelar_Click"}};
         m.rereads = true;
         p.keyLabel = QStringLiteral("LBLPR_NFSe");

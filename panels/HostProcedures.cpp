@@ -23,7 +23,7 @@ RmeLoader rmeSearchLoader(const QString& prc, const QString& pke, const QString&
 }
 
 void BTCSTA_Click(FormFrame& console) {
-    console.trap(QStringLiteral("Q-0078-000113"), QStringLiteral("BTCSTA_Click"), [&] {
+    hostProc(console, QStringLiteral("BTCSTA_Click"), [&] {
         console.setMemberText(QStringLiteral("LBLOUTROFORM"), QStringLiteral("CSTA-VELDO"));
         console.setState(QStringLiteral("INICIAR"));
         console.INICIAR_TELA();
@@ -31,7 +31,7 @@ void BTCSTA_Click(FormFrame& console) {
 }
 
 void CMBSELECAO_Click(FormFrame& console, const QString& procedureName) {
-    console.trap(QStringLiteral("D-0140-00046"), QStringLiteral("CMBSELECAO_Click"), [&] {
+    hostProc(console, QStringLiteral("CMBSELECAO_Click"), [&] {
         if (procedureName.isEmpty()) return;
         console.LBLPRC->setCaption(QString::number(OBTER_PRC(procedureName)));
         console.setState(QStringLiteral("SELECAO"));
@@ -40,7 +40,7 @@ void CMBSELECAO_Click(FormFrame& console, const QString& procedureName) {
 }
 
 void BTPESQUISAR_Click_RME(FormFrame& rme, const QString& idtRme, const std::function<void(RmeLoader)>& runLoader) {
-    rme.trap(QStringLiteral("D-0144-00051"), QStringLiteral("BTPESQUISAR_Click"), [&] {
+    hostProc(rme, QStringLiteral("BTPESQUISAR_Click"), [&] {
         const RmeLoader loader = rmeSearchLoader(rme.LBLPRC->Caption(), rme.LBLPKE->Caption(), idtRme);
         if (loader != RmeLoader::None && runLoader) runLoader(loader);
         if (QWidget* b = rme.findChild<QWidget*>(QStringLiteral("BTPESQUISAR"))) b->setVisible(false);
@@ -49,7 +49,7 @@ void BTPESQUISAR_Click_RME(FormFrame& rme, const QString& idtRme, const std::fun
 
 bool TXTNUMERO_KeyPress_RME(FormFrame& rme, int& key) {
     bool refused = false;
-    rme.trap(QStringLiteral("D-0144-00015"), QStringLiteral("TXTNUMERO_KeyPress"), [&] {
+    hostProc(rme, QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         if ((key >= '0' && key <= '9') || key == 8) return;
         if (key == 13) {
             rme.setState(QStringLiteral("SEL"));
@@ -63,13 +63,13 @@ bool TXTNUMERO_KeyPress_RME(FormFrame& rme, int& key) {
 }
 
 void TXTRMR_KeyPress(FormFrame& console, int& key) {
-    console.trap(QStringLiteral("D-0140-00069"), QStringLiteral("TXTRMR_KeyPress"), [&] {
+    hostProc(console, QStringLiteral("TXTRMR_KeyPress"), [&] {
         if (!((key >= '0' && key <= '9') || key == 8 || key == 13)) key = 0;
     });
 }
 
 void BTEXCEL_Click(FormFrame& console, const ui::FlexGrid& grid, QWidget* BTEXCEL) {
-    console.trap(QStringLiteral("D-0140-00080"), QStringLiteral("BTEXCEL_Click"), [&] {
+    hostProc(console, QStringLiteral("BTEXCEL_Click"), [&] {
         modExportaGridExcel(grid, QStringLiteral("GERENCIADOR FISCAL VIZOR"), QString());
         if (BTEXCEL) BTEXCEL->setVisible(false);
     });

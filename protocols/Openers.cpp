@@ -1,6 +1,8 @@
 // The screens of this folder that other folders open, each on its key.
 #include "common/Screens.h"
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
+#include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
+#include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
 
 namespace {
@@ -11,6 +13,9 @@ const bool provided = screens::provide<screens::ExpeditionDetail, VIZOR_FRMPSS_R
                           viewer::HandOver h;
                           h.caller = QStringLiteral("DETALHAR");
                           return h;
-                      });
+                      }) &&
+                      screens::provide<screens::ReceiptProtocol, VIZOR_FRMPSS_RMR>() &&
+                      screens::provide<screens::DispatchProtocol, VIZOR_FRMPSS_RME>() &&
+                      screens::provide<screens::ExpeditionProtocol, VIZOR_FRMPSS_RMX>();
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "protocols/RmxGrids.h"
+#include "common/Frame.h"
 #include "common/ExitLinks.h"
 #include "common/ItemLineKeys.h"
 #include "common/ItemGridLayouts.h"
@@ -26,6 +27,13 @@ template <class T>
 T trapped(ui::Form* form, const char* code, const char* name, const std::function<T()>& fn) {
     T out;
     ui::runTrapped(form, QString::fromLatin1(code), QString::fromLatin1(name), [&] { out = fn(); });
+    return out;
+}
+// The same under the code the screen's catalogue gives the procedure.
+template <class T>
+T trapped(ui::Form* form, const char* procedure, const std::function<T()>& fn) {
+    T out;
+    hostProc(*form, QString::fromLatin1(procedure), [&] { out = fn(); });
     return out;
 }
 
@@ -268,12 +276,11 @@ QList<qint64> Units::numbers(const QString& column) const {
 // ---- order lines ------------------------------------------------------------------------
 
 void AJUSTAR_GRIDARQPEDIDO_RMX(ui::Form* rmx) {
-    ui::runTrapped(rmx, QStringLiteral("D-0245-00037"), QStringLiteral("AJUSTAR_GRIDARQPEDIDO_RMX"),
-                   [&] { gridtable::layout(gridOf(rmx, "GRIDPEDIDO"), orderLineColumns()); });
+    hostProc(*rmx, QStringLiteral("AJUSTAR_GRIDARQPEDIDO_RMX"), [&] { gridtable::layout(gridOf(rmx, "GRIDPEDIDO"), orderLineColumns()); });
 }
 
 OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx) {
-    return trapped<OrderLines>(rmx, "D-0245-00038", "CARREGAR_GRIDPEDIDO ", [&] {
+    return trapped<OrderLines>(rmx, "CARREGAR_GRIDPEDIDO", [&] {
         OrderLines out;
         AJUSTAR_GRIDARQPEDIDO_RMX(rmx);
         const auto key = keyOf(rmx, "LBLRMX");
@@ -322,7 +329,7 @@ OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx) {
 // ---- unit grids ---------------------------------------------------------------------------
 
 Units CARREGAR_GRIDRELDADOS_SERVICO(ui::Form* rmx) {
-    return trapped<Units>(rmx, "Y-0423-00091", "CARREGAR_GRIDRELDADOS_SERVICO", [&] {
+    return trapped<Units>(rmx, "CARREGAR_GRIDRELDADOS_SERVICO", [&] {
         ui::FlexGrid* grid = gridOf(rmx, "GRIDRELDADOS");
         AJUSTAR_GRID_ITENS(grid, QStringLiteral("AB"), QStringLiteral("RELRMX"));
         // Every join brings at most one row: a unit is one grid row.
@@ -353,7 +360,7 @@ Units CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(ui::Form* rmx) { return loadUnits(rmx
 // ---- invoice items ---------------------------------------------------------------------------
 
 InvoiceItems CARREGAR_GRIDRELDADOS(ui::Form* rmx) {
-    return trapped<InvoiceItems>(rmx, "T068027", "CARREGAR_GRIDRELDADOS", [&] {
+    return trapped<InvoiceItems>(rmx, "CARREGAR_GRIDRELDADOS", [&] {
         InvoiceItems out;
         QStringList sources;
         for (const Summed& s : summed()) sources << QString::fromLatin1(s.source);

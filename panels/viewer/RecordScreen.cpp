@@ -262,11 +262,11 @@ void RecordScreen::takeHandOver(const HandOver& h) {
     Form_Load();
 }
 
-void RecordScreen::openWith(const QString& form, const QString& context, const QStringList& labels) {
+HandOver RecordScreen::handingOver(const QString& context, const QStringList& labels) const {
     HandOver h;
     h.caller = context;
     for (const QString& l : labels) h.keys.insert(l, cap(l));
-    open(form, h, vbModal);
+    return h;
 }
 
 void RecordScreen::buildSearch() {

@@ -130,10 +130,14 @@ public:
     void MOSTRAR_BOTOES() override;
 
     const TabPlan& plan() const { return m_plan; }
-    // Opens a screen modally handing over the caller context and these labels as they stand.
-    // The screen comes by name: the NF-e detail screens' caller switch keys its rows (which
-    // labels an opener hands over) by the screen's registered name.
-    void openWith(const QString& form, const QString& context, const QStringList& labels);
+    // Opens the screen of class F modally handing over the caller context and these labels as
+    // they stand.
+    template <class F>
+    void openWith(const QString& context, const QStringList& labels) {
+        viewer::open<F>(handingOver(context, labels), vbModal);
+    }
+    // The caller context and these labels as they stand, as a hand-over.
+    HandOver handingOver(const QString& context, const QStringList& labels) const;
     void takeHandOver(const HandOver& h) override;
 
     // The search's screens: the steps in "INICIAR", the origin list in "INFORMAR".

@@ -697,8 +697,7 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
             if (r.idtRmx == 3) rmxdisplay::readRemittance(*key, r);
             rmxdisplay::MOSTRAR_DADOS_EMITDEST(r, login::context().companyCode, login::workingDate());
             if (r.idtRmx != 5)
-                trap(QStringLiteral("D-0245-00064"), QStringLiteral("MOSTRAR_DADOS_FISCAIS"),
-                     [&] { messages = rmxdisplay::MOSTRAR_DADOS_FISCAIS(r, login::registeredCompany()); });
+                proc(QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [&] { messages = rmxdisplay::MOSTRAR_DADOS_FISCAIS(r, login::registeredCompany()); });
         }
         m_record = r;
         showRecord();

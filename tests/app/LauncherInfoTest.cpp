@@ -1,4 +1,5 @@
 #include "app/MORVAN_FRMFORMULARIO.h"
+#include "tests/support/KeyStandIn.h"
 #include "tests/support/SignIn.h"
 #include "app/MORVAN_FRMINFO.h"
 #include "common/AccessLog.h"
@@ -46,8 +47,8 @@ TEST_F(LauncherTest, ButtonsOfScreensNotHeldRestWithATip) {
         ui::CommandButton* b = f.button(QString::fromLatin1(e.button));
         ASSERT_NE(b, nullptr);
         EXPECT_FALSE(b->isHidden()) << e.button;
-        const bool held = e.target && ui::Forms::hasFactory(QString::fromUtf8(e.target));
-        EXPECT_EQ(b->isEnabled(), held || (!e.target && !e.otherModule)) << e.button;
+        const bool held = e.target.open && ui::Forms::hasFactory(e.target.form);
+        EXPECT_EQ(b->isEnabled(), held || (!e.target.open && !e.otherModule)) << e.button;
         if (e.otherModule) EXPECT_TRUE(b->toolTip().startsWith(QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO: "))) << e.button;
         else if (!b->isEnabled()) EXPECT_EQ(b->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL")) << e.button;
     }
@@ -75,6 +76,7 @@ TEST_F(LauncherTest, PasswordButtonClosesTheAccessLogFirst) {
 TEST_F(LauncherTest, WorkstationOpensWithItsContextAndIdleStopped) {
     const ui::Forms::Replacement workstation(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), [] { return static_cast<ui::Form*>(new FakeScreen()); });
     const ui::Forms::Replacement fiscal(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"), [] { return static_cast<ui::Form*>(new FakeScreen()); });
+    const KeyStandIn<screens::DocumentSearch> searchKey(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
     g::TELAABERTA = QStringLiteral("SIM");
     auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
     ASSERT_TRUE(f.button(QStringLiteral("BTVELDO_SERV"))->isEnabled());
@@ -102,6 +104,9 @@ TEST_F(LauncherTest, NumberViewersOpenOnTheirSearch) {
         const char* form;
         const char* caller;
     };
+    // The fiscal screens' folder is not linked here: their keys open the stand-ins.
+    const KeyStandIn<screens::OwnCteViewer> cte(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"));
+    const KeyStandIn<screens::CorrectionLetterViewer> cce(QStringLiteral("FISCAL_FRMCCe_DETALHE"));
     for (const Case& c : {Case{"BTCTEPROPRIO", "FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE CTe PROPRIO"},
                           Case{"BTCCE", "FISCAL_FRMCCe_DETALHE", "DETALHE CCe"}}) {
         SCOPED_TRACE(c.button);

@@ -1,4 +1,5 @@
 #include "app/ABERTURA.h"
+#include "tests/support/KeyStandIn.h"
 #include "tests/support/TestDay.h"
 #include "app/MORVAN_FRMFORMULARIO.h"
 #include "app/MORVAN_FRMPROGRESSBAR.h"
@@ -330,7 +331,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledWithAToolTip) {
             EXPECT_FALSE(enabled) << name;
             EXPECT_EQ(tip, QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO: ") + e.modulo) << name;
         } else {
-            EXPECT_EQ(enabled, ui::Forms::hasFactory(e.form)) << name;
+            EXPECT_EQ(enabled, ui::Forms::hasFactory(e.tela.form)) << name;
             if (!enabled) EXPECT_EQ(tip, QStringLiteral("TELA AINDA NÃO DISPONÍVEL")) << name;   // no form names
         }
     }
@@ -370,6 +371,10 @@ TEST_F(MainWindowTest, EntryContextsAreWrittenBeforeTheScreen) {
         {&ABERTURA::BTCORREIO_Click, "SIS_FRMCORREIO", "ANTES", "SIM"},
         {&ABERTURA::BTCALCULADORA_Click, "SIS_FRMCALCULADORA", "ANTES", "SIM"},
     };
+    // The protocol screens' folder is not linked here: their keys open the stand-ins.
+    const KeyStandIn<screens::ReceiptProtocol> rmr(QStringLiteral("VIZOR_FRMPSS_RMR"));
+    const KeyStandIn<screens::DispatchProtocol> rme(QStringLiteral("VIZOR_FRMPSS_RME"));
+    const KeyStandIn<screens::ExpeditionProtocol> rmx(QStringLiteral("VIZOR_FRMPSS_RMX"));
     auto& m = main();
     for (const Case& c : cases) {
         const QString form = QString::fromUtf8(c.form);

@@ -54,7 +54,7 @@ TEST_F(AdditionalDataTest, ATextOfSeveralLinesShowsWholeInEveryViewer) {
         viewer::HandOver h;
         h.caller = QString::fromLatin1(v.caller);
         h.keys = v.keys;
-        ui::Form* f = viewer::handOver(QString::fromLatin1(v.form), h);
+        ui::Form* f = viewer::registry::handOver(QString::fromLatin1(v.form), h);
         ASSERT_NE(f, nullptr) << v.form;
         f->QWidget::show();
         for (const auto& [name, text] : {std::pair{"LBLinfAdFisco", fisco}, std::pair{"LBLinfAdCpl", cpl}}) {

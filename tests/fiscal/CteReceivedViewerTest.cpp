@@ -85,7 +85,7 @@ protected:
         viewer::HandOver h;
         h.caller = QStringLiteral("DETALHE NFe-CTe TERCEIRO");
         if (nrDf) h.keys = {{QStringLiteral("LBLNR_DF"), *nrDf}};
-        viewer::open(kName, h);
+        viewer::registry::open(kName, h);
         EXPECT_TRUE(shown);
         EXPECT_FALSE(ui::Forms::loaded(kName)) << "closing unloads it";
     }
@@ -313,7 +313,7 @@ protected:
         });
         viewer::HandOver h;
         h.caller = QStringLiteral("DETALHE CCe");
-        viewer::open(kCce, h);
+        viewer::registry::open(kCce, h);
         EXPECT_TRUE(shown);
     }
     static void search(Cce& v, const QString& step, const QString& origin, const QString& number) {

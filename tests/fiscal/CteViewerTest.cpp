@@ -106,7 +106,7 @@ protected:
         viewer::HandOver h;
         h.caller = caller;
         h.keys = keys;
-        viewer::open(kName, h);
+        viewer::registry::open(kName, h);
         EXPECT_TRUE(shown);
     }
     static bool visible(Cte& v, const char* name) { return v.widget(QString::fromLatin1(name))->isVisibleTo(&v); }

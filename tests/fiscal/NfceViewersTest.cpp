@@ -62,7 +62,7 @@ protected:
         viewer::HandOver h;
         h.caller = own ? QStringLiteral("DETALHE NFe-NFCe PROPRIA") : QStringLiteral("DETALHE NFe-NFCe TERCEIRO");
         h.keys = keys;
-        return *static_cast<Viewer*>(viewer::open(own ? kOwn : kReceived, h, ui::Form::vbModal));
+        return *static_cast<Viewer*>(viewer::registry::open(own ? kOwn : kReceived, h, ui::Form::vbModal));
     }
     static QStringList visibleTabs(const ui::TabStrip* s) {
         QStringList out;

@@ -384,7 +384,7 @@ protected:
         viewer::HandOver h;
         h.caller = QString::fromLatin1(context);
         h.keys = keys;
-        ui::Form* f = viewer::handOver(QString::fromLatin1(screen), h);
+        ui::Form* f = viewer::registry::handOver(QString::fromLatin1(screen), h);
         f->findChild<ui::CommandButton*>(QLatin1String(button))->click();
         EXPECT_EQ(ui->printing.jobs.size(), 1) << button;
         return ui->printing.jobs.isEmpty() ? QList<Items>{} : sheetPages(ui->printing.jobs.front());

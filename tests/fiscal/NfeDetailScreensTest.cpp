@@ -47,7 +47,7 @@ public:
         h.caller = context;
         for (const char* n : {"LBLIDpRNF", "LBLNR_FISCAL", "LBLNR_DF", "LBLPKE", "LBLCRS", "LBLIDtRS"})
             h.keys.insert(QString::fromLatin1(n), memberText(QString::fromLatin1(n)));
-        viewer::open(screen, h);
+        viewer::registry::open(screen, h);
     }
 };
 

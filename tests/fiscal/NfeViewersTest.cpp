@@ -97,7 +97,7 @@ protected:
         viewer::HandOver h;
         h.caller = QStringLiteral("DETALHE NFe-NFe PROPRIA");
         h.keys = {{QStringLiteral("LBLtpNF"), tpNF}, {QStringLiteral("LBLNR_FISCAL"), nrFiscal}};
-        viewer::open(kOut, h);
+        viewer::registry::open(kOut, h);
         EXPECT_TRUE(shown);
         EXPECT_FALSE(ui::Forms::loaded(kOut)) << "closing unloads it";
     }
@@ -114,7 +114,7 @@ protected:
         viewer::HandOver h;
         h.caller = QStringLiteral("DETALHE NFe-NFe TERCEIRO");
         h.keys = {{QStringLiteral("LBLNR_FISCAL"), nrFiscal}, {QStringLiteral("LBLIDmDF"), model}};
-        viewer::open(kThird, h);
+        viewer::registry::open(kThird, h);
         EXPECT_TRUE(shown);
     }
     // The own incoming viewer as the search opens it.
@@ -130,7 +130,7 @@ protected:
         viewer::HandOver h;
         h.caller = QStringLiteral("DETALHE NFe-NFe PROPRIA");
         h.keys = {{QStringLiteral("LBLNR_DF"), nrDf}, {QStringLiteral("LBLtpNF"), QStringLiteral("0")}, {QStringLiteral("LBLNR_FISCAL"), nrFiscal}};
-        viewer::open(kIn, h);
+        viewer::registry::open(kIn, h);
         EXPECT_TRUE(shown);
     }
     static bool on(ui::Form& f, const char* name) {

@@ -54,7 +54,7 @@ protected:
         const bool own = std::is_same_v<Viewer, Issued>;
         h.caller = own ? QStringLiteral("DETALHE NFe-NFSe PROPRIA") : QStringLiteral("DETALHE NFe-NFSe TERCEIRO");
         h.keys.insert(own ? QStringLiteral("LBLNR_PRNFSe") : QStringLiteral("LBLNR_LCDF"), key);
-        return *static_cast<Viewer*>(viewer::open(own ? kIssued : kReceived, h, ui::Form::vbModal));
+        return *static_cast<Viewer*>(viewer::registry::open(own ? kIssued : kReceived, h, ui::Form::vbModal));
     }
     static QStringList visibleTabs(const ui::TabStrip* s) {
         QStringList out;

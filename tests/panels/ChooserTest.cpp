@@ -176,7 +176,7 @@ TEST_F(ChooserTest, TheCallersValuesComeFromWhatItHandedOver) {
         EXPECT_EQ(list(c.CMBRAZAO), QStringList{QStringLiteral("FILIAL NORTE")});
         c.BtCancela->click();
     });
-    viewer::open(QStringLiteral("SIS_SUBFRMFILIAL"), h, ui::Form::vbModal);
+    viewer::registry::open(QStringLiteral("SIS_SUBFRMFILIAL"), h, ui::Form::vbModal);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(ui::Forms::isLoaded<SIS_SUBFRMFILIAL>());
 }

@@ -75,7 +75,7 @@ protected:
     }
     // The opener's steps of the product panel, short of the modal display.
     Picker& open(HostBase& host) {
-        return *static_cast<Picker*>(viewer::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(host)));
+        return *static_cast<Picker*>(viewer::registry::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(host)));
     }
     static void typeName(Picker& p, const QString& text) { ui::sendKeys(p.TXTPESQUISA, text + QStringLiteral("\r")); }
     static bool shown(QWidget* w, QWidget* top) { return w->isVisibleTo(top); }
@@ -146,14 +146,14 @@ TEST_F(PickerFormTest, TheCallersOptionComesFromWhatItHandedOver) {
     EXPECT_EQ(h.state, QStringLiteral("INICIAR"));
     EXPECT_EQ(h.key(picker::kCommerceKey), QStringLiteral("False"));
     host.OPTTIPO_COMERCIO->setValue(true);
-    auto& p = *static_cast<Picker*>(viewer::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), h));
+    auto& p = *static_cast<Picker*>(viewer::registry::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), h));
     EXPECT_EQ(p.LBLOPERACAO->Caption(), QStringLiteral("GERENCIA FISCAL"));
     EXPECT_TRUE(p.OPTTIPO_SERVICO->Value());
     EXPECT_EQ(p.FRAPRODUTO->Caption(), QStringLiteral("PRODUTO"));
     EXPECT_EQ(p.LBLESTOQUE->Caption(), QStringLiteral("PRODUTOS DE SERVIÇO"));
     // Still loaded, the picker takes a new opener's hand-over as its own.
     host.OPTTIPO_COMERCIO->setValue(true);
-    viewer::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(host));
+    viewer::registry::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(host));
     EXPECT_TRUE(p.OPTTIPO_COMERCIO->Value());
     EXPECT_EQ(p.FRAPRODUTO->Caption(), QStringLiteral("ESTOQUE"));
 }
@@ -184,7 +184,7 @@ TEST_F(PickerFormTest, ChosenProductGoesBackIntoTheReportConsole) {
         EXPECT_EQ(p.GRIDPNCLIENTE->TextMatrix(1, 1), QStringLiteral("ALFA EQUIPAMENTOS"));
         p.BTCONFIRMAR->click();
     });
-    ui::Form* picker = viewer::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(host));
+    ui::Form* picker = viewer::registry::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(host));
     picker->Show();
     EXPECT_EQ(ui->shownForms, QStringList{QStringLiteral("SIS_FRMACESSO_CSTPRODUTO")});
     EXPECT_FALSE(ui::Forms::isLoaded<Picker>());

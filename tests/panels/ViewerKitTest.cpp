@@ -9,6 +9,7 @@
 #include "panels/viewer/RecordBinder.h"
 #include "panels/viewer/ResultList.h"
 #include "panels/viewer/TabPlan.h"
+#include "tests/support/KeyStandIn.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
@@ -433,7 +434,7 @@ TEST(ViewerHandOver, TheOpenedScreenGetsTheTypedValueAndTheCallerContextIsSetFir
         contextAtLoad = g::CONTEXTO_CHAMADOR;   // a screen's start-up reads it
         return static_cast<ui::Form*>(new TakingForm);
     });
-    ui::Form* f = viewer::handOver(QStringLiteral("TESTE_FRMRECEBE"), {QStringLiteral("DETALHAR"), QStringLiteral("INICIAR")});
+    ui::Form* f = viewer::registry::handOver(QStringLiteral("TESTE_FRMRECEBE"), {QStringLiteral("DETALHAR"), QStringLiteral("INICIAR")});
     ASSERT_NE(f, nullptr);
     auto* t = dynamic_cast<TakingForm*>(f);
     ASSERT_NE(t, nullptr);
@@ -442,12 +443,12 @@ TEST(ViewerHandOver, TheOpenedScreenGetsTheTypedValueAndTheCallerContextIsSetFir
     EXPECT_EQ(t->taken.state, QStringLiteral("INICIAR"));
     // An empty caller leaves the context as it is; each opening hands over again.
     g::CONTEXTO_CHAMADOR = QStringLiteral("OUTRO");
-    viewer::handOver(QStringLiteral("TESTE_FRMRECEBE"));
+    viewer::registry::handOver(QStringLiteral("TESTE_FRMRECEBE"));
     EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("OUTRO"));
     EXPECT_EQ(t->times, 2);
     EXPECT_EQ(t->taken.state, QString());
     // A screen the program does not hold: nothing opened.
-    EXPECT_EQ(viewer::open(QStringLiteral("TESTE_FRMNENHUM")), nullptr);
+    EXPECT_EQ(viewer::registry::open(QStringLiteral("TESTE_FRMNENHUM")), nullptr);
     ui::Forms::unloadAll();
 }
 
@@ -461,7 +462,7 @@ TEST(ViewerHandOver, TheKeysHaveArrivedWhenTheScreenLoadsAndAreGoneAfter) {
     viewer::HandOver h;
     h.caller = QStringLiteral("DETALHE NFe TERCEIRO");
     h.keys = {{QStringLiteral("LBLNR_FISCAL"), QStringLiteral("410304")}, {QStringLiteral("LBLNR_DF"), QString()}};
-    ui::Form* f = viewer::handOver(QStringLiteral("TESTE_FRMCHAVES"), h);
+    ui::Form* f = viewer::registry::handOver(QStringLiteral("TESTE_FRMCHAVES"), h);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(atLoad.caller, QStringLiteral("DETALHE NFe TERCEIRO"));
     EXPECT_EQ(atLoad.key(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("410304"));
@@ -475,6 +476,8 @@ TEST(ViewerHandOver, TheKeysHaveArrivedWhenTheScreenLoadsAndAreGoneAfter) {
 
 // A long step's waiting window gets its text and position handed over, each time anew.
 TEST(ViewerHandOver, TheWaitingWindowIsHandedTheProgressTextAndPosition) {
+    // The window on its key, as the application provides it, with a stand-in under its name.
+    const testing_support::KeyStandIn<screens::Progress> key(QStringLiteral("MORVAN_FRMPROGRESSBAR"));
     const ui::Forms::Replacement window(QStringLiteral("MORVAN_FRMPROGRESSBAR"), [] { return static_cast<ui::Form*>(new TakingForm); });
     viewer::progress(QStringLiteral("10%-Iniciando a Auditoria da OS.: 7"), 20);
     auto* t = dynamic_cast<TakingForm*>(ui::Forms::loaded(QStringLiteral("MORVAN_FRMPROGRESSBAR")));
@@ -485,7 +488,7 @@ TEST(ViewerHandOver, TheWaitingWindowIsHandedTheProgressTextAndPosition) {
     EXPECT_EQ(t->times, 2);
     EXPECT_EQ(t->taken.progressValue, 100);
     // A hand-over without progress leaves the window's position unset.
-    viewer::handOver(QStringLiteral("MORVAN_FRMPROGRESSBAR"));
+    viewer::registry::handOver(QStringLiteral("MORVAN_FRMPROGRESSBAR"));
     EXPECT_EQ(t->taken.progressValue, -1);
     ui::Forms::unloadAll();
 }

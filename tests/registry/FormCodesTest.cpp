@@ -133,14 +133,16 @@ TEST_P(FormCodesTest, EachScreenTrapsUnderItsCatalogueRows) {
     for (const trapcodes::Row& r : trapcodes::rows()) forms.insert(r.form);
     QStringList wrong;
     for (const QString& form : std::as_const(forms)) {
-        const auto* f = qobject_cast<FormFrame*>(open(form));
+        ui::Form* f = open(form);
         if (!f) {
-            wrong << form + QStringLiteral(": no screen on the frame");
+            wrong << form + QStringLiteral(": no screen");
             continue;
         }
+        // A window not on the frame (the sign-in, the main window) has its form's rows alone.
+        const auto* frame = qobject_cast<FormFrame*>(f);
         const QHash<QString, trapcodes::Code>& rows = trapcodes::of(form);
         for (auto it = rows.constBegin(); it != rows.constEnd(); ++it) {
-            const FormFrame::TrapCode t = f->trapCode(it.key());
+            const FormFrame::TrapCode t = frame ? frame->trapCode(it.key()) : trapcodes::code(f->metaObject(), it.key());
             if (t.code != it->code || t.name != it->name)
                 wrong << form + QLatin1Char('/') + it.key() + QStringLiteral(": ") + t.code + QLatin1Char(' ') + t.name;
         }

@@ -35,20 +35,19 @@ TEST_P(WindowRoadsTest, EveryScreenOpenedFromTheWindowOrTheLauncherHoldsTheCount
     };
     QList<Road> roads;
     for (const ABERTURA::Entrada& e : m.entradas()) {
-        if (!e.form.isEmpty()) ++entries;
-        if (e.form.isEmpty() || !ui::Forms::hasFactory(e.form)) continue;
+        if (e.tela.open) ++entries;
+        if (!e.tela.available || !e.tela.available()) continue;
         QObject* control = e.control;
-        roads << Road{control->objectName(), e.form, [control] {
+        roads << Road{control->objectName(), e.tela.form, [control] {
                           if (auto* a = qobject_cast<QAction*>(control)) a->trigger();
                           else static_cast<ui::CommandButton*>(control)->click();
                       }};
     }
     for (const MORVAN_FRMFORMULARIO::Entry& e : MORVAN_FRMFORMULARIO::entries()) {
-        const QString target = e.target ? QString::fromUtf8(e.target) : QString();
-        if (!e.otherModule && !target.isEmpty()) ++entries;
-        if (e.otherModule || target.isEmpty() || !ui::Forms::hasFactory(target)) continue;
+        if (!e.otherModule && e.target.open) ++entries;
+        if (e.otherModule || !e.target.available || !e.target.available()) continue;
         const QString button = QString::fromLatin1(e.button);
-        roads << Road{QStringLiteral("FORMULARIOS/") + button, target,
+        roads << Road{QStringLiteral("FORMULARIOS/") + button, e.target.form,
                       [button] { ui::Forms::get<MORVAN_FRMFORMULARIO>().button(button)->click(); }};
     }
     // The window and the launcher offer their roads whatever the program links; this one takes some.

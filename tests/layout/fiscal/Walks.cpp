@@ -192,7 +192,7 @@ ui::Form* handedOver(const char* screen, const char* context, const QMap<QString
     viewer::HandOver h;
     h.caller = QString::fromLatin1(context);
     h.keys = keys;
-    return viewer::handOver(QString::fromLatin1(screen), h);
+    return viewer::registry::handOver(QString::fromLatin1(screen), h);
 }
 
 QList<Step> itemAnnexWalk() {
