@@ -89,6 +89,8 @@ void printListing(benchmark::State& state, const std::string& name, int rows, bo
             if (!found) state.SkipWithError("the last row is not on the last page");
         }
         if (pdf && (seam.openedFiles.size() != 1 || QFile(seam.openedFiles.front()).size() == 0)) state.SkipWithError("no PDF written");
+        // A failed check ends the run with its message: timing may not resume after it.
+        if (state.error_occurred()) break;
         state.ResumeTiming();
     }
     // The heap's own peak over one more print, untimed (the sampler takes the heap's lock):
