@@ -21,11 +21,13 @@ const QString kMember = QStringLiteral("RELATORIO_PDCIAFISCAL_RS");
 std::map<std::string, long> g_growthKb;   // per run: the largest resident growth of one listing
 std::map<std::string, long> g_heapKb;     // per run: the heap's peak growth over one listing
 
+// Every value fits its column on one line at either size, so each row is one printed line;
+// from 10,000 rows the item number takes a fifth digit, and a longer name would wrap.
 std::unique_ptr<ui::FlexGrid> analyticGrid(int rows) {
     auto grid = std::make_unique<ui::FlexGrid>(QStringLiteral("GRIDDADOS"), nullptr, rows + 1, 30);
     for (int r = 1; r <= rows; ++r) {
         grid->setTextMatrix(r, 1, QString::number(100000 + r));
-        grid->setTextMatrix(r, 3, QStringLiteral("NOTEBOOK CORPORATIVO MODELO %1 COM CARREGADOR").arg(r % 97));
+        grid->setTextMatrix(r, 3, QStringLiteral("NOTEBOOK CORPORATIVO MODELO %1 C/ FONTE").arg(r % 97));
         grid->setTextMatrix(r, 4, QStringLiteral("PN-%1").arg(r % 500, 6, 10, QLatin1Char('0')));
         grid->setTextMatrix(r, 5, QStringLiteral("SN%1XYZ").arg(r, 10, 10, QLatin1Char('0')));
         grid->setTextMatrix(r, 6, QString::number(700000 + r));
