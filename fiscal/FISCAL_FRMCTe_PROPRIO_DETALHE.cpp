@@ -572,7 +572,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELLFENTRADA() {
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELPRENOTADETALHE() {
     recordgrids::prenotedetail::Keys k;
     k.nrFiscal = nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")));
-    k.prnf = cap(QStringLiteral("LBLPRNF"));
+    k.prnf = nfegrids::key(cap(QStringLiteral("LBLPRNF")));
     k.crs = nfegrids::key(cap(QStringLiteral("LBLCRS")));
     recordgrids::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(this, recordgrids::prenotedetail::cteOwn(), k);
 }

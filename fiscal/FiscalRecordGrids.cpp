@@ -190,7 +190,7 @@ gridtable::Load CARREGAR_GRIDRELPRENOTADETALHE(ui::Form* host, const Codes& m, c
         AJUSTAR_GRIDRELPRENOTADETALHE(host, m);
         const auto nr = nfegrids::key(k.nrFiscal);
         if (!nr) return;
-        const bool stock = k.prnf == QLatin1String("7") || k.prnf == QLatin1String("17");
+        const bool stock = k.prnf == 7 || k.prnf == 17;
         // The customer's part-number code; "AUSENTE" names none, and the part's own number shows.
         QString partn;
         if (stock && nfegrids::key(k.crs)) partn = OBTER_PARTN_CLIENTE(*k.crs);

@@ -39,7 +39,7 @@ gridtable::Load CARREGAR_GRIDCORPONF(ui::Form* host, const Codes& m, std::option
 namespace prenotedetail {
 struct Keys {
     std::optional<qint64> nrFiscal;   // none: nothing to load
-    QString prnf;                     // the pre-note kind (LBLPRNF)
+    std::optional<qint64> prnf;       // the pre-note kind
     std::optional<qint64> crs;        // the customer, whose part-number code is read
 };
 const Codes& cteOwn();

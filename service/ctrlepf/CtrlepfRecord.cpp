@@ -244,7 +244,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS() {
         L(QStringLiteral("LBLMOSTRARPNCORRETO"))->setVisible(divergent);
         L(QStringLiteral("LBLPNCORRETO"))->setVisible(divergent);
         const QString cmz = cap(QStringLiteral("LBLCMZ"));
-        if (!cmz.isEmpty()) L(QStringLiteral("LBLCOBRA"))->setCaption(cmz == QLatin1String("1") ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+        if (!cmz.isEmpty()) L(QStringLiteral("LBLCOBRA"))->setCaption(parse::whole(cmz) == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
         // From the order's creation date; an order without one shows no count.
         L(QStringLiteral("LBLDIAS"))->setCaption(osheader::daysSinceEntry(cap(QStringLiteral("LBLDT_NFE")), LBLSPK->Caption()));
         MOSTRAR_DADOS_CTRLEPF();

@@ -501,14 +501,14 @@ TEST_F(CteViewerTest, InstalmentEntryBookPreNoteAndBodyLoadersOnFixtures) {
         EXPECT_EQ(row(v.GRIDDADOS, 1), QStringLiteral("1|A||PN-A|2|3,00|6,00"));
         EXPECT_EQ(row(v.GRIDDADOS, 2), QStringLiteral("2|B||PN-B|1,5||1.234,50"));
         // Pre-note lines: the register's product, the kind of return, the OS_UTIL order's label and serial.
-        rg::prenotedetail::Keys k{468001, QStringLiteral("2"), 4681};
+        rg::prenotedetail::Keys k{468001, 2, 4681};
         EXPECT_EQ(rg::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(&v, rg::prenotedetail::cteOwn(), k).count, 2);
         EXPECT_EQ(v.GRIDRELPRENOTADETALHE->Cols(), 14);
         EXPECT_EQ(row(v.GRIDRELPRENOTADETALHE, 1),
                   QStringLiteral("468001|PN-P1|PLACA MAE|P1|1|P000101|S-101|101|DEVOLUÇÃO MESMO MATERIAL|46901|S-46901|P046901||"));
         EXPECT_EQ(row(v.GRIDRELPRENOTADETALHE, 2), QStringLiteral("468001||||3|||102||46999||||"));
         // A stock pre-note of a customer without a part-number code: the part's own number.
-        k.prnf = QStringLiteral("7");
+        k.prnf = 7;
         rg::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(&v, rg::prenotedetail::cteOwn(), k);
         EXPECT_EQ(v.GRIDRELPRENOTADETALHE->TextMatrix(1, 1), QStringLiteral("PN-EST-P1"));
         EXPECT_EQ(v.GRIDRELPRENOTADETALHE->TextMatrix(1, 2), QStringLiteral("PLACA MAE ESTOQUE"));
