@@ -181,9 +181,7 @@ int run(int argc, char** argv) {
     r.vServ = r.vTotServ = Money::fromUnits(1000);
     {
         testing_support::VIZOR_FRMPSS_RMX host;
-        host.setCaption(QStringLiteral("LBLRMX"), r.caption(QStringLiteral("LBLRMX")));
-        host.setCaption(QStringLiteral("LBLNR_FISCAL"), r.caption(QStringLiteral("LBLNR_FISCAL")));
-        r.orderLines = rmxgrids::CARREGAR_GRIDPEDIDO(&host);
+        r.orderLines = rmxgrids::CARREGAR_GRIDPEDIDO(&host, {.rmx = r.rmx, .nrFiscal = r.nrFiscal});
         shared::ConnectionScope conn(V);
         r.labourLines = industry::labourLines(kTarget);
         r.inputLines = industry::inputLines(kTarget);

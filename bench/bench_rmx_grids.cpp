@@ -84,10 +84,10 @@ MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::stri
     benchmark::ClearRegisteredBenchmarks();
     benchmark::Initialize(&argc, argv);
     const std::pair<const char*, std::function<int()>> runs[] = {
-        {"CARREGAR_GRIDPEDIDO/500", [] { return rmxgrids::CARREGAR_GRIDPEDIDO(g_rmx.get()).count; }},
-        {"CARREGAR_GRIDRELDADOS_SERVICO/500", [] { return rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(g_rmx.get()).count; }},
+        {"CARREGAR_GRIDPEDIDO/500", [] { return rmxgrids::CARREGAR_GRIDPEDIDO(g_rmx.get(), {.rmx = kTarget, .nrFiscal = kTarget}).count; }},
+        {"CARREGAR_GRIDRELDADOS_SERVICO/500", [] { return rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(g_rmx.get(), kTarget).count; }},
         {"CARREGAR_GRID_ITENS_NOTA/500", [] { return CARREGAR_GRID_ITENS_NOTA(g_grid.get(), kTarget).count; }},
-        {"CARREGAR_GRIDRELDADOS/500", [] { return rmxgrids::CARREGAR_GRIDRELDADOS(g_rmx.get()).items.count; }},
+        {"CARREGAR_GRIDRELDADOS/500", [] { return rmxgrids::CARREGAR_GRIDRELDADOS(g_rmx.get(), kTarget).items.count; }},
     };
     std::vector<std::string> names;
     for (const auto& [name, load] : runs) {
@@ -106,8 +106,8 @@ void analyze() {
         " fatlog_fatfiscal, OS, SIS_PRODUTO, SIS_PRODUTO_PNCLIENTE;"));
     // Warm the caches the timed calls use.
     for (int i = 0; i < 5; ++i) {
-        rmxgrids::CARREGAR_GRIDPEDIDO(g_rmx.get());
-        rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(g_rmx.get());
+        rmxgrids::CARREGAR_GRIDPEDIDO(g_rmx.get(), {.rmx = kTarget, .nrFiscal = kTarget});
+        rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(g_rmx.get(), kTarget);
         CARREGAR_GRID_ITENS_NOTA(g_grid.get(), kTarget);
     }
 }
@@ -161,8 +161,6 @@ int run(int argc, char** argv) {
 
     testing_support::signIn(1);
     g_rmx = std::make_unique<testing_support::VIZOR_FRMPSS_RMX>();
-    g_rmx->setCaption(QStringLiteral("LBLRMX"), QString::number(kTarget));
-    g_rmx->setCaption(QStringLiteral("LBLNR_FISCAL"), QString::number(kTarget));
     g_grid = std::make_unique<ui::FlexGrid>(QStringLiteral("GRIDRELNOTA"), nullptr);
 
     bench::Targets t("bench_rmx_grids");

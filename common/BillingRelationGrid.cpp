@@ -109,10 +109,9 @@ void AJUSTAR_GRIDARQRELFAT(ui::Form* host, const Member& m) {
     host->trap(m.layoutCode, QStringLiteral("AJUSTAR_GRIDARQRELFAT"), [&] { gridtable::layout(gridOf(host, m), columns()); });
 }
 
-gridtable::Load CARREGAR_GRIDARQRELFAT(ui::Form* host, const Member& m) {
+gridtable::Load CARREGAR_GRIDARQRELFAT(ui::Form* host, const Member& m, std::optional<qint64> nrFat) {
     gridtable::Load out;
     host->trap(m.loaderCode, QStringLiteral("CARREGAR_GRIDARQRELFAT"), [&] {
-        const auto nrFat = gridtable::keyOf(host, QStringLiteral("LBLNR_FAT"));
         if (!nrFat || *nrFat == 0) {
             if (m.layoutWithoutKey) AJUSTAR_GRIDARQRELFAT(host, m);
             return;

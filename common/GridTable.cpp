@@ -1,6 +1,5 @@
 #include "common/GridTable.h"
 #include "common/step/Parse.h"
-#include "common/SharedAccess.h"
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
 
@@ -94,12 +93,6 @@ ui::FlexGrid* gridOf(ui::Form* form, const QString& name) {
     auto* g = qobject_cast<ui::FlexGrid*>(form->member(name));
     if (!g) throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
     return g;
-}
-
-std::optional<qint64> keyOf(ui::Form* form, const QString& label) {
-    QObject* o = form->member(label);
-    if (!o) throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + label);
-    return shared::numericKey(o);
 }
 
 std::shared_ptr<const QHash<QString, int>> columnIndex(const db::Recordset& rs) {

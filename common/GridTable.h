@@ -159,10 +159,8 @@ QString selectList(const Columns& columns, const QStringList& moreText = {}, con
 // The result column a source names: "A.vProd" -> "vProd", "X.Y AS Z" -> "Z".
 QString resultName(const QString& source);
 
-// A form's grid and a label's number, found by name; a missing member is a run-time error.
-// The number is nothing for an empty caption or one that is not a whole number.
+// A form's grid, found by name; a missing member is a run-time error.
 ui::FlexGrid* gridOf(ui::Form* form, const QString& name);
-std::optional<qint64> keyOf(ui::Form* form, const QString& label);
 
 // Index of a result's column names, lower case.
 std::shared_ptr<const QHash<QString, int>> columnIndex(const db::Recordset& rs);

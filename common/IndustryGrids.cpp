@@ -145,11 +145,10 @@ void layout(ui::Form* host, const Grid& g) {
                [&] { gridtable::layout(gridtable::gridOf(host, QString::fromLatin1(g.grid)), columnsOf(g)); });
 }
 
-gridtable::Load load(ui::Form* host, const Grid& g) {
+gridtable::Load load(ui::Form* host, const Grid& g, const std::optional<qint64>& nr) {
     gridtable::Load out;
     host->trap(kLoaderCode, QString::fromLatin1(g.loader), [&] {
         layout(host, g);
-        const auto nr = gridtable::keyOf(host, QStringLiteral("LBLNR_FISCAL"));
         if (!nr) return;
         shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
         db::Recordset rs(statementOf(g), {*nr});
@@ -171,8 +170,8 @@ const gridtable::Columns& labourLayout() { return labourColumns(); }
 const gridtable::Columns& inputLayout() { return inputColumns(); }
 
 void AJUSTAR_GRIDMAODEOBRA(ui::Form* host) { layout(host, kLabour); }
-gridtable::Load CARREGAR_GRIDMAODEOBRA(ui::Form* host) { return load(host, kLabour); }
+gridtable::Load CARREGAR_GRIDMAODEOBRA(ui::Form* host, std::optional<qint64> nrFiscal) { return load(host, kLabour, nrFiscal); }
 void AJUSTAR_GRIDINSUMO(ui::Form* host) { layout(host, kInputs); }
-gridtable::Load CARREGAR_GRIDPEDIDO_INSUMO(ui::Form* host) { return load(host, kInputs); }
+gridtable::Load CARREGAR_GRIDPEDIDO_INSUMO(ui::Form* host, std::optional<qint64> nrFiscal) { return load(host, kInputs, nrFiscal); }
 
 } // namespace industry

@@ -2,6 +2,7 @@
 #include "common/BillingRelationGrid.h"
 #include "common/ItemGridLoaders.h"
 #include "common/StageStamp.h"
+#include "common/step/Parse.h"
 #include "db/Sql.h"
 #include "fiscal/DetailControls.h"
 #include "fiscal/NfeFinanceGrids.h"
@@ -204,7 +205,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::AJUSTAR_GRIDARQRELFAT() { billingrel::AJ
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::CARREGAR_GRIDARQRELFAT() {
     // The grid is laid out anew even without a fiscal billing: nothing of an earlier document stays.
     AJUSTAR_GRIDARQRELFAT();
-    billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::nfseProprio());
+    billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::nfseProprio(), parse::whole(cap(QStringLiteral("LBLNR_FAT"))));
 }
 
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::CARREGAR_GRIDFATURA_NFe() {

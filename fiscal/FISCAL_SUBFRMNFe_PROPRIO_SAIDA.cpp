@@ -299,9 +299,11 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : NfeViewer({Ki
              }},
             {TABFIN, 4, {f("FRAFIN_OCC_SEL")}, billed, {}},
             {TABFIN, 4, {f("FRAFIN_OCC")}, never, {}},
-            {TABGERAL, 6, {f("FRAINDUSTRIA")}, [text] { return parse::whole(text("LBLPRNF")) == 7; }, [this] {
-                 proc(QStringLiteral("CARREGAR_GRIDMAODEOBRA"), [this] { industry::CARREGAR_GRIDMAODEOBRA(this); });
-                 proc(QStringLiteral("CARREGAR_GRIDPEDIDO_INSUMO"), [this] { industry::CARREGAR_GRIDPEDIDO_INSUMO(this); });
+            {TABGERAL, 6, {f("FRAINDUSTRIA")}, [text] { return parse::whole(text("LBLPRNF")) == 7; }, [this, number] {
+                 // The viewer holds the document's number on its label only.
+                 const auto nrFiscal = number("LBLNR_FISCAL");
+                 proc(QStringLiteral("CARREGAR_GRIDMAODEOBRA"), [this, nrFiscal] { industry::CARREGAR_GRIDMAODEOBRA(this, nrFiscal); });
+                 proc(QStringLiteral("CARREGAR_GRIDPEDIDO_INSUMO"), [this, nrFiscal] { industry::CARREGAR_GRIDPEDIDO_INSUMO(this, nrFiscal); });
              }},
             {TABGERAL, 7, {f("FRAEXIBIR_TRANSPORTE_CTRLS"), GRIDESPECIEVOL}, {}, [this, text] {
                  EXIBIR_TELA_TRANSPORTE();
@@ -352,7 +354,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPAGAMENTO() {
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDARQRELFAT() {
-    proc(QStringLiteral("CARREGAR_GRIDARQRELFAT"), [this] { billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::nfeProprioSaida()); });
+    proc(QStringLiteral("CARREGAR_GRIDARQRELFAT"), [this] {
+        billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::nfeProprioSaida(), parse::whole(cap(QStringLiteral("LBLNR_FAT"))));
+    });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDFISCAL_ARQSF() {

@@ -38,7 +38,6 @@ T trapped(ui::Form* form, const char* procedure, const std::function<T()>& fn) {
 }
 
 ui::FlexGrid* gridOf(ui::Form* form, const char* name) { return gridtable::gridOf(form, QString::fromLatin1(name)); }
-std::optional<qint64> keyOf(ui::Form* form, const char* label) { return gridtable::keyOf(form, QString::fromLatin1(label)); }
 
 // ---- totals -------------------------------------------------------------------------
 
@@ -249,10 +248,10 @@ void layoutUnits(ui::Form* rmx, const UnitGrid& g) {
                    [&] { gridtable::layout(gridOf(rmx, "GRIDRELDADOS"), g.columns()); });
 }
 
-Units loadUnits(ui::Form* rmx, const UnitGrid& g) {
+Units loadUnits(ui::Form* rmx, const UnitGrid& g, const std::optional<qint64>& number) {
     return trapped<Units>(rmx, g.loadCode, g.loadName, [&] {
         layoutUnits(rmx, g);
-        return loadUnits(gridOf(rmx, "GRIDRELDADOS"), g.columns(), keyOf(rmx, "LBLRMX"), QString::fromLatin1(g.from), g.keyUses);
+        return loadUnits(gridOf(rmx, "GRIDRELDADOS"), g.columns(), number, QString::fromLatin1(g.from), g.keyUses);
     });
 }
 
@@ -279,12 +278,12 @@ void AJUSTAR_GRIDARQPEDIDO_RMX(ui::Form* rmx) {
     hostProc(*rmx, QStringLiteral("AJUSTAR_GRIDARQPEDIDO_RMX"), [&] { gridtable::layout(gridOf(rmx, "GRIDPEDIDO"), orderLineColumns()); });
 }
 
-OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx) {
+OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx, const OrderKeys& keys) {
     return trapped<OrderLines>(rmx, "CARREGAR_GRIDPEDIDO", [&] {
         OrderLines out;
         AJUSTAR_GRIDARQPEDIDO_RMX(rmx);
-        const auto key = keyOf(rmx, "LBLRMX");
-        const auto nrFiscal = keyOf(rmx, "LBLNR_FISCAL");
+        const auto& key = keys.rmx;
+        const auto& nrFiscal = keys.nrFiscal;
         {
             shared::ConnectionScope conn(kMain);
             if (key) {
@@ -328,12 +327,12 @@ OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx) {
 
 // ---- unit grids ---------------------------------------------------------------------------
 
-Units CARREGAR_GRIDRELDADOS_SERVICO(ui::Form* rmx) {
+Units CARREGAR_GRIDRELDADOS_SERVICO(ui::Form* rmx, std::optional<qint64> number) {
     return trapped<Units>(rmx, "CARREGAR_GRIDRELDADOS_SERVICO", [&] {
         ui::FlexGrid* grid = gridOf(rmx, "GRIDRELDADOS");
         AJUSTAR_GRID_ITENS(grid, QStringLiteral("AB"), QStringLiteral("RELRMX"));
         // Every join brings at most one row: a unit is one grid row.
-        return loadUnits(grid, serviceUnitColumns(), keyOf(rmx, "LBLRMX"),
+        return loadUnits(grid, serviceUnitColumns(), number,
                          QStringLiteral(" FROM VIZOR_RMX_RELDADOS C") + exitLinkOfRmx(QStringLiteral("F")) +
                              QStringLiteral(" LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = F.NR_FISCAL"
                                             " LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI"
@@ -351,20 +350,20 @@ Units CARREGAR_GRIDRELDADOS_SERVICO(ui::Form* rmx) {
 
 void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* rmx) { layoutUnits(rmx, kSaleUnits); }
 
-Units CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* rmx) { return loadUnits(rmx, kSaleUnits); }
+Units CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* rmx, std::optional<qint64> number) { return loadUnits(rmx, kSaleUnits, number); }
 
 void AJUSTAR_GRIDRELDADOS_RMT(ui::Form* rmx) { layoutUnits(rmx, kRemittanceUnits); }
 
-Units CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(ui::Form* rmx) { return loadUnits(rmx, kRemittanceUnits); }
+Units CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(ui::Form* rmx, std::optional<qint64> number) { return loadUnits(rmx, kRemittanceUnits, number); }
 
 // ---- invoice items ---------------------------------------------------------------------------
 
-InvoiceItems CARREGAR_GRIDRELDADOS(ui::Form* rmx) {
+InvoiceItems CARREGAR_GRIDRELDADOS(ui::Form* rmx, std::optional<qint64> nrFiscal) {
     return trapped<InvoiceItems>(rmx, "CARREGAR_GRIDRELDADOS", [&] {
         InvoiceItems out;
         QStringList sources;
         for (const Summed& s : summed()) sources << QString::fromLatin1(s.source);
-        out.items = CARREGAR_GRID_ITENS_NOTA_RMX(gridOf(rmx, "GRIDPEDIDO"), keyOf(rmx, "LBLNR_FISCAL"), sources);
+        out.items = CARREGAR_GRID_ITENS_NOTA_RMX(gridOf(rmx, "GRIDPEDIDO"), nrFiscal, sources);
         out.totals = totalsOf(out.items.rows, false);
         return out;
     });

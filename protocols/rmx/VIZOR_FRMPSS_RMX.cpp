@@ -604,7 +604,7 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
     RmxRecord& r = m_record;
     const auto prnf = r.prnf;
-    billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::rmx());
+    billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::rmx(), r.nrFat);
     if (r.ibm()) {
         tab(TABPRENOTA, 3, {FRAPRENOTA_IBM});
         FRAVEN->setVisible(prnf && (*prnf == 2 || *prnf == 3 || *prnf == 4 || *prnf == 11));
@@ -664,8 +664,8 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
         const int k = r.operacaoFiscalContrato;
         if ((k == 3 || k == 4) && (r.stDev == 1 || r.stDev == 7)) {
             tab(TABGERAL, 6, {FRAINDUSTRIA});
-            r.inputLines = industry::CARREGAR_GRIDPEDIDO_INSUMO(this);
-            r.labourLines = industry::CARREGAR_GRIDMAODEOBRA(this);
+            r.inputLines = industry::CARREGAR_GRIDPEDIDO_INSUMO(this, r.nrFiscal);
+            r.labourLines = industry::CARREGAR_GRIDMAODEOBRA(this, r.nrFiscal);
         }
     }
     MOSTRAR_OBJETOS_TRANSPORTE();
@@ -707,8 +707,8 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
         industry::AJUSTAR_GRIDINSUMO(this);
         GRIDFATURA->setRows(1);
         for (const QString& m : messages) ui::MsgBox(m, ui::vbOKOnly);
-        // The item grids read the number and the fiscal record from the labels just shown.
-        m_record.orderLines = rmxgrids::CARREGAR_GRIDPEDIDO(this);
+        // The item grids load the number and the fiscal record the record holds.
+        m_record.orderLines = rmxgrids::CARREGAR_GRIDPEDIDO(this, {.rmx = m_record.rmx, .nrFiscal = m_record.nrFiscal});
         const rmxgrids::OrderLines& lines = m_record.orderLines;
         // The order lines' sums replace the record's totals they give.
         for (const rmxgrids::FiscalTotals::Entry& e : lines.totals.entries)
@@ -725,11 +725,11 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
         }
         const auto type = m_record.idtRmx;
         if (type == 5) {
-            m_record.units = rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this);
+            m_record.units = rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, m_record.rmx);
         } else if (type == 3) {
-            m_record.units = rmxgrids::CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(this);
+            m_record.units = rmxgrids::CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(this, m_record.rmx);
         } else {
-            m_record.units = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(this);
+            m_record.units = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(this, m_record.rmx);
             if (key) rmxdisplay::DEFINIR_FATURAMENTO(m_record, login::workingDate());
         }
         m_record.nFat.reset();

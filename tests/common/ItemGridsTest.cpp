@@ -8,6 +8,8 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/RmxHost.h"
 
+#include <functional>
+
 using namespace testing_support;
 
 namespace {
@@ -279,8 +281,7 @@ TEST_F(HostGridsTest, LabourAndInputLinesInOneLayoutReturnedAsData) {
                "INSERT INTO ind_insumos_arqpedido (NR_INS, ITEM, xProd, CODPROD, IdTITEN, qCom, qTrib, uTRIB, vUnTrib, vFrete, ORIG, CFOP)"
                " VALUES (20, 2, 'RESISTOR 10K', 802, 5, 100, 100, 'PC', 0.01, NULL, '0', '5.101'),"
                " (20, 1, 'CAPACITOR', 999, NULL, 3, 3, 'PC', 1, 1234.5, '1', '5.102');"));
-    host->setCaption(QStringLiteral("LBLNR_FISCAL"), QStringLiteral("700"));
-    const gridtable::Load labour = industry::CARREGAR_GRIDMAODEOBRA(host.get());
+    const gridtable::Load labour = industry::CARREGAR_GRIDMAODEOBRA(host.get(), 700);
     ASSERT_EQ(labour.count, 2);
     ui::FlexGrid* g = host->GRIDMAODEOBRA;
     EXPECT_EQ(g->Cols(), 43);
@@ -295,7 +296,7 @@ TEST_F(HostGridsTest, LabourAndInputLinesInOneLayoutReturnedAsData) {
     EXPECT_EQ(g->TextMatrix(2, 13), QStringLiteral("999"));
     EXPECT_EQ(g->TextMatrix(2, 1), QString());
     EXPECT_EQ(labour.rows[0].moneyOrZero(QStringLiteral("vTotProd")), Money::fromRaw(12345000));
-    const gridtable::Load inputs = industry::CARREGAR_GRIDPEDIDO_INSUMO(host.get());
+    const gridtable::Load inputs = industry::CARREGAR_GRIDPEDIDO_INSUMO(host.get(), 700);
     ASSERT_EQ(inputs.count, 3);
     g = host->GRIDINSUMO;
     EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("NR_INS"));
@@ -312,8 +313,7 @@ TEST_F(HostGridsTest, LabourAndInputLinesInOneLayoutReturnedAsData) {
     EXPECT_EQ(g->TextMatrix(3, 14), QString());   // null: no "0,00"
     EXPECT_EQ(g->TextMatrix(3, 21), QStringLiteral("01"));
     // No document: nothing loaded.
-    host->setCaption(QStringLiteral("LBLNR_FISCAL"), QStringLiteral("abc"));
-    EXPECT_EQ(industry::CARREGAR_GRIDMAODEOBRA(host.get()).count, 0);
+    EXPECT_EQ(industry::CARREGAR_GRIDMAODEOBRA(host.get(), std::nullopt).count, 0);
     EXPECT_EQ(host->GRIDMAODEOBRA->Rows(), 1);
 }
 
@@ -341,8 +341,7 @@ TEST_F(HostGridsTest, BillingRelationOneRowPerRevenueLineAndOrder) {
                " (2, 5, '2020-03-10', 716, 'X');"
                "INSERT INTO FATLOG_ARQRELFAT_SERV (IDFat, NR_OS) VALUES (1, 71), (1, 72), (2, 71);"
                "INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat) VALUES (60, 1), (60, 2), (61, 2);"));
-    host->setCaption(QStringLiteral("LBLNR_FAT"), QStringLiteral("60"));
-    const gridtable::Load l = billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::rmx());
+    const gridtable::Load l = billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::rmx(), 60);
     ASSERT_EQ(l.count, 2);   // the annulled revenue line is left out; no join repeats a row
     ui::FlexGrid* g = host->GRIDRELFAT;
     EXPECT_EQ(g->Cols(), 27);
@@ -355,24 +354,43 @@ TEST_F(HostGridsTest, BillingRelationOneRowPerRevenueLineAndOrder) {
     EXPECT_EQ(g->TextMatrix(2, 20), QString());
     EXPECT_TRUE(ui->messages.isEmpty());
     // Only an annulled line: the titles alone; the NFS-e viewer's member says so.
-    host->setCaption(QStringLiteral("LBLNR_FAT"), QStringLiteral("61"));
-    EXPECT_EQ(billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::rmx()).count, 0);
+    EXPECT_EQ(billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::rmx(), 61).count, 0);
     EXPECT_EQ(g->Rows(), 1);
     EXPECT_TRUE(ui->messages.isEmpty());
-    billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::nfseProprio());
+    billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::nfseProprio(), 61);
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"));
     EXPECT_EQ(ui->last().title, QStringLiteral("ATENÇÃO"));
     EXPECT_EQ(ui->last().style, int(ui::vbExclamation));
     // No billing number: the expedition screen shows the titles, the viewers leave their grid.
-    host->setCaption(QStringLiteral("LBLNR_FAT"), QString());
     host->GRIDRELDADOS->setTextMatrix(0, 0, QStringLiteral("intacta"));
-    billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::nfseProprio());
+    billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::nfseProprio(), std::nullopt);
     EXPECT_EQ(host->GRIDRELDADOS->TextMatrix(0, 0), QStringLiteral("intacta"));
     g->setRows(3);
-    billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::rmx());
+    billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::rmx(), std::nullopt);
     EXPECT_EQ(g->Rows(), 1);
     EXPECT_EQ(g->TextMatrix(0, 26), QStringLiteral("STATUS DO PROCESSO"));
+}
+
+TEST_F(HostGridsTest, EachLoaderLoadsTheNumberItIsGivenWhateverTheLabelsShow) {
+    // Document 700 and billing 60 have one line each, document 701 and billing 61 two.
+    sql(V, QStringLiteral(
+               "INSERT INTO ind_maodeobra (NR_IMO, NR_FISCAL) VALUES (1, 700), (2, 701), (3, 701);"
+               "INSERT INTO ind_insumos (NR_INS, NR_FISCAL) VALUES (20, 700), (21, 701), (22, 701);"
+               "INSERT INTO FATLOG_ARQRELFAT (IDFat, SIT_REG) VALUES (1, 'E'), (2, 'E'), (3, 'E');"
+               "INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat) VALUES (60, 1), (61, 2), (61, 3);"));
+    host->setCaption(QStringLiteral("LBLNR_FISCAL"), QStringLiteral("701"));
+    host->setCaption(QStringLiteral("LBLNR_FAT"), QStringLiteral("61"));
+    struct Case {
+        const char* name;
+        std::function<int()> load;
+    };
+    const Case cases[] = {
+        {"labour", [this] { return industry::CARREGAR_GRIDMAODEOBRA(host.get(), 700).count; }},
+        {"inputs", [this] { return industry::CARREGAR_GRIDPEDIDO_INSUMO(host.get(), 700).count; }},
+        {"billing relation", [this] { return billingrel::CARREGAR_GRIDARQRELFAT(host.get(), billingrel::rmx(), 60).count; }},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.load(), 1) << c.name;
 }
 
 } // namespace

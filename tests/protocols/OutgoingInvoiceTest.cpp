@@ -120,9 +120,7 @@ protected:
         x.vTotProd = Money::fromUnits(1250);
         {
             VIZOR_FRMPSS_RMX host;
-            host.setCaption(QStringLiteral("LBLRMX"), x.caption(QStringLiteral("LBLRMX")));
-            host.setCaption(QStringLiteral("LBLNR_FISCAL"), x.caption(QStringLiteral("LBLNR_FISCAL")));
-            x.orderLines = rmxgrids::CARREGAR_GRIDPEDIDO(&host);
+            x.orderLines = rmxgrids::CARREGAR_GRIDPEDIDO(&host, {.rmx = x.rmx, .nrFiscal = x.nrFiscal});
         }
         shared::ConnectionScope conn(V);
         x.labourLines = industry::labourLines(290001);
@@ -880,8 +878,7 @@ TEST_F(OutgoingInvoiceTest, TheUnitListOfAProductByTheCustomersSetting) {
                           " (290001, 3, 0, 290003, 1, 290103, 290103, 1, 'OK', 502, 'E');"));
     {
         VIZOR_FRMPSS_RMX host;
-        host.setCaption(QStringLiteral("LBLRMX"), r.caption(QStringLiteral("LBLRMX")));
-        r.units = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(&host);
+        r.units = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(&host, r.rmx);
     }
     ASSERT_EQ(r.units.count, 3);
     struct Case {

@@ -62,9 +62,7 @@ protected:
         g::resetAll();
         sql(V, QString::fromUtf8(kServiceRmx));
         rmx = std::make_unique<VIZOR_FRMPSS_RMX>();
-        rmx->setCaption(QStringLiteral("LBLRMX"), QStringLiteral("6001"));
         rmx->setCaption(QStringLiteral("LBLIDtRMX"), QStringLiteral("1"));
-        rmx->setCaption(QStringLiteral("LBLNR_FISCAL"), QStringLiteral("5001"));
     }
     void TearDown() override {
         rmx.reset();
@@ -73,6 +71,8 @@ protected:
         DbTest::TearDown();
     }
     QString cap(const char* label) const { return rmx->caption(QString::fromLatin1(label)); }
+    // The service RMX and its outgoing document.
+    const rmxgrids::OrderKeys keys{.rmx = 6001, .nrFiscal = 5001};
     // Writes a picture of the host when TESRON_PICTURES names a folder.
     void picture(const QString& name) {
         const QString dir = qEnvironmentVariable("TESRON_PICTURES");
@@ -90,7 +90,7 @@ protected:
 TEST_F(RmxGridsTest, OrderLinesOneRowEachWithExactTotalsAndTheBillingOfTheDocument) {
     rmx->setCaption(QStringLiteral("LBLQTDEDEITEMS"), QStringLiteral("velho"));
     rmx->setCaption(QStringLiteral("LBLvTotNF"), QStringLiteral("9,99"));
-    const rmxgrids::OrderLines o = rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get());
+    const rmxgrids::OrderLines o = rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get(), keys);
     ui::FlexGrid* g = rmx->GRIDPEDIDO;
     EXPECT_EQ(o.count, 2);   // two part numbers do not repeat a line; the annulled line is left out
     ASSERT_EQ(g->Rows(), 3);
@@ -134,9 +134,7 @@ TEST_F(RmxGridsTest, OrderLinesOneRowEachWithExactTotalsAndTheBillingOfTheDocume
 }
 
 TEST_F(RmxGridsTest, AnRmxWithoutFiscalRecordOrLinesHasZeros) {
-    rmx->setCaption(QStringLiteral("LBLNR_FISCAL"), QString());
-    rmx->setCaption(QStringLiteral("LBLRMX"), QStringLiteral("6099"));
-    const rmxgrids::OrderLines o = rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get());
+    const rmxgrids::OrderLines o = rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get(), {.rmx = 6099, .nrFiscal = std::nullopt});
     EXPECT_EQ(o.count, 0);
     EXPECT_FALSE(o.anyQuantity);
     EXPECT_EQ(rmx->GRIDPEDIDO->Rows(), 1);
@@ -144,15 +142,32 @@ TEST_F(RmxGridsTest, AnRmxWithoutFiscalRecordOrLinesHasZeros) {
     for (const Money& m : {o.billing, o.sale, o.service, o.receivable, o.totals.value(QStringLiteral("vTotNF")),
                            o.totals.value(QStringLiteral("vTotProd"))})
         EXPECT_EQ(m, Money());
-    // A key that is not a number loads nothing and fails nothing.
-    rmx->setCaption(QStringLiteral("LBLRMX"), QStringLiteral("6001 OR 1=1"));
-    EXPECT_EQ(rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get()).count, 0);
-    EXPECT_EQ(rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get()).count, 0);
+    // No key (what a text that is not a number reads as) loads nothing and fails nothing.
+    EXPECT_EQ(rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get(), {.rmx = std::nullopt, .nrFiscal = std::nullopt}).count, 0);
+    EXPECT_EQ(rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get(), std::nullopt).count, 0);
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+TEST_F(RmxGridsTest, EachLoaderLoadsTheKeyItIsGivenWhateverTheLabelsShow) {
+    // The labels name an RMX without rows and no document: a loader reading them would load nothing.
+    rmx->setCaption(QStringLiteral("LBLRMX"), QStringLiteral("6099"));
+    rmx->setCaption(QStringLiteral("LBLNR_FISCAL"), QString());
+    struct Case {
+        const char* name;
+        std::function<int()> load;
+    };
+    const Case cases[] = {
+        {"order lines", [this] { return rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get(), keys).count; }},
+        {"service units", [this] { return rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get(), 6001).count; }},
+        {"remitted units", [this] { return rmxgrids::CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(rmx.get(), 6001).count; }},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.load(), 2) << c.name;
+    EXPECT_EQ(rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get(), keys).billing.format(2), QStringLiteral("80,00"));
     EXPECT_TRUE(ui->messages.isEmpty());
 }
 
 TEST_F(RmxGridsTest, ServiceUnitsOneRowPerUnitWithTheirOrderInColumnSeven) {
-    const rmxgrids::Units u = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get());
+    const rmxgrids::Units u = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get(), 6001);
     ui::FlexGrid* g = rmx->GRIDRELDADOS;
     EXPECT_EQ(u.count, 2);   // two exit-book rows and two part numbers repeat nothing
     ASSERT_EQ(g->Rows(), 3);
@@ -169,12 +184,11 @@ TEST_F(RmxGridsTest, ServiceUnitsOneRowPerUnitWithTheirOrderInColumnSeven) {
     EXPECT_TRUE(ui->messages.isEmpty());
     // The first active exit-book row is the one shown; a customer of register kind 4 shows its branch.
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF_ARQSAIDA SET SIT_REG = 'X' WHERE ID = 2; UPDATE SIS_RS_CLIENTE SET IDcRS = 4"));
-    rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get());
+    rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get(), 6001);
     EXPECT_EQ(g->TextMatrix(1, 15), QStringLiteral("FORNECEDOR"));
     EXPECT_EQ(g->TextMatrix(1, 16), QStringLiteral("FILIAL ALFA"));
     // No unit: the titles, and the user is told.
-    rmx->setCaption(QStringLiteral("LBLRMX"), QStringLiteral("6099"));
-    EXPECT_EQ(rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get()).count, 0);
+    EXPECT_EQ(rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get(), 6099).count, 0);
     EXPECT_EQ(g->Rows(), 1);
     EXPECT_EQ(g->TextMatrix(0, 36), QStringLiteral("STATUS"));
     ASSERT_EQ(ui->messages.size(), 1);
@@ -189,8 +203,7 @@ TEST_F(RmxGridsTest, SaleUnitsEachOnceUnderTheFirstItemOfTheirSale) {
                "INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, CODPROD, nVDA, CTRL_INTERNO, SERIE_PECA, SPK) VALUES"
                " (91, 801, 120, 'CI91', 'SN91', 120), (92, 801, 120, 'CI92', NULL, 120), (93, 801, 120, 'CI93', 'SN93', 999),"
                " (94, 801, 121, 'CI94', 'SN94', 120), (95, 801, 122, 'CI95', 'SN95', 120);"));
-    rmx->setCaption(QStringLiteral("LBLRMX"), QStringLiteral("6005"));
-    const rmxgrids::Units u = rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(rmx.get());
+    const rmxgrids::Units u = rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(rmx.get(), 6005);
     ui::FlexGrid* g = rmx->GRIDRELDADOS;
     EXPECT_EQ(u.count, 4);   // two item rows of sale 120 list its units once
     ASSERT_EQ(g->Rows(), 5);
@@ -202,8 +215,7 @@ TEST_F(RmxGridsTest, SaleUnitsEachOnceUnderTheFirstItemOfTheirSale) {
     EXPECT_EQ(VIZOR_FRMPSS_RMX::row(g, 4), QStringLiteral("3|94||||121|SN94|CI94"));
     EXPECT_EQ(u.numbers(QStringLiteral("IDPROD")), (QList<qint64>{91, 92, 93, 94}));
     picture(QStringLiteral("rmx-unidades-venda"));
-    rmx->setCaption(QStringLiteral("LBLRMX"), QStringLiteral("6007"));
-    EXPECT_EQ(rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(rmx.get()).count, 0);
+    EXPECT_EQ(rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(rmx.get(), 6007).count, 0);
     EXPECT_EQ(g->Rows(), 1);
     ASSERT_EQ(ui->messages.size(), 1);
 }
@@ -215,8 +227,7 @@ TEST_F(RmxGridsTest, RemittanceUnitsWithTheOrdersCurrentOutsourcedControl) {
                " (302, 7199, 1, 10);"
                "INSERT INTO VIZOR_RMX_RELDADOS (RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, OS_ADECLI, NR_NFE, DT_NFE, vNFE, SIT_ITEM, SIT_REG)"
                " VALUES (6003, 1, 0, 801, 'PN-A', 7101, 77, '2024-03-05', 0, 'OK', 'E'), (6003, 2, 1, 999, NULL, 7199, NULL, NULL, NULL, NULL, 'E');"));
-    rmx->setCaption(QStringLiteral("LBLRMX"), QStringLiteral("6003"));
-    const rmxgrids::Units u = rmxgrids::CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(rmx.get());
+    const rmxgrids::Units u = rmxgrids::CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(rmx.get(), 6003);
     ui::FlexGrid* g = rmx->GRIDRELDADOS;
     EXPECT_EQ(u.count, 2);   // two controls of an order: the current one, once
     ASSERT_EQ(g->Rows(), 3);
@@ -232,7 +243,7 @@ TEST_F(RmxGridsTest, InvoiceItemsReloadedWithTotalsThatAreTheirRowsSums) {
     ASSERT_EQ(COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 6001, 5001, 502).value(), 2);
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET vFCP = 0.33, vICMSUFDest = 1.5 WHERE ITEM = 1;"
                           "INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, CODPROD, vProd, vIPI, SIT_REG) VALUES (5001, 3, 801, 500, 50, 'X')"));
-    const rmxgrids::InvoiceItems inv = rmxgrids::CARREGAR_GRIDRELDADOS(rmx.get());
+    const rmxgrids::InvoiceItems inv = rmxgrids::CARREGAR_GRIDRELDADOS(rmx.get(), 5001);
     EXPECT_EQ(inv.items.count, 2);
     EXPECT_EQ(rmx->GRIDPEDIDO->Rows(), 3);
     EXPECT_EQ(rmx->GRIDPEDIDO->Cols(), 37);
@@ -274,7 +285,7 @@ TEST_F(RmxGridsTest, AFailingReloadIsReportedAndLeavesTheTotals) {
     rmx->setCaption(QStringLiteral("LBLvTotNF"), QStringLiteral("10,00"));
     sql(V, QStringLiteral("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, vProd) VALUES (5001, 1, 5)"));
     sql(V, QStringLiteral("DROP TABLE fiscalztr_sped_tipoitem"));
-    EXPECT_THROW(rmxgrids::CARREGAR_GRIDRELDADOS(rmx.get()), ui::ProgramEnded);
+    EXPECT_THROW(rmxgrids::CARREGAR_GRIDRELDADOS(rmx.get(), 5001), ui::ProgramEnded);
     EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("T068027"));
     EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("CARREGAR_GRIDRELDADOS"));
     EXPECT_EQ(cap("LBLvTotNF"), QStringLiteral("10,00"));
@@ -289,10 +300,10 @@ TEST_F(RmxGridsTest, EachLoaderReportsUnderItsOwnName) {
     };
     sql(V, QStringLiteral("DROP TABLE SIS_PRODUTO"));
     const Case cases[] = {
-        {[this] { rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get()); }, "D-0245-00038", "CARREGAR_GRIDPEDIDO "},
-        {[this] { rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get()); }, "Y-0423-00091", "CARREGAR_GRIDRELDADOS_SERVICO"},
-        {[this] { rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(rmx.get()); }, "D-0245-00076", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
-        {[this] { rmxgrids::CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(rmx.get()); }, "D-0245-00079", "CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT"},
+        {[this] { rmxgrids::CARREGAR_GRIDPEDIDO(rmx.get(), keys); }, "D-0245-00038", "CARREGAR_GRIDPEDIDO "},
+        {[this] { rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(rmx.get(), 6001); }, "Y-0423-00091", "CARREGAR_GRIDRELDADOS_SERVICO"},
+        {[this] { rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(rmx.get(), 6001); }, "D-0245-00076", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
+        {[this] { rmxgrids::CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(rmx.get(), 6001); }, "D-0245-00079", "CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT"},
     };
     for (const Case& c : cases) {
         g::CODIGO_ERRO.clear();
