@@ -141,7 +141,7 @@ void BM_CustomerPartNumber(benchmark::State& state) {
     quint64 statements = 0;
     for (auto _ : state) {
         p.LBLCODPROD->setCaption(QString());
-        p.TXTPNCLIENTE->setText(QStringLiteral("CLI-123452"));
+        p.TXTPNCLIENTE->setText(QStringLiteral("CLI-672"));
         const quint64 before = db::statementCount();
         int key = 13;
         p.TXTPNCLIENTE_KeyPress(key);
@@ -158,7 +158,7 @@ void BM_StockPartNumber(benchmark::State& state) {
     auto& p = picker();
     p.LBLCODPROD->setCaption(QString());
     p.CMBCSTESTOQUE->pick(QStringLiteral("PARTNUMBER"));
-    p.TXTCODIGOESTOQUE->setText(QStringLiteral("PN-77776"));
+    p.TXTCODIGOESTOQUE->setText(QStringLiteral("PN-776"));
     quint64 statements = 0;
     for (auto _ : state) {
         const quint64 before = db::statementCount();
@@ -346,8 +346,9 @@ int run(int argc, char** argv) {
         t.answer("CABO LED / CABO MOD 1: first screen's rows (" + book + ")",
                  std::to_string(qint64(rows("BM_NameAnywhereFarDown"))) + " / " + std::to_string(qint64(rows("BM_NameAnywhereNoneTogether"))),
                  std::to_string(firstScreen) + " / 0", rows("BM_NameAnywhereFarDown") == firstScreen && rows("BM_NameAnywhereNoneTogether") == 0);
-        // CLI-123452 is product 123452's (of customer 3), PN-77776 product 77776's: found once the register holds them.
-        const int customer = to >= 123452 ? 1 : 0, stock = to >= 77776 ? 1 : 0;
+        // CLI-672 is product 672's (of customer 3), PN-776 product 776's: in both books, so each book
+        // times the same lookup of one row and their ratio is the register's growth alone.
+        const int customer = 1, stock = 1;
         t.answer("rows of the customer and the stock part number (" + book + ")",
                  std::to_string(qint64(rows("BM_CustomerPartNumber"))) + " / " + std::to_string(qint64(rows("BM_StockPartNumber"))),
                  std::to_string(customer) + " / " + std::to_string(stock), rows("BM_CustomerPartNumber") == customer && rows("BM_StockPartNumber") == stock);
