@@ -501,18 +501,27 @@ void FlexGrid::applyColumns(bool reset) {
     constexpr int kMeasuredRows = 500, kPadding = 10;
     const QFontMetrics fm(font());
     auto px = [](int tw) { return (tw < 0 ? kDefaultColWidth : tw) / 15; };
-    // A text that repeats down the grid (a unit, a code, a zero amount) is measured once.
+    // A text that repeats down the grid (a unit, a code, a zero amount) is measured once. A
+    // column whose first texts hardly repeat (numbers, names) is measured straight: keeping its
+    // texts would cost more than it saves.
     QHash<QString, int> widths;
-    auto width = [&](const QString& t) {
-        auto it = widths.constFind(t);
-        if (it == widths.constEnd()) it = widths.insert(t, fm.horizontalAdvance(t));
-        return *it;
-    };
     auto needed = [&](int c) {
-        int widest = 0;
+        constexpr int kTried = 32;
+        int widest = 0, looked = 0, found = 0;
         for (int r = reset ? 0 : std::max(0, t_appendedFrom); r < m_rows && r <= kMeasuredRows; ++r) {
             const QString& t = cell(r, c);
-            if (!t.isEmpty()) widest = std::max(widest, width(t));
+            if (t.isEmpty()) continue;
+            int w;
+            if (looked < kTried || found * 4 >= looked) {
+                ++looked;
+                auto it = widths.constFind(t);
+                if (it != widths.constEnd()) ++found;
+                else it = widths.insert(t, fm.horizontalAdvance(t));
+                w = *it;
+            } else {
+                w = fm.horizontalAdvance(t);
+            }
+            widest = std::max(widest, w);
         }
         return widest == 0 ? 0 : widest + kPadding;
     };
