@@ -1,14 +1,15 @@
 // The expedition screen and the RMX query over a large book: the expedition step's protocol
 // queue, an RMX of 100 units loaded and laid out on every tab (a bounded number of statements,
 // none per unit), the query screen's load and the quality-control queue of every active RMX:
-// its first screen with the whole queue's counters in two statements, each under 50 ms and
-// within twice its time on a 1% book; then every
+// its first screen with the queue's counters (counted up to their bound, "mais de" beyond) in
+// two statements, each under 50 ms and within twice its time on a 1% book; then every
 // screen after it as the grid is scrolled to its end (timed, every row checked).
 //   TESRON_BENCH_RMX (default 100000): RMXs, each with ten units and its outgoing fiscal
 //   document, transport, volume, billing log and passage row.
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
+#include "common/ListParts.h"
 #include "db/Connection.h"
 #include "platform/FlexGrid.h"
 #include "platform/ScriptedUi.h"
@@ -112,8 +113,20 @@ int wholeQueue() {
     // The rows come in RMX order, each once.
     for (int r = 2; r <= rows; r += 997)
         if (g_grid->TextMatrix(r, 0).toLongLong() <= g_grid->TextMatrix(r - 1, 0).toLongLong()) return -1;
-    return rows == q.rows ? rows : -1;
+    // At the last screen the counters are the rows shown.
+    return q.count().exact && rows == q.count().rows ? rows : -1;
 }
+
+// The first screen's count: the queue's RMXs up to the count's bound, "mais de" beyond it.
+int firstScreen(const rmxqueue::Filter& f, qint64 listed) {
+    const rmxqueue::Counters c = rmxqueue::CARREGAR_GRIDRMX(g_grid.get(), f).count();
+    const bool counted = listed <= parts::kCountedUpTo;
+    if (c.exact != counted || g_grid->Rows() - 1 != std::min<qint64>(listed, rmxqueue::kFirstScreen)) return -1;
+    return c.rows;
+}
+
+// What the first screen's count says of a queue of `n` RMXs.
+int counted(qint64 n) { return int(std::min<qint64>(n, parts::kCountedUpTo)); }
 
 MedianReporter measure(int argc, char** argv, qint64 active, qint64 waiting, bench::Targets& t, const std::string& book) {
     benchmark::ClearRegisteredBenchmarks();
@@ -124,10 +137,10 @@ MedianReporter measure(int argc, char** argv, qint64 active, qint64 waiting, ben
         int expected;
     };
     const Run runs[] = {
-        {"CARREGAR_GRIDRMX/1224", [] { return rmxqueue::CARREGAR_GRIDRMX(g_grid.get(), {501, std::nullopt}).rows; }, int(waiting)},
+        {"CARREGAR_GRIDRMX/1224", [waiting] { return firstScreen({501, std::nullopt}, waiting); }, counted(waiting)},
         {"MOSTRAR_DADOS/100", loadRmx, 100},
         {"CONSULTAR_RMX/100", loadQuery, 100},
-        {"CARREGAR_GRIDRMX/VELDO", [] { return rmxqueue::CARREGAR_GRIDRMX(g_grid.get(), {}).rows; }, int(active)},
+        {"CARREGAR_GRIDRMX/VELDO", [active] { return firstScreen({}, active); }, counted(active)},
         {"CARREGAR_GRIDRMX/VELDO: every screen", wholeQueue, int(active)},
     };
     std::vector<std::string> names;

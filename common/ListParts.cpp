@@ -74,4 +74,22 @@ SqlText List::countUpTo(int most) const {
     return s;
 }
 
+SqlText List::countUpTo(int most, const QString& expr) const {
+    // The bounded rows are read first; the numbering that keeps the sum to the first `most` of
+    // them runs over those rows only.
+    QStringList keys, numbered;
+    for (int i = 0; i < m_order.size(); ++i) {
+        keys << QStringLiteral("%1 AS K%2").arg(m_order.at(i).expr).arg(i);
+        numbered << QStringLiteral("K%1").arg(i);
+    }
+    SqlText s;
+    s.add(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CASE WHEN N <= ? THEN S END), 0) FROM (SELECT S, ROW_NUMBER() OVER (ORDER BY ") +
+              numbered.join(QStringLiteral(", ")) + QStringLiteral(") AS N FROM (SELECT ") + expr + QStringLiteral(" AS S, ") +
+              keys.join(QStringLiteral(", ")),
+          {most});
+    s.add(m_from.text, m_from.params);
+    s.add(orderBy() + QStringLiteral(" LIMIT ?) AS L) AS C"), {most + 1});
+    return s;
+}
+
 } // namespace parts

@@ -50,6 +50,9 @@ public:
     void passed(const db::Recordset& rs);
     // The list's rows counted up to `most` and one more (`SELECT COUNT(*)`), reading no more.
     SqlText countUpTo(int most) const;
+    // As countUpTo(), with the sum of `expr` (a null adding nothing) over the list's first `most`
+    // rows in its order: one row of the count and the sum, reading no more rows.
+    SqlText countUpTo(int most, const QString& expr) const;
 
     bool started() const { return m_last.has_value(); }
     // The FROM clause and conditions, with their values (a statement over the same rows).

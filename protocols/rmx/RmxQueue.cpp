@@ -1,10 +1,11 @@
 #include "protocols/rmx/RmxQueue.h"
 #include "protocols/rmx/RmxSteps.h"
 #include "common/SharedAccess.h"
+#include "common/ListParts.h"
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
 
-#include <limits>
+#include <algorithm>
 #include <memory>
 
 
@@ -46,34 +47,32 @@ void AJUSTAR_GRIDRMX(ui::FlexGrid* grid) {
     }
 }
 
+QString rowsCaption(const Counters& c) {
+    return QStringLiteral("Foram selecionados >> ") + (c.exact ? QString() : QStringLiteral("mais de ")) + QString::number(c.rows) +
+           QStringLiteral(" Items");
+}
+
+QString quantityCaption(const Counters& c) {
+    return QStringLiteral("Qtde Total de Registros >> ") + (c.exact ? QString() : QStringLiteral("mais de ")) + QString::number(c.quantity);
+}
+
 namespace {
 
 // The filter's conditions, after "WHERE A.SIT_REG = 'E'".
-void narrow(QString& sql, db::Params& params, const Filter& filter) {
-    if (filter.status) {
-        sql += QStringLiteral(" AND A.SPK = ? AND EXISTS (SELECT 1 FROM ZTR_STATUS Z WHERE Z.SPK = A.SPK)");
-        params << *filter.status;
-    }
-    if (filter.type) {
-        sql += QStringLiteral(" AND A.IDtRMX = ?");
-        params << *filter.type;
-    }
+void narrow(SqlText& from, const Filter& filter) {
+    if (filter.status)
+        from.add(QStringLiteral(" AND A.SPK = ? AND EXISTS (SELECT 1 FROM ZTR_STATUS Z WHERE Z.SPK = A.SPK)"), {*filter.status});
+    if (filter.type) from.add(QStringLiteral(" AND A.IDtRMX = ?"), {*filter.type});
 }
 
-// Appends the next `screen` RMXs after `last` to the grid, read in RMX order through the
-// key; returns whether more may follow.
-bool appendScreen(ui::FlexGrid* grid, const Filter& filter, int screen, qint64& last) {
-    // The cells come out of the statement as text, in grid order. Every join is on its
-    // table's key but the exit book's, whose active link with the lowest key is taken (none
-    // lower exists), so each RMX is one row.
-    QString sql = QStringLiteral(
-        "SELECT A.RMX,"
-        " CASE WHEN A.DT_EM IS NULL OR A.HR_EM IS NULL OR A.CUS IS NULL THEN NULL ELSE CONCAT(DATE_FORMAT(A.DT_EM, '%d/%m/%Y'), ' - ',"
-        " TIME_FORMAT(A.HR_EM, '%H:%i:%s'), ' - ', COALESCE(U.NOME, '')) END AS EMISSAO,"
-        " T.TIPO_RMX,"
-        " CASE WHEN FL.IDcRS IS NULL THEN NULL WHEN FL.IDtRS = 1 THEN C.RAZAO_SOCIAL WHEN FL.IDtRS = 3 THEN FU.RAZAO_SOCIAL"
-        " WHEN FL.IDtRS = 4 THEN FO.RAZAO_SOCIAL WHEN FL.IDtRS = 10 THEN EM.FANTASIA END AS RAZAO,"
-        " COALESCE(A.QTD_TotI, 0) AS QTDE, E.TIPO_ENTREGA, CASE WHEN A.IDtRMX = 1 THEN 'NFE' END AS DOCUMENTO, Z.STATUS"
+const parts::Key kRmx{QStringLiteral("A.RMX"), QStringLiteral("RMX")};
+
+// The queue's rows in RMX order, through the key. The cells come out of the statement as
+// text, in grid order. Every join is on its table's key but the exit book's, whose active link
+// with the lowest key is taken (none lower exists), so each RMX is one row.
+parts::List rows(const Filter& filter) {
+    SqlText from;
+    from << QStringLiteral(
         " FROM VIZOR_RMX A"
         " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
         " LEFT JOIN FISCAL_ARQLF_ARQSAIDA F ON F.RMX = A.RMX AND F.SIT_REG = 'E' AND NOT EXISTS (SELECT 1 FROM FISCAL_ARQLF_ARQSAIDA X"
@@ -87,42 +86,91 @@ bool appendScreen(ui::FlexGrid* grid, const Filter& filter, int screen, qint64& 
         " LEFT JOIN SIS_RS_FUNCIONARIO FU ON FL.IDtRS = 3 AND FU.CRS = FL.CRS"
         " LEFT JOIN SIS_RS_FORNECEDOR FO ON FL.IDtRS = 4 AND FO.CRS = FL.CRS"
         " LEFT JOIN SIS_RS_EMPRESA EM ON FL.IDtRS = 10 AND EM.CRS = FL.CRS"
-        " WHERE A.SIT_REG = 'E' AND A.RMX > ?");
-    db::Params params{last};
-    narrow(sql, params, filter);
-    sql += QStringLiteral(" ORDER BY A.RMX LIMIT ?");
-    params << screen;
-    shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    db::Recordset rs(sql, params);
-    const int n = rs.RecordCount();
-    if (n == 0) return false;
-    const int first = grid->Rows();
-    grid->setRows(first + n);
-    for (int r = first; !rs.EOF_(); rs.MoveNext(), ++r)
-        for (int c = 0; c < 8; ++c) grid->setTextMatrix(r, c, rs[c].toString());
-    last = grid->TextMatrix(first + n - 1, 0).toLongLong();
-    return n == screen;
+        " WHERE A.SIT_REG = 'E'");
+    narrow(from, filter);
+    return parts::List(
+        QStringLiteral(
+            "SELECT A.RMX,"
+            " CASE WHEN A.DT_EM IS NULL OR A.HR_EM IS NULL OR A.CUS IS NULL THEN NULL ELSE CONCAT(DATE_FORMAT(A.DT_EM, '%d/%m/%Y'), ' - ',"
+            " TIME_FORMAT(A.HR_EM, '%H:%i:%s'), ' - ', COALESCE(U.NOME, '')) END AS EMISSAO,"
+            " T.TIPO_RMX,"
+            " CASE WHEN FL.IDcRS IS NULL THEN NULL WHEN FL.IDtRS = 1 THEN C.RAZAO_SOCIAL WHEN FL.IDtRS = 3 THEN FU.RAZAO_SOCIAL"
+            " WHEN FL.IDtRS = 4 THEN FO.RAZAO_SOCIAL WHEN FL.IDtRS = 10 THEN EM.FANTASIA END AS RAZAO,"
+            " COALESCE(A.QTD_TotI, 0) AS QTDE, E.TIPO_ENTREGA, CASE WHEN A.IDtRMX = 1 THEN 'NFE' END AS DOCUMENTO, Z.STATUS"),
+        from, {kRmx});
 }
+
+// The same RMXs counted: each is one row whatever its joins, so the count needs the queue's
+// own table only.
+parts::List counted(const Filter& filter) {
+    SqlText from;
+    from << QStringLiteral(" FROM VIZOR_RMX A WHERE A.SIT_REG = 'E'");
+    narrow(from, filter);
+    return parts::List(QStringLiteral("SELECT A.RMX"), from, {kRmx});
+}
+
+// The queue on its grid: the rows shown so far and the counters they give.
+struct Queue {
+    ui::FlexGrid* grid;
+    parts::List list;
+    int screen;
+    int shown = 0;
+    qint64 shownQuantity = 0;
+    Counters whole{0, 0, false};   // as the count statement found them (not exact: more than its bound)
+    std::shared_ptr<Counters> counters = std::make_shared<Counters>();
+
+    // Appends the next screen; false when none remains after it.
+    bool append() {
+        const SqlText s = list.next(screen);
+        db::Recordset rs(s.text, s.params);
+        const int n = std::min(rs.RecordCount(), screen);
+        const bool more = rs.RecordCount() > screen;
+        if (n > 0) {
+            const int first = grid->Rows();
+            grid->setRows(first + n);
+            for (int r = first; r < first + n; ++r, rs.MoveNext()) {
+                for (int c = 0; c < 8; ++c) grid->setTextMatrix(r, c, rs[c].toString());
+                shownQuantity += rs[4].toLong();
+                if (r == first + n - 1) list.passed(rs);
+            }
+            shown += n;
+        }
+        count(more);
+        return more;
+    }
+    // Past the last screen the rows shown are the counters; before it, what was counted, or the
+    // rows shown when more.
+    void count(bool more) {
+        if (!more) *counters = {shown, shownQuantity, true};
+        else if (whole.exact) *counters = whole;
+        else *counters = {std::max(whole.rows, shown), std::max(whole.quantity, shownQuantity), false};
+    }
+};
 
 } // namespace
 
 Loaded CARREGAR_GRIDRMX(ui::FlexGrid* grid, const Filter& filter, int screen) {
     AJUSTAR_GRIDRMX(grid);
-    Loaded out;
-    // Each RMX is one row whatever its joins: the counters need the queue's own table only.
-    QString sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(A.QTD_TotI), 0) FROM VIZOR_RMX A WHERE A.SIT_REG = 'E'");
-    db::Params params;
-    narrow(sql, params, filter);
-    auto last = std::make_shared<qint64>(std::numeric_limits<qint64>::min());
-    {
-        shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-        if (!appendScreen(grid, filter, screen, *last) && grid->Rows() == 1) return out;
-        db::Recordset rs(sql, params);
-        out.rows = rs[0].toInt();
-        out.quantity = rs[1].toLong();
+    auto q = std::make_shared<Queue>(Queue{grid, rows(filter), screen});
+    shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    const bool more = q->append();
+    if (more) {
+        // A queue longer than its first screen is counted as far as the bound, never further.
+        const SqlText c = counted(filter).countUpTo(parts::kCountedUpTo, QStringLiteral("A.QTD_TotI"));
+        db::Recordset rs(c.text, c.params);
+        const int n = rs[0].toInt();
+        q->whole = {std::min(n, parts::kCountedUpTo), rs[1].toLong(), n <= parts::kCountedUpTo};
+        q->count(more);
     }
+    Loaded out;
+    out.counters = q->counters;
+    if (q->shown == 0) return out;
     grid->setRow(grid->Rows() - 1);
-    if (grid->Rows() - 1 < out.rows) out.more = [grid, filter, screen, last] { return appendScreen(grid, filter, screen, *last); };
+    if (more)
+        out.more = [q] {
+            shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+            return q->append();
+        };
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace ui { class FlexGrid; }
@@ -19,9 +20,22 @@ struct Filter {
     std::optional<qint64> type;   // IDtRMX; none: every type
 };
 
+// The counters under the queue's grid.
+struct Counters {
+    int rows = 0;          // the RMXs the queue lists
+    qint64 quantity = 0;   // the sum of their QTD_TotI
+    // False while the queue is longer than it was counted (parts::kCountedUpTo RMXs) and its
+    // last screen is not shown: it holds more than these, and the captions say "mais de".
+    bool exact = true;
+};
+// "Foram selecionados >> " and the rows, "Qtde Total de Registros >> " and the quantity.
+QString rowsCaption(const Counters& c);
+QString quantityCaption(const Counters& c);
+
 struct Loaded {
-    int rows = 0;          // every RMX the queue lists, shown or still to come
-    qint64 quantity = 0;   // the sum of the listed RMXs' QTD_TotI
+    // The counters as they stand: updated as later screens are appended.
+    std::shared_ptr<const Counters> counters = std::make_shared<const Counters>();
+    const Counters& count() const { return *counters; }
     // Appends the next screen of rows to the grid and says whether any may remain; empty when
     // the first screen held them all. The grid calls it (setMoreRows) as it is scrolled to its end.
     std::function<bool()> more;
@@ -33,7 +47,8 @@ constexpr int kFirstScreen = 100;
 // Clears the grid and writes the eight titles.
 void AJUSTAR_GRIDRMX(ui::FlexGrid* grid);
 // Lays out the grid and fills its first `screen` rows (ordered by RMX number); `more` gives
-// the next rows in the same order. The counts are the whole queue's.
+// the next rows in the same order. The counters are the whole queue's, counted up to
+// parts::kCountedUpTo RMXs (a longer queue is never read whole to count it).
 Loaded CARREGAR_GRIDRMX(ui::FlexGrid* grid, const Filter& filter, int screen = kFirstScreen);
 
 } // namespace rmxqueue

@@ -831,19 +831,25 @@ void VIZOR_FRMPSS_RMX::CARREGAR_GRIDRMX() {
         ui::Label* qty = L(QStringLiteral("LBLQTDE_REG"));
         const rmxsteps::Step s = step();
         const rmxqueue::Loaded q = rmxqueue::CARREGAR_GRIDRMX(GRIDDADOS, {rmxqueue::statusOfStep(s.prc, s.pke), typeFilter});
-        sel->setVisible(q.rows > 0);
-        qty->setVisible(q.rows > 0);
-        if (q.rows == 0)
+        const int rows = q.count().rows;
+        sel->setVisible(rows > 0);
+        qty->setVisible(rows > 0);
+        if (rows == 0)
             ui::MsgBox(CMBSEL->Text() == QStringLiteral("E03-ENVIAR MATERIAL P/EXPEDIÇÃO") ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")
                                                                                        : QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"),
                        ui::vbOKOnly);
-        sel->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(q.rows) + QStringLiteral(" Items"));
-        qty->setCaption(QStringLiteral("Qtde Total de Registros >> ") + QString::number(q.quantity));
+        const auto show = [sel, qty, counters = q.counters] {
+            sel->setCaption(rmxqueue::rowsCaption(*counters));
+            qty->setCaption(rmxqueue::quantityCaption(*counters));
+        };
+        show();
         if (!q.more) return;
-        // The rest of the queue as the user scrolls to it; a failed read stops the fetching.
-        GRIDDADOS->setMoreRows([this, more = q.more] {
+        // The rest of the queue as the user scrolls to it, the counters with it; a failed read
+        // stops the fetching.
+        GRIDDADOS->setMoreRows([this, more = q.more, show] {
             bool left = false;
             proc(QStringLiteral("CARREGAR_GRIDRMX"), [&] { left = more(); });
+            show();
             return left;
         });
     });

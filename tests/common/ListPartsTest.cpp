@@ -7,6 +7,7 @@
 #include "tests/support/DbTest.h"
 
 #include <QStringList>
+#include <tuple>
 
 using namespace testing_support;
 
@@ -110,6 +111,30 @@ TEST_F(ListPartsTest, TheCountStopsAtItsBound) {
     EXPECT_EQ(db::scalar(most.text, most.params).toInt(), 51);
     const SqlText all = list({kPke}).countUpTo(5000);
     EXPECT_EQ(db::scalar(all.text, all.params).toInt(), 1080);
+}
+
+// The count with a sum: the sum is of the first rows in the list's order (nulls adding
+// nothing), whatever the order, and of every row when the list is within the bound.
+TEST_F(ListPartsTest, TheCountsSumIsOfTheFirstRowsInOrder) {
+    db::ConnectionScope c(DOC);
+    for (const QList<parts::Key>& order : {QList<parts::Key>{kPke}, {kSel, kPke}, {kStatus, kSel, kPke}}) {
+        const parts::List l = list(order);
+        const SqlText whole = l.whole();
+        db::Recordset rs(whole.text, whole.params);
+        qint64 first50 = 0, all = 0;
+        int n = 0;
+        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext(), ++n) {
+            const qint64 v = rs[QStringLiteral("IDPKE")].toLong();
+            all += v;
+            if (n < 50) first50 += v;
+        }
+        for (const auto& [most, rows, sum] : {std::tuple{50, 51, first50}, std::tuple{5000, 1080, all}}) {
+            const SqlText s = l.countUpTo(most, QStringLiteral("A.IDPKE"));
+            db::Recordset got(s.text, s.params);
+            EXPECT_EQ(got[0].toInt(), rows) << order.size() << ' ' << most;
+            EXPECT_EQ(got[1].toLong(), sum) << order.size() << ' ' << most;
+        }
+    }
 }
 
 } // namespace

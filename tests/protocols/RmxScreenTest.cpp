@@ -191,8 +191,10 @@ TEST_F(RmxScreenTest, TheProtocolQueueComesAScreenAtATimeWithTheWholeQueuesCount
     const rmxqueue::Filter filters[] = {{}, {501, std::nullopt}, {std::nullopt, 1}, {501, 1}, {999, std::nullopt}};
     for (const rmxqueue::Filter& f : filters) {
         ui::FlexGrid whole(QStringLiteral("GRIDDADOS"), nullptr);
-        const rmxqueue::Loaded all = rmxqueue::CARREGAR_GRIDRMX(&whole, f, 1000);
-        EXPECT_FALSE(all.more);
+        const rmxqueue::Loaded loaded = rmxqueue::CARREGAR_GRIDRMX(&whole, f, 1000);
+        EXPECT_FALSE(loaded.more);
+        const rmxqueue::Counters all = loaded.count();
+        EXPECT_TRUE(all.exact);
         EXPECT_EQ(all.rows, whole.Rows() - 1);
         QString where = QStringLiteral(" WHERE SIT_REG = 'E'");
         if (f.status) where += QStringLiteral(" AND SPK = %1").arg(*f.status);
@@ -204,8 +206,9 @@ TEST_F(RmxScreenTest, TheProtocolQueueComesAScreenAtATimeWithTheWholeQueuesCount
             ui::FlexGrid paged(QStringLiteral("GRIDDADOS"), nullptr);
             const rmxqueue::Loaded first = rmxqueue::CARREGAR_GRIDRMX(&paged, f, screen);
             EXPECT_EQ(paged.Rows() - 1, std::min(screen, all.rows)) << at;
-            EXPECT_EQ(first.rows, all.rows) << at;
-            EXPECT_EQ(first.quantity, all.quantity) << at;
+            EXPECT_EQ(first.count().rows, all.rows) << at;
+            EXPECT_EQ(first.count().quantity, all.quantity) << at;
+            EXPECT_TRUE(first.count().exact) << at;
             EXPECT_EQ(bool(first.more), all.rows > screen) << at;
             int screens = 1;
             if (first.more)
@@ -239,6 +242,32 @@ TEST_F(RmxScreenTest, TheScreensQueueShowsAHundredRowsAndFetchesTheRestOnScroll)
     s.BTCANCELAR->click();
     EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 6), QStringLiteral("DADOS DA EMISSÃO "));   // the work queue
     EXPECT_FALSE(s.GRIDDADOS->hasMoreRows());
+}
+
+// A queue longer than its count's bound says "mais de" the RMXs counted and their quantity,
+// then the rows shown and theirs once more are shown, and its own counters at its last screen.
+TEST_F(RmxScreenTest, AQueueLongerThanItsCountSaysMaisDeUntilItsLastScreen) {
+    sql(V, QStringLiteral("INSERT INTO VIZOR_RMX (RMX, IDtRMX, QTD_TotI, SPK, SIT_REG)"
+                          " SELECT 400000 + seq, 1, IF(seq % 9 = 0, NULL, seq % 7), 501, 'E' FROM seq_1_to_1150"));
+    const auto firstOnes = [&](int n) {
+        return one(V, QStringLiteral("SELECT SUM(Q) FROM (SELECT COALESCE(QTD_TotI, 0) AS Q FROM VIZOR_RMX WHERE SIT_REG = 'E'"
+                                     " ORDER BY RMX LIMIT %1) AS F").arg(n))
+            .toString();
+    };
+    Screen& s = queue();
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_EQ(s.GRIDDADOS->Rows(), 101);
+    EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> mais de 1000 Items"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLQTDE_REG")), QStringLiteral("Qtde Total de Registros >> mais de ") + firstOnes(1000));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(s.GRIDDADOS->fetchMoreRows());
+    EXPECT_EQ(s.GRIDDADOS->Rows(), 1101);
+    EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> mais de 1100 Items"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLQTDE_REG")), QStringLiteral("Qtde Total de Registros >> mais de ") + firstOnes(1100));
+    while (s.GRIDDADOS->fetchMoreRows()) {}
+    EXPECT_EQ(s.GRIDDADOS->Rows(), 1172);
+    EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 1171 Items"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLQTDE_REG")),
+              QStringLiteral("Qtde Total de Registros >> ") + one(V, QStringLiteral("SELECT SUM(QTD_TotI) FROM VIZOR_RMX WHERE SIT_REG = 'E'")).toString());
 }
 
 // Cancelar from the protocol queue or a loaded RMX: the work queue of steps, without the
