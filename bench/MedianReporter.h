@@ -12,6 +12,8 @@
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> millis, statements, rows;
+    // Every counter's median, by counter and then by run.
+    std::map<std::string, std::map<std::string, double>> counters;
     std::map<std::string, std::string> errors;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
@@ -22,6 +24,7 @@ public:
                 if (it != r.counters.end()) statements[r.run_name.function_name] = it->second;
                 it = r.counters.find("rows");
                 if (it != r.counters.end()) rows[r.run_name.function_name] = it->second;
+                for (const auto& [name, c] : r.counters) counters[name][r.run_name.function_name] = c;
             }
         }
         ConsoleReporter::ReportRuns(runs);

@@ -1,13 +1,17 @@
 // The service-order quality-control workstation over a book of service orders:
-// opening the work list of process 1186 and loading one order into the OS header panel
-// (the order typed and Enter pressed: gate plus panel), with the statements one load issues.
-// Each must take under 50 ms with 1,000,000 orders, within twice its time on a book of 1%. Every benchmark starts on a form opened
-// afresh, so what one load leaves (its product, its party) never filters the next work list.
+// opening the work list of process 1186 (its first screen and its count) and loading one order
+// into the OS header panel (the order typed and Enter pressed: gate plus panel), with the
+// statements one load issues. Each must take under 50 ms with 1,000,000 orders, within twice its
+// time on a book of 1%. The 1% book's waiting orders fill a first screen of the list too, so both
+// books time the same answer. Every benchmark starts on a form opened afresh, so what one load
+// leaves (its product, its party) never filters the next work list.
 //   TESRON_BENCH_OS_LARGE (default 1000000): orders in the book
-//   TESRON_BENCH_OS_WAITING_EVERY (default 2000): one order in that many waits for audit
+//   TESRON_BENCH_OS_WAITING_EVERY (default 2000): one order in that many waits for audit; on the
+//   1% book one in fewer, as many as fill a screen (every order drawn for the loads waits in both)
 #include "bench/ServiceOrderBook.h"
 #include "tests/support/SignIn.h"
 #include "common/Globals.h"
+#include "common/ListParts.h"
 #include "db/Connection.h"
 #include "platform/ScriptedUi.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
@@ -26,6 +30,8 @@ namespace {
 std::unique_ptr<testing_support::TestDatabase> g_db;
 qint64 kFirst = 0;                  // the book's first order, above every key the database holds
 qint64 g_waitingEvery = 2000;       // the orders whose number is a multiple of it wait for audit
+qint64 g_smallEvery = 2000;         // on the 1% book, a divisor of it
+qint64 g_small = 0;                 // the 1% book's last order
 qint64 g_last = 0;
 ui::ScriptedUi* g_ui = nullptr;
 
@@ -36,16 +42,22 @@ std::string lastShown(const char* what) {
     return s;
 }
 
+constexpr int kScreen = parts::kScreen;
+
 MORVAN_FRMVELDO_ORDEMSERVICO& form() { return ui::Forms::get<MORVAN_FRMVELDO_ORDEMSERVICO>(); }
 
-// The first waiting order and how many there are in the book.
+// The multiples of `every` from `from` to `to`.
+qint64 multiples(qint64 from, qint64 to, qint64 every) { return to < from ? 0 : to / every - (from - 1) / every; }
+// The first order drawn for the loads and how many there are in the book.
 qint64 firstWaiting() { return (kFirst + g_waitingEvery - 1) / g_waitingEvery * g_waitingEvery; }
-qint64 waitingCount() { return g_last < firstWaiting() ? 0 : (g_last - firstWaiting()) / g_waitingEvery + 1; }
+qint64 drawnCount() { return multiples(kFirst, g_last, g_waitingEvery); }
+// The orders that wait for audit in the book as filled so far.
+qint64 waitingCount() { return multiples(kFirst, std::min(g_last, g_small), g_smallEvery) + multiples(g_small + 1, g_last, g_waitingEvery); }
 
 // One of the waiting orders, evenly drawn.
 qint64 waitingOrder(quint64& x) {
     x ^= x << 13; x ^= x >> 7; x ^= x << 17;
-    return firstWaiting() + qint64(x % quint64(waitingCount())) * g_waitingEvery;
+    return firstWaiting() + qint64(x % quint64(drawnCount())) * g_waitingEvery;
 }
 
 // The workstation as an inspector opens it: the audit step of process 1186, no filter.
@@ -57,6 +69,16 @@ MORVAN_FRMVELDO_ORDEMSERVICO& freshForm() {
     return f;
 }
 
+// The units the work list's count label says it holds; -1 when it says no number.
+double listed(const MORVAN_FRMVELDO_ORDEMSERVICO& f) {
+    const QString c = f.LBLITENSELECIONADOS_OS->Caption();
+    const QString head = QStringLiteral("Foram Selecionados um Total de "), tail = QStringLiteral(" Itens");
+    if (!c.startsWith(head) || !c.endsWith(tail)) return -1;
+    bool ok = false;
+    const int n = c.mid(head.size(), c.size() - head.size() - tail.size()).toInt(&ok);
+    return ok ? n : -1;
+}
+
 void openWorkList(benchmark::State& state) {
     auto& f = freshForm();
     int rows = 0;
@@ -65,7 +87,7 @@ void openWorkList(benchmark::State& state) {
         rows = f.GRIDDADOS->Rows();
     }
     state.counters["rows"] = rows - 1;
-    state.counters["waiting"] = double(waitingCount());
+    state.counters["listed"] = listed(f);
 }
 
 void loadOrder(benchmark::State& state) {
@@ -128,14 +150,20 @@ int run(int argc, char** argv) {
     g_ui = &scripted;
     const qint64 orders = bench::size("TESRON_BENCH_OS_LARGE", 1000000);
     g_waitingEvery = bench_book::envSize("TESRON_BENCH_OS_WAITING_EVERY", 2000);
-    // The small book holds a few waiting orders too.
+    // The small book holds a few of the orders drawn for the loads too.
     const qint64 small = std::min(orders, std::max(orders / 100, 2 * g_waitingEvery));
+    // Its waiting orders fill the list's first screen: one in the largest divisor of the large
+    // book's fraction that gives a screen of them.
+    g_smallEvery = g_waitingEvery;
+    while (g_smallEvery > 1 && small / g_smallEvery < kScreen)
+        for (--g_smallEvery; g_smallEvery > 1 && g_waitingEvery % g_smallEvery != 0;) --g_smallEvery;
 
     screen_bench::demo(g_db);
     kFirst = bench_book::firstKey(*g_db, {QStringLiteral("VELDO_ARQUIVO.RMR"), QStringLiteral("VELDO_ARQUIVO.NR_OS"), QStringLiteral("FISCAL_ARQLF_ARQENTRADA.RMR"),
                                           QStringLiteral("FISCAL_ARQLF.NR_FISCAL")});
     g_last = kFirst + orders - 1;
-    if (waitingCount() == 0) bench::fail(QStringLiteral("no order of %1 waits for audit with one in %2 waiting").arg(orders).arg(g_waitingEvery));
+    g_small = kFirst + small - 1;
+    if (drawnCount() == 0) bench::fail(QStringLiteral("no order of %1 waits for audit with one in %2 waiting").arg(orders).arg(g_waitingEvery));
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT IGNORE INTO OSZTR_CONTA (CCSP, CS, SIT_REG) VALUES (519, 1, 'E');"
         // The book's own products, none of the demo's (whose part numbers ask for a checklist):
@@ -145,7 +173,7 @@ int run(int argc, char** argv) {
         // Two customer part numbers per product: each unit still lists once.
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT 130000 + seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT 130000 + seq, CONCAT('PN-ALT-', seq), 'E' FROM seq_1_to_500;"));
-    auto tables = bench_book::serviceOrderTables(QStringLiteral("IF(MOD(seq, %1) = 0, 400, 999)").arg(g_waitingEvery),
+    auto tables = bench_book::serviceOrderTables(QStringLiteral("IF(MOD(seq, IF(seq <= %1, %2, %3)) = 0, 400, 999)").arg(g_small).arg(g_smallEvery).arg(g_waitingEvery),
                                                  QStringLiteral("130001 + MOD(seq, 500)"));
     tables.push_back([](const QString& seq) {
         return QStringLiteral("INSERT INTO VELDO_ARQUIVO (RMR, IDtRS, CRS, CMZ, NR_OS, NR_NFE, DT_NFE, CUS, SIT_REG)"
@@ -161,7 +189,8 @@ int run(int argc, char** argv) {
     if (freshForm().LBLPKE->Caption() != QLatin1String("1186")) bench::fail(QStringLiteral("process 1186 not offered"));
     // What the demo puts on the work list beside the book's waiting orders.
     freshForm().CARREGAR_GRIDFLUXO_TRABALHO();
-    const double demoListed = form().GRIDDADOS->Rows() - 1;
+    const double demoListed = listed(form());
+    if (demoListed < 0) bench::fail(QStringLiteral("the demo's work list shows no count"));
     const auto fill = [&](qint64 from, qint64 to) {
         bench_book::fill(*g_db, from, to, tables);
         g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
@@ -169,7 +198,7 @@ int run(int argc, char** argv) {
     };
 
     bench::Targets t("bench_workstation");
-    g_last = kFirst + small - 1;
+    g_last = g_small;
     fill(kFirst, g_last);
     const double waitingSmall = double(waitingCount());
     const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " orders");
@@ -178,9 +207,12 @@ int run(int argc, char** argv) {
     const MedianReporter atLarge = measure(argc, argv, t, std::to_string(orders) + " orders");
     benchmark::Shutdown();
 
-    // Every waiting order of the book is listed, once, beside the demo's.
-    t.equal("work list rows (small book)", screen_bench::figure(atSmall.rows, kRuns[0]), demoListed + waitingSmall);
-    t.equal("work list rows", screen_bench::figure(atLarge.rows, kRuns[0]), demoListed + double(waitingCount()));
+    // Every waiting order of the book is counted, once, beside the demo's; the first screen is
+    // full on both books.
+    t.equal("work list count (small book)", screen_bench::figure(atSmall.counters.at("listed"), kRuns[0]), demoListed + waitingSmall);
+    t.equal("work list count", screen_bench::figure(atLarge.counters.at("listed"), kRuns[0]), demoListed + double(waitingCount()));
+    t.equal("work list first screen (small book)", screen_bench::figure(atSmall.rows, kRuns[0]), std::min<double>(kScreen, demoListed + waitingSmall));
+    t.equal("work list first screen", screen_bench::figure(atLarge.rows, kRuns[0]), std::min<double>(kScreen, demoListed + double(waitingCount())));
     for (const std::string& n : kRuns) {
         const double ms = screen_bench::figure(atLarge.millis, n);
         t.atMost(n, ms, screen_bench::kFirstScreenMs, " ms");

@@ -921,21 +921,22 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TXTRMR_LostFocus() {
 namespace {
 
 // One row per unit: the customer part number is the unit's first, not a join that repeats the unit.
-const QString kUnitSelect = QStringLiteral(
+const QString kUnitColumns = QStringLiteral(
     "SELECT V.NR_OS, V.RMR, V.IDtRS, V.CRS, V.CMZ, V.NR_NFE, V.DT_NFE, A.CTRL_INTERNO, A.SERIE_PECA, A.SIT_ITEM, A.DM, A.CCSP,"
     " B.SPK, D.NOME_CCSP, D.TP_DEBITO, D.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO,"
     " (SELECT J.PN_CLIENTE FROM SIS_PRODUTO_PNCLIENTE J WHERE J.CODPROD = A.CODPROD ORDER BY J.cPNCLIENTE LIMIT 1) AS PN_CLIENTE,"
-    " C.RAZAO_SOCIAL, U.NOME AS TECNICO, Z.STATUS"
-    " FROM VELDO_ARQUIVO V"
-    " JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = V.NR_OS"
+    " C.RAZAO_SOCIAL, U.NOME AS TECNICO, Z.STATUS");
+const QString kUnitJoins = QStringLiteral(
     " LEFT JOIN OS A ON A.NR_OS = V.NR_OS"
     " LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP"
     " LEFT JOIN osztr_servico D1 ON D1.CS = D.CS"
     " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
     " LEFT JOIN SIS_RS_CLIENTE C ON C.CRS = V.CRS"
     " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = V.CUS"
-    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
-    " WHERE V.SIT_REG = 'E' AND B.SPK BETWEEN ? AND ?");
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK");
+// In the order of the position's status index: status, then order number, so a screen of them
+// is read from the index where the last one ended, never the whole band sorted.
+const QList<parts::Key> kUnitOrder{{QStringLiteral("B.SPK"), QStringLiteral("SPK")}, {QStringLiteral("B.NR_OS"), QStringLiteral("NR_OS")}};
 
 // The units' list: the order, its unit and party, the RMR and entry NF-e, the account and
 // the status; the batch list puts the audit mark before them.
@@ -970,30 +971,50 @@ const viewer::ResultProfile& auditList() {
 
 } // namespace
 
-void MORVAN_FRMVELDO_ORDEMSERVICO::addFilters(QString& sql, db::Params& p) const {
+void MORVAN_FRMVELDO_ORDEMSERVICO::queueFilters(SqlText& s, const QString& row) const {
+    const auto add = [&](const QString& column, const QString& label) {
+        s.add(QStringLiteral(" AND %1.%2 = ?").arg(row, column), {parse::whole(cap(label)).value_or(0)});
+    };
     if (!party->CMBRAZAOSOCIAL->Text().isEmpty()) {
-        if (!cap(QStringLiteral("LBLIDtRS")).isEmpty()) {
-            sql += QStringLiteral(" AND V.IDtRS = ?");
-            p << parse::whole(cap(QStringLiteral("LBLIDtRS"))).value_or(0);
-        }
+        if (!cap(QStringLiteral("LBLIDtRS")).isEmpty()) add(QStringLiteral("IDtRS"), QStringLiteral("LBLIDtRS"));
         if (cap(QStringLiteral("LBLTIPOCST_RS")) == QLatin1String("MATRIZ + FILIAL")) {
-            if (!cap(QStringLiteral("LBLCMZ")).isEmpty()) {
-                sql += QStringLiteral(" AND V.CMZ = ?");
-                p << parse::whole(cap(QStringLiteral("LBLCMZ"))).value_or(0);
-            }
+            if (!cap(QStringLiteral("LBLCMZ")).isEmpty()) add(QStringLiteral("CMZ"), QStringLiteral("LBLCMZ"));
         } else if (!cap(QStringLiteral("LBLCRS")).isEmpty()) {
-            sql += QStringLiteral(" AND V.CRS = ?");
-            p << parse::whole(cap(QStringLiteral("LBLCRS"))).value_or(0);
+            add(QStringLiteral("CRS"), QStringLiteral("LBLCRS"));
         }
     }
-    if (!cap(QStringLiteral("LBLCODPROD")).isEmpty()) {
-        sql += QStringLiteral(" AND P.CODPROD = ?");
-        p << parse::whole(cap(QStringLiteral("LBLCODPROD"))).value_or(0);
-    }
-    if (!TXTRMR->text().trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND V.RMR = ?");
-        p << parse::whole(TXTRMR->text()).value_or(0);
-    }
+    if (!TXTRMR->text().trimmed().isEmpty()) s.add(QStringLiteral(" AND %1.RMR = ?").arg(row), {parse::whole(TXTRMR->text()).value_or(0)});
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::productFilter(SqlText& s) const {
+    if (!cap(QStringLiteral("LBLCODPROD")).isEmpty()) s.add(QStringLiteral(" AND P.CODPROD = ?"), {parse::whole(cap(QStringLiteral("LBLCODPROD"))).value_or(0)});
+}
+
+// The units whose position status lies in the band, each once: the unit's active queue row of
+// the lowest key among those the filters keep.
+parts::List MORVAN_FRMVELDO_ORDEMSERVICO::units(qint64 low, qint64 high) const {
+    SqlText from;
+    from << QStringLiteral(" FROM OS_ARQUIVO_POSICAO B JOIN VELDO_ARQUIVO V ON V.NR_OS = B.NR_OS AND V.SIT_REG = 'E'");
+    queueFilters(from, QStringLiteral("V"));
+    from << QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM VELDO_ARQUIVO X WHERE X.NR_OS = V.NR_OS AND X.SIT_REG = 'E' AND X.ID < V.ID");
+    queueFilters(from, QStringLiteral("X"));
+    from << QStringLiteral(")") + kUnitJoins;
+    from.add(QStringLiteral(" WHERE B.SPK BETWEEN ? AND ?"), {low, high});
+    productFilter(from);
+    // Counted as the units with a queue row the filters keep, which needs no row of it read, and
+    // the order's product only when a product is asked for.
+    SqlText count;
+    count << QStringLiteral(" FROM OS_ARQUIVO_POSICAO B");
+    if (!cap(QStringLiteral("LBLCODPROD")).isEmpty())
+        count << QStringLiteral(" JOIN OS A ON A.NR_OS = B.NR_OS JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD");
+    count.add(QStringLiteral(" WHERE B.SPK BETWEEN ? AND ?"), {low, high});
+    count << QStringLiteral(" AND EXISTS (SELECT 1 FROM VELDO_ARQUIVO V WHERE V.NR_OS = B.NR_OS AND V.SIT_REG = 'E'");
+    queueFilters(count, QStringLiteral("V"));
+    count << QStringLiteral(")");
+    productFilter(count);
+    parts::List list(kUnitColumns, from, kUnitOrder);
+    list.countOver(count);
+    return list;
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDFLUXO_TRABALHO() {
@@ -1008,10 +1029,11 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDFLUXO_TRABALHO() {
         AJUSTAR_GRIDFLUXO_TRABALHO();
         if (LBLPKE->Caption().isEmpty()) return;
         const bool outsourced = stepCode() == 1189;
-        QString sql = kUnitSelect;
-        db::Params p{outsourced ? 425 : 400, outsourced ? 428 : 424};
-        addFilters(sql, p);
-        if (viewer::ResultList(GRIDDADOS, LBLITENSELECIONADOS_OS).load(unitList(), {sql, p}) > 0) GRIDDADOS->setVisible(true);
+        // The first screen now, the rest as the grid is scrolled, each part under this trap.
+        units_ = viewer::ResultList(GRIDDADOS, LBLITENSELECIONADOS_OS);
+        if (units_.loadParts(unitList(), units(outsourced ? 425 : 400, outsourced ? 428 : 424),
+                             [this](const std::function<void()>& fetch) { proc(QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), fetch); }) > 0)
+            GRIDDADOS->setVisible(true);
     });
 }
 
@@ -1023,10 +1045,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDOS_VELDO_LOTE() {
     proc(QStringLiteral("CARREGAR_GRIDOS_VELDO_LOTE"), [this] {
         AJUSTAR_GRIDPRODUTOS();
         if (LBLPKE->Caption().isEmpty()) return;
-        QString sql = kUnitSelect;
-        db::Params p{kLotLow, kLotHigh};
-        addFilters(sql, p);
-        if (viewer::ResultList(GRIDPRODUTOS, LBLITENSELECIONADOS).load(batchList(), {sql, p}) == 0) {
+        if (viewer::ResultList(GRIDPRODUTOS, LBLITENSELECIONADOS).load(batchList(), units(kLotLow, kLotHigh).whole()) == 0) {
             LBLITENSELECIONADOS->setVisible(false);
             ui::MsgBox(QStringLiteral("Não Foi Selecionado Nenhum Registro Na Pesquisa Especificada"), ui::vbOKOnly);
             return;

@@ -4,6 +4,7 @@
 #include "panels/ProductPanel.h"
 #include "panels/SearchHost.h"
 #include "panels/viewer/KeyBox.h"
+#include "panels/viewer/ResultList.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MonthView.h"
@@ -192,6 +193,8 @@ private:
     void showAudited();
     // Status of each unit of the lot when the lot was confirmed (order number -> status).
     QHash<qint64, qint64> lotStatus_;
+    // The work list, read a screen at a time.
+    viewer::ResultList units_{nullptr, nullptr};
     // Units this screen blocked at 449 for want of a purchase-order line (order numbers).
     QSet<qint64> blockedHere_;
     // The code of the reversal reason picked (CMBJUSTIFICATIVA; LBLCES shows it).
@@ -205,7 +208,10 @@ private:
     void presetKeyKind();
     bool statusRuleFound_ = true;
     // Work-list/batch filters shared by the two lists.
-    void addFilters(QString& sql, db::Params& p) const;
+    // The customer and RMR filters on the queue row `row`; the product filter.
+    void queueFilters(SqlText& s, const QString& row) const;
+    void productFilter(SqlText& s) const;
+    parts::List units(qint64 low, qint64 high) const;
     void markBlocked(const QList<qint64>& orders);
     void linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&));
 };

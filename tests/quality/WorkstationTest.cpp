@@ -96,6 +96,60 @@ TEST_F(WorkstationTest, OpensUnderItsProcedureAndListsTheUnitsWaitingForTheProce
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 0), QStringLiteral("150"));
 }
 
+// A work list longer than a screen: its first screen is the whole list's first rows in the
+// order of the position's status and the order number, each unit once whatever queue rows it
+// has, its count the whole list's, and the rest comes as the grid is scrolled. A filter keeps a
+// unit by any of its queue rows.
+TEST_F(WorkstationTest, AWorkListLongerThanAScreenComesAScreenAtATime) {
+    sql(V, QStringLiteral("INSERT INTO OS (NR_OS, CODPROD, SIT_REG) SELECT 600000 + seq, 6001, 'E' FROM seq_1_to_150;"
+                          "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_REG) SELECT 600000 + seq, 400 + seq % 25, 'E' FROM seq_1_to_150;"
+                          "INSERT INTO VELDO_ARQUIVO (RMR, NR_OS, CUS, SIT_REG) SELECT 7101, 600000 + seq, 1, 'E' FROM seq_1_to_150;"
+                          // a second queue row of one order, under another RMR
+                          "INSERT INTO VELDO_ARQUIVO (RMR, NR_OS, CUS, SIT_REG) VALUES (7102, 600092, 1, 'E')"));
+    const auto listed = [&](const QString& rmr) {
+        return one(V, QStringLiteral("SELECT GROUP_CONCAT(B.NR_OS ORDER BY B.SPK, B.NR_OS) FROM OS_ARQUIVO_POSICAO B WHERE B.SPK BETWEEN 400 AND 424"
+                                     " AND EXISTS (SELECT 1 FROM VELDO_ARQUIVO V WHERE V.NR_OS = B.NR_OS AND V.SIT_REG = 'E'%1)")
+                          .arg(rmr.isEmpty() ? QString() : QStringLiteral(" AND V.RMR = ") + rmr))
+            .toString()
+            .split(QLatin1Char(','));
+    };
+    const QStringList whole = listed({});
+    ASSERT_EQ(whole.size(), 158);
+    const auto shown = [](ui::FlexGrid* g) {
+        QStringList out;
+        for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, 0);
+        return out;
+    };
+    auto& f = open();
+    EXPECT_EQ(shown(f.GRIDDADOS), whole.mid(0, 100));
+    EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de 158 Itens"));
+    ASSERT_TRUE(f.GRIDDADOS->hasMoreRows());
+    f.GRIDDADOS->fetchAllRows();
+    EXPECT_EQ(shown(f.GRIDDADOS), whole);
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(whole.indexOf(QStringLiteral("600092")) + 1, 7), QStringLiteral("7101"));
+
+    f.TXTRMR->setText(QStringLiteral("7102"));
+    f.CARREGAR_GRIDFLUXO_TRABALHO();
+    const QStringList second = listed(QStringLiteral("7102"));
+    ASSERT_TRUE(second.contains(QStringLiteral("600092")));
+    EXPECT_EQ(shown(f.GRIDDADOS), second);
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(second.indexOf(QStringLiteral("600092")) + 1, 7), QStringLiteral("7102"));
+    EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de %1 Itens").arg(second.size()));
+
+    // The product filter, over more than a screen: counted by the order's product.
+    f.TXTRMR->clear();
+    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("6001"));
+    f.CARREGAR_GRIDFLUXO_TRABALHO();
+    const int ofProduct = one(V, QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO B JOIN OS A ON A.NR_OS = B.NR_OS WHERE B.SPK BETWEEN 400 AND 424"
+                                                " AND A.CODPROD = 6001 AND EXISTS (SELECT 1 FROM VELDO_ARQUIVO V WHERE V.NR_OS = B.NR_OS AND V.SIT_REG = 'E')"))
+                              .toInt();
+    ASSERT_GT(ofProduct, 100);
+    EXPECT_LT(ofProduct, 158);
+    EXPECT_EQ(f.GRIDDADOS->Rows(), 101);
+    EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de %1 Itens").arg(ofProduct));
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
 TEST_F(WorkstationTest, ApprovingATypedOrderHandsTheUnitToTheWritersAndReturnsToTheList) {
     auto& f = loaded(QStringLiteral("123"));
     ASSERT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
