@@ -1,5 +1,5 @@
 // The service-order quality-control workstation over a book of service orders:
-// opening the work list of process 1186 (its first screen and its count) and loading one order
+// opening the work list of process 1186 (its first screen) and loading one order
 // into the OS header panel (the order typed and Enter pressed: gate plus panel), with the
 // statements one load issues. Each must take under 50 ms with 1,000,000 orders, within twice its
 // time on a book of 1%. The 1% book's waiting orders fill a first screen of the list too, so both
@@ -20,6 +20,7 @@
 #include "bench/ScreenBench.h"
 
 #include <QApplication>
+#include <QSet>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -69,14 +70,21 @@ MORVAN_FRMVELDO_ORDEMSERVICO& freshForm() {
     return f;
 }
 
-// The units the work list's count label says it holds; -1 when it says no number.
-double listed(const MORVAN_FRMVELDO_ORDEMSERVICO& f) {
-    const QString c = f.LBLITENSELECIONADOS_OS->Caption();
-    const QString head = QStringLiteral("Foram Selecionados um Total de "), tail = QStringLiteral(" Itens");
-    if (!c.startsWith(head) || !c.endsWith(tail)) return -1;
-    bool ok = false;
-    const int n = c.mid(head.size(), c.size() - head.size() - tail.size()).toInt(&ok);
-    return ok ? n : -1;
+// What the work list's count label should say of a list of `units`: on its first screen, or
+// once the grid holds them all.
+QString countOf(qint64 units, bool whole = false) {
+    return QStringLiteral("Foram Selecionados um Total de ") +
+           (units > kScreen && !whole ? QStringLiteral("mais de %1").arg(kScreen) : QString::number(units)) + QStringLiteral(" Itens");
+}
+
+// The units the whole list holds once the grid is scrolled to its end, when its count label
+// then says as many; -1 otherwise.
+double wholeList(MORVAN_FRMVELDO_ORDEMSERVICO& f) {
+    f.GRIDDADOS->fetchAllRows();
+    QSet<QString> units;
+    for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) units.insert(f.GRIDDADOS->TextMatrix(r, 0));
+    const int n = f.GRIDDADOS->Rows() - 1;
+    return units.size() == n && f.LBLITENSELECIONADOS_OS->Caption() == countOf(n, true) ? n : -1;
 }
 
 void openWorkList(benchmark::State& state) {
@@ -86,8 +94,12 @@ void openWorkList(benchmark::State& state) {
         f.CARREGAR_GRIDFLUXO_TRABALHO();
         rows = f.GRIDDADOS->Rows();
     }
+    // The first screen's count, then the whole list (untimed).
+    const QString said = f.LBLITENSELECIONADOS_OS->Caption();
+    const double whole = wholeList(f);
+    const bool counted = whole >= 0 && said == countOf(qint64(whole));
     state.counters["rows"] = rows - 1;
-    state.counters["listed"] = listed(f);
+    state.counters["listed"] = counted ? whole : -1;
 }
 
 void loadOrder(benchmark::State& state) {
@@ -189,8 +201,8 @@ int run(int argc, char** argv) {
     if (freshForm().LBLPKE->Caption() != QLatin1String("1186")) bench::fail(QStringLiteral("process 1186 not offered"));
     // What the demo puts on the work list beside the book's waiting orders.
     freshForm().CARREGAR_GRIDFLUXO_TRABALHO();
-    const double demoListed = listed(form());
-    if (demoListed < 0) bench::fail(QStringLiteral("the demo's work list shows no count"));
+    const double demoListed = wholeList(form());
+    if (demoListed < 0) bench::fail(QStringLiteral("the demo's work list repeats a unit or miscounts it"));
     const auto fill = [&](qint64 from, qint64 to) {
         bench_book::fill(*g_db, from, to, tables);
         g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
@@ -207,10 +219,10 @@ int run(int argc, char** argv) {
     const MedianReporter atLarge = measure(argc, argv, t, std::to_string(orders) + " orders");
     benchmark::Shutdown();
 
-    // Every waiting order of the book is counted, once, beside the demo's; the first screen is
-    // full on both books.
-    t.equal("work list count (small book)", screen_bench::figure(atSmall.counters.at("listed"), kRuns[0]), demoListed + waitingSmall);
-    t.equal("work list count", screen_bench::figure(atLarge.counters.at("listed"), kRuns[0]), demoListed + double(waitingCount()));
+    // Every waiting order of the book is listed, once, beside the demo's, and counted as the first
+    // screen and the whole list say; the first screen is full on both books.
+    t.equal("work list units (small book)", screen_bench::figure(atSmall.counters.at("listed"), kRuns[0]), demoListed + waitingSmall);
+    t.equal("work list units", screen_bench::figure(atLarge.counters.at("listed"), kRuns[0]), demoListed + double(waitingCount()));
     t.equal("work list first screen (small book)", screen_bench::figure(atSmall.rows, kRuns[0]), std::min<double>(kScreen, demoListed + waitingSmall));
     t.equal("work list first screen", screen_bench::figure(atLarge.rows, kRuns[0]), std::min<double>(kScreen, demoListed + double(waitingCount())));
     for (const std::string& n : kRuns) {

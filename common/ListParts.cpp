@@ -68,9 +68,8 @@ void List::passed(const db::Recordset& rs) {
 }
 
 SqlText List::countUpTo(int most) const {
-    const SqlText& from = m_count ? *m_count : m_from;
     SqlText s;
-    s.add(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS X") + from.text + QStringLiteral(" LIMIT ?) AS C"), from.params);
+    s.add(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS X") + m_from.text + QStringLiteral(" LIMIT ?) AS C"), m_from.params);
     s.params << most + 1;
     return s;
 }
@@ -88,7 +87,7 @@ SqlText List::countUpTo(int most, const QString& expr) const {
               numbered.join(QStringLiteral(", ")) + QStringLiteral(") AS N FROM (SELECT ") + expr + QStringLiteral(" AS S, ") +
               keys.join(QStringLiteral(", ")),
           {most});
-    s.add(m_count ? m_count->text : m_from.text, m_count ? m_count->params : m_from.params);
+    s.add(m_from.text, m_from.params);
     s.add(orderBy() + QStringLiteral(" LIMIT ?) AS L) AS C"), {most + 1});
     return s;
 }

@@ -54,11 +54,6 @@ public:
     // rows in its order: one row of the count and the sum, reading no more rows.
     SqlText countUpTo(int most, const QString& expr) const;
 
-    // The rows are counted over `from` instead: a FROM clause with its conditions and values that
-    // finds each of the list's rows once, with fewer joins than the rows' select needs (and the
-    // order's columns, for a count with a sum).
-    void countOver(SqlText from) { m_count = std::move(from); }
-
     bool started() const { return m_last.has_value(); }
     // The FROM clause and conditions, with their values (a statement over the same rows).
     const SqlText& from() const { return m_from; }
@@ -70,7 +65,6 @@ private:
     QString orderBy() const;
     QString m_select;
     SqlText m_from;
-    std::optional<SqlText> m_count;
     QList<Key> m_order;
     std::optional<QVariantList> m_last;
 };

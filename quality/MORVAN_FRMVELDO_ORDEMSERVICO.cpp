@@ -955,8 +955,14 @@ gridtable::Columns unitColumns(int rmrWidth, int debitWidth, int osWidth) {
 
 const QString kSelected = QStringLiteral("Foram Selecionados um Total de "), kItems = QStringLiteral(" Itens");
 
+// Counting the waiting units would read each of them with its queue row, so a list longer than
+// its first screen says "mais de" the units shown until its last one is.
 const viewer::ResultProfile& unitList() {
-    static const viewer::ResultProfile p = workqueue::profile(unitColumns(1000, 2500, 900), kSelected, kItems);
+    static const viewer::ResultProfile p = [] {
+        viewer::ResultProfile u = workqueue::profile(unitColumns(1000, 2500, 900), kSelected, kItems);
+        u.countedUpTo = 0;
+        return u;
+    }();
     return p;
 }
 const viewer::ResultProfile& batchList() {
@@ -1001,20 +1007,7 @@ parts::List MORVAN_FRMVELDO_ORDEMSERVICO::units(qint64 low, qint64 high) const {
     from << QStringLiteral(")") + kUnitJoins;
     from.add(QStringLiteral(" WHERE B.SPK BETWEEN ? AND ?"), {low, high});
     productFilter(from);
-    // Counted as the units with a queue row the filters keep, which needs no row of it read, and
-    // the order's product only when a product is asked for.
-    SqlText count;
-    count << QStringLiteral(" FROM OS_ARQUIVO_POSICAO B");
-    if (!cap(QStringLiteral("LBLCODPROD")).isEmpty())
-        count << QStringLiteral(" JOIN OS A ON A.NR_OS = B.NR_OS JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD");
-    count.add(QStringLiteral(" WHERE B.SPK BETWEEN ? AND ?"), {low, high});
-    count << QStringLiteral(" AND EXISTS (SELECT 1 FROM VELDO_ARQUIVO V WHERE V.NR_OS = B.NR_OS AND V.SIT_REG = 'E'");
-    queueFilters(count, QStringLiteral("V"));
-    count << QStringLiteral(")");
-    productFilter(count);
-    parts::List list(kUnitColumns, from, kUnitOrder);
-    list.countOver(count);
-    return list;
+    return parts::List(kUnitColumns, from, kUnitOrder);
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDFLUXO_TRABALHO() {

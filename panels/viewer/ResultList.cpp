@@ -50,8 +50,8 @@ int ResultList::loadParts(const ResultProfile& p, parts::List list, Around aroun
         shared::ConnectionScope conn(p.connection);
         more = appendPart(false);
         // A longer list is counted as far as the bound, never further.
-        if (more && m_count) {
-            const SqlText c = m_list->countUpTo(parts::kCountedUpTo);
+        if (more && m_count && p.countedUpTo > 0) {
+            const SqlText c = m_list->countUpTo(p.countedUpTo);
             m_counted = int(db::scalar(c.text, c.params).toLongLong());
         }
     }
@@ -116,8 +116,8 @@ void ResultList::showCount() {
     if (!m_count) return;
     QString n;
     if (!m_list) n = QString::number(m_shown);
-    else if (m_counted && *m_counted <= parts::kCountedUpTo) n = QString::number(*m_counted);
-    else n = QStringLiteral("mais de ") + QString::number(std::max(parts::kCountedUpTo, m_shown));
+    else if (m_counted && *m_counted <= m_profile.countedUpTo) n = QString::number(*m_counted);
+    else n = QStringLiteral("mais de ") + QString::number(std::max(m_profile.countedUpTo, m_shown));
     m_count->setCaption(m_profile.countPrefix + n + m_profile.countSuffix);
     m_count->setVisible(true);
 }

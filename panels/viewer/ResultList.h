@@ -31,6 +31,10 @@ struct ResultProfile {
     // A work queue: the screen's state shows and hides its grid, so a load leaves the grid as
     // shown or hidden as it was, and the first column stays current (no new cell is selected).
     bool queue = false;
+    // A list read in parts and longer than its first screen is counted up to this many rows; 0:
+    // not counted (a list whose count would read each of its rows through a join), told
+    // "mais de" the rows shown until its last part is.
+    int countedUpTo = parts::kCountedUpTo;
 };
 
 // A list read a screen at a time: its first screen at once, each next one as the user scrolls
@@ -59,8 +63,8 @@ public:
     int load(const ResultProfile& p, const SqlText& sql);
     // As load(), a part at a time: the list's first screen (`screen` rows) now, the next one
     // whenever the grid is scrolled to its end (the grid's more rows), each read where the last
-    // ended. A list longer than its first screen is counted up to parts::kCountedUpTo rows and
-    // told "mais de N" beyond, until its last part is shown. `around` runs the fetch of each
+    // ended. A list longer than its first screen is counted up to the profile's bound and told
+    // "mais de N" beyond, until its last part is shown. `around` runs the fetch of each
     // later part (the screen's error trap, and what the screen shows of the rows it adds); none:
     // the fetch alone. Returns the rows shown.
     using Around = std::function<void(const std::function<void()>& fetch)>;

@@ -98,8 +98,9 @@ TEST_F(WorkstationTest, OpensUnderItsProcedureAndListsTheUnitsWaitingForTheProce
 
 // A work list longer than a screen: its first screen is the whole list's first rows in the
 // order of the position's status and the order number, each unit once whatever queue rows it
-// has, its count the whole list's, and the rest comes as the grid is scrolled. A filter keeps a
-// unit by any of its queue rows.
+// has; its count says "mais de" the units shown (counting would read every waiting unit) until
+// the rest, which comes as the grid is scrolled, is shown. A filter keeps a unit by any of its
+// queue rows.
 TEST_F(WorkstationTest, AWorkListLongerThanAScreenComesAScreenAtATime) {
     sql(V, QStringLiteral("INSERT INTO OS (NR_OS, CODPROD, SIT_REG) SELECT 600000 + seq, 6001, 'E' FROM seq_1_to_150;"
                           "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_REG) SELECT 600000 + seq, 400 + seq % 25, 'E' FROM seq_1_to_150;"
@@ -122,10 +123,11 @@ TEST_F(WorkstationTest, AWorkListLongerThanAScreenComesAScreenAtATime) {
     };
     auto& f = open();
     EXPECT_EQ(shown(f.GRIDDADOS), whole.mid(0, 100));
-    EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de 158 Itens"));
+    EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de mais de 100 Itens"));
     ASSERT_TRUE(f.GRIDDADOS->hasMoreRows());
     f.GRIDDADOS->fetchAllRows();
     EXPECT_EQ(shown(f.GRIDDADOS), whole);
+    EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de 158 Itens"));
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(whole.indexOf(QStringLiteral("600092")) + 1, 7), QStringLiteral("7101"));
 
     f.TXTRMR->setText(QStringLiteral("7102"));
@@ -136,7 +138,7 @@ TEST_F(WorkstationTest, AWorkListLongerThanAScreenComesAScreenAtATime) {
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(second.indexOf(QStringLiteral("600092")) + 1, 7), QStringLiteral("7102"));
     EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de %1 Itens").arg(second.size()));
 
-    // The product filter, over more than a screen: counted by the order's product.
+    // The product filter, over more than a screen.
     f.TXTRMR->clear();
     f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("6001"));
     f.CARREGAR_GRIDFLUXO_TRABALHO();
@@ -146,6 +148,9 @@ TEST_F(WorkstationTest, AWorkListLongerThanAScreenComesAScreenAtATime) {
     ASSERT_GT(ofProduct, 100);
     EXPECT_LT(ofProduct, 158);
     EXPECT_EQ(f.GRIDDADOS->Rows(), 101);
+    EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de mais de 100 Itens"));
+    f.GRIDDADOS->fetchAllRows();
+    EXPECT_EQ(f.GRIDDADOS->Rows(), ofProduct + 1);
     EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de %1 Itens").arg(ofProduct));
     EXPECT_TRUE(ui->messages.isEmpty());
 }
