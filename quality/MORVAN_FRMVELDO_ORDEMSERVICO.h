@@ -207,8 +207,8 @@ private:
     qint64 occCustomer_ = 0;
     void presetKeyKind();
     bool statusRuleFound_ = true;
-    // Work-list/batch filters shared by the two lists.
-    // The customer and RMR filters on the queue row `row`; the product filter.
+    // The filters the work list and the batch list share: the customer and RMR on the queue row
+    // `row`, and the product; the units of a status band, filtered.
     void queueFilters(SqlText& s, const QString& row) const;
     void productFilter(SqlText& s) const;
     parts::List units(qint64 low, qint64 high) const;
