@@ -197,18 +197,18 @@ void SIS_FRMATUALIZA_SENHA::BtOK_Click() {
     });
 }
 
-step::Verdict SIS_FRMATUALIZA_SENHA::validate() {
+step::InputCheck SIS_FRMATUALIZA_SENHA::validate() {
     auto refused = [](const QString& text, QWidget* focus) {
         ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, kAtencao);
         focus->setFocus();
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     };
     if (TXTSENHA_NOVA->Text().isEmpty()) return refused(QStringLiteral("FAVOR INFORMAR A SENHA !"), TXTSENHA_NOVA);
     if (TXTCONFIRMA->Text().isEmpty()) return refused(QStringLiteral("FAVOR CONFIRMAR A SENHA !"), TXTCONFIRMA);
     if (TXTCONFIRMA->Text() != TXTSENHA_NOVA->Text()) return refused(QStringLiteral("A SENHA DIGITADA NAO CONFERE !"), TXTCONFIRMA);
     if (!VALIDAR_CADASTRO_SENHA(2033, TXTSENHA_NOVA->Text(), TXTUSUARIO_NOVO->Text(), LBLCUS->Caption().toLongLong(), 3))
-        return step::Verdict::refuse();
-    return step::Verdict::admit();
+        return step::InputCheck::refuse();
+    return step::InputCheck::admit();
 }
 
 

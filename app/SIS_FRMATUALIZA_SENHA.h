@@ -46,7 +46,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     // Writes the sign-in record and the user record together; false when the name was taken
     // on another workstation since the check (said so, nothing written).
     bool GRAVAR();

@@ -416,18 +416,18 @@ void FormFrame::CMBSEL_Click() {
 
 void FormFrame::CONSISTE() { check(); }
 
-step::Verdict FormFrame::check() {
+step::InputCheck FormFrame::check() {
     // A check that failed on its way is no admission.
-    step::Verdict v = step::Verdict::refuse();
+    step::InputCheck v = step::InputCheck::refuse();
     proc(QStringLiteral("CONSISTE"), [&] { v = validate(); });
-    m_verdict = v;
+    m_lastCheck = v;
     return v;
 }
 
 void FormFrame::refuse(const QString& message, QWidget* focus, const QString& title, int icon) {
     ui::MsgBox(message, ui::vbOKOnly | icon, title);
     if (focus && focus->isVisibleTo(this)) focus->setFocus();
-    m_verdict = step::Verdict::refuse();
+    m_lastCheck = step::InputCheck::refuse();
 }
 
 void FormFrame::ATUALIZAR_STATUS_VANTORIS() {
@@ -445,7 +445,7 @@ bool FormFrame::refusedWithoutNextStatus() {
     ui::MsgBox(QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO - STATUS ATUAL >> ") + LBLSPK->Caption() +
                    QStringLiteral(" - O PROCESSO NÃO FOI GRAVADO, POR FAVOR INFORME AO SUPERVISOR"),
                ui::vbOKOnly);
-    m_verdict = step::Verdict::refuse();
+    m_lastCheck = step::InputCheck::refuse();
     return true;
 }
 

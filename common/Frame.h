@@ -1,7 +1,7 @@
 #pragma once
 #include "common/Handlers.h"
 #include "common/TrapCodes.h"
-#include "common/step/Verdict.h"
+#include "common/step/InputCheck.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/TabStrip.h"
@@ -214,16 +214,16 @@ public:
     virtual void CMBSEL_Click();
     // Runs check().
     virtual void CONSISTE();
-    // The screen's check (validate(), in the CONSISTE trap) as a verdict.
-    step::Verdict check();
-    // The verdict on the step last asked for: its check's, or refused by a refusal the screen
+    // The screen's check (validate(), in the CONSISTE trap) of what the user gave.
+    step::InputCheck check();
+    // The check of the step last asked for: its check's, or refused by a refusal the screen
     // showed since (refuse(), refusedWithoutNextStatus()); admitted before any check.
-    const step::Verdict& verdict() const { return m_verdict; }
+    const step::InputCheck& lastCheck() const { return m_lastCheck; }
     // The next status (LBLSPK_NEW) from the status table for procedure, step and state;
     // empty when no row matches, never an earlier step's.
     virtual void ATUALIZAR_STATUS_VANTORIS();
     // After the status step, before a step writes its status: with no next status known,
-    // says so, refuses the step (verdict()) and answers true (the step writes nothing).
+    // says so, refuses the step (lastCheck()) and answers true (the step writes nothing).
     bool refusedWithoutNextStatus();
     virtual void BTCANCELAR_Click();
     virtual void BtSair_Click();
@@ -251,7 +251,7 @@ public:
 
 protected:
     // The screen's own check of the step at hand; admitted unless the screen says otherwise.
-    virtual step::Verdict validate() { return step::Verdict::admit(); }
+    virtual step::InputCheck validate() { return step::InputCheck::admit(); }
     // The state a chosen step leads to; "INFORMAR" unless the screen maps it.
     virtual QString stateForStep(qint64 pke) const;
     // States in which INICIAR_TELA loads the record (MOSTRAR_DADOS).
@@ -279,7 +279,7 @@ protected:
     void addActionButton(QWidget* w) { m_actions << w; }
     // Runs a procedure in its trap, with the code the screen gives it.
     void proc(const QString& procedure, const std::function<void()>& fn);
-    // Required-field refusal used by CONSISTE: message, focus, the step refused (verdict()).
+    // Required-field refusal used by CONSISTE: message, focus, the step refused (lastCheck()).
     // A required-field refusal carries the warning icon (icon 48); a screen's own check none.
     void refuse(const QString& message, QWidget* focus, const QString& title = QString(), int icon = 0);
     // A grid layout of the list's row `row` (-1: none) and column (-1: none) stretching.
@@ -310,7 +310,7 @@ private:
     QHash<ui::TabStrip*, QStringList> m_builtTabCaptions;   // strips some state captions tabs of
     const StateView* m_shownView = nullptr;                 // showState's row, while it shows it
     QList<ui::TabStrip*> m_strips;       // strips some state offers tabs of
-    step::Verdict m_verdict = step::Verdict::admit();
+    step::InputCheck m_lastCheck = step::InputCheck::admit();
     const StateView* currentView() const;
     QLayout* layoutNamed(const QString& name) const;
 };

@@ -5,12 +5,12 @@
 
 namespace rules {
 
-step::Verdict show(const Refusal& r) {
+step::InputCheck show(const Refusal& r) {
     if (!r.text.isEmpty()) ui::MsgBox(r.text, ui::vbOKOnly | r.style, r.title);
-    return r.refusesCheck ? step::Verdict::refuse() : step::Verdict::admit();
+    return r.refusesCheck ? step::InputCheck::refuse() : step::InputCheck::admit();
 }
 
-bool showRefusal(const Verdict& v) {
+bool showRefusal(const Ruling& v) {
     if (v.admitted()) return false;
     show(v.refusal());
     return true;
@@ -166,9 +166,9 @@ const Rule* firstHolding(const QVector<Rule>& table, int step, const db::Records
     return nullptr;
 }
 
-Verdict judge(const QVector<Rule>& table, int step, const db::Recordset& row, const Tokens& tokens) {
+Ruling judge(const QVector<Rule>& table, int step, const db::Recordset& row, const Tokens& tokens) {
     const Rule* r = firstHolding(table, step, row);
-    if (!r) return Verdict::admit();
+    if (!r) return Ruling::admit();
     return filled(r->box, tokens);
 }
 

@@ -2,20 +2,20 @@
 // The rule engine every gate and check of the process rules is built on.
 //
 // A gate takes its inputs as values, reads what it needs from the database and answers
-// with a Verdict: admitted, or refused with the message box (text, title, icon) to show.
+// with a Ruling: admitted, or refused with the message box (text, title, icon) to show.
 // It never shows anything itself; the screen shows the refusal:
 //
 //     if (rules::showRefusal(VALIDAR_PROCESSO_RMX(pke, rmx))) return;   // refused: shown, the step stops
 //
-// and a test reads the verdict without a screen:
+// and a test reads the ruling without a screen:
 //
-//     const rules::Verdict v = VALIDAR_PROCESSO_RMX(1224, 7);
+//     const rules::Ruling v = VALIDAR_PROCESSO_RMX(1224, 7);
 //     EXPECT_EQ(v.refusal().text, ...);
 //
 // Rule tables are rows of Terms (tests on one column of the looked-up row) with the
 // refusal of the first row that holds; their texts carry {TOKEN} placeholders that the
 // gate fills from the row (`filled`).
-#include "common/step/Verdict.h"
+#include "common/step/InputCheck.h"
 #include "db/Sql.h"
 
 #include <QDate>
@@ -38,10 +38,10 @@ inline const QString kTituloAusencia = QStringLiteral("VANTORIS 18 - AUSENCIA DE
 inline QString numbered(const QString& number) { return kTituloValidacao + number; }
 inline QString numbered(int number) { return kTituloValidacao + QString::number(number); }
 
-// ---- Refusals and verdicts ----
+// ---- Refusals and rulings ----
 
 // The message box of a refusal. As a rule's template its text may carry {TOKEN}
-// placeholders; as a verdict's refusal it is the text shown.
+// placeholders; as a ruling's refusal it is the text shown.
 struct Refusal {
     QString text;
     int style = 0;          // icon bits: 0, ui::vbInformation, ui::vbExclamation, ui::vbCritical (OK button only)
@@ -52,15 +52,16 @@ struct Refusal {
     bool moved = false;     // another workstation changed the record since it was shown: the screen reads it again
 };
 
-// A gate's answer. There is deliberately no conversion to bool: ask admitted() or refused().
-class Verdict {
+// A rule's ruling on a step, not yet shown: admitted, or refused with the refusal the screen is to
+// show. There is deliberately no conversion to bool: ask admitted() or refused().
+class Ruling {
 public:
-    Verdict() = default;                                          // admitted
-    Verdict(Refusal r) : m_refusal(std::move(r)) {}               // refused (NOLINT: implicit on purpose)
-    static Verdict admit() { return {}; }
+    Ruling() = default;                                           // admitted
+    Ruling(Refusal r) : m_refusal(std::move(r)) {}                // refused (NOLINT: implicit on purpose)
+    static Ruling admit() { return {}; }
     bool admitted() const { return !m_refusal.has_value(); }
     bool refused() const { return m_refusal.has_value(); }
-    // The refusal; only for a refused verdict.
+    // The refusal; only for a refused ruling.
     const Refusal& refusal() const { return *m_refusal; }
 
 private:
@@ -70,9 +71,9 @@ private:
 // Shows the refusal through the message seam (OK button, its icon and title) and answers
 // what it gives the screen's check by itself: refused, or admitted for a refusal that leaves
 // the check to the screen (refusesCheck false). A refusal without text refuses silently.
-step::Verdict show(const Refusal& r);
-// Shows the verdict's refusal, if any; true when the verdict was a refusal.
-bool showRefusal(const Verdict& v);
+step::InputCheck show(const Refusal& r);
+// Shows the ruling's refusal, if any; true when the ruling was a refusal.
+bool showRefusal(const Ruling& v);
 
 // ---- Placeholders ----
 using Tokens = QHash<QString, QString>;
@@ -143,7 +144,7 @@ struct Rule {
 
 // The first row of the step that holds on the row, or nullptr.
 const Rule* firstHolding(const QVector<Rule>& table, int step, const db::Recordset& row);
-// The verdict of the table for the step: the first holding row's box, filled; admitted when none holds.
-Verdict judge(const QVector<Rule>& table, int step, const db::Recordset& row, const Tokens& tokens);
+// The ruling of the table for the step: the first holding row's box, filled; admitted when none holds.
+Ruling judge(const QVector<Rule>& table, int step, const db::Recordset& row, const Tokens& tokens);
 
 } // namespace rules

@@ -72,8 +72,8 @@ qint64 serviceInvoiceOf(const QString& issuer, qint64 nrFiscal) {
 
 } // namespace
 
-step::Verdict FISCAL_FRMDETALHE_DOCFISCAL::validate() {
-    const step::Verdict refused = step::Verdict::refuse(), admitted = step::Verdict::admit();
+step::InputCheck FISCAL_FRMDETALHE_DOCFISCAL::validate() {
+    const step::InputCheck refused = step::InputCheck::refuse(), admitted = step::InputCheck::admit();
     const QString s = state();
     if (s == QLatin1String("SEL_PESQUISA")) return period->checkApplies(false) ? period->CONSISTE_TEMPO() : admitted;
     if (s != QLatin1String("SEL")) return admitted;
@@ -138,7 +138,7 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolveNumber(const QString& kind, qint64 n) {
     switch (k->lookup) {
     case Lookup::NfeNumber: {
         host.setCaption(QStringLiteral("LBLNR_DF"), text);
-        if (!LOCALIZAR_DOC_FISCAL(issuer, modelCode, CMBTIPO_NF->Text(), n)) return false;
+        if (rules::showRefusal(LOCALIZAR_DOC_FISCAL(issuer, modelCode, CMBTIPO_NF->Text(), n))) return false;
         if (issuer != kOwn) {
             set("LBLNR_FISCAL", OBTER_NR_FISCAL_POR_DF(issuerCode == 0 ? 0 : 1, n));
             return true;

@@ -412,7 +412,7 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::BTAJUDA_Click() {
     proc(QStringLiteral("BTAJUDA_Click"), [] {});
 }
 
-step::Verdict ESTOQUE_FRMCSTA_RELESTOQUE::validate() { return step::Verdict::admit(); }
+step::InputCheck ESTOQUE_FRMCSTA_RELESTOQUE::validate() { return step::InputCheck::admit(); }
 
 void ESTOQUE_FRMCSTA_RELESTOQUE::ATUALIZAR_PESQUISA() { host.ATUALIZAR_PESQUISA(); }
 
@@ -514,7 +514,7 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::TXTCTRL_INTERNO_LostFocus() {
         if (TXTCTRL_INTERNO->Text().isEmpty()) return;
         host.setCaption(QStringLiteral("LBLOS"), QString());
         const OsAdmission a = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), QStringLiteral("CTRLI"), TXTCTRL_INTERNO->Text());
-        rules::showRefusal(a.verdict);
+        rules::showRefusal(a.ruling);
         host.setCaption(QStringLiteral("LBLOS"), QString::number(a.nrOs));
     });
 }

@@ -122,7 +122,7 @@ public:
     void CMBESTOQUE_Click();
 
 private:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     void clearLevels(int from);
     void placeControls();
 };

@@ -83,7 +83,7 @@ public:
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES() override;
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     void BTCANCELAR_Click() override;
     void BtSair_Click() override;
     void BTAJUDA_Click() override;

@@ -386,35 +386,35 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::TXTPREFISCAL_KeyPress(int& key) {
     });
 }
 
-step::Verdict VIZOR_FRMCSTAR_PRENOTAFISCAL::validate() {
-    if (state() != kSel) return step::Verdict::admit();
+step::InputCheck VIZOR_FRMCSTAR_PRENOTAFISCAL::validate() {
+    if (state() != kSel) return step::InputCheck::admit();
     const int pke = LBLPKE->Caption().toInt();
     // A typed pre-invoice is one of our own outgoing ones.
     auto preInvoiceGate = [this, pke] {
         const auto nr = parse::key(LBLNR_FISCAL->Caption());
-        return rules::showRefusal(nr ? VALIDAR_PROCESSO_PRENOTA(pke, *nr, 0, 1, 55) : rules::Verdict(preInvoiceNotFound()));
+        return rules::showRefusal(nr ? VALIDAR_PROCESSO_PRENOTA(pke, *nr, 0, 1, 55) : rules::Ruling(preInvoiceNotFound()));
     };
-    if (pke == 493 || pke == 494 || pke == 496) return preInvoiceGate() ? step::Verdict::refuse() : step::Verdict::admit();
+    if (pke == 493 || pke == 494 || pke == 496) return preInvoiceGate() ? step::InputCheck::refuse() : step::InputCheck::admit();
     if (pke == kByOrder) {
         LBLOS->setCaption(QString());
         const OsAdmission a = VALIDAR_PROCESSO_OS(pke, LBLMOSTRAOS->Caption(), TXTNUMERO->Text());
         LBLOS->setCaption(QString::number(a.nrOs));
-        if (rules::showRefusal(a.verdict)) return step::Verdict::refuse();
+        if (rules::showRefusal(a.ruling)) return step::InputCheck::refuse();
         shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
         db::Recordset rs(QStringLiteral("SELECT R.NR_FISCAL FROM FISCAL_ARQLF_ARQSAIDA R JOIN VIZOR_RMX_RELDADOS D ON D.RMX = R.RMX"
                                         " WHERE D.SIT_REG = 'E' AND D.OS_UTIL = ? LIMIT 1"),
                          {a.nrOs});
         if (!rs.EOF_()) LBLNR_FISCAL->setCaption(rs[QStringLiteral("NR_FISCAL")].toString());
-        return step::Verdict::admit();
+        return step::InputCheck::admit();
     }
     if (pke == kByNumber) {
-        if (CMBOPCAO->Text() == kNrFiscal) return preInvoiceGate() ? step::Verdict::refuse() : step::Verdict::admit();
+        if (CMBOPCAO->Text() == kNrFiscal) return preInvoiceGate() ? step::InputCheck::refuse() : step::InputCheck::admit();
         if (CMBOPCAO->Text() == kRmx) {
             const auto rmx = parse::key(TXTPREFISCAL->Text());
-            return rules::showRefusal(rmx ? VERIFICAR_RMX(*rmx) : rules::Verdict(rmxNotFound())) ? step::Verdict::refuse() : step::Verdict::admit();
+            return rules::showRefusal(rmx ? VERIFICAR_RMX(*rmx) : rules::Ruling(rmxNotFound())) ? step::InputCheck::refuse() : step::InputCheck::admit();
         }
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 // ---- The header ----

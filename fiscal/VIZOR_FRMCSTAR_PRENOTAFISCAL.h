@@ -82,7 +82,7 @@ public:
     void GRIDGERAL_Click();
 
 private:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     QString stateForStep(qint64 pke) const override;
     bool isRecordState(const QString& s) const override { return s == QLatin1String("SEL"); }
     void placeControls();

@@ -149,12 +149,12 @@ void FiscalDocFilter::TXTDOCFISCAL_LostFocus() {
                 if (mdf.isEmpty()) {
                     ui::MsgBox(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
                     CMBMODELOFISCAL->setFocus();
-                } else if (!LOCALIZAR_DOC_FISCAL_NFE(from, model, direction, number.toLongLong(),
-                                                     m_host.caption(QStringLiteral("LBLIDtRS")).toInt(), crs.toLongLong())) {
+                } else if (rules::showRefusal(LOCALIZAR_DOC_FISCAL_NFE(from, model, direction, number.toLongLong(),
+                                                                       m_host.caption(QStringLiteral("LBLIDtRS")).toInt(), crs.toLongLong()))) {
                     TXTDOCFISCAL->clear();
                     return;
                 }
-            } else if (!mdf.isEmpty() && !LOCALIZAR_DOC_FISCAL(from, model, direction, number.toLongLong())) {
+            } else if (!mdf.isEmpty() && rules::showRefusal(LOCALIZAR_DOC_FISCAL(from, model, direction, number.toLongLong()))) {
                 ui::MsgBox(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
                 TXTDOCFISCAL->clear();
                 return;

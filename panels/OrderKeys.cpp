@@ -56,15 +56,15 @@ QList<viewer::KeyKind> kinds(std::initializer_list<const char*> codes) {
 
 qint64 admitted(qint64 pke, const QString& kind, const QString& typed) {
     const OsAdmission found = VALIDAR_PROCESSO_OS(pke, kind, typed);
-    rules::showRefusal(found.verdict);
+    rules::showRefusal(found.ruling);
     return found.nrOs > 0 ? found.nrOs : 0;
 }
 
-step::Verdict admit(ui::Label* order, qint64 pke, const QString& kind, const QString& typed) {
+step::InputCheck admit(ui::Label* order, qint64 pke, const QString& kind, const QString& typed) {
     order->setCaption(QString());
     const qint64 nr = admitted(pke, kind, typed);
     order->setCaption(QString::number(nr));
-    return nr > 0 ? step::Verdict::admit() : step::Verdict::refuse();
+    return nr > 0 ? step::InputCheck::admit() : step::InputCheck::refuse();
 }
 
 } // namespace orderkey

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/step/Verdict.h"
+#include "common/step/InputCheck.h"
 #include "panels/viewer/KeyBox.h"
 
 #include <QList>
@@ -26,6 +26,6 @@ QList<viewer::KeyKind> kinds(std::initializer_list<const char*> codes);
 // admitted, or 0 when none is.
 qint64 admitted(qint64 pke, const QString& kind, const QString& typed);
 // The same as a screen's lookup check: the order label shows the order admitted ("0" for none).
-step::Verdict admit(ui::Label* order, qint64 pke, const QString& kind, const QString& typed);
+step::InputCheck admit(ui::Label* order, qint64 pke, const QString& kind, const QString& typed);
 
 } // namespace orderkey

@@ -89,7 +89,7 @@ void OsKeyFilters::lostFocus(const Key& k) {
         // An order number with a decimal part names no order: looked up as none.
         const qint64 pke = parse::whole(m_host.form()->LBLPKE->Caption()).value_or(0);
         const OsAdmission found = VALIDAR_PROCESSO_OS(pke, k.kind, whole ? text : QStringLiteral("0"));
-        rules::showRefusal(found.verdict);
+        rules::showRefusal(found.ruling);
         const qint64 nr = found.nrOs;
         m_host.setCaption(k.result, QString::number(nr));
     });

@@ -311,7 +311,7 @@ bool PeriodPanel::checkApplies(bool needsFrameShown) const {
     return CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") && !CMBDATA->Text().isEmpty();
 }
 
-step::Verdict PeriodPanel::CONSISTE_TEMPO() {
+step::InputCheck PeriodPanel::CONSISTE_TEMPO() {
     bool refused = false;
     m_host.run(m_host.profile().period.check, QStringLiteral("CONSISTE_TEMPO"), [&] {
         auto refuse = [&](const QString& msg, QWidget* w) {
@@ -367,7 +367,7 @@ step::Verdict PeriodPanel::CONSISTE_TEMPO() {
             else if (CMBANO->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ANO"), CMBPB);
         }
     });
-    return refused ? step::Verdict::refuse() : step::Verdict::admit();
+    return refused ? step::InputCheck::refuse() : step::InputCheck::admit();
 }
 
 PeriodPanel::Values PeriodPanel::values() const {

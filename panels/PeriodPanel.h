@@ -1,5 +1,5 @@
 #pragma once
-#include "common/step/Verdict.h"
+#include "common/step/InputCheck.h"
 #include "panels/SearchHost.h"
 #include "common/SqlText.h"
 #include "platform/MaskEdBox.h"
@@ -51,7 +51,7 @@ public:
     void LBLFIM_Click();
 
     // The period check: refused with its message and focus.
-    step::Verdict CONSISTE_TEMPO();
+    step::InputCheck CONSISTE_TEMPO();
     // The host's condition for running the check: a date field other than
     // "NÃO FILTRAR" and a mode chosen (some hosts also want FRADATAS shown).
     bool checkApplies(bool needsFrameShown) const;

@@ -50,12 +50,12 @@ void ReceivedNfeFilter::TXTNR_NFE_LostFocus() {
         const QString origin = m_host.caption(QStringLiteral("LBLIDF_EM")), direction = m_host.caption(QStringLiteral("LBLtpNF"));
         if (kind != QLatin1String("TODOS") && !number.isEmpty()) {
             if (!kind.isEmpty() && !crs.isEmpty()) {
-                if (!LOCALIZAR_DOC_FISCAL_NFE(origin, 55, direction, number.toLongLong(), m_host.caption(QStringLiteral("LBLIDtRS")).toInt(),
-                                              crs.toLongLong())) {
+                if (rules::showRefusal(LOCALIZAR_DOC_FISCAL_NFE(origin, 55, direction, number.toLongLong(),
+                                                                m_host.caption(QStringLiteral("LBLIDtRS")).toInt(), crs.toLongLong()))) {
                     TXTNR_NFE->clear();
                     return;
                 }
-            } else if (!LOCALIZAR_DOC_FISCAL(origin, 55, direction, number.toLongLong())) {
+            } else if (rules::showRefusal(LOCALIZAR_DOC_FISCAL(origin, 55, direction, number.toLongLong()))) {
                 ui::MsgBox(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
                 TXTNR_NFE->clear();
                 return;

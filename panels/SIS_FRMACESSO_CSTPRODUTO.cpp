@@ -242,20 +242,20 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
     });
 }
 
-step::Verdict SIS_FRMACESSO_CSTPRODUTO::validate() {
+step::InputCheck SIS_FRMACESSO_CSTPRODUTO::validate() {
     if (LBLCODPROD->Caption().isEmpty()) {
         ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), ui::vbInformation, kTituloMsg);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
     if (LBLOPERACAO->Caption() == QLatin1String("TRANSFERENCIA DE ESTOQUE")) {
         const std::optional<Money> q = parse::decimal(LBLQTD_ATUAL->Caption());
         // A quantity that cannot be read counts as none.
         if (!q || q->isZero()) {
             ui::MsgBox(QStringLiteral("Não Ha Pecas no Estoque para Efetuar a Transferencia"), ui::vbOKOnly);
-            return step::Verdict::refuse();
+            return step::InputCheck::refuse();
         }
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::BtSair_Click() {

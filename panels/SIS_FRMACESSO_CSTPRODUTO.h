@@ -137,7 +137,7 @@ public:
 
 private:
     // The pick: an item chosen, and stock to move for a transfer.
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     void nameSearch();
     void stockScope(ui::OptionButton* own, ui::OptionButton* other);
     // Appends product rows to the grid (the next part of the list the user scrolled to).

@@ -620,7 +620,7 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDFLUXO_TRABALHO() {
 
 // ---- validation ----
 
-step::Verdict COMPRA_FRMSOLICITACOMPRA::validate() {
+step::InputCheck COMPRA_FRMSOLICITACOMPRA::validate() {
     const QString s = state();
     auto required = [this](QObject* c, const char* label, QWidget* focus) {
         if (VALIDAR_CAMPO_OBRIGATORIO(c, QString::fromUtf8(label))) return false;
@@ -628,41 +628,41 @@ step::Verdict COMPRA_FRMSOLICITACOMPRA::validate() {
         return true;
     };
     if (s == S_SEL) {
-        if (required(TXTNUMERO, "Numero da Solicitação de Compra", nullptr)) return step::Verdict::refuse();
+        if (required(TXTNUMERO, "Numero da Solicitação de Compra", nullptr)) return step::InputCheck::refuse();
         LBLnScpra->setCaption(TXTNUMERO->Text());
         const std::optional<qint64> nr = parse::key(TXTNUMERO->Text());
-        const rules::Verdict gate = OBTER_SOLICITACAO_COMPRA(int(LBLPKE->Caption().toLongLong()),
+        const rules::Ruling gate = OBTER_SOLICITACAO_COMPRA(int(LBLPKE->Caption().toLongLong()),
                                                              LBLIDtSCPRA->Caption().isEmpty() ? 9999 : int(LBLIDtSCPRA->Caption().toLongLong()),
                                                              nr.value_or(0));
         if (gate.refused()) {
             rules::showRefusal(gate);
-            return step::Verdict::refuse();
+            return step::InputCheck::refuse();
         }
-        return step::Verdict::admit();
+        return step::InputCheck::admit();
     }
     if (s == S_NOVO) {
-        if (required(CMBSTATUSSCPRA, "Status do Pedido", CMBSTATUSSCPRA)) return step::Verdict::refuse();
-        if (required(TXTJUSTIFICATIVA, "Justificativa da Solicitação de Compra", TXTJUSTIFICATIVA)) return step::Verdict::refuse();
+        if (required(CMBSTATUSSCPRA, "Status do Pedido", CMBSTATUSSCPRA)) return step::InputCheck::refuse();
+        if (required(TXTJUSTIFICATIVA, "Justificativa da Solicitação de Compra", TXTJUSTIFICATIVA)) return step::InputCheck::refuse();
         // A type the module or the caller fixed counts as chosen; a type list asks for a choice.
         const bool chosen = CMBTIPOSCPRA->isHidden() ? VALIDAR_CAMPO_OBRIGATORIO(LBLIDtSCPRA, QStringLiteral("Tipo de Solicitação de Compra"))
                                                      : VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPOSCPRA, LBLIDtSCPRA,
                                                                                      QStringLiteral("Tipo de Solicitação de Compra"));
         if (!chosen) {
             if (CMBTIPOSCPRA->isVisibleTo(this)) CMBTIPOSCPRA->setFocus();
-            return step::Verdict::refuse();
+            return step::InputCheck::refuse();
         }
-        return step::Verdict::admit();
+        return step::InputCheck::admit();
     }
     if (s == S_APROVAR) {
-        if (required(TXTQTDE, "Quantidade do Pedido", TXTQTDE)) return step::Verdict::refuse();
-        if (required(CMBSTATUS, "Status do Pedido", CMBSTATUS)) return step::Verdict::refuse();
-        return step::Verdict::admit();
+        if (required(TXTQTDE, "Quantidade do Pedido", TXTQTDE)) return step::InputCheck::refuse();
+        if (required(CMBSTATUS, "Status do Pedido", CMBSTATUS)) return step::InputCheck::refuse();
+        return step::InputCheck::admit();
     }
-    if (s == S_INCLUIR && required(TXTQTDE, "Quantidade do Pedido", TXTQTDE)) return step::Verdict::refuse();
-    if (s == S_ALTERAR && required(TXTQTDENOVA, "Quantidade do Pedido", TXTQTDENOVA)) return step::Verdict::refuse();
+    if (s == S_INCLUIR && required(TXTQTDE, "Quantidade do Pedido", TXTQTDE)) return step::InputCheck::refuse();
+    if (s == S_ALTERAR && required(TXTQTDENOVA, "Quantidade do Pedido", TXTQTDENOVA)) return step::InputCheck::refuse();
     if ((s == S_ENCERRAR || s == S_CONCLUIR) && required(TXTJUSTIFICATIVA, "Justificativa da Solicitação de Compra", TXTJUSTIFICATIVA))
-        return step::Verdict::refuse();
-    return step::Verdict::admit();
+        return step::InputCheck::refuse();
+    return step::InputCheck::admit();
 }
 
 void COMPRA_FRMSOLICITACOMPRA::ATUALIZAR_STATUS_VANTORIS() {

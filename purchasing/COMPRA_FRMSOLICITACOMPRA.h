@@ -149,7 +149,7 @@ public:
     RequestStep step() const;
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     QString stateForStep(qint64 pke) const override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 

@@ -743,36 +743,36 @@ bool COMPRA_FRMSOLICITACOMPRA_CMER::resolveNumber() {
     return true;
 }
 
-step::Verdict COMPRA_FRMSOLICITACOMPRA_CMER::validate() {
+step::InputCheck COMPRA_FRMSOLICITACOMPRA_CMER::validate() {
     const QString s = state();
     auto no = [](const QString& text, int style = ui::vbOKOnly, const QString& title = QString()) {
         ui::MsgBox(text, style, title);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     };
     if (s == S_SEL) {
-        if (!resolveNumber()) return step::Verdict::refuse();
+        if (!resolveNumber()) return step::InputCheck::refuse();
         const std::optional<qint64> nr = parse::key(LBLNROCF->Caption());
         if (!nr) return no(QStringLiteral("ORDEM DE CONSERTO NÃO LOCALIZADA"), ui::vbOKOnly | ui::vbInformation);
-        if (rules::showRefusal(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(*nr, int(LBLPKE->Caption().toLongLong())))) return step::Verdict::refuse();
-        return step::Verdict::admit();
+        if (rules::showRefusal(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(*nr, int(LBLPKE->Caption().toLongLong())))) return step::InputCheck::refuse();
+        return step::InputCheck::admit();
     }
     if (s == S_CONCLUIR) {
         if (CMBJUSTIFICATIVA->Text().isEmpty()) {
             ui::MsgBox(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), ui::vbOKOnly);
             if (CMBJUSTIFICATIVA->isVisibleTo(this)) CMBJUSTIFICATIVA->setFocus();
-            return step::Verdict::refuse();
+            return step::InputCheck::refuse();
         }
         if (LBLCES->Caption().isEmpty()) {
             ui::MsgBox(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), ui::vbOKOnly);
             if (CMBJUSTIFICATIVA->isVisibleTo(this)) CMBJUSTIFICATIVA->setFocus();
-            return step::Verdict::refuse();
+            return step::InputCheck::refuse();
         }
         if (TXTJUSTIFICATIVA->Text().isEmpty()) {
             ui::MsgBox(QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"), ui::vbOKOnly);
             if (TXTJUSTIFICATIVA->isVisibleTo(this)) TXTJUSTIFICATIVA->setFocus();
-            return step::Verdict::refuse();
+            return step::InputCheck::refuse();
         }
-        return step::Verdict::admit();
+        return step::InputCheck::admit();
     }
     if (s == S_ALTERAR) {
         // The order's own labels stand for the entry fields the checks name; the freight is
@@ -786,12 +786,12 @@ step::Verdict COMPRA_FRMSOLICITACOMPRA_CMER::validate() {
         if (LBLPRAZOVAL->Caption().isEmpty()) return no(QStringLiteral("POR FAVOR INFORME O PRAZO DE VALIDADE DA OC"));
         if (emptyDate(LBLDATAVALIDADE->Caption())) return no(QStringLiteral("POR FAVOR INFORME A VALIDADE DA OC"));
         const QString frete = c<ui::ComboBox>("CMBTIPOFRETE")->Text();
-        if (frete == kSemFrete) return step::Verdict::admit();
+        if (frete == kSemFrete) return step::InputCheck::admit();
         if (frete.isEmpty()) return no(QStringLiteral("FAVOR INFORMAR O TIPO DE FRETE! "), warn, atencao);
         if ((frete == QLatin1String("ENTREGA C/FRETE-TRANSPORTADORA") || frete == QLatin1String("ENTREGA C/FRETE-INCLUSO N.FISCAL")) &&
             (TXTFRETE->Text().isEmpty() || TXTFRETE->Text() == QLatin1String("0,00")))
             return no(QStringLiteral("FAVOR INFORMAR O VALOR DO FRETE! "), warn, atencao);
-        return step::Verdict::admit();
+        return step::InputCheck::admit();
     }
     if (s == S_ENCERRAR) {
         // The payment of the order on screen; the due date is its first instalment's.
@@ -801,9 +801,9 @@ step::Verdict COMPRA_FRMSOLICITACOMPRA_CMER::validate() {
         if (LBLPAGAMENTO->Caption().isEmpty()) return no(QStringLiteral("Obrigatório Informar o Pagamento !"), info, kTituloSistema);
         if (emptyDate(GRIDPCX->Rows() > 1 ? GRIDPCX->TextMatrix(1, 2) : QString()))
             return no(QStringLiteral("Favor Informar a Data do Vencimento !"), info, kTituloSistema);
-        return step::Verdict::admit();
+        return step::InputCheck::admit();
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 // ---- actions ----

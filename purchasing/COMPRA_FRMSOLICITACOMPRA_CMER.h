@@ -150,7 +150,7 @@ public:
     void TXTNUMERO_KeyPress(int& key);
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
 
 private:
     void buildControls();

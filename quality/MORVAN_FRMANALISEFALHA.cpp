@@ -861,12 +861,12 @@ void MORVAN_FRMANALISEFALHA::GRIDNOTA_Click() {
 
 // ---- admission ----
 
-step::Verdict MORVAN_FRMANALISEFALHA::validate() {
+step::InputCheck MORVAN_FRMANALISEFALHA::validate() {
     // What refuses has said why (or, quietly, needs nothing said).
-    auto refuseQuietly = [] { return step::Verdict::refuse(); };
+    auto refuseQuietly = [] { return step::InputCheck::refuse(); };
     auto refuse = [this](const QString& message, QWidget* focus) {
         FormFrame::refuse(message, focus);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     };
     // The item grid's header names no order.
     if (cap(QStringLiteral("LBLOS")) == QLatin1String("OS")) return refuseQuietly();
@@ -875,7 +875,7 @@ step::Verdict MORVAN_FRMANALISEFALHA::validate() {
         const QString typed = TXTNUMERO->text().trimmed();
         if (typed.isEmpty()) return refuseQuietly();
         const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), QStringLiteral("OS"), typed);
-        rules::showRefusal(found.verdict);
+        rules::showRefusal(found.ruling);
         const qint64 os = found.nrOs;
         setCap(QStringLiteral("LBLOS"), QString::number(os));
         if (os <= 0) return refuseQuietly();
@@ -913,7 +913,7 @@ step::Verdict MORVAN_FRMANALISEFALHA::validate() {
             return refuse(QStringLiteral("Por Favor Informe a Ação  a Ser Tomada"), CMBACAO);
         }
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 bool MORVAN_FRMANALISEFALHA::admitted(const QString& target) {

@@ -409,13 +409,13 @@ void MORVAN_FRMCSTRELESTATISTICA::CMBOPCAO_Click() {
 
 int MORVAN_FRMCSTRELESTATISTICA::reportNumber() const { return LBLPKE->Caption() == kStepQuality ? number_ : 0; }
 
-step::Verdict MORVAN_FRMCSTRELESTATISTICA::validate() {
-    if (period->CONSISTE_TEMPO().refused()) return step::Verdict::refuse();
+step::InputCheck MORVAN_FRMCSTRELESTATISTICA::validate() {
+    if (period->CONSISTE_TEMPO().refused()) return step::InputCheck::refuse();
     if (reportNumber() == 2 && party->CMBRAZAOSOCIAL->Text().isEmpty()) {
         ui::MsgBox(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL"), ui::vbOKOnly);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 // The help opens through the opening protocol (the frame's goes by name).

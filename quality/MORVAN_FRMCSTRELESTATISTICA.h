@@ -118,7 +118,7 @@ public:
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     void BTAJUDA_Click() override;
 
     void CMBOPCAO_Click();

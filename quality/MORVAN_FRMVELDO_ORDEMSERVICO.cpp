@@ -674,8 +674,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QList<qint64>& orders) {
     }
 }
 
-step::Verdict MORVAN_FRMVELDO_ORDEMSERVICO::validate() {
-    const step::Verdict admitted = step::Verdict::admit(), refused = step::Verdict::refuse();
+step::InputCheck MORVAN_FRMVELDO_ORDEMSERVICO::validate() {
+    const step::InputCheck admitted = step::InputCheck::admit(), refused = step::InputCheck::refuse();
     const QString s = state();
     const std::optional<qint64> pke = stepCode();
     auto required = [this](const QString& text, const QString& label, QWidget* focus) {
@@ -697,7 +697,7 @@ step::Verdict MORVAN_FRMVELDO_ORDEMSERVICO::validate() {
         setCap(QStringLiteral("LBLOS"), QString());
         QString key = TXTNUMERO->text();
         const OsAdmission found = VALIDAR_PROCESSO_OS(int(pke.value_or(0)), LBLMOSTRAOS->Caption(), key);
-        rules::showRefusal(found.verdict);
+        rules::showRefusal(found.ruling);
         const qint64 os = found.nrOs;
         setCap(QStringLiteral("LBLOS"), QString::number(os > 0 ? os : 0));
         return os > 0 ? admitted : refused;

@@ -178,7 +178,7 @@ public:
 
 protected:
     // The check of the step at hand (CONSISTE, check()).
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     QString stateForStep(qint64 pke) const override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 

@@ -583,8 +583,8 @@ void MORVAN_FRMVELDO_VENDA::CMBOPCAO_Click() {
 
 // ---- validation ----
 
-step::Verdict MORVAN_FRMVELDO_VENDA::validate() {
-    const step::Verdict refused = step::Verdict::refuse();
+step::InputCheck MORVAN_FRMVELDO_VENDA::validate() {
+    const step::InputCheck refused = step::InputCheck::refuse();
     const QString s = state();
     if (s == S_SEL) {
         const QString typed = TXTNUMERO->text().trimmed();
@@ -618,7 +618,7 @@ step::Verdict MORVAN_FRMVELDO_VENDA::validate() {
             return refused;
         }
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 // ---- lookup ----

@@ -118,7 +118,7 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     void ATUALIZAR_STATUS_VANTORIS() override;
     void BtSair_Click() override;
 

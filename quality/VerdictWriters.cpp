@@ -126,7 +126,7 @@ std::optional<qint64> ATUALIZAR_STATUS_VANTORIS(VerdictUnit& u) {
     return spk;
 }
 
-rules::Verdict CONSISTE_LASTRO(const VerdictUnit& u) {
+rules::Ruling CONSISTE_LASTRO(const VerdictUnit& u) {
     shared::ConnectionScope c(QStringLiteral("VANTORIS"));
     db::Recordset rel(QStringLiteral("SELECT NR_OS FROM FISCAL_LFRELRETORNO WHERE NR_OS = ? LIMIT 1"), {orNull(u.os)});
     if (rel.EOF_()) return rules::Refusal{QStringLiteral("ORDEM DESERVIÇO NÃO FOI LOCALIZADO NO ARQUIVO FISCAL ,FAVOR VERIFICAR"), ui::vbOKOnly};
@@ -136,7 +136,7 @@ rules::Verdict CONSISTE_LASTRO(const VerdictUnit& u) {
         return rules::Refusal{QStringLiteral("FAVOR VERIFICAR O LASTRO DA OC -TABELA SIS_ORDEMCOMPRA_RELDADOS >> OS NR >>") + shown(u.os) +
                                   QStringLiteral(" - SISTEMA NÃO LOCALIZOU O LASTRO CORRETO DESTA ORDEM DE CONSERTO,VERIFIQUE SE A OC ESTEJA LASTREADA CORRETAMENTE"),
                               ui::vbOKOnly};
-    return rules::Verdict::admit();
+    return rules::Ruling::admit();
 }
 
 void GRAVAR_MORVAN_ARQUIVO_VELDO(VerdictUnit& u) {

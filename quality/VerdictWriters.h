@@ -25,7 +25,7 @@ std::optional<qint64> ATUALIZAR_STATUS_VANTORIS(VerdictUnit& u);
 
 // Backing check of a kind-19 approval billed from a purchase-order line: refused with why.
 // Opens and closes its own connection.
-rules::Verdict CONSISTE_LASTRO(const VerdictUnit& u);
+rules::Ruling CONSISTE_LASTRO(const VerdictUnit& u);
 
 // Audit record.
 void GRAVAR_MORVAN_ARQUIVO_VELDO(VerdictUnit& u);

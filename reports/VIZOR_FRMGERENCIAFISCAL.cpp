@@ -312,7 +312,7 @@ void VIZOR_FRMGERENCIAFISCAL::CMBDATA_KeyPress(int& key) {
 
 // ------------------------------------------------------------------ validation
 
-step::Verdict VIZOR_FRMGERENCIAFISCAL::validate() {
+step::InputCheck VIZOR_FRMGERENCIAFISCAL::validate() {
     bool refused = false;
     const QString document = fiscal->TXTDOCFISCAL->Text();
     if (party->CMBRAZAOSOCIAL->Text().isEmpty() && document.isEmpty() && product->LBLCODPROD->Caption().isEmpty()) {
@@ -320,12 +320,12 @@ step::Verdict VIZOR_FRMGERENCIAFISCAL::validate() {
         refused = true;
     }
     if (!document.isEmpty() && !cap(QStringLiteral("LBLCRS")).isEmpty()) {
-        const bool found = LOCALIZAR_DOC_FISCAL_NFE(fiscal->LBLMDOCUMENTO->Caption(), cap(QStringLiteral("LBLIDmDF")).toInt(),
-                                                   cap(QStringLiteral("LBLMODARQFISCAL")), document.toLongLong(),
-                                                   cap(QStringLiteral("LBLIDtRS")).toInt(), cap(QStringLiteral("LBLCRS")).toLongLong());
-        if (!found) {
+        const rules::Ruling found = LOCALIZAR_DOC_FISCAL_NFE(fiscal->LBLMDOCUMENTO->Caption(), cap(QStringLiteral("LBLIDmDF")).toInt(),
+                                                            cap(QStringLiteral("LBLMODARQFISCAL")), document.toLongLong(),
+                                                            cap(QStringLiteral("LBLIDtRS")).toInt(), cap(QStringLiteral("LBLCRS")).toLongLong());
+        if (rules::showRefusal(found)) {
             fiscal->TXTDOCFISCAL->clear();
-            return step::Verdict::refuse();
+            return step::InputCheck::refuse();
         }
     }
     if (period->FRADATAS->isVisibleTo(this) && period->CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") && !period->CMBDATA->Text().isEmpty()
@@ -345,7 +345,7 @@ step::Verdict VIZOR_FRMGERENCIAFISCAL::validate() {
         occ->TXTORDEMCOMPRA_LostFocus();
         if (occ->TXTORDEMCOMPRA->Text().isEmpty()) refused = true;
     }
-    return refused ? step::Verdict::refuse() : step::Verdict::admit();
+    return refused ? step::InputCheck::refuse() : step::InputCheck::admit();
 }
 
 // ------------------------------------------------------------------ search

@@ -92,6 +92,6 @@ public:
     void nothingSelected();
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     bool search() override;
 };

@@ -343,14 +343,14 @@ void VIZOR_FRMRELATORIOS::LBLMORDENAR_Click() {
 
 void VIZOR_FRMRELATORIOS::CONSISTE() { check(); }
 
-step::Verdict VIZOR_FRMRELATORIOS::validate() {
+step::InputCheck VIZOR_FRMRELATORIOS::validate() {
     auto refused = [](const QString& text) {
         ui::MsgBox(text, ui::vbOKOnly);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     };
     if (period->CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") && !period->CMBDATA->Text().isEmpty()
         && period->CONSISTE_TEMPO().refused())
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     if (LBLPKE->Caption() == kStep && LBLcREL->Caption() == QLatin1String("48")) {
         const bool partyChosen = !cap(QStringLiteral("LBLCRS")).isEmpty();
         const bool document = !fiscal->TXTDOCFISCAL->text().isEmpty();
@@ -372,7 +372,7 @@ step::Verdict VIZOR_FRMRELATORIOS::validate() {
             if (CHKAGRP[int(b)]->Value() == 1) any = true;
         if (!any) return refused(kGroupingRefused);
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 // ------------------------------------------------------------------ views

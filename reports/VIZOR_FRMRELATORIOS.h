@@ -74,7 +74,7 @@ public:
     QString listingName() const;
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     bool search() override;
 
 private:

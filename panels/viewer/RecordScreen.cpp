@@ -348,28 +348,28 @@ void RecordScreen::TXTNUMERO_KeyPress(int& key) {
     });
 }
 
-step::Verdict RecordScreen::validate() {
+step::InputCheck RecordScreen::validate() {
     if (m_member.keySearch) {
-        if (state() != QLatin1String("SEL")) return step::Verdict::admit();
+        if (state() != QLatin1String("SEL")) return step::InputCheck::admit();
         const KeySearch& k = *m_member.keySearch;
         return k.gate(m_found, LBLPKE->Caption().toLongLong(), control<ui::Label>(k.kindLabel)->Caption(),
                       TXTNUMERO->text());
     }
-    if (!m_member.search) return step::Verdict::admit();
+    if (!m_member.search) return step::InputCheck::admit();
     const NumberSearch& s = *m_member.search;
     if (TXTNUMERO->Text().isEmpty()) {
         ui::MsgBox(s.emptyNumber, ui::vbOKOnly);
         TXTNUMERO->setEnabled(true);
         TXTNUMERO->clear();
         if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
-    if (state() != QLatin1String("SEL")) return step::Verdict::admit();
+    if (state() != QLatin1String("SEL")) return step::InputCheck::admit();
     // A number that is no whole 32-bit number names no document and reaches no statement.
     m_confirmed = confirmedDocument(s, CMBOPCAO->Text(), cap(QStringLiteral("LBLNR_DF")), s.direction);
-    if (m_confirmed) return step::Verdict::admit();
+    if (m_confirmed) return step::InputCheck::admit();
     ui::MsgBox(s.notFound, ui::vbOKOnly);
-    return step::Verdict::refuse();
+    return step::InputCheck::refuse();
 }
 
 void RecordScreen::GRIDDADOS_Click() {

@@ -73,7 +73,7 @@ struct KeySearch {
     FormFrame::Name found = QStringLiteral("LBLOS");   // the hidden label the gate writes the record's key into
     // The area's gate over the typed key of the kind the label names, for the step: shows the
     // record's key in `found` and admits it, or says why not.
-    std::function<step::Verdict(ui::Label* found, qint64 pke, const QString& kind, const QString& typed)> gate;
+    std::function<step::InputCheck(ui::Label* found, qint64 pke, const QString& kind, const QString& typed)> gate;
 };
 
 // One record screen of the viewer kit: what tells it apart from the others. The screen is
@@ -176,7 +176,7 @@ protected:
     void setShown(const QString& name, bool on);
     // The record loads and shows in "SEL"; an annex's in "INICIAR".
     bool isRecordState(const QString& s) const override;
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     // The key search's gate admitted the typed key: the record's list or the record itself.
     virtual void keyAdmitted() { INICIAR_TELA(); }
     // Makes the key search's controls from its rows, filling the members they name: the first

@@ -863,15 +863,15 @@ void VIZOR_FRMPSS_RME::layoutConfirmar() {
 
 // ---- validation ----
 
-step::Verdict VIZOR_FRMPSS_RME::validate() {
-    const step::Verdict admitted = step::Verdict::admit();
+step::InputCheck VIZOR_FRMPSS_RME::validate() {
+    const step::InputCheck admitted = step::InputCheck::admit();
     const QString s = state();
     const Dept prc = dept();
     const int pke = stepCode();
     // A refusal puts the focus on what is to be fixed.
     auto refused = [this](QWidget* w = nullptr) {
         if (w && w->isVisibleTo(this)) w->setFocus();
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     };
     if (s == S_SEL || s == S_INFORMAR) {
         const QString typed = TXTNUMERO->text().trimmed();

@@ -136,7 +136,7 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     void BTAJUDA_Click() override;
     void MOSTRAR_DEPTO_SETOR();
     void departmentButton_Click(int step);

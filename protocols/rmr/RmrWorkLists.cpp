@@ -168,8 +168,8 @@ void VIZOR_FRMPSS_RMR::CMBORDENAR_KeyPress(int& key) {
     proc(QStringLiteral("CMBORDENAR_KeyPress"), [&key] { key = 0; });
 }
 
-step::Verdict VIZOR_FRMPSS_RMR::validate() {
-    const step::Verdict admitted = step::Verdict::admit(), refused = step::Verdict::refuse();
+step::InputCheck VIZOR_FRMPSS_RMR::validate() {
+    const step::InputCheck admitted = step::InputCheck::admit(), refused = step::InputCheck::refuse();
     if (state() != QLatin1String("SEL")) return consisteAcao() ? admitted : refused;
     const QString typed = TXTNUMERO->Text();
     if (typed.isEmpty()) return refused;

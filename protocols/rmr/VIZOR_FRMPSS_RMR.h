@@ -146,7 +146,7 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     void BTCANCELAR_Click() override;
     void BtSair_Click() override;
     void Form_MouseUp(int button);

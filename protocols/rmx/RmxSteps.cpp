@@ -205,7 +205,9 @@ bool expedition(RmxRecord& r, const Step& s, QString* focus) {
             r.operacaoFiscalContrato = 0;
         } else {
             const qint32 occ = int32Of(r.nrOcc);
-            r.operacaoFiscalContrato = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), occ) : 0;
+            const step::Result<int> operation = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), occ) : step::Result<int>(0);
+            if (operation.refused()) step::show(operation.refusal());
+            r.operacaoFiscalContrato = operation.ok() ? operation.value() : 0;
             if (r.operacaoFiscalContrato == 0) return false;
             if (rules::showRefusal(VERIFICAR_MAO_DE_OBRA(int32Of(r.nrFiscal)))) return false;
         }

@@ -660,7 +660,9 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     if ((r.prnf == 4 || r.prnf == 7) && r.foc()) {
         // An order without a number has no contract to look up.
         const auto occ = r.nrOcc;
-        r.operacaoFiscalContrato = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), *occ) : 0;
+        const step::Result<int> operation = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), *occ) : step::Result<int>(0);
+        if (operation.refused()) step::show(operation.refusal());
+        r.operacaoFiscalContrato = operation.ok() ? operation.value() : 0;
         const int k = r.operacaoFiscalContrato;
         if ((k == 3 || k == 4) && (r.stDev == 1 || r.stDev == 7)) {
             tab(TABGERAL, 6, {FRAINDUSTRIA});
@@ -737,14 +739,14 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
     });
 }
 
-step::Verdict VIZOR_FRMPSS_RMX::validate() {
-    if (state() != S_SEL) return step::Verdict::admit();
+step::InputCheck VIZOR_FRMPSS_RMX::validate() {
+    if (state() != S_SEL) return step::InputCheck::admit();
     const QString typed = TXTRMX->text();
     L(QStringLiteral("LBLRMX"))->setCaption(typed);
     // An empty, pasted or out-of-range number names no RMX: the gate says so (no RMX has number 0).
     const qint64 number = protocolNumber(typed).value_or(0);
-    return rules::showRefusal(VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), number)) ? step::Verdict::refuse()
-                                                                                                    : step::Verdict::admit();
+    return rules::showRefusal(VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), number)) ? step::InputCheck::refuse()
+                                                                                                    : step::InputCheck::admit();
 }
 
 // ---- commands ----

@@ -103,7 +103,7 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES() override;
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
 
     // Commands.
     void CMBOPCAO_Click();

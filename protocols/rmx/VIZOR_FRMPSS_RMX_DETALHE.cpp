@@ -285,7 +285,7 @@ void VIZOR_FRMPSS_RMX_DETALHE::TXTNUMERO_KeyPress(int& key) {
     });
 }
 
-step::Verdict VIZOR_FRMPSS_RMX_DETALHE::validate() {
+step::InputCheck VIZOR_FRMPSS_RMX_DETALHE::validate() {
     // Only digits within the 32 bits of a protocol key name one; anything else is the
     // gate's not-found (no RMX has number 0).
     const QString t = TXTNUMERO->text().trimmed();
@@ -294,10 +294,10 @@ step::Verdict VIZOR_FRMPSS_RMX_DETALHE::validate() {
     const qint64 n = ok ? t.toLongLong() : 0;
     if (rules::showRefusal(VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), n <= 2147483647 ? n : 0))) {
         TXTNUMERO->clear();
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
     L(QStringLiteral("LBLRMX"))->setCaption(t);
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_DADOS() {

@@ -40,7 +40,7 @@ public:
 
 protected:
     // The typed RMX number through the gate.
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
 
 private:
     // The listed frame of that name, filling its tab page.

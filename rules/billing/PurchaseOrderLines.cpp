@@ -38,6 +38,10 @@ db::Recordset freeLines(qint64 customer, qint64 family, bool firstOnly) {
 const QString rules::kOccNaoCadastrada = QStringLiteral("A ORDEM DE COMPRA DIGITADA ,NÃO ESTA CADASTRADA ,POR FAVOR VERIFIQUE O NR DIGITADO SE ESTIVER CORRETO,"
                                                         "PROVIDENCIE O CADASTRO DA OCC");
 
+namespace {
+Refusal occNaoCadastrada() { return {kOccNaoCadastrada, ui::vbInformation}; }
+} // namespace
+
 qint64 OCC_LINHA_DISPONIVEL(qint64 customer, qint64 family, qint64 nrOs) {
     shared::ConnectionScope conn(kMain);
     if (const qint64 held = lineHeldBy(nrOs)) return held;
@@ -68,21 +72,18 @@ qint64 TOMAR_OCC_OS(qint64 customer, qint64 family, qint64 nrOs) {
     return 0;
 }
 
-qint64 LASTREAR_OCC_OS(const QString& /*kind*/, qint64 customer, qint64 family, qint64 nrOs) {
+step::Result<qint64> LASTREAR_OCC_OS(const QString& /*kind*/, qint64 customer, qint64 family, qint64 nrOs) {
     const qint64 id = TOMAR_OCC_OS(customer, family, nrOs);
-    if (id == 0) ui::MsgBox(kOccNaoCadastrada, ui::vbInformation);
+    if (id == 0) return occNaoCadastrada();
     return id;
 }
 
-qint64 VERIFICAR_OCC_ITEM(qint64 idocc) {
+step::Result<qint64> VERIFICAR_OCC_ITEM(qint64 idocc) {
     shared::ConnectionScope conn(kMain);
     db::Recordset rs(QStringLiteral("SELECT NR_OCC FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND IDocc = ? LIMIT 1"), {idocc});
     // A line without its purchase order is as good as no line.
-    if (rs.EOF_() || rs[QStringLiteral("NR_OCC")].isNull()) {
-        ui::MsgBox(kOccNaoCadastrada, ui::vbInformation);
-        return 0;
-    }
-    return rs[QStringLiteral("NR_OCC")].toLong();
+    if (rs.EOF_() || rs[QStringLiteral("NR_OCC")].isNull()) return occNaoCadastrada();
+    return qint64(rs[QStringLiteral("NR_OCC")].toLong());
 }
 
 qint64 OBTER_NR_OCC(const QString& occ) {

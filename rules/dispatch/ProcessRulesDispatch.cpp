@@ -172,7 +172,7 @@ bool covers(const std::vector<int>& list, const db::Field& f) {
 
 } // namespace
 
-rules::Verdict VALIDAR_PROCESSO_RME(int pke, qint64 rme) {
+rules::Ruling VALIDAR_PROCESSO_RME(int pke, qint64 rme) {
     db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
     const QVariant limitValue = db::scalar(QStringLiteral("SELECT DIAS_RME FROM PELUMA_VIZOR LIMIT 1"));
     db::FECHAR_CONEXAO();

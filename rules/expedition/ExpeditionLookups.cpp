@@ -31,7 +31,7 @@ qint64 OBTER_CPART_PARTICIPANTE(int idtrs, qint64 crs) {
     return firstNumber(QStringLiteral("SELECT cPART FROM sis_rs_participante WHERE IDtRS = ? AND CRS = ? AND SIT_REG = 'E' LIMIT 1"), {idtrs, crs});
 }
 
-int OBTER_OPERACAO_FISCAL_CONTRATO(const QString& kind, qint64 number) {
+step::Result<int> OBTER_OPERACAO_FISCAL_CONTRATO(const QString& kind, qint64 number) {
     QString sql, text;
     if (kind == QLatin1String("NR_OCC")) {
         sql = QStringLiteral("SELECT A.IDtOpFiscal FROM adm_contrato A LEFT JOIN FIN_OCC B ON B.NR_CTRATO = A.NR_CTRATO "
@@ -45,14 +45,11 @@ int OBTER_OPERACAO_FISCAL_CONTRATO(const QString& kind, qint64 number) {
     }
     shared::ConnectionScope conn(kMain);
     db::Recordset rs(sql, {number});
-    if (rs.EOF_()) {
-        ui::MsgBox(text + QString::number(number));
-        return 0;
-    }
+    if (rs.EOF_()) return Refusal{text + QString::number(number)};
     return int(rs[QStringLiteral("IDtOpFiscal")].toLong());
 }
 
-Verdict VERIFICAR_MAO_DE_OBRA(qint64 nrFiscal) {
+Ruling VERIFICAR_MAO_DE_OBRA(qint64 nrFiscal) {
     shared::ConnectionScope conn(kMain);
     db::Recordset rs(QStringLiteral("SELECT NR_OP FROM ind_maodeobra WHERE SIT_REG = 'E' AND NR_FISCAL = ? LIMIT 1"), {nrFiscal});
     if (rs.EOF_())

@@ -82,7 +82,7 @@ std::optional<Refusal> heldBackByPending(const PendingVariant& v, qint64 dayLimi
 
 } // namespace
 
-Verdict VALIDAR_PROCESSO_RMX(int pke, qint64 rmx) {
+Ruling VALIDAR_PROCESSO_RMX(int pke, qint64 rmx) {
     const qint64 dayLimit = OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_VIZOR"), QStringLiteral("DIAS_RMX"), login::registeredCompany());
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
     db::Recordset row(QStringLiteral("SELECT C.RMX, C.IDtRMX, C.IDtPSS, C.QTD_I, C.QTD_TotI, C.DT_EM, C.HR_EM, C.CUS, C.SPK, S.STATUS "

@@ -63,8 +63,8 @@ QString nfeSelect(Origin o, const QString& extraColumns) {
 
 } // namespace
 
-bool LOCALIZAR_DOC_FISCAL_NFE(const QString& origin, int model, const QString& direction, qint64 nrDf, int idtrs, qint64 crs) {
-    if (direction.isEmpty()) return false;
+Ruling LOCALIZAR_DOC_FISCAL_NFE(const QString& origin, int model, const QString& direction, qint64 nrDf, int idtrs, qint64 crs) {
+    if (direction.isEmpty()) return Refusal{};   // no direction names no document: refused without a box
     const Origin o = originOf(origin, kOwnNfe, kReceivedNfe);
     bool found = false;
     if (o != Origin::Unknown) {
@@ -77,12 +77,12 @@ bool LOCALIZAR_DOC_FISCAL_NFE(const QString& origin, int model, const QString& d
         }
         found = exists(sql + QStringLiteral(" AND F.SIT_REG = 'E' LIMIT 1"), p);
     }
-    if (!found) ui::MsgBox(kMsgNfe);
-    return found;
+    if (!found) return Refusal{kMsgNfe};
+    return Ruling::admit();
 }
 
-bool LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direction, qint64 number) {
-    if (direction.isEmpty()) return false;
+Ruling LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direction, qint64 number) {
+    if (direction.isEmpty()) return Refusal{};   // no direction names no document: refused without a box
     bool found = false;
     if (model == 99) {
         const QString table = origin == QLatin1String("0") ? QStringLiteral("fiscal_arqlf_nfse_proprio")
@@ -96,8 +96,8 @@ bool LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direc
     } else {
         found = LOCALIZAR_DOC_FISCAL_CHAVE(origin, model, direction, number).has_value();
     }
-    if (!found) ui::MsgBox(kMsgDoc);
-    return found;
+    if (!found) return Refusal{kMsgDoc};
+    return Ruling::admit();
 }
 
 std::optional<qint64> LOCALIZAR_DOC_FISCAL_CHAVE(const QString& origin, int model, const QString& direction, qint64 number) {
@@ -115,15 +115,15 @@ std::optional<qint64> LOCALIZAR_DOC_FISCAL_CHAVE(const QString& origin, int mode
     return rs[QStringLiteral("NR_FISCAL")].toLong();
 }
 
-bool LOCALIZAR_DOC_FISCAL_MODELO(int origin, int model, int tpNf, qint64 nrDf) {
+Ruling LOCALIZAR_DOC_FISCAL_MODELO(int origin, int model, int tpNf, qint64 nrDf) {
     bool found = false;
     if (origin == 0 || origin == 1) {
         shared::ConnectionScope conn(kMain);
         found = exists(nfeSelect(origin == 0 ? Origin::Own : Origin::Received, QString()) + QStringLiteral(" AND F.tpNf = ? LIMIT 1"),
                        {nrDf, model, tpNf});
     }
-    if (!found) ui::MsgBox(kMsgModelo);
-    return found;
+    if (!found) return Refusal{kMsgModelo};
+    return Ruling::admit();
 }
 
 QList<qint64> nfeRecordsOf(const QString& origin, int model, const QString& direction, qint64 nrDf) {
@@ -209,7 +209,7 @@ const QVector<Rule>& nfseRules() {
     return t;
 }
 
-Verdict nfseStatus(const QString& table, const QString& keyColumn, int pke, qint64 key) {
+Ruling nfseStatus(const QString& table, const QString& keyColumn, int pke, qint64 key) {
     shared::ConnectionScope conn(kMain);
     db::Recordset row(QStringLiteral("SELECT A.SPK, Z.STATUS FROM ") + table + QStringLiteral(" A LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK WHERE A.") +
                           keyColumn + QStringLiteral(" = ? LIMIT 1"),
@@ -220,15 +220,15 @@ Verdict nfseStatus(const QString& table, const QString& keyColumn, int pke, qint
 
 } // namespace
 
-Verdict VERIFICAR_STATUS_NFSE(int pke, qint64 prNfse) {
+Ruling VERIFICAR_STATUS_NFSE(int pke, qint64 prNfse) {
     return nfseStatus(QStringLiteral("fiscal_arqlf_nfse"), QStringLiteral("PR_NFSe"), pke, prNfse);
 }
 
-Verdict VERIFICAR_STATUS_NFSE_TERCEIRO(int pke, qint64 nrLcdf) {
+Ruling VERIFICAR_STATUS_NFSE_TERCEIRO(int pke, qint64 nrLcdf) {
     return nfseStatus(QStringLiteral("fiscal_arqlf_nfseter_terceiro"), QStringLiteral("NR_LCDF"), pke, nrLcdf);
 }
 
-Verdict LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, qint64 number, int pke) {
+Ruling LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, qint64 number, int pke) {
     // No direction names no document: refused without a box.
     if (direction.isEmpty()) return Refusal{QString(), 0, QString(), false};
     const QStringList own = {QStringLiteral("EMISSÃO PROPRIA"), QStringLiteral("DOCUMENTO FISCAL - PROPRIO")};

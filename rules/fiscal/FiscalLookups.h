@@ -1,6 +1,6 @@
 #pragma once
 // Fiscal document lookups and the service-invoice status checks. A check answers with a
-// verdict (common/RuleEngine.h): the screen shows a refusal with rules::showRefusal and stops.
+// ruling (common/RuleEngine.h): the screen shows a refusal with rules::showRefusal and stops.
 // Each opens and closes the connection it needs.
 #include "common/RuleEngine.h"
 
@@ -10,12 +10,14 @@
 #include <optional>
 
 // ---- Fiscal document lookups ----
-bool LOCALIZAR_DOC_FISCAL_NFE(const QString& origin, int model, const QString& direction, qint64 nrDf, int idtrs, qint64 crs);
-bool LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direction, qint64 number);
+// Whether the fiscal book holds the document: admitted when it does, refused with the message
+// that says it does not; refused silently for an empty direction (there is nothing to look up).
+rules::Ruling LOCALIZAR_DOC_FISCAL_NFE(const QString& origin, int model, const QString& direction, qint64 nrDf, int idtrs, qint64 crs);
+rules::Ruling LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direction, qint64 number);
 // The fiscal-book key of the NF-e LOCALIZAR_DOC_FISCAL finds (model other than 99), the first by
 // key; nothing, and nothing said, when none. A direction naming neither side takes both.
 std::optional<qint64> LOCALIZAR_DOC_FISCAL_CHAVE(const QString& origin, int model, const QString& direction, qint64 number);
-bool LOCALIZAR_DOC_FISCAL_MODELO(int origin, int model, int tpNf, qint64 nrDf);
+rules::Ruling LOCALIZAR_DOC_FISCAL_MODELO(int origin, int model, int tpNf, qint64 nrDf);
 // The active fiscal-book records that carry an NF-e number of an origin under a model and a
 // direction (both directions when the text names neither), by key: the documents a search by that
 // number may show. The number alone does not tell them apart: each series counts on its own.
@@ -29,7 +31,7 @@ qint64 OBTER_NR_DF_POR_FISCAL(int origin, qint64 nrFiscal);
 QString VERIFICAR_DOC_TERCEIRO(int pke, const QString& kind, qint64 nrDf);
 
 // ---- Service-invoice status checks ----
-rules::Verdict VERIFICAR_STATUS_NFSE(int pke, qint64 prNfse);
-rules::Verdict VERIFICAR_STATUS_NFSE_TERCEIRO(int pke, qint64 nrLcdf);
-rules::Verdict LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, qint64 number, int pke);
+rules::Ruling VERIFICAR_STATUS_NFSE(int pke, qint64 prNfse);
+rules::Ruling VERIFICAR_STATUS_NFSE_TERCEIRO(int pke, qint64 nrLcdf);
+rules::Ruling LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, qint64 number, int pke);
 

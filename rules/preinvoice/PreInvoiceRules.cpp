@@ -108,8 +108,8 @@ std::optional<Refusal> heldBackByPending(int pke, qint64 dayLimit, const QDate& 
 
 // Issue checks that run in place of the step rule of 894: status by direction, transport
 // volume against the item count, fiscal operation present.
-Verdict issueVerdict(int direction, const db::Recordset& row, const Tokens& tokens) {
-    if (Verdict v = judge(issueStatusRules(direction), 894, row, tokens); v.refused()) return v;
+Ruling issueRuling(int direction, const db::Recordset& row, const Tokens& tokens) {
+    if (Ruling v = judge(issueStatusRules(direction), 894, row, tokens); v.refused()) return v;
     const db::Field vol = row[QStringLiteral("QTD_VOL")];
     const db::Field items = row[QStringLiteral("QTD_IPRNF")];
     if (db::eq(row[QStringLiteral("IDtEMB")], 1) && db::ne(items, vol.value()))
@@ -122,7 +122,7 @@ Verdict issueVerdict(int direction, const db::Recordset& row, const Tokens& toke
 }
 
 // Every item not exempt must carry the quantity the RMX holds for its product.
-Verdict itemQuantitiesVerdict(qint64 nrFiscal, qint64 rmx) {
+Ruling itemQuantitiesRuling(qint64 nrFiscal, qint64 rmx) {
     static const QStringList exempt = {QStringLiteral("INSUMO"), QStringLiteral("SERVIÇO"), QStringLiteral("DevMerc")};
     db::Recordset items(QStringLiteral("SELECT CAST(qCom AS CHAR) AS qCom, CODPROD, OP_CTRL, PN_CLIENTE FROM FISCAL_ARQLF_RELNOTA WHERE SIT_REG = 'E' AND NR_FISCAL = ?"),
                         {nrFiscal});
@@ -156,7 +156,7 @@ Refusal rmxNotFound() {
             ui::vbInformation};
 }
 
-Verdict VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int direction, int model) {
+Ruling VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int direction, int model) {
     const bool pending = pke == 493 || pke == 894;
     qint64 dayLimit = 0;
     if (pending) dayLimit = OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_VIZOR"), QStringLiteral("DIAS_PRNF"), login::registeredCompany());
@@ -205,17 +205,17 @@ Verdict VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int direc
     if (pending)
         if (auto held = heldBackByPending(pke, dayLimit, recordDate)) return *held;
 
-    if (Verdict v = pke == 894 ? issueVerdict(direction, row, tokens) : judge(prenotaRules(), pke, row, tokens); v.refused()) return v;
+    if (Ruling v = pke == 894 ? issueRuling(direction, row, tokens) : judge(prenotaRules(), pke, row, tokens); v.refused()) return v;
 
     const db::Field sitReg = row[QStringLiteral("SIT_REG")];
     if (db::eq(sitReg, QStringLiteral("Z")) || db::eq(sitReg, QStringLiteral("X")))
         return Refusal{QStringLiteral("ESTA PRENOTA FISCAL FOI ESTORNADA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => ") + tokens.value(QStringLiteral("STATUS"))};
     // A third party's outgoing record has no protocol of ours to compare its items with.
-    if (pke == 894 && direction == 1 && hasProtocol) return itemQuantitiesVerdict(nrFiscal, rmx);
+    if (pke == 894 && direction == 1 && hasProtocol) return itemQuantitiesRuling(nrFiscal, rmx);
     return {};
 }
 
-Verdict VERIFICAR_RMX(qint64 rmx) {
+Ruling VERIFICAR_RMX(qint64 rmx) {
     shared::ConnectionScope conn(kMain);
     db::Recordset rs(QStringLiteral("SELECT RMX FROM VIZOR_RMX WHERE SIT_REG = 'E' AND RMX = ? LIMIT 1"), {rmx});
     if (rs.EOF_()) return rmxNotFound();

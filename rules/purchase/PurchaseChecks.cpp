@@ -68,7 +68,7 @@ Tokens statusOf(const db::Recordset& row) { return {{QStringLiteral("STATUS"), t
 
 } // namespace
 
-Verdict VERIFICAR_FORNECEDOR_COMPRA(qint64 crs, int pke) {
+Ruling VERIFICAR_FORNECEDOR_COMPRA(qint64 crs, int pke) {
     shared::ConnectionScope conn(kMain);
     db::Recordset row(QStringLiteral("SELECT B.SPK, Z.STATUS FROM SIS_RS_FORNECEDOR_CPRA A "
                                      "LEFT JOIN SIS_RS_FORNECEDOR B ON B.CRS = A.CRS LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK "
@@ -78,7 +78,7 @@ Verdict VERIFICAR_FORNECEDOR_COMPRA(qint64 crs, int pke) {
     return judge(supplierRules(), pke, row, statusOf(row));
 }
 
-Verdict VERIFICAR_ORDEM_COMPRA_FORNECEDOR(qint64 nrOcf, int pke) {
+Ruling VERIFICAR_ORDEM_COMPRA_FORNECEDOR(qint64 nrOcf, int pke) {
     shared::ConnectionScope conn(kMain);
     db::Recordset row(QStringLiteral("SELECT A.SIT_REG, B.SPK, Z.STATUS FROM FIN_OCF A "
                                      "LEFT JOIN COMPRA_PCFOR_OCF B ON B.NR_OCF = A.NR_OCF LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK "
@@ -98,7 +98,7 @@ Verdict VERIFICAR_ORDEM_COMPRA_FORNECEDOR(qint64 nrOcf, int pke) {
     return judge(supplierOrderRules(), pke, row, statusOf(row));
 }
 
-Verdict OBTER_SOLICITACAO_COMPRA(int pke, int idtScpra, qint64 nrScpra) {
+Ruling OBTER_SOLICITACAO_COMPRA(int pke, int idtScpra, qint64 nrScpra) {
     shared::ConnectionScope conn(kMain);
     QString sql = QStringLiteral("SELECT A.NR_SCPRA, A.TE, A.IDtSCPRA, A.CUS, A.DT_EM, A.HR_EM, A.SPK, A.STATUS_PEDIDO, A.JUSTIFICATIVA, P.TIPO_SCPRA, "
                                  "E.NOME_DEPTO, U.NOME, Z.STATUS FROM COMPRA_SCPRA A "

@@ -219,7 +219,7 @@ db::Recordset protocolRow(const char* sql, qint64 key) {
 
 } // namespace
 
-rules::Verdict VALIDAR_PROCESSO_RMR(int pke, qint64 rmr) {
+rules::Ruling VALIDAR_PROCESSO_RMR(int pke, qint64 rmr) {
     const qint64 limit = dayLimitRmr();
     db::Recordset rs = protocolRow(kRmrRow, rmr);
     if (rs.EOF_()) return notFound();
@@ -281,7 +281,7 @@ const QHash<int, DispatchStep>& dispatchSteps() {
 
 } // namespace
 
-rules::Verdict VALIDAR_ENVIO_RMR(int pke, qint64 nEnvio) {
+rules::Ruling VALIDAR_ENVIO_RMR(int pke, qint64 nEnvio) {
     const qint64 limit = dayLimitRmr();
     db::Recordset rs = protocolRow(kDispatchRow, nEnvio);
     if (rs.EOF_()) return notFound();

@@ -90,9 +90,9 @@ viewer::Member viewerRow(ZIVEZUVA_FRMCSTA_FICHAENTRADA& s) {
     k.gate = [&s](ui::Label* found, qint64 pke, const QString&, const QString& typed) {
         found->setCaption(QString());
         const qint64 nr = orderkey::admitted(pke, s.LBLCTRL->Caption(), typed);
-        if (nr <= 0) return step::Verdict::refuse();
+        if (nr <= 0) return step::InputCheck::refuse();
         found->setCaption(QString::number(nr));
-        return step::Verdict::admit();
+        return step::InputCheck::admit();
     };
     m.keySearch = k;
     return m;
@@ -726,13 +726,13 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::TXT52S_LostFocus() {
     });
 }
 
-step::Verdict ZIVEZUVA_FRMCSTA_FICHAENTRADA::CONSISTE_ETIQUETAAMARELA() {
+step::InputCheck ZIVEZUVA_FRMCSTA_FICHAENTRADA::CONSISTE_ETIQUETAAMARELA() {
     // A check that failed on its way is no admission.
-    step::Verdict v = step::Verdict::refuse();
+    step::InputCheck v = step::InputCheck::refuse();
     proc(QStringLiteral("CONSISTE_ETIQUETAAMARELA"), [&] {
         const auto gap = entrysheet::firstYellowGap(TXTREF->text(), TXTFIL->text(), TXTMATRICULAIBM->text(), TXTDEFEITOIBM->text());
         if (!gap) {
-            v = step::Verdict::admit();
+            v = step::InputCheck::admit();
             return;
         }
         ui::MsgBox(gap->message, ui::vbOKOnly);
@@ -752,14 +752,14 @@ QStringList ZIVEZUVA_FRMCSTA_FICHAENTRADA::accessoryAnswers() const {
     return out;
 }
 
-step::Verdict ZIVEZUVA_FRMCSTA_FICHAENTRADA::CONSISTE_ENTRADA() {
-    step::Verdict v = step::Verdict::refuse();
+step::InputCheck ZIVEZUVA_FRMCSTA_FICHAENTRADA::CONSISTE_ENTRADA() {
+    step::InputCheck v = step::InputCheck::refuse();
     proc(QStringLiteral("CONSISTE_ENTRADA"), [&] {
         QStringList answers;
         for (ui::ComboBox* c : CMBE) answers << c->Text();
         const auto gap = entrysheet::firstUnansweredAccessory(LBLCODCLASSPROD->Caption(), answers);
         if (!gap) {
-            v = step::Verdict::admit();
+            v = step::InputCheck::admit();
             return;
         }
         ui::MsgBox(gap->question, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÂO"));
@@ -887,12 +887,12 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_DADOS() {
     });
 }
 
-step::Verdict ZIVEZUVA_FRMCSTA_FICHAENTRADA::validate() {
-    const step::Verdict refused = step::Verdict::refuse();
+step::InputCheck ZIVEZUVA_FRMCSTA_FICHAENTRADA::validate() {
+    const step::InputCheck refused = step::InputCheck::refuse();
     const QString s = state();
     // The lookup is the key search's gate.
     if (s == S_SEL) return RecordScreen::validate();
-    if (s != S_ENCERRAR) return step::Verdict::admit();
+    if (s != S_ENCERRAR) return step::InputCheck::admit();
     const QString serial = TXTSERIE->text();
     if (!serial.isEmpty() && serial != cap(QStringLiteral("LBLSERIE"))) {
         QString taken;

@@ -117,8 +117,8 @@ public:
     void MSKLCD_KeyPress(int& key);
     void TXT52S_KeyPress(int& key);
     void TXT52S_LostFocus();
-    step::Verdict CONSISTE_ETIQUETAAMARELA();
-    step::Verdict CONSISTE_ENTRADA();
+    step::InputCheck CONSISTE_ETIQUETAAMARELA();
+    step::InputCheck CONSISTE_ENTRADA();
     void CARREGAR_CLASSEPRODUTO();
     void MOSTRAR_FOTO();
 
@@ -136,7 +136,7 @@ public:
     void CARREGAR_GRIDFLUXO_TRABALHO();
 
 private:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     void buildTop();
     void buildOrderTab();
     void buildEntryTabs();

@@ -427,10 +427,10 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::GRIDDADOS_Click() {
     });
 }
 
-step::Verdict ZIVEZUVA_FRMLAUDO_TECNICO::validate() {
-    if (state() != S_SEL) return step::Verdict::admit();
+step::InputCheck ZIVEZUVA_FRMLAUDO_TECNICO::validate() {
+    if (state() != S_SEL) return step::InputCheck::admit();
     // The order the key names, then its report.
-    if (RecordScreen::validate().refused()) return step::Verdict::refuse();
+    if (RecordScreen::validate().refused()) return step::InputCheck::refuse();
     const qint64 nr = LBLOS->Caption().toLongLong();
     qint64 reports = 0;
     {
@@ -439,13 +439,13 @@ step::Verdict ZIVEZUVA_FRMLAUDO_TECNICO::validate() {
     }
     if (reports == 0) {
         ui::MsgBox(kNoReport, ui::vbOKOnly);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
     if (LBLPKE->Caption() == QLatin1String("1120")) {
         ui::MsgBox(kReportExists, ui::vbOKOnly);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_DADOS() {

@@ -64,7 +64,7 @@ public:
     void RELATORIO_LD_SEMCONSERTO();
 
 private:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     void buildDetail();
     // A value label of the tabs: emptied before each order loads.
     ui::Label* value(const QString& name, QWidget* parent, bool visible = true);

@@ -82,7 +82,7 @@ TEST_F(PasswordTest, NewCredentialsRefusalsWriteNothing) {
         f.BTATUALIZAR_Click();
         ASSERT_EQ(ui->messages.size(), 1) << c.login << "/" << c.pw;
         EXPECT_EQ(ui->last().text, c.message);
-        EXPECT_TRUE(f.verdict().refused());
+        EXPECT_TRUE(f.lastCheck().refused());
         EXPECT_FALSE(ui->ended);
     }
     EXPECT_EQ(ui->messages.last().title, QStringLiteral("VANTORIS 18.0"));

@@ -53,10 +53,10 @@ public:
 
 protected:
     // The number is required.
-    step::Verdict validate() override {
-        if (!TXTNUMERO->text().isEmpty()) return step::Verdict::admit();
+    step::InputCheck validate() override {
+        if (!TXTNUMERO->text().isEmpty()) return step::InputCheck::admit();
         refuse(QStringLiteral("INFORME O NUMERO"), TXTNUMERO);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
 };
 TESRON_REGISTER_FORM(TESTE_FRMFRAME)
@@ -237,7 +237,7 @@ TEST_F(FrameTest, StateSequenceStepRecordCancel) {
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO - STATUS ATUAL >> 400 - O PROCESSO NÃO FOI "
                                               "GRAVADO, POR FAVOR INFORME AO SUPERVISOR"));
-    EXPECT_TRUE(f.verdict().refused());
+    EXPECT_TRUE(f.lastCheck().refused());
     f.setState(QStringLiteral("SEL"));
     f.INICIAR_TELA();
     const int clears = f.clears;
@@ -272,21 +272,21 @@ TEST_F(FrameTest, StateWorkRunsAfterItsStateIsShown) {
     EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("MOSTRAR_OBJETOS"));
 }
 
-// The frame keeps the verdict on the step last asked for: a later admitted check clears a refusal.
-TEST_F(FrameTest, TheVerdictIsTheLastChecks) {
+// The frame keeps the check of the step last asked for: a later admitted check clears a refusal.
+TEST_F(FrameTest, TheLastCheckIsTheLatestStepsCheck) {
     auto& f = ui::Forms::get<TESTE_FRMFRAME>();
-    EXPECT_TRUE(f.verdict().admitted());
+    EXPECT_TRUE(f.lastCheck().admitted());
     ui->clear();
     EXPECT_TRUE(f.check().refused());
     EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("INFORME O NUMERO")});
-    EXPECT_TRUE(f.verdict().refused());
+    EXPECT_TRUE(f.lastCheck().refused());
     f.TXTNUMERO->setText(QStringLiteral("12"));
     f.CONSISTE();
-    EXPECT_TRUE(f.verdict().admitted());
+    EXPECT_TRUE(f.lastCheck().admitted());
     // A step refused after its check passed reads as refused.
     f.LBLSPK_NEW->setCaption(QString());
     EXPECT_TRUE(f.refusedWithoutNextStatus());
-    EXPECT_TRUE(f.verdict().refused());
+    EXPECT_TRUE(f.lastCheck().refused());
 }
 
 TEST_F(FrameTest, OpenerWriteThenRestartRunsStartTwice) {

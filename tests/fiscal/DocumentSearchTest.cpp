@@ -603,7 +603,7 @@ TEST_F(DocumentSearchTest, TheFilteredListFollowsEachFilterPeriodModeAndOrdering
     f.period->MSKDATAFIM->setText(QStringLiteral("01/01/2026"));
     ui->clear();
     f.BTPESQUISAR_Click();
-    EXPECT_TRUE(f.verdict().refused());
+    EXPECT_TRUE(f.lastCheck().refused());
     EXPECT_FALSE(ui->messages.isEmpty());
     f.period->MSKDATAINICIO->setText(QStringLiteral("31/04/2025"));
     ui->clear();

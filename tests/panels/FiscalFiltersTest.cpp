@@ -119,7 +119,11 @@ TEST_F(FiscalFiltersTest, FiscalDocumentFoundAndNotFound) {
     r.fiscal->TXTDOCFISCAL->setText(QStringLiteral("124"));
     r.fiscal->TXTDOCFISCAL_LostFocus();
     EXPECT_TRUE(r.fiscal->TXTDOCFISCAL->Text().isEmpty());
-    EXPECT_EQ(ui->texts().last(), QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
+    // The locator's refusal, then the filter's own message.
+    EXPECT_EQ(ui->texts(), (QStringList{QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais "),
+                                        QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL")}));
+    EXPECT_EQ(ui->messages.front().style, ui::vbOKOnly);
+    EXPECT_EQ(ui->messages.front().title, ui::kAppTitle);
     // With the party.
     r.party->CMBTIPORAZAO->setText_(QStringLiteral("CLIENTE"));
     r.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ACME LTDA"));
@@ -130,7 +134,8 @@ TEST_F(FiscalFiltersTest, FiscalDocumentFoundAndNotFound) {
     r.fiscal->TXTDOCFISCAL->setText(QStringLiteral("999"));
     r.fiscal->TXTDOCFISCAL_LostFocus();
     EXPECT_TRUE(r.fiscal->TXTDOCFISCAL->Text().isEmpty());
-    EXPECT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - "
+                                                      "Por Favor Verifique o Numero Informado ,Se Esta Correto")});
 }
 
 TEST_F(FiscalFiltersTest, ManagementConsoleLooksUpWithThePreselectedOriginAndKind) {

@@ -146,7 +146,7 @@ TEST_F(PeriodPanelTest, SixModeHostsReArmThroughTheHook) {
 }
 
 TEST_F(PeriodPanelTest, PeriodCheckRefusesEmptyInputsWithItsMessagesAndFocus) {
-    step::Verdict v = step::Verdict::admit();
+    step::InputCheck v = step::InputCheck::admit();
     struct Case { const char* mode; const char* message; int focus; };   // focus: 0 MSKDATA, 1 start, 2 end, 3 CMBPB
     const Case cases[] = {
         {"ANO", "FAVOR INFORMAR O ANO DA PESQUISA", 0},
@@ -217,7 +217,7 @@ TEST_F(PeriodPanelTest, PeriodCheckRefusesEmptyInputsWithItsMessagesAndFocus) {
 }
 
 TEST_F(PeriodPanelTest, SharedChecksRefuseMalformedAndReversedPeriods) {
-    step::Verdict v = step::Verdict::admit();
+    step::InputCheck v = step::InputCheck::admit();
     auto& r = host<VIZOR_FRMRELATORIOS>();
     auto* p = r.period;
     p->loadDateFields({QStringLiteral("EMISSÃO")}, QStringLiteral("EMISSÃO"));

@@ -236,7 +236,7 @@ TEST_F(PickerFormTest, VoltarSairAndAnEmptyChoiceLeaveTheCallerAsItWas) {
     host.LBLCODPROD->setCaption(QStringLiteral("77"));
     Picker& p = open(host);
     p.CONSISTE();
-    EXPECT_TRUE(p.verdict().refused());
+    EXPECT_TRUE(p.lastCheck().refused());
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"));
     EXPECT_EQ(ui->last().icon(), ui::vbInformation);
     p.BTCONFIRMAR_Click();
@@ -445,11 +445,11 @@ TEST_F(PickerFormTest, StockTransferRefusesOnlyZero) {
         p.LBLOPERACAO->setCaption(QStringLiteral("TRANSFERENCIA DE ESTOQUE"));
         p.LBLQTD_ATUAL->setCaption(QString::fromUtf8(qty));
         p.CONSISTE();
-        EXPECT_EQ(p.verdict().refused(), refused);
+        EXPECT_EQ(p.lastCheck().refused(), refused);
         if (refused) EXPECT_EQ(ui->last().text, QStringLiteral("Não Ha Pecas no Estoque para Efetuar a Transferencia"));
         p.LBLOPERACAO->setCaption(QStringLiteral("RELATORIOS VIZOR"));
         p.CONSISTE();
-        EXPECT_TRUE(p.verdict().admitted());
+        EXPECT_TRUE(p.lastCheck().admitted());
     }
 }
 

@@ -292,7 +292,7 @@ TEST_F(RmeScreenTest, AMarkedUnitOfAFlaggedCustomerWithoutItsLabelIsNotConfirmed
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique a OS 240002 Esta sem 52S Informada"));
     EXPECT_EQ(ui->last().icon(), 0);
-    EXPECT_TRUE(s.verdict().refused());
+    EXPECT_TRUE(s.lastCheck().refused());
     EXPECT_EQ(s.cap(QStringLiteral("LBLRME")), QString());   // nothing prepared
     EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{7, 8}));
     // Without the unlabelled units the RME is prepared.
@@ -486,7 +486,7 @@ TEST_F(RmeScreenTest, ANumberThatNamesNoActiveRmeOpensNothing) {
     ui->clear();
     typeNumber(s, QString());
     EXPECT_TRUE(ui->messages.isEmpty());
-    EXPECT_TRUE(s.verdict().refused());
+    EXPECT_TRUE(s.lastCheck().refused());
     EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
 }
 
@@ -632,11 +632,11 @@ TEST_F(RmeScreenTest, EachReceivingDepartmentShowsTheStageItRecordsAndChecksIt) 
         s.CONSISTE();
         if (c.required.isEmpty()) {
             EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
-            EXPECT_TRUE(s.verdict().admitted());
+            EXPECT_TRUE(s.lastCheck().admitted());
         } else {
             ASSERT_EQ(ui->messages.size(), 1);
             EXPECT_TRUE(why().contains(c.required)) << why().toStdString();
-            EXPECT_TRUE(s.verdict().refused());
+            EXPECT_TRUE(s.lastCheck().refused());
         }
         s.BtSair->click();
     }
@@ -697,7 +697,7 @@ TEST_F(RmeScreenTest, TheSendingCheckAsksForEachDispatchChoiceInTurn) {
     EXPECT_EQ(check(), QStringLiteral("POR FAVOR SELECIONE UM DEPTO,SE  DESEJA ENVIAR"));
     s.CMBNOME_SETOR->pick(QStringLiteral("BANCADA NOTEBOOK"));
     EXPECT_EQ(check(), QString());
-    EXPECT_TRUE(s.verdict().admitted());
+    EXPECT_TRUE(s.lastCheck().admitted());
     // A dispatch kind the list does not hold has no code: asked for again.
     s.CMBTIPO_ENVIO->setText_(QStringLiteral("OUTRO"));
     s.CMBTIPO_ENVIO_Click();

@@ -400,6 +400,20 @@ TEST_F(RmxScreenTest, AnInvoicedOrderPaysByItsOrderAndShowsItsIndustrialisation)
     EXPECT_FALSE(shown(s.L(QStringLiteral("LBLcTP"))));
 }
 
+// An order whose contract is gone: the screen says so, in the box the lookup's refusal gives,
+// and the record carries no fiscal operation and no industrialisation.
+TEST_F(RmxScreenTest, AnOrderWithoutItsContractSaysSo) {
+    sql(V, QStringLiteral("UPDATE adm_contrato SET SIT_REG = 'X' WHERE NR_CTRATO = 280002"));
+    Screen& s = loaded(QStringLiteral("280002"));
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("NÃO FOI LOCALIZADO INFORMAÇÃO SOBRE O CADASTRO IDtOpFiscal NO CADASTRO DE CONTRATO "
+                                                      "atraves do Numero da Ordem de Compra informada 280002")});
+    ASSERT_FALSE(ui->messages.isEmpty());
+    EXPECT_EQ(ui->last().style, ui::vbOKOnly);
+    EXPECT_EQ(ui->last().title, ui::kAppTitle);
+    EXPECT_EQ(s.record().operacaoFiscalContrato, 0);
+    EXPECT_EQ(s.GRIDMAODEOBRA->Rows(), 1);
+}
+
 // The fiscal totals and the billing values keep every caption and value whole with amounts in
 // the tens of thousands to four places (as stored), and no two of them overlap.
 TEST_F(RmxScreenTest, TheTotalsTabsShowEveryCaptionWholeWithLongAmounts) {
@@ -528,7 +542,7 @@ TEST_F(RmxScreenTest, ANumberTheGateRefusesLeavesTheQueueAndNumbersTakeDigitsOnl
     const QString before = one(V, QStringLiteral("SELECT GROUP_CONCAT(CONCAT(RMX, ':', SPK) ORDER BY RMX) FROM VIZOR_RMX")).toString();
     ui::sendKeys(s.TXTRMX, QStringLiteral("999999\r"));
     EXPECT_EQ(why(), kNotFound);
-    EXPECT_TRUE(s.verdict().refused());
+    EXPECT_TRUE(s.lastCheck().refused());
     EXPECT_EQ(s.state(), QStringLiteral("SEL"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLRMX")), QStringLiteral("999999"));
     EXPECT_TRUE(s.FRAPESQUISA_NUMERO->isVisibleTo(&s));

@@ -125,7 +125,7 @@ TEST_F(OrderFormTest, EachNumberKindLeadsToItsOrderThroughTheGateAndBadNumbersWr
         } else {
             ASSERT_EQ(ui->messages.size(), 1) << c.kind << c.number;
             EXPECT_EQ(last(), QString::fromUtf8(c.message)) << c.kind << c.number;
-            EXPECT_TRUE(f.verdict().refused());
+            EXPECT_TRUE(f.lastCheck().refused());
             EXPECT_FALSE(f.TABGERAL->isVisibleTo(&f)) << c.kind << c.number;
             EXPECT_TRUE(f.FRADADOS->isVisibleTo(&f));
         }
@@ -274,7 +274,7 @@ TEST_F(OrderFormTest, EachStepOffersItsButtonsAndTabsAndTheChangeOpensTheItems) 
     // Closing names the payment: an order with its payment and a first instalment passes.
     f.BTENCERRARPEDIDO_Click();
     EXPECT_EQ(f.state(), QStringLiteral("ENCERRAR"));
-    EXPECT_TRUE(f.verdict().admitted());
+    EXPECT_TRUE(f.lastCheck().admitted());
     EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
 }
 

@@ -160,7 +160,7 @@ TEST_F(RequestFormTest, ATypedNumberIsAdmittedOnlyByTheGate) {
         EXPECT_TRUE(last().startsWith(QString::fromUtf8(c.message))) << c.typed << " " << last().toStdString();
         EXPECT_EQ(f.state(), QStringLiteral("SEL")) << c.typed;
         EXPECT_FALSE(f.TABGERAL->TabVisible(0)) << c.typed;   // nothing loaded
-        EXPECT_TRUE(f.verdict().refused());
+        EXPECT_TRUE(f.lastCheck().refused());
     }
 }
 

@@ -148,7 +148,7 @@ TEST_F(QualityConsoleTest, ValidationRunsBeforeAnyBuilder) {
         f.period->MSKDATAFIM->setText(QString::fromLatin1(c.end));
         ui->clear();
         f.BTPESQUISAR_Click();
-        EXPECT_TRUE(f.verdict().refused()) << c.start << " " << c.end;
+        EXPECT_TRUE(f.lastCheck().refused()) << c.start << " " << c.end;
         EXPECT_EQ(count(V, QStringLiteral("RELATORIO_YIELD")), 0) << c.start << " " << c.end;
     }
     // The note number takes digits only.

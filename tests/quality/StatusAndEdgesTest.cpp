@@ -1,7 +1,7 @@
 #include "VerdictFixture.h"
 
 #include "quality/Checklist52S.h"
-#include "tests/support/Verdicts.h"
+#include "tests/support/Rulings.h"
 
 using namespace veldo;
 using testing_support::asShown;

@@ -153,10 +153,10 @@ TEST_F(ConsoleTest, CheckRefusesWhatTheReportCannotSearch) {
         ui->clear();
         f.CONSISTE();
         if (c.message.isEmpty()) {
-            EXPECT_TRUE(f.verdict().admitted()) << c.what;
+            EXPECT_TRUE(f.lastCheck().admitted()) << c.what;
             EXPECT_TRUE(ui->messages.empty()) << c.what;
         } else {
-            EXPECT_TRUE(f.verdict().refused()) << c.what;
+            EXPECT_TRUE(f.lastCheck().refused()) << c.what;
             ASSERT_EQ(ui->messages.size(), 1u) << c.what;
             EXPECT_EQ(ui->last().text, c.message) << c.what;
             EXPECT_EQ(ui->last().icon(), 0) << c.what;

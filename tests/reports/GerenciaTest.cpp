@@ -162,7 +162,7 @@ TEST_F(GerenciaTest, SearchIsRefusedWithoutPartyProductOrDocumentAndForAnUnknown
     f.BTPESQUISAR->click();
     ASSERT_EQ(ui->messages.size(), 1u) << errors().toStdString();
     EXPECT_EQ(ui->last().text, kChooseOne);
-    EXPECT_TRUE(f.verdict().refused());
+    EXPECT_TRUE(f.lastCheck().refused());
     EXPECT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
     EXPECT_FALSE(f.TABGERAL->TabVisible(2));
 
@@ -181,7 +181,7 @@ TEST_F(GerenciaTest, SearchIsRefusedWithoutPartyProductOrDocumentAndForAnUnknown
     f.period->CMBDATA->pick(QStringLiteral("DIA/MES/ANO"));
     f.period->MSKDATA->setText(QStringLiteral("12/0_/____"));
     f.BTPESQUISAR->click();
-    EXPECT_TRUE(f.verdict().refused());
+    EXPECT_TRUE(f.lastCheck().refused());
     EXPECT_FALSE(ui->messages.empty());
     EXPECT_FALSE(f.TABGERAL->TabVisible(2));
 }
@@ -221,7 +221,7 @@ TEST_F(GerenciaTest, ARefusedPeriodDateLeavesItsBox) {
         const QString before[] = {single->Text(), f.period->MSKDATAINICIO->Text(), f.period->MSKDATAFIM->Text()};
         ui->clear();
         f.BTPESQUISAR->click();
-        EXPECT_TRUE(f.verdict().refused());
+        EXPECT_TRUE(f.lastCheck().refused());
         EXPECT_FALSE(ui->messages.empty());
         EXPECT_FALSE(f.TABGERAL->TabVisible(2));
         ui::MaskEdBox* boxes[] = {single, f.period->MSKDATAINICIO, f.period->MSKDATAFIM};
@@ -239,7 +239,7 @@ TEST_F(GerenciaTest, ARefusedPeriodDateLeavesItsBox) {
     f.fiscal->MSKDTDOCFISCAL->setText(QStringLiteral("12/0_/____"));
     ui->clear();
     f.BTPESQUISAR->click();
-    EXPECT_TRUE(f.verdict().refused());
+    EXPECT_TRUE(f.lastCheck().refused());
     EXPECT_FALSE(ui->messages.empty());
     EXPECT_FALSE(f.TABGERAL->TabVisible(2));
     EXPECT_TRUE(f.fiscal->MSKDTDOCFISCAL->isEmpty());

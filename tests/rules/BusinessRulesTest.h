@@ -50,6 +50,18 @@ protected:
         return ::testing::AssertionSuccess();
     }
     ::testing::AssertionResult none() { return shown(QString()); }
+
+    // Whether an answer (a ruling, or a lookup's or a step's result) refuses with this box, shown
+    // by nobody yet; an empty title is the program's own, an empty text a refusal without a box.
+    template <class Answer>
+    static ::testing::AssertionResult refuses(const Answer& a, const QString& text, int style = ui::vbOKOnly, const QString& title = QString()) {
+        if (!a.refused()) return ::testing::AssertionFailure() << "not refused";
+        const auto& r = a.refusal();
+        if (r.text != text) return ::testing::AssertionFailure() << "text\n  " << r.text.toStdString() << "\nexpected\n  " << text.toStdString();
+        if (r.title != title) return ::testing::AssertionFailure() << "title " << r.title.toStdString() << " expected " << title.toStdString();
+        if (r.style != style) return ::testing::AssertionFailure() << "style " << r.style << " expected " << style;
+        return ::testing::AssertionSuccess();
+    }
 };
 
 } // namespace rules_b_test

@@ -9,7 +9,7 @@
 #include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "tests/support/DbTest.h"
-#include "tests/support/Verdicts.h"
+#include "tests/support/Rulings.h"
 
 #include <QDate>
 
@@ -42,7 +42,7 @@ TEST_F(DemoDataTest, DemoRecordsPassTheirGates) {
     EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMX(2861, 7004)));
     EXPECT_TRUE(asShown(VERIFICAR_STATUS_NFSE(1532, 801)));
     EXPECT_TRUE(asShown(VERIFICAR_STATUS_NFSE_TERCEIRO(1532, 901)));
-    EXPECT_TRUE(LOCALIZAR_DOC_FISCAL(QStringLiteral("0"), 55, QStringLiteral("SAIDA"), 123));
+    EXPECT_TRUE(LOCALIZAR_DOC_FISCAL(QStringLiteral("0"), 55, QStringLiteral("SAIDA"), 123).admitted());
     EXPECT_TRUE(asShown(VERIFICAR_MAO_DE_OBRA(1002)));
     EXPECT_TRUE(asShown(VERIFICAR_FORNECEDOR_COMPRA(3001, 1025)));
     EXPECT_TRUE(asShown(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(1, 1354)));
@@ -51,11 +51,11 @@ TEST_F(DemoDataTest, DemoRecordsPassTheirGates) {
 
     EXPECT_EQ(OBTER_NR_FISCAL_RMX(7002), 1002);
     EXPECT_EQ(OBTER_PR_NFSE(QStringLiteral("RECEITA"), 6001), 801);
-    EXPECT_EQ(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), 500), 1);
+    EXPECT_EQ(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), 500).value(), 1);
     EXPECT_EQ(OBTER_VALOR_FATURAMENTO(2001, 17, 501, 1).format(), QStringLiteral("230,00"));
     EXPECT_EQ(CALCULAR_CUSTO_HORA_TECNICA(1, 1).format(), QStringLiteral("45,00"));
     EXPECT_EQ(CALCULAR_CUSTO_PECAS_OS(1).format(), QStringLiteral("32,25"));
-    EXPECT_NE(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 1, 1), 0);
+    EXPECT_NE(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 1, 1).value(), 0);
     EXPECT_TRUE(OBTER_PRAZO_OCC(500).endsWith(QStringLiteral(" Prazo  30 Dias")));
     EXPECT_EQ(OBTER_PARTN_CLIENTE(2001), QStringLiteral("ALFA EQUIPAMENTOS"));
     EXPECT_EQ(OBTER_OUT_PKE_STATUS(150), 706);

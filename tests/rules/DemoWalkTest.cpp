@@ -6,7 +6,7 @@
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "rules/receipt/ProcessRulesStock.h"
 #include "tests/support/DbTest.h"
-#include "tests/support/Verdicts.h"
+#include "tests/support/Rulings.h"
 
 using testing_support::asShown;
 

@@ -1,5 +1,5 @@
 #include "rules/dispatch/ProcessRulesDispatch.h"
-#include "tests/support/Verdicts.h"
+#include "tests/support/Rulings.h"
 #include "tests/rules/ProcessRulesTest.h"
 
 using testing_support::asShown;
@@ -38,9 +38,9 @@ protected:
             SCOPED_TRACE(QStringLiteral("step %1 status %2").arg(c.pke).arg(c.spk).toStdString());
             set(c.spk, c.type);
             ui->clear();
-            const rules::Verdict v = VALIDAR_PROCESSO_RME(c.pke, 300);
+            const rules::Ruling v = VALIDAR_PROCESSO_RME(c.pke, 300);
             EXPECT_EQ(v.admitted(), c.admitted);
-            const step::Verdict check = checkOf(v);
+            const step::InputCheck check = checkOf(v);
             if (c.admitted) {
                 EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
                 continue;

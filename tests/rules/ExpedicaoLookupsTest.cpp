@@ -1,5 +1,5 @@
 #include "rules/expedition/ExpeditionLookups.h"
-#include "tests/support/Verdicts.h"
+#include "tests/support/Rulings.h"
 #include "db/Sql.h"
 #include "platform/RuntimeError.h"
 #include "tests/rules/BusinessRulesTest.h"
@@ -40,14 +40,16 @@ TEST_F(ExpedicaoLookupsTest, SingleValues) {
 
 TEST_F(ExpedicaoLookupsTest, FiscalOperationOfTheContract) {
     // Contract numbers beyond 16 bits are found.
-    EXPECT_EQ(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), 500), 3);
-    EXPECT_EQ(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("CTRATO"), 40000), 3);
-    EXPECT_TRUE(none());
-    EXPECT_EQ(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), 501), 0);   // its contract is annulled
-    EXPECT_TRUE(shown(QStringLiteral("NÃO FOI LOCALIZADO INFORMAÇÃO SOBRE O CADASTRO IDtOpFiscal NO CADASTRO DE CONTRATO atraves do Numero da Ordem de Compra informada 501")));
-    EXPECT_EQ(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("CTRATO"), 41), 0);
-    EXPECT_TRUE(shown(QStringLiteral("NÃO FOI LOCALIZADO INFORMAÇÃO SOBRE O CADASTRO IDtOpFiscal NO CADASTRO DE CONTRATO atraves do Numero de Contrato informado 41")));
-    EXPECT_EQ(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("OUTRO"), 500), 0);
+    EXPECT_EQ(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), 500).value(), 3);
+    EXPECT_EQ(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("CTRATO"), 40000).value(), 3);
+    EXPECT_TRUE(refuses(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), 501),   // its contract is annulled
+                        QStringLiteral("NÃO FOI LOCALIZADO INFORMAÇÃO SOBRE O CADASTRO IDtOpFiscal NO CADASTRO DE CONTRATO atraves do Numero da Ordem de Compra informada 501")));
+    EXPECT_TRUE(refuses(OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("CTRATO"), 41),
+                        QStringLiteral("NÃO FOI LOCALIZADO INFORMAÇÃO SOBRE O CADASTRO IDtOpFiscal NO CADASTRO DE CONTRATO atraves do Numero de Contrato informado 41")));
+    // Another kind of key names no contract: none, and nothing to tell.
+    const step::Result<int> other = OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("OUTRO"), 500);
+    EXPECT_TRUE(other.ok());
+    EXPECT_EQ(other.value(), 0);
     EXPECT_TRUE(none());
 }
 

@@ -1,5 +1,5 @@
 #include "rules/fiscal/FiscalLookups.h"
-#include "tests/support/Verdicts.h"
+#include "tests/support/Rulings.h"
 #include "tests/rules/BusinessRulesTest.h"
 
 using testing_support::asShown;
@@ -50,12 +50,10 @@ TEST_F(FiscalLookupsTest, DocumentExistenceByOriginDirectionAndParty) {
         {"EMISSÃO PROPRIA", 55, "SAIDA", 1001, false},                                        // not an origin of this check
     };
     for (const Case& c : nfe) {
-        EXPECT_EQ(LOCALIZAR_DOC_FISCAL_NFE(QString::fromUtf8(c.origin), c.model, QString::fromUtf8(c.direction), c.number, 1, 2001), c.found)
-            << c.origin << " " << c.direction << " " << c.number;
-        EXPECT_TRUE(c.found ? none() : shown(kMsg1)) << c.number;
+        const rules::Ruling r = LOCALIZAR_DOC_FISCAL_NFE(QString::fromUtf8(c.origin), c.model, QString::fromUtf8(c.direction), c.number, 1, 2001);
+        EXPECT_TRUE(c.found ? r.admitted() : refuses(r, kMsg1)) << c.origin << " " << c.direction << " " << c.number;
     }
-    EXPECT_FALSE(LOCALIZAR_DOC_FISCAL_NFE(QStringLiteral("0"), 55, QStringLiteral("1"), 1001, 1, 2002));   // another party
-    EXPECT_TRUE(shown(kMsg1));
+    EXPECT_TRUE(refuses(LOCALIZAR_DOC_FISCAL_NFE(QStringLiteral("0"), 55, QStringLiteral("1"), 1001, 1, 2002), kMsg1));   // another party
 
     Case doc[] = {
         {"EMISSÃO PROPRIA", 55, "ENTRADA", 1002, true},  // finished rows found, party ignored
@@ -66,22 +64,19 @@ TEST_F(FiscalLookupsTest, DocumentExistenceByOriginDirectionAndParty) {
         {"EMISSÃO PROPRIA", 99, "1", 700, false},
     };
     for (const Case& c : doc) {
-        EXPECT_EQ(LOCALIZAR_DOC_FISCAL(QString::fromUtf8(c.origin), c.model, QString::fromUtf8(c.direction), c.number), c.found)
-            << c.origin << " " << c.number;
-        EXPECT_TRUE(c.found ? none() : shown(kMsg2)) << c.number;
+        const rules::Ruling r = LOCALIZAR_DOC_FISCAL(QString::fromUtf8(c.origin), c.model, QString::fromUtf8(c.direction), c.number);
+        EXPECT_TRUE(c.found ? r.admitted() : refuses(r, kMsg2)) << c.origin << " " << c.number;
     }
-    // An empty direction answers at once, without a box.
-    EXPECT_FALSE(LOCALIZAR_DOC_FISCAL_NFE(QStringLiteral("0"), 55, QString(), 1001, 1, 2001));
-    EXPECT_FALSE(LOCALIZAR_DOC_FISCAL(QStringLiteral("0"), 55, QString(), 1001));
-    EXPECT_TRUE(none());
+    // An empty direction answers at once, refused without a box.
+    EXPECT_TRUE(refuses(LOCALIZAR_DOC_FISCAL_NFE(QStringLiteral("0"), 55, QString(), 1001, 1, 2001), QString()));
+    EXPECT_TRUE(refuses(LOCALIZAR_DOC_FISCAL(QStringLiteral("0"), 55, QString(), 1001), QString()));
 
-    EXPECT_TRUE(LOCALIZAR_DOC_FISCAL_MODELO(1, 55, 1, 4004));
-    EXPECT_TRUE(LOCALIZAR_DOC_FISCAL_MODELO(0, 55, 0, 1002));
+    EXPECT_TRUE(LOCALIZAR_DOC_FISCAL_MODELO(1, 55, 1, 4004).admitted());
+    EXPECT_TRUE(LOCALIZAR_DOC_FISCAL_MODELO(0, 55, 0, 1002).admitted());
+    EXPECT_TRUE(refuses(LOCALIZAR_DOC_FISCAL_MODELO(1, 55, 0, 4004), kMsg3));
+    EXPECT_TRUE(refuses(LOCALIZAR_DOC_FISCAL_MODELO(2, 55, 1, 4004), kMsg3));
+    // The lookups tell, and show nothing themselves.
     EXPECT_TRUE(none());
-    EXPECT_FALSE(LOCALIZAR_DOC_FISCAL_MODELO(1, 55, 0, 4004));
-    EXPECT_TRUE(shown(kMsg3));
-    EXPECT_FALSE(LOCALIZAR_DOC_FISCAL_MODELO(2, 55, 1, 4004));
-    EXPECT_TRUE(shown(kMsg3));
     EXPECT_FALSE(db::hasCurrentConnection());
 }
 

@@ -1,6 +1,6 @@
 #include "rules/purchase/PurchaseChecks.h"
 #include "common/BusinessLookups.h"
-#include "tests/support/Verdicts.h"
+#include "tests/support/Rulings.h"
 #include "db/Sql.h"
 #include "tests/rules/BusinessRulesTest.h"
 

@@ -37,21 +37,20 @@ TEST_F(PurchaseOrderLinesTest, ReservesAFreeLineOfTheCustomersOwnOrders) {
     line(3, 500, 7, 736, 0, "X");  // an inactive line
     line(4, 500, 8, 736);          // another family
     line(5, 501, 7, 736);          // the branch contract under the head office
-    EXPECT_EQ(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 7, 1000), 5);
+    EXPECT_EQ(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 7, 1000).value(), 5);
     EXPECT_EQ(spkOf(5), 739);
     EXPECT_EQ(osOf(5), 1000);
-    EXPECT_TRUE(none());
     // The same order keeps its line, whatever state it reached.
     sql(V, QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET SPK = 740 WHERE IDocc = 5"));
-    EXPECT_EQ(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 7, 1000), 5);
+    EXPECT_EQ(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 7, 1000).value(), 5);
     EXPECT_EQ(spkOf(5), 740);
-    // No free line left for this customer: the others stay untouched.
-    EXPECT_EQ(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 7, 1001), 0);
-    EXPECT_TRUE(shown(kNaoCadastrada, ui::vbInformation));
+    // No free line left for this customer: refused, and the others stay untouched.
+    EXPECT_TRUE(refuses(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 7, 1001), kNaoCadastrada, ui::vbInformation));
     for (qint64 id : {1, 2, 3, 4}) EXPECT_EQ(spkOf(id), 736) << id;
     EXPECT_EQ(count(V, QStringLiteral("fin_occ_arqpedido_detalhe"), QStringLiteral("NR_OS <> 0")), 1);
     // The other customer gets its own.
-    EXPECT_EQ(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2003, 7, 1002), 1);
+    EXPECT_EQ(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2003, 7, 1002).value(), 1);
+    EXPECT_TRUE(none());
     EXPECT_FALSE(db::hasCurrentConnection());
 }
 
@@ -60,13 +59,13 @@ TEST_F(PurchaseOrderLinesTest, TwoWorkstationsRaceForTheLastFreeLine) {
         const qint64 id = 100 + round;
         line(id, 500, 9, 736);
         std::latch start(2);
-        std::atomic<int> winners{0}, zeros{0}, failures{0};
+        std::atomic<int> winners{0}, losers{0}, failures{0};
         auto workstation = [&](qint64 os) {
             try {
                 start.arrive_and_wait();
-                const qint64 got = LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 9, os);
-                if (got == id) ++winners;
-                else if (got == 0) ++zeros;
+                const step::Result<qint64> got = LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 9, os);
+                if (got.ok() && got.value() == id) ++winners;
+                else if (refuses(got, kNaoCadastrada, ui::vbInformation)) ++losers;   // the loser is told
                 else ++failures;
             } catch (...) {
                 ++failures;
@@ -77,11 +76,10 @@ TEST_F(PurchaseOrderLinesTest, TwoWorkstationsRaceForTheLastFreeLine) {
         b.join();
         EXPECT_EQ(failures.load(), 0) << round;
         EXPECT_EQ(winners.load(), 1) << round;
-        EXPECT_EQ(zeros.load(), 1) << round;
+        EXPECT_EQ(losers.load(), 1) << round;
         EXPECT_EQ(spkOf(id), 739);
         const qint64 os = osOf(id);
         EXPECT_TRUE(os == 5000 + round * 2 || os == 5001 + round * 2) << os;
-        EXPECT_TRUE(shown(kNaoCadastrada, ui::vbInformation)) << round;   // the loser was told
     }
 }
 
@@ -95,7 +93,8 @@ TEST_F(PurchaseOrderLinesTest, TwoWorkstationsApprovingOneOrderShareOneLine) {
         auto workstation = [&](int i) {
             try {
                 start.arrive_and_wait();
-                got[i] = LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 10 + round, os);
+                const step::Result<qint64> line = LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 10 + round, os);
+                if (line.ok()) got[i] = line.value();
             } catch (...) {
             }
         };
@@ -114,12 +113,8 @@ TEST_F(PurchaseOrderLinesTest, LineOrderNumberAndValidity) {
     line(1, 500, 7, 739, 1000);
     line(2, 500, 7, 736, 0, "X");
     sql(V, QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, SPK, SIT_REG) VALUES (3, NULL, 7, 736, 'E')"));
-    EXPECT_EQ(VERIFICAR_OCC_ITEM(1), 500);
-    EXPECT_TRUE(none());
-    for (qint64 id : {2, 3, 4}) {
-        EXPECT_EQ(VERIFICAR_OCC_ITEM(id), 0) << id;
-        EXPECT_TRUE(shown(kNaoCadastrada, ui::vbInformation)) << id;
-    }
+    EXPECT_EQ(VERIFICAR_OCC_ITEM(1).value(), 500);
+    for (qint64 id : {2, 3, 4}) EXPECT_TRUE(refuses(VERIFICAR_OCC_ITEM(id), kNaoCadastrada, ui::vbInformation)) << id;
     EXPECT_EQ(OBTER_NR_OCC(QStringLiteral("PO'501")), 501);
     EXPECT_EQ(OBTER_NR_OCC(QStringLiteral("PO-502")), 0);   // inactive
     EXPECT_EQ(OBTER_NR_OCC(QStringLiteral("' OR '1'='1")), 0);

@@ -1,5 +1,5 @@
 #include "rules/receipt/ProcessRulesReceipt.h"
-#include "tests/support/Verdicts.h"
+#include "tests/support/Rulings.h"
 #include "tests/rules/ProcessRulesTest.h"
 
 using testing_support::asShown;
@@ -60,9 +60,9 @@ protected:
             SCOPED_TRACE((QStringLiteral("step ") + QString::number(c.pke) + QStringLiteral(" status ") + c.r.spk.toString()).toStdString());
             putRmr(c.r);
             ui->clear();
-            const rules::Verdict v = VALIDAR_PROCESSO_RMR(c.pke, c.r.rmr);
+            const rules::Ruling v = VALIDAR_PROCESSO_RMR(c.pke, c.r.rmr);
             EXPECT_EQ(v.admitted(), c.admitted);
-            const step::Verdict check = checkOf(v);
+            const step::InputCheck check = checkOf(v);
             if (c.admitted) {
                 EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
             } else {
@@ -257,12 +257,12 @@ TEST_F(ReceiptGate, DispatchGate) {
 
     // Flag and status: 185 needs GARVO "S" and status 300; its status refusal has the spaced texts.
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(185, 3)));
-    const rules::Verdict status = VALIDAR_ENVIO_RMR(185, 4);
+    const rules::Ruling status = VALIDAR_ENVIO_RMR(185, 4);
     EXPECT_TRUE(status.refused());
     EXPECT_TRUE(checkOf(status).admitted());   // left to the screen
     EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique ,O ENVIO >> 4  do RMR Nr >> 61Por Favor Verifique o Status do ProcessoST300Utilize o Processo Correto"));
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = 301 WHERE nENVIO = 3;"));
-    const rules::Verdict again = VALIDAR_ENVIO_RMR(185, 3);
+    const rules::Ruling again = VALIDAR_ENVIO_RMR(185, 3);
     EXPECT_TRUE(again.refused());
     EXPECT_TRUE(checkOf(again).admitted());
     EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique ,O ENVIO >> 3  do RMR Nr >> 60 Por Favor Verifique o Status do ProcessoST301  Utilize o Processo Correto"));

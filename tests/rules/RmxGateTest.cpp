@@ -1,5 +1,5 @@
 #include "rules/expedition/RmxGate.h"
-#include "tests/support/Verdicts.h"
+#include "tests/support/Rulings.h"
 #include "tests/rules/BusinessRulesTest.h"
 
 using testing_support::asShown;

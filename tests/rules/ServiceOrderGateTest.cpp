@@ -1,5 +1,5 @@
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
-#include "tests/support/Verdicts.h"
+#include "tests/support/Rulings.h"
 #include "tests/rules/ProcessRulesTest.h"
 
 #include <QVariant>
@@ -88,7 +88,7 @@ protected:
             putOrder(c.o);
             ui->clear();
             const OsAdmission a = admission(c.pke, c.o.nr);
-            const step::Verdict check = checkOf(a.verdict);
+            const step::InputCheck check = checkOf(a.ruling);
             const qint64 r = a.nrOs;
             if (c.admitted) {
                 EXPECT_EQ(r, c.o.nr);
@@ -355,8 +355,8 @@ TEST_F(ServiceOrderGate, RestrictionReversalLeavesTheCheckToTheScreen) {
     putOrder(with(450, 20));
     const OsAdmission a = admission(9342);
     EXPECT_EQ(a.nrOs, 0);
-    EXPECT_TRUE(a.verdict.refused());
-    EXPECT_TRUE(checkOf(a.verdict).admitted());
+    EXPECT_TRUE(a.ruling.refused());
+    EXPECT_TRUE(checkOf(a.ruling).admitted());
 }
 
 TEST_F(ServiceOrderGate, KeyKindsFindTheOrder) {
@@ -398,13 +398,13 @@ TEST_F(ServiceOrderGate, NotFoundAndFreeKeys) {
     QString key = QStringLiteral("12A");
     const OsAdmission freeKey = VALIDAR_PROCESSO_OS(235, QStringLiteral("OS"), key);
     EXPECT_EQ(freeKey.nrOs, -1);
-    EXPECT_TRUE(checkOf(freeKey.verdict).admitted());
+    EXPECT_TRUE(checkOf(freeKey.ruling).admitted());
     EXPECT_TRUE(ui->messages.isEmpty());
     key = QStringLiteral("SN-LIVRE");
     EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(777, QStringLiteral("SERIE"), key)), -1);
     const OsAdmission missing = VALIDAR_PROCESSO_OS(175, QStringLiteral("SERIE"), key);
     EXPECT_EQ(missing.nrOs, 0);
-    EXPECT_TRUE(checkOf(missing.verdict).refused());
+    EXPECT_TRUE(checkOf(missing.ruling).refused());
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR"));
     EXPECT_EQ(ui->last().title, kPlain);
@@ -444,7 +444,7 @@ TEST_F(ServiceOrderGate, PendingVenProtocolsHoldBackOtherOrders) {
     // Another order is held back; the gate leaves the check to the screen.
     const OsAdmission held = admission(347, 11);
     EXPECT_EQ(held.nrOs, 0);
-    EXPECT_TRUE(checkOf(held.verdict).admitted());
+    EXPECT_TRUE(checkOf(held.ruling).admitted());
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().title, V(QStringLiteral("000205-Usuario")));
     EXPECT_EQ(ui->last().style, 64);

@@ -489,7 +489,7 @@ TEST_F(EntrySheetTest, RefusedSavesShowWhyAndWriteNothing) {
         f.BTSALVAR->click();
         EXPECT_EQ(lastMessage(), c.message) << c.name;
         EXPECT_EQ(f.state(), QStringLiteral("ENCERRAR")) << c.name;
-        EXPECT_TRUE(f.verdict().refused()) << c.name;
+        EXPECT_TRUE(f.lastCheck().refused()) << c.name;
         EXPECT_EQ(snapshot(), before) << c.name;
         f.BTCANCELAR->click();
     }

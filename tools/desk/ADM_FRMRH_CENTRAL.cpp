@@ -229,11 +229,11 @@ void ADM_FRMRH_CENTRAL::MSKDT_OJRH_LostFocus() {
     });
 }
 
-step::Verdict ADM_FRMRH_CENTRAL::validate() {
-    if (state() != kJustificar) return step::Verdict::admit();
+step::InputCheck ADM_FRMRH_CENTRAL::validate() {
+    if (state() != kJustificar) return step::InputCheck::admit();
     const hrdesk::Entry e{CMBTIPO_JUSTIFICATIVA->Text(), LBLIDtJRH->Caption(), MSKDT_OJRH->Text(), CMBMOTIVO->Text(), LBLMotJRH->Caption()};
     const std::optional<hrdesk::Field> wrong = hrdesk::wrongField(e);
-    if (!wrong) return step::Verdict::admit();
+    if (!wrong) return step::InputCheck::admit();
     const rules::Refusal refusal = hrdesk::refusalOf(e, *wrong);
     ui::MsgBox(refusal.text, refusal.style, refusal.title);
     switch (*wrong) {
@@ -252,7 +252,7 @@ step::Verdict ADM_FRMRH_CENTRAL::validate() {
         CMBMOTIVO->setFocus();
         break;
     }
-    return step::Verdict::refuse();
+    return step::InputCheck::refuse();
 }
 
 // Nothing keeps justifications: after a passing check the desk says so and keeps the entries.

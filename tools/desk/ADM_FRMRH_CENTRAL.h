@@ -52,7 +52,7 @@ public:
     static const QString kMascara;
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     QString stateForStep(qint64 pke) const override;
 
 private:

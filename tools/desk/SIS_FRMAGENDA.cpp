@@ -392,7 +392,7 @@ void SIS_FRMAGENDA::MOSTRAR_DADOS() {
     });
 }
 
-step::Verdict SIS_FRMAGENDA::validate() {
+step::InputCheck SIS_FRMAGENDA::validate() {
     const std::pair<QWidget*, const char*> required[] = {
         {CMBOPCONTATO, "FAVOR INFORMAR O TIPO DE CONTATO !"},   {TXTAPELIDO, "FAVOR INFORMAR O APELIDO !"},
         {TXTNOMECLIENTE, "É Obrigatório Informar o Nome do Cliente !"}, {TXTENDERECO, "FAVOR INFORMAR O ENDEREÇO DO CONTATO !"},
@@ -403,9 +403,9 @@ step::Verdict SIS_FRMAGENDA::validate() {
         if (!value.trimmed().isEmpty()) continue;
         TABGERAL->setTab(kTabDados);
         refuse(QString::fromUtf8(message), field, kAviso, ui::vbInformation);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 contacts::Contact SIS_FRMAGENDA::entered() const {

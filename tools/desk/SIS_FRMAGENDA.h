@@ -125,7 +125,7 @@ public:
     static const QString kInformePesquisa, kNenhumContato;
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     QString stateForStep(qint64 pke) const override;
 
 private:

@@ -756,11 +756,11 @@ void SIS_FRMCORREIO::BTENVIAR_Click() {
     });
 }
 
-step::Verdict SIS_FRMCORREIO::validate() {
+step::InputCheck SIS_FRMCORREIO::validate() {
     auto no = [this](const QString& message, QWidget* focus, int tab, const QString& title = QString(), int icon = 0) {
         if (tab >= 0 && TABGERAL->TabVisible(tab)) TABGERAL->setTab(tab);
         refuse(message, focus, title, icon);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     };
     if (CMBDESTINATARIO->Text().isEmpty()) return no(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), CMBDESTINATARIO, kTabNova);
     if (!parse::key(LBLCUS->Caption()))
@@ -779,7 +779,7 @@ step::Verdict SIS_FRMCORREIO::validate() {
         return no(QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"), TXTASSUNTOPRI, kTabMensagem, kAviso, ui::vbInformation);
     if (TXTASSUNTO->Text().trimmed().isEmpty())
         return no(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), TXTASSUNTO, kTabMensagem, kAviso, ui::vbInformation);
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 void SIS_FRMCORREIO::BtImp_Click() {
@@ -1061,9 +1061,9 @@ void SIS_FRMCORREIO::documentKeyPress(int& key, QWidget* box) {
     CARREGAR_GRIDSELRAZAO();
 }
 
-step::Verdict SIS_FRMCORREIO::CONSISTE_CADASTRO() {
+step::InputCheck SIS_FRMCORREIO::CONSISTE_CADASTRO() {
     // A check that failed on its way is no admission.
-    step::Verdict v = step::Verdict::refuse();
+    step::InputCheck v = step::InputCheck::refuse();
     proc(QStringLiteral("CONSISTE_CADASTRO"), [this, &v] {
         bool refused = false;
         const auto no = [this, &refused](const QString& message, QWidget* focus) {
@@ -1087,7 +1087,7 @@ step::Verdict SIS_FRMCORREIO::CONSISTE_CADASTRO() {
                 else if (kind == QLatin1String("IE")) no(QStringLiteral("FAVOR INFORMAR O NUMERO DA IE") + botao, TXTDOC);
             }
         }
-        if (!refused) v = step::Verdict::admit();
+        if (!refused) v = step::InputCheck::admit();
     });
     return v;
 }

@@ -173,7 +173,7 @@ public:
     void LBLLIMPARPESQUISA_Click();
     void documentKeyPress(int& key, QWidget* box);
     // The party search's check: what the chosen kind of search needs has been typed.
-    step::Verdict CONSISTE_CADASTRO();
+    step::InputCheck CONSISTE_CADASTRO();
     void GRIDRAZAO_Click();
     void MOSTRAR_RAZAO();
     void LIMPAR_CLIENTE();
@@ -187,7 +187,7 @@ public:
     static const QString kTitle, kDetalhada, kDireta;
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     QString stateForStep(qint64 pke) const override;
     bool isRecordState(const QString& s) const override;
 

@@ -487,17 +487,17 @@ void SIS_FRMBREQ::BTGERARBREQ_Click() {
     });
 }
 
-step::Verdict SIS_FRMBREQ::validate() {
+step::InputCheck SIS_FRMBREQ::validate() {
     if (state() != kSel || LBLPKE->Caption() == QLatin1String("5451") || LBLPKE->Caption() == QLatin1String("5454"))
-        return step::Verdict::admit();
+        return step::InputCheck::admit();
     const step::Result<breq::Found> found = breq::localizar(TXTNUMERO->Text());
     if (found.refused()) {
         step::show(found.refusal());
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
     LBLNR_BREQ->setCaption(QString::number(found->nr));
     LBLIDtBREQ->setCaption(found->tipo ? QString::number(found->tipo) : QString());
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 void SIS_FRMBREQ::TXTNUMERO_KeyPress(int& key) {

@@ -153,7 +153,7 @@ public:
     static const QString kSemSelecao;   // "Não ocorreu Seleção de Dados !"
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     QString stateForStep(qint64 pke) const override;
     bool isRecordState(const QString& s) const override;
 

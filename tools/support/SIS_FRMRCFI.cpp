@@ -539,7 +539,7 @@ QString SIS_FRMRCFI::prioridade() const {
     return QString();
 }
 
-step::Verdict SIS_FRMRCFI::validate() {
+step::InputCheck SIS_FRMRCFI::validate() {
     const QString s = state();
     if (s == kSel) {
         LBLRCFI->setCaption(QString());
@@ -550,11 +550,11 @@ step::Verdict SIS_FRMRCFI::validate() {
             const QVariant found = db::scalar(QStringLiteral("SELECT RCFI FROM VANTORIS_RCFI WHERE RCFI = ?"), {*nr});
             if (!found.isNull()) {
                 LBLRCFI->setCaption(found.toString());
-                return step::Verdict::admit();
+                return step::InputCheck::admit();
             }
         }
         ui::MsgBox(QStringLiteral(" PROTOCOLO RCFI NÃO LOCALIZADO >>> POR FAVOR VERIFIQUE O PROTOCOLO DIGITADO"), ui::vbOKOnly);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
     if (s == kSolicitar) {
         const rcfi::Placement p{CMBMODULO->Text(), LBLcMS_RCFI->Caption(), CMBDOC_AST->Text(), LBLAST->Caption(), CMBDOC_TOPICO->Text(),
@@ -562,16 +562,16 @@ step::Verdict SIS_FRMRCFI::validate() {
                                 LBLPKE_RCFI->Caption(), TXTTITULO_RCFI->Text(), TXTDETALHE_RCFI->Text()};
         if (const auto no = rcfi::conferir(p)) {
             ui::MsgBox(no->text, no->style, no->title);
-            return step::Verdict::refuse();
+            return step::InputCheck::refuse();
         }
-        return step::Verdict::admit();
+        return step::InputCheck::admit();
     }
     if (s == kConcluir && !VALIDAR_DATA_CAIXA(MSKDT_FIM)) {
         TABGERAL->setTab(kTabSolucao);
         MSKDT_FIM->setFocus();
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 void SIS_FRMRCFI::GRAVAR_RCFI() {

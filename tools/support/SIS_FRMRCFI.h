@@ -144,7 +144,7 @@ public:
     static const QString kSoSuporte;
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     QString stateForStep(qint64 pke) const override;
     bool isRecordState(const QString& s) const override;
 

@@ -187,18 +187,18 @@ void SIS_FRMRCFI_LOG::CHKVER_Click() {
 }
 
 // A report needs the process step it is about and what happened.
-step::Verdict SIS_FRMRCFI_LOG::validate() {
+step::InputCheck SIS_FRMRCFI_LOG::validate() {
     if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBPROCESSOS, LBLPKE, QStringLiteral("Processo do Sistema"))) {
         TABGERAL->setTab(kTabRcfi);
         if (CMBPROCESSOS->isVisibleTo(this)) CMBPROCESSOS->setFocus();
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
     if (!VALIDAR_CAMPO_OBRIGATORIO(TXTDETALHE_ASSUNTO, QStringLiteral("Detalhe do RCFI"))) {
         TABGERAL->setTab(kTabDiagnostico);
         TXTDETALHE_ASSUNTO->setFocus();
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 QString SIS_FRMRCFI_LOG::prioridade() const {

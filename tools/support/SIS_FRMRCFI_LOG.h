@@ -52,7 +52,7 @@ public:
     static const QString kTituloAgradecimento;
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
 
 private:
     void GRAVAR_RCFI();

@@ -164,13 +164,13 @@ void SIS_FRMCADASTRO_TAREFA::BTCANCELAR_Click() {
     });
 }
 
-step::Verdict SIS_FRMCADASTRO_TAREFA::validate() {
+step::InputCheck SIS_FRMCADASTRO_TAREFA::validate() {
     const QString s = state();
     if ((s == kIncluir || s == kAlterar) && TXTNOME->Text().isEmpty()) {
         refuse(QStringLiteral("FAVOR INFORMAR O  NOME DO TAREFA !"), TXTNOME, QStringLiteral("ATENÇÂO"), ui::vbExclamation);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 void SIS_FRMCADASTRO_TAREFA::BTSALVAR_Click() {

@@ -43,5 +43,5 @@ public:
     static const QString kNaoGrava;
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
 };

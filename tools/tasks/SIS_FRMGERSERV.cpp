@@ -412,25 +412,25 @@ void SIS_FRMGERSERV::MOSTRAR_BOTOES() {
     });
 }
 
-step::Verdict SIS_FRMGERSERV::validate() {
+step::InputCheck SIS_FRMGERSERV::validate() {
     if (CMBDESTINATARIO->Text().isEmpty()) {
         refuse(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), CMBDESTINATARIO);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
     if (LBLCODUSER->Caption().isEmpty()) {
         refuse(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), CMBDESTINATARIO);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
     if (CMBTAREFA->Text().isEmpty()) {
         CMBTAREFA->setEnabled(true);
         refuse(QStringLiteral("FAVOR INFORMAR A TAREFA  !"), CMBTAREFA, kTituloAtencao, ui::vbInformation);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
     if (TXTASSUNTO->Text().isEmpty()) {
         refuse(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), TXTASSUNTO, kTituloAtencao, ui::vbInformation);
-        return step::Verdict::refuse();
+        return step::InputCheck::refuse();
     }
-    return step::Verdict::admit();
+    return step::InputCheck::admit();
 }
 
 QString SIS_FRMGERSERV::prioridade() const {

@@ -132,7 +132,7 @@ public:
     qint64 tarefaAtual() const { return m_tarefa; }
 
 protected:
-    step::Verdict validate() override;
+    step::InputCheck validate() override;
     bool isRecordState(const QString& s) const override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 

@@ -198,7 +198,7 @@ TEST_F(AddressBookTest, ANewContactIsCheckedThenWrittenUnderTheDatabasesNumber) 
     f.TXTNOMECLIENTE->setText_(QStringLiteral("NOME"));
     f.BTSALVAR->click();
     EXPECT_EQ(ui->last().text, QStringLiteral("FAVOR INFORMAR O APELIDO !"));
-    EXPECT_TRUE(f.verdict().refused());
+    EXPECT_TRUE(f.lastCheck().refused());
     EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA")), before);
     EXPECT_EQ(f.state(), QStringLiteral("INCLUIR"));
 

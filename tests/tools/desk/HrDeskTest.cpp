@@ -135,7 +135,7 @@ TEST_F(HrDeskTest, ConcluirSaysNothingIsStoredAndKeepsTheEntries) {
     f.BtConcluir->click();
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_TRUE(ui->last().text.contains(QStringLiteral("Data da Ocorrencia")));
-    EXPECT_TRUE(f.verdict().refused());
+    EXPECT_TRUE(f.lastCheck().refused());
 
     f.MSKDT_OJRH->setText(QStringLiteral("10/06/2026"));
     ui->clear();

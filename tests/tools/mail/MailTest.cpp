@@ -495,7 +495,7 @@ TEST_F(MailTest, AnEmptyPhoneOrDocumentIsAskedForAndSearchesNothing) {
         ui->clear();
         ui::sendKeys(box, QStringLiteral("\r"));
         EXPECT_EQ(ui->texts(), QStringList{c.message}) << (c.kind ? c.kind : "phone");
-        EXPECT_TRUE(f.verdict().refused());
+        EXPECT_TRUE(f.lastCheck().refused());
         EXPECT_TRUE(f.parties().records().isEmpty());
         f.BTCANCELAR->click();
     }

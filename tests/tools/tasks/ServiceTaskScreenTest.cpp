@@ -244,7 +244,7 @@ TEST_F(ServiceTaskTest, TheCheckRefusesAtTheFirstMissingEntryAndWritesNothing) {
         ASSERT_EQ(ui->messages.size(), 1) << c.name;
         EXPECT_EQ(ui->last().text, QString::fromUtf8(c.message)) << c.name;
         EXPECT_EQ(f.state(), QStringLiteral("INCLUIR"));
-        EXPECT_TRUE(f.verdict().refused());
+        EXPECT_TRUE(f.lastCheck().refused());
         EXPECT_EQ(count(V, QStringLiteral("SIS_GERSERV")), before) << c.name;
         f.Unload();
     }

@@ -4,15 +4,15 @@
 // it; the caller stops there.
 namespace step {
 
-class Verdict {
+class InputCheck {
 public:
-    static Verdict admit() { return Verdict(false); }
-    static Verdict refuse() { return Verdict(true); }
+    static InputCheck admit() { return InputCheck(false); }
+    static InputCheck refuse() { return InputCheck(true); }
     bool admitted() const { return !m_refused; }
     bool refused() const { return m_refused; }
 
 private:
-    explicit Verdict(bool refused) : m_refused(refused) {}
+    explicit InputCheck(bool refused) : m_refused(refused) {}
     bool m_refused = false;
 };
 
