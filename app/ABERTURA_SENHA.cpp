@@ -253,7 +253,7 @@ void ABERTURA_SENHA::BtOK_Click() {
                 recusar();
                 return;
             }
-            ui::Form* liberacao = screens::handOver(screens::SessionRelease{.user = LBLCUS->Caption(), .machine = LBLcMS->Caption()});
+            ui::Form* liberacao = screens::handOver(screens::SessionRelease{.user = cus, .module = cms});
             Unload();
             if (auto* frame = dynamic_cast<FormFrame*>(liberacao)) frame->INICIAR_TELA();
             else if (liberacao->metaObject()->indexOfMethod("INICIAR_TELA()") >= 0)

@@ -9,6 +9,7 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "fiscal/FISCAL_SUBFRMNFCe_PROPRIO_DETALHE.h"
+#include "fiscal/DocumentKeys.h"
 #include "panels/viewer/HandOver.h"
 #include "panels/viewer/ResultList.h"
 #include "platform/ScriptedUi.h"
@@ -34,7 +35,7 @@ qint64 g_target[2] = {0, 0};
 Own& handTo(qint64 nrDf) {
     viewer::HandOver h;
     h.caller = QStringLiteral("DETALHE NFe-NFCe PROPRIA");
-    h.keys.insert(QStringLiteral("LBLNR_DF"), QString::number(nrDf));
+    h.key = viewer::RecordKey(fiscalkeys::Document{.number = nrDf});
     return *static_cast<Own*>(viewer::registry::handOver(QStringLiteral("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"), h));
 }
 

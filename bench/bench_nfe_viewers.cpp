@@ -12,6 +12,7 @@
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
+#include "fiscal/DocumentKeys.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/FlexGrid.h"
 #include "platform/ScriptedUi.h"
@@ -26,7 +27,7 @@ namespace {
 
 const int kScreen = 100;   // the rows a grid of the viewers shows at once
 qint64 kTarget = 0;   // the own outgoing, received and own incoming documents: kTarget, +1, +2
-QString kItem;        // the first item of the outgoing one
+qint64 kItem = 0;     // the first item of the outgoing one
 std::unique_ptr<testing_support::TestDatabase> g_db;
 
 std::vector<bench_book::TableFill> book() {
@@ -44,10 +45,10 @@ std::vector<bench_book::TableFill> book() {
 
 // Opens a screen as its opener does and closes it; the rows its item grid shows (all of them
 // when `whole`: the grid scrolled to its end).
-int opened(const char* screen, const char* context, const QMap<QString, QString>& keys, const char* grid, bool whole = false) {
+int opened(const char* screen, const char* context, const viewer::RecordKey& key, const char* grid, bool whole = false) {
     viewer::HandOver h;
     h.caller = QString::fromLatin1(context);
-    h.keys = keys;
+    h.key = key;
     ui::Form* f = viewer::registry::handOver(QString::fromLatin1(screen), h);
     // The loop turn the program takes after the opener's handler: the screen shows what it
     // posted, and no event is left over for the next opening to wade through.
@@ -66,40 +67,42 @@ int opened(const char* screen, const char* context, const QMap<QString, QString>
     return rows;
 }
 
-QString n(qint64 v) { return QString::number(v); }
+using fiscalkeys::Direction;
+// The document the search hands a viewer, or a viewer its annexes.
+viewer::RecordKey doc(fiscalkeys::Document d) { return viewer::RecordKey(d); }
 
 std::vector<screen_bench::Run> runs() {
     return {
         {"own outgoing viewer", [] {
-             return opened("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", n(kTarget)}}, "GRIDPEDIDO");
+             return opened("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", doc({.record = kTarget, .direction = Direction::Exit}), "GRIDPEDIDO");
          }, kScreen},
         {"received viewer", [] {
-             return opened("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", {{"LBLNR_FISCAL", n(kTarget + 1)}, {"LBLIDmDF", "55"}}, "GRIDPEDIDO");
+             return opened("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", doc({.record = kTarget + 1, .model = 55}), "GRIDPEDIDO");
          }, kScreen},
         {"own incoming viewer", [] {
              return opened("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
-                           {{"LBLNR_DF", n(kTarget + 2)}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", n(kTarget + 2)}}, "GRIDPEDIDO");
+                           doc({.record = kTarget + 2, .number = kTarget + 2, .direction = Direction::Entry}), "GRIDPEDIDO");
          }, kScreen},
         {"received CT-e viewer", [] {
-             return opened("FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO", {{"LBLNR_DF", n(kTarget)}}, "GRIDRELNOTA");
+             return opened("FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO", doc({.number = kTarget}), "GRIDRELNOTA");
          }, kScreen},
         {"own CT-e viewer", [] {
-             return opened("FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", {{"LBLNR_DF", n(kTarget)}}, "GRIDPEDIDO");
+             return opened("FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", doc({.number = kTarget}), "GRIDPEDIDO");
          }, kScreen},
         {"correction-letter screen", [] {
-             return opened("FISCAL_FRMCCe_DETALHE", "DETALHE NFe-CCe", {{"LBLNR_DF", n(kTarget)}}, "GRIDRELNOTA");
+             return opened("FISCAL_FRMCCe_DETALHE", "DETALHE NFe-CCe", doc({.number = kTarget}), "GRIDRELNOTA");
          }, kScreen},
         {"item annex", [] {
              return opened("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", "DETALHE NFe PROPRIO-SAIDA",
-                           {{"LBLIDpRNF", kItem}, {"LBLNR_FISCAL", n(kTarget)}, {"LBLNR_DF", n(kTarget)}}, nullptr);
+                           doc({.record = kTarget, .number = kTarget, .itemLine = kItem}), nullptr);
          }, 1},
         {"transport annex", [] {
              return opened("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "DETALHE NFe PROPRIO-SAIDA",
-                           {{"LBLPKE", "879"}, {"LBLNR_FISCAL", n(kTarget)}, {"LBLNR_DF", n(kTarget)}}, nullptr);
+                           doc({.record = kTarget, .number = kTarget, .process = 879}), nullptr);
          }, 1},
         {"party detail", [] {
              return opened("FISCAL_SUBFRMDETALHE_RAZAO", "DESTINATARIO-NFe PROPRIO-SAIDA",
-                           {{"LBLCRS", "2001"}, {"LBLIDtRS", "1"}, {"LBLNR_FISCAL", n(kTarget)}, {"LBLNR_DF", n(kTarget)}}, nullptr);
+                           doc({.record = kTarget, .number = kTarget, .party = 2001, .partyType = 1}), nullptr);
          }, 1},
     };
 }
@@ -147,7 +150,7 @@ int run(int argc, char** argv) {
         "INSERT INTO fin_despesa_arqldesp (nLDesp, SIT_REG) VALUES (%1, 'E');")
                   .arg(kTarget));
 
-    kItem = g_db->one(V, QStringLiteral("SELECT MIN(IDpRNF) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = %1").arg(kTarget)).toString();
+    kItem = g_db->one(V, QStringLiteral("SELECT MIN(IDpRNF) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = %1").arg(kTarget)).toLongLong();
     testing_support::signIn(1);
 
     bench::Targets t("bench_nfe_viewers");
@@ -164,19 +167,19 @@ int run(int argc, char** argv) {
     // Every item of the document, in each viewer's item grid scrolled to its end.
     const struct {
         const char *screen, *context, *grid;
-        QMap<QString, QString> keys;
+        viewer::RecordKey key;
     } items[] = {
-        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", "GRIDPEDIDO", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", n(kTarget)}}},
-        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", "GRIDRELNOTA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", n(kTarget)}}},
-        {"FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", "GRIDPEDIDO", {{"LBLNR_FISCAL", n(kTarget + 1)}, {"LBLIDmDF", "55"}}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", "GRIDPEDIDO", doc({.record = kTarget, .direction = Direction::Exit})},
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", "GRIDRELNOTA", doc({.record = kTarget, .direction = Direction::Exit})},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", "GRIDPEDIDO", doc({.record = kTarget + 1, .model = 55})},
         {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA", "GRIDPEDIDO",
-         {{"LBLNR_DF", n(kTarget + 2)}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", n(kTarget + 2)}}},
-        {"FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO", "GRIDRELNOTA", {{"LBLNR_DF", n(kTarget)}}},
-        {"FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", "GRIDPEDIDO", {{"LBLNR_DF", n(kTarget)}}},
-        {"FISCAL_FRMCCe_DETALHE", "DETALHE NFe-CCe", "GRIDRELNOTA", {{"LBLNR_DF", n(kTarget)}}},
+         doc({.record = kTarget + 2, .number = kTarget + 2, .direction = Direction::Entry})},
+        {"FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO", "GRIDRELNOTA", doc({.number = kTarget})},
+        {"FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", "GRIDPEDIDO", doc({.number = kTarget})},
+        {"FISCAL_FRMCCe_DETALHE", "DETALHE NFe-CCe", "GRIDRELNOTA", doc({.number = kTarget})},
     };
     for (const auto& i : items)
-        t.equal(std::string(i.screen) + " " + i.grid + " scrolled to its end", opened(i.screen, i.context, i.keys, i.grid, true), 500);
+        t.equal(std::string(i.screen) + " " + i.grid + " scrolled to its end", opened(i.screen, i.context, i.key, i.grid, true), 500);
     std::map<std::string, screen_bench::Limit> limits;
     for (const char* v : {"own outgoing viewer", "received viewer", "own incoming viewer"}) limits[v] = {screen_bench::kFirstScreenMs, 15};
     // The record, the party and each grid's part once: the two item grids share one reading.

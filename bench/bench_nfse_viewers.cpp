@@ -11,6 +11,7 @@
 #include "db/Connection.h"
 #include "fiscal/FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
+#include "fiscal/DocumentKeys.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
@@ -36,10 +37,12 @@ qint64 someInvoice(quint64& x) {
 
 // The viewer as the search opens it, handed the invoice's key: it loads the whole invoice.
 template <class Viewer>
-Viewer& handTo(const char* form, const char* context, const char* label, qint64 key) {
+Viewer& handTo(const char* form, const char* context, std::optional<qint64> fiscalkeys::Document::*field, qint64 key) {
     viewer::HandOver h;
     h.caller = QString::fromLatin1(context);
-    h.keys.insert(QString::fromLatin1(label), QString::number(key));
+    fiscalkeys::Document d;
+    d.*field = key;
+    h.key = viewer::RecordKey(d);
     return *static_cast<Viewer*>(viewer::registry::handOver(QString::fromLatin1(form), h));
 }
 
@@ -49,12 +52,13 @@ quint64 g_issuedSeed = 88172645463325252ull, g_receivedSeed = 2463534242ull;
 
 // Opens one invoice after another, counting the statements; `whole` checks what it shows.
 template <class Viewer>
-void openEach(benchmark::State& state, quint64& x, const char* form, const char* context, const char* label, bool (*whole)(Viewer&, qint64)) {
+void openEach(benchmark::State& state, quint64& x, const char* form, const char* context, std::optional<qint64> fiscalkeys::Document::*field,
+              bool (*whole)(Viewer&, qint64)) {
     quint64 statements = 0, opens = 0;
     for (auto _ : state) {
         const qint64 nr = someInvoice(x);
         const quint64 before = db::statementCount();
-        Viewer& v = handTo<Viewer>(form, context, label, nr);
+        Viewer& v = handTo<Viewer>(form, context, field, nr);
         // The loop turn the program takes after the opener's handler, so what an opening
         // posts is handled inside its own time and not left for the next one.
         QApplication::processEvents();
@@ -76,11 +80,11 @@ bool receivedWhole(Received& v, qint64 nr) {
 }
 
 void openIssued(benchmark::State& state) {
-    openEach<Issued>(state, g_issuedSeed, "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFe-NFSe PROPRIA", "LBLNR_PRNFSe", issuedWhole);
+    openEach<Issued>(state, g_issuedSeed, "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFe-NFSe PROPRIA", &fiscalkeys::Document::ownServiceNote, issuedWhole);
 }
 
 void openReceived(benchmark::State& state) {
-    openEach<Received>(state, g_receivedSeed, "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "DETALHE NFe-NFSe TERCEIRO", "LBLNR_LCDF", receivedWhole);
+    openEach<Received>(state, g_receivedSeed, "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "DETALHE NFe-NFSe TERCEIRO", &fiscalkeys::Document::receivedServiceNote, receivedWhole);
 }
 
 const std::vector<screen_bench::Timed> kOps = {

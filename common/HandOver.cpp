@@ -2,6 +2,8 @@
 #include "common/Frame.h"
 #include "common/Globals.h"
 #include "common/Screens.h"
+#include "platform/Controls.h"
+#include "platform/Ui.h"
 
 namespace viewer {
 
@@ -53,6 +55,13 @@ ui::Form* show(const QString& form, int modal) {
 
 } // namespace registry
 
-void progress(const QString& text, int value) { screens::handOver(screens::Progress{text, value}); }
+// A program without the waiting window goes on without one.
+void progress(const QString& text, int value) {
+    if (screens::available<screens::Progress>()) screens::handOver(screens::Progress{.text = text, .value = value});
+}
 
 } // namespace viewer
+
+void screens::tellUnavailable(const char* folder) {
+    ui::MsgBox(ui::kNotYetAvailable + QStringLiteral(" - ") + ui::otherModule(QString::fromLatin1(folder)), ui::vbOKOnly | ui::vbCritical);
+}

@@ -1,8 +1,13 @@
 #pragma once
 #include "platform/Form.h"
+#include "platform/RuntimeError.h"
 
-#include <QMap>
 #include <QString>
+
+#include <any>
+#include <concepts>
+#include <optional>
+#include <type_traits>
 
 // The hand-over: what a screen gets from the one that opens it, as one typed value the opener
 // passes, instead of the opener writing into the other form's labels or reading them by name.
@@ -10,19 +15,56 @@
 // (panels/viewer/HandOver.h).
 namespace viewer {
 
+// The record key an opener hands over: one key struct the opened screen reads, its fields
+// typed (numbers, dates, enums), read back as that struct. Two are the same when they hold the
+// same struct with equal fields.
+class RecordKey {
+public:
+    RecordKey() = default;
+    template <class K>
+        requires std::is_class_v<K> && std::equality_comparable<K> && (!std::is_same_v<K, RecordKey>)
+    explicit RecordKey(K key) : m_key(std::move(key)), m_same(&same<K>) {}
+
+    bool empty() const { return !m_key.has_value(); }
+    // The key as struct K; nullptr when none was handed, or a key of another struct.
+    template <class K>
+    const K* as() const { return std::any_cast<K>(&m_key); }
+    bool operator==(const RecordKey& o) const {
+        if (empty() || o.empty()) return empty() == o.empty();
+        return m_key.type() == o.m_key.type() && m_same(m_key, o.m_key);
+    }
+
+private:
+    template <class K>
+    static bool same(const std::any& a, const std::any& b) { return *std::any_cast<K>(&a) == *std::any_cast<K>(&b); }
+    std::any m_key;
+    bool (*m_same)(const std::any&, const std::any&) = nullptr;
+};
+
+// The key struct K a screen reads from what was handed: the struct with no field set when
+// nothing was handed. A key of another struct is the opener's fault, never read as none: it
+// stops the screen's procedure with a run-time error.
+template <class K>
+K readKey(const RecordKey& key) {
+    if (key.empty()) return K{};
+    if (const K* k = key.as<K>()) return *k;
+    throw ui::RuntimeError(QStringLiteral("a chave entregue à tela não é a que ela lê"));
+}
+
+// A key's number as a label shows it; empty for none.
+inline QString keyText(const std::optional<qint64>& number) { return number ? QString::number(*number) : QString(); }
+
 struct HandOver {
     QString caller;        // the caller context the opened screen acts for; empty: left as it is
     QString state;         // the state a framed screen starts in, afresh; empty: as it stands
     // A long step's waiting window: the text and the bar's position (0 to 100); none below 0.
     QString progressText;
     int progressValue = -1;
-    // The record keys the opened screen reads (label name to its text), as the opener holds them.
-    QMap<QString, QString> keys;
-    // A key by its label's name; empty when the opener handed none.
-    QString key(const QString& label) const { return keys.value(label); }
+    // The record the opened screen shows, as the opener holds it.
+    RecordKey key;
 };
 
-// The hand-over of the screen loading now: its start-up reads the keys from here before any
+// The hand-over of the screen loading now: its start-up reads the key from here before any
 // method of it runs. Empty outside a hand-over (a screen shown with no opener's value).
 const HandOver& arriving();
 

@@ -1,16 +1,22 @@
 #pragma once
 #include "common/HandOver.h"
 
+#include <QtGlobal>
+
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 // The screens one folder opens in another, each by a typed call on its own key. The folder
 // that holds the screen provides the call (its folder's Openers.cpp), so no screen names
 // another by a string and the screen folders still never use each other. A program that lacks
-// the folder has no provider: the call opens nothing and the screen counts as absent, as a
-// name without a factory did.
+// the folder has no provider: the screen counts as absent (`available`), and a call that
+// opens it anyway opens nothing and tells the user so.
 namespace screens {
 
 // ---- the keys, one per screen ----
+// Each is listed under the folder that provides its screen (`Keys` below), which the
+// registry's checks walk (tests/registry/ScreenOpenersTest.cpp).
 
 // The help hub, acting for the caller context given (empty: the context as it stands).
 struct HelpHub {
@@ -22,20 +28,22 @@ struct FiscalConsole {};
 struct ReportsConsole {};
 // The service-order viewer, on its own search.
 struct OrderDetail {};
-// The expedition document's transport annex, on the transport row and the invoice number.
+// The expedition document's transport annex, on the transport row and the document's fiscal
+// record.
 struct TransportAnnex {
     QString caller;
-    QString transportId;     // LBLIDtransp
-    QString invoiceNumber;   // LBLNR_FISCAL
+    std::optional<qint64> transport;
+    std::optional<qint64> fiscalRecord;
 };
 // The expedition's detail query, on its own search.
 struct ExpeditionDetail {};
 // The dispatch screen, opened as a query (not in the department the last opener named).
 struct DispatchQuery {};
-// The release request of a sign-in refused for an access still open: its user and workstation.
+// The release request of a sign-in refused for an access still open: the user's code and the
+// module the workstation signs in to.
 struct SessionRelease {
-    QString user;      // CUS
-    QString machine;   // cMS
+    qint64 user = 0;
+    int module = 0;
 };
 
 // The screens of the main window's menu and buttons and of the launcher, each acting for the
@@ -92,11 +100,60 @@ struct Tasks {};
 struct SupportConsole {};
 struct AddressBook {};
 struct Calculator {};
-// A long step's waiting window, handed its text and the bar's position (0 to 100).
+// A long step's waiting window, handed its text and the bar's position (0 to 100). The window
+// is the program's own: a program without it shows none (viewer::progress).
 struct Progress {
     QString text;
     int value = 0;
 };
+
+// The keys by the folder that provides their screens. A key listed here is checked by the
+// registry's checks; one listed nowhere is refused at compile time.
+template <class... K>
+struct KeyList {};
+struct QualityKeys : KeyList<ServiceOrderReceipt, GoodsReceipt, FailureAnalysis> {
+    static constexpr const char* folder = "quality";
+};
+struct ProtocolsKeys : KeyList<ExpeditionDetail, DispatchQuery, ReceiptProtocol, DispatchProtocol, ExpeditionProtocol> {
+    static constexpr const char* folder = "protocols";
+};
+struct ServiceKeys : KeyList<OrderDetail, TechnicalReport> {
+    static constexpr const char* folder = "service";
+};
+struct FiscalKeys : KeyList<TransportAnnex, PreInvoiceQuery, DocumentSearch, OwnCteViewer, CorrectionLetterViewer, StockLedger> {
+    static constexpr const char* folder = "fiscal";
+};
+struct ReportsKeys : KeyList<FiscalConsole, ReportsConsole> {
+    static constexpr const char* folder = "reports";
+};
+struct PurchasingKeys : KeyList<PurchaseRequest, PurchaseOrder> {
+    static constexpr const char* folder = "purchasing";
+};
+struct ToolsKeys : KeyList<HelpHub, SessionRelease, HrDesk, Mail, Tasks, SupportConsole, AddressBook, Calculator> {
+    static constexpr const char* folder = "tools";
+};
+struct AppKeys : KeyList<Progress> {
+    static constexpr const char* folder = "app";
+};
+template <class... F>
+struct FolderList {};
+using Keys = FolderList<QualityKeys, ProtocolsKeys, ServiceKeys, FiscalKeys, ReportsKeys, PurchasingKeys, ToolsKeys, AppKeys>;
+
+template <class Key, class... K>
+constexpr bool inList(KeyList<K...>) { return (std::is_same_v<Key, K> || ...); }
+template <class Key, class... F>
+constexpr const char* folderIn(FolderList<F...>) {
+    const char* found = nullptr;
+    (void)((inList<Key>(F{}) && (found = F::folder)) || ...);
+    return found;
+}
+// The folder that provides the key's screen; none for a key listed nowhere.
+template <class Key>
+constexpr const char* folderOf = folderIn<Key>(Keys{});
+
+// Tells the user that the screen of a key of the folder given is not in this program: an
+// opening that finds no screen is said, never passed over.
+void tellUnavailable(const char* folder);
 
 // ---- the calls ----
 
@@ -111,6 +168,7 @@ struct Provider {
 
 template <class Key>
 Provider<Key>& provider() {
+    static_assert(folderOf<Key> != nullptr, "every key is listed under its folder in screens::Keys, which the registry's checks walk");
     static Provider<Key> p;
     return p;
 }
@@ -152,13 +210,17 @@ bool available() {
     return !p.form.isEmpty() && viewer::registry::holds(p.form);
 }
 
-// The screen for the key, loaded and handed it, not shown; nullptr when the program has none.
+// The screen for the key, loaded and handed it, not shown; nullptr, the user told, when the
+// program has none.
 template <class Key>
 ui::Form* handOver(const Key& key) {
     const Provider<Key>& p = provider<Key>();
-    if (p.form.isEmpty()) return nullptr;
-    ui::Form* f = viewer::registry::handOver(p.form, p.handOver(key));
-    if (f && p.take) p.take(*f, key);
+    ui::Form* f = p.form.isEmpty() ? nullptr : viewer::registry::handOver(p.form, p.handOver(key));
+    if (!f) {
+        tellUnavailable(folderOf<Key>);
+        return nullptr;
+    }
+    if (p.take) p.take(*f, key);
     return f;
 }
 

@@ -17,26 +17,28 @@ const QString kOut = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"), kIn = QSt
               kThird = QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO");
 
 QList<Row> build() {
-    const QStringList itemKeys = {QStringLiteral("LBLIDpRNF"), QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")};
+    using D = fiscalkeys::Document;
+    const unsigned itemKeys = D::ItemLine | D::Record | D::Number;
     const QStringList header = {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF"), QStringLiteral("LBLMNOTAFISCAL")};
-    const QStringList transportKeys = {QStringLiteral("LBLPKE"), QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")};
-    const QStringList partyKeys = {QStringLiteral("LBLCRS"), QStringLiteral("LBLIDtRS"), QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")};
+    const unsigned transportKeys = D::Process | D::Record | D::Number;
+    const unsigned partyKeys = D::Party | D::PartyType | D::Record | D::Number;
     const QStringList numbers = {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")};
-    const QStringList ownKeys = {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")};
+    const unsigned ownKeys = D::Record | D::Number;
+    // The party detail shows the number as the viewers do; the annexes under their mask.
     QList<Row> t = {
-        {kItem, QStringLiteral("DETALHE NFe PROPRIO-ENTRADA"), kIn, itemKeys, header, {}, {}, false, true},
-        {kItem, QStringLiteral("DETALHE NFe PROPRIO-SAIDA"), kOut, itemKeys, header, {}, {}, false, true},
-        {kItem, QStringLiteral("DETALHE NFe TERCEIRO"), kThird, itemKeys, header, {}, {}, false, true},
-        {kTransport, QStringLiteral("DETALHE NFe PROPRIO-SAIDA"), kOut, transportKeys, header, {}, QStringLiteral("NR FISCAL"), false, true},
-        {kTransport, QStringLiteral("DETALHE NFe PROPRIO-ENTRADA"), kIn, transportKeys, header, {}, QStringLiteral("NR FISCAL"), false, true},
-        {kTransport, QStringLiteral("RMX-EXPEDICAO"), QStringLiteral("VIZOR_FRMPSS_RMX"), {QStringLiteral("LBLIDtransp"), QStringLiteral("LBLNR_FISCAL")},
-         {QStringLiteral("LBLNR_FISCAL")}, {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLMNOTAFISCAL")}, {}, false, false},
-        {kParty, QStringLiteral("DESTINATARIO-NFe PROPRIO-SAIDA"), kOut, partyKeys, numbers, {}, {}, false, false},
-        {kParty, QStringLiteral("EMITENTE-NFe PROPRIO-SAIDA"), kOut, ownKeys, numbers, {}, {}, true, false},
-        {kParty, QStringLiteral("DESTINATARIO-NFe PROPRIO-ENTRADA"), kIn, ownKeys, numbers, {}, {}, true, false},
-        {kParty, QStringLiteral("EMITENTE-NFe PROPRIO-ENTRADA"), kIn, partyKeys, numbers, {}, {}, false, false},
-        {kParty, QStringLiteral("DESTINATARIO-NFe TERCEIRO-DESTINATARIO"), kThird, ownKeys, numbers, {}, {}, true, false},
-        {kParty, QStringLiteral("EMITENTE-NFe TERCEIRO-EMITENTE"), kThird, partyKeys, numbers, {}, {}, false, false},
+        {kItem, QStringLiteral("DETALHE NFe PROPRIO-ENTRADA"), kIn, itemKeys, header, {}, {}, false, 9},
+        {kItem, QStringLiteral("DETALHE NFe PROPRIO-SAIDA"), kOut, itemKeys, header, {}, {}, false, 9},
+        {kItem, QStringLiteral("DETALHE NFe TERCEIRO"), kThird, itemKeys, header, {}, {}, false, 9},
+        {kTransport, QStringLiteral("DETALHE NFe PROPRIO-SAIDA"), kOut, transportKeys, header, {}, QStringLiteral("NR FISCAL"), false, 9},
+        {kTransport, QStringLiteral("DETALHE NFe PROPRIO-ENTRADA"), kIn, transportKeys, header, {}, QStringLiteral("NR FISCAL"), false, 9},
+        {kTransport, QStringLiteral("RMX-EXPEDICAO"), QStringLiteral("VIZOR_FRMPSS_RMX"), D::Transport | D::Record,
+         {QStringLiteral("LBLNR_FISCAL")}, {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLMNOTAFISCAL")}, {}, false, 0},
+        {kParty, QStringLiteral("DESTINATARIO-NFe PROPRIO-SAIDA"), kOut, partyKeys, numbers, {}, {}, false, 6},
+        {kParty, QStringLiteral("EMITENTE-NFe PROPRIO-SAIDA"), kOut, ownKeys, numbers, {}, {}, true, 6},
+        {kParty, QStringLiteral("DESTINATARIO-NFe PROPRIO-ENTRADA"), kIn, ownKeys, numbers, {}, {}, true, 6},
+        {kParty, QStringLiteral("EMITENTE-NFe PROPRIO-ENTRADA"), kIn, partyKeys, numbers, {}, {}, false, 6},
+        {kParty, QStringLiteral("DESTINATARIO-NFe TERCEIRO-DESTINATARIO"), kThird, ownKeys, numbers, {}, {}, true, 6},
+        {kParty, QStringLiteral("EMITENTE-NFe TERCEIRO-EMITENTE"), kThird, partyKeys, numbers, {}, {}, false, 6},
     };
     return t;
 }
@@ -46,6 +48,10 @@ void setVisible(ui::Form* f, const QString& name, bool on) {
 }
 
 } // namespace
+
+fiscalkeys::Document detailOf(const ui::Form& opener) {
+    return fiscalkeys::read([&opener](const QString& label) { return opener.memberText(label); });
+}
 
 const QList<Row>& rows() {
     static const QList<Row> t = build();
@@ -58,11 +64,11 @@ const Row* find(const QString& screen, const QString& context) {
     return nullptr;
 }
 
-QString nineDigits(const QString& number) {
+QString padded(const QString& number, int width) {
     bool digits = !number.isEmpty();
     for (const QChar c : number) digits = digits && c.isDigit();
     if (!digits) return number;
-    return number.size() >= 9 ? number : QString(9 - number.size(), QLatin1Char('0')) + number;
+    return number.rightJustified(width, QLatin1Char('0'));
 }
 
 bool apply(ui::Form* screen, const QString& screenName, const QString& context, const viewer::HandOver& h) {
@@ -72,11 +78,12 @@ bool apply(ui::Form* screen, const QString& screenName, const QString& context, 
         screen->setMemberText(QStringLiteral("LBLCRS"), login::context().companyCode);
         screen->setMemberText(QStringLiteral("LBLIDtRS"), QStringLiteral("10"));
     }
-    for (const QString& l : r->copied) screen->setMemberText(l, h.key(l));
+    const fiscalkeys::Document k = viewer::readKey<fiscalkeys::Document>(h.key);
+    fiscalkeys::write([screen](const QString& label, const QString& text) { screen->setMemberText(label, text); }, k, r->copied);
     if (!r->caption.isEmpty()) screen->setMemberText(QStringLiteral("LBLmNFVXML"), r->caption);
     for (const QString& l : r->shown) setVisible(screen, l, true);
     for (const QString& l : r->hidden) setVisible(screen, l, false);
-    if (r->nineDigits) screen->setMemberText(QStringLiteral("LBLNR_DF"), nineDigits(h.key(QStringLiteral("LBLNR_DF"))));
+    if (r->digits) screen->setMemberText(QStringLiteral("LBLNR_DF"), padded(viewer::keyText(k.number), r->digits));
     return true;
 }
 

@@ -32,7 +32,7 @@ viewer::Member profile() {
     m.formCode = 688;
     m.pke = s("879");
     m.context = s("DETALHE NFe-CCe");
-    m.keys = {s("LBLNR_DF")};
+    m.takesKey = nfeviewers::takesDocument(fiscalkeys::Document::Number);
     m.cleared = {s("TXTNUMERO"), s("LBLCRS"), s("LBLNATUREZA_OPERACAO"), s("LBLOPERACAO_FINANCEIRA"), s("LBLOpfi"), s("LBLPRNF"),
                  s("LBLDESTINATARIO"), s("LBLSERIE")};
     using S = ScreenButton::Shows;

@@ -39,7 +39,7 @@ viewer::Member profile() {
     m.formCode = 686;
     m.pke = QStringLiteral("879");
     m.context = QStringLiteral("DETALHE NFe-NFe PROPRIA");
-    m.keys = {QStringLiteral("LBLNR_DF")};
+    m.takesKey = nfeviewers::takesDocument(fiscalkeys::Document::Number);
     m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLNFS"), QStringLiteral("LBLNATUREZAOP"), QStringLiteral("LBLOPERACAO_FINANCEIRA"),
                  QStringLiteral("LBLOpfi"), QStringLiteral("LBLPRNF"), QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE"),
                  QStringLiteral("TXTNUMERO")};

@@ -142,24 +142,24 @@ QString modelKind(const QString& model, const QString& issuer) {
 } // namespace
 
 const QList<FISCAL_FRMDETALHE_DOCFISCAL::Dispatch>& FISCAL_FRMDETALHE_DOCFISCAL::dispatches() {
+    using D = fiscalkeys::Document;
     static const QList<Dispatch> t = {
         {QStringLiteral("DETALHAR NFe PROPRIA"), QStringLiteral("DETALHE NFe-NFe PROPRIA"), viewerOf<FISCAL_SUBFRMNFe_PROPRIO_SAIDA>(),
-         viewerOf<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA>(), {QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")},
-         {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")}},
+         viewerOf<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA>(), D::DirectionField | D::Record, D::Number | D::DirectionField | D::Record},
         {QStringLiteral("DETALHAR NFe TERCEIRO"), QStringLiteral("DETALHE NFe-NFe TERCEIRO"), viewerOf<FISCAL_SUBFRMNFe_TERCEIRO>(), {},
-         {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLIDmDF")}, {}},
+         D::Record | D::Model, 0},
         {QStringLiteral("DETALHAR NFSe PROPRIA"), QStringLiteral("DETALHE NFe-NFSe PROPRIA"), viewerOf<FISCAL_SUBFRMNFSe_PROPRIO_DETALHE>(), {},
-         {QStringLiteral("LBLNR_PRNFSe")}, {}},
+         D::OwnServiceNote, 0},
         {QStringLiteral("DETALHAR NFSe TERCEIRO"), QStringLiteral("DETALHE NFe-NFSe TERCEIRO"), viewerOf<FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE>(), {},
-         {QStringLiteral("LBLNR_LCDF")}, {}},
+         D::ReceivedServiceNote, 0},
         // The NFC-e's number with the record it resolved: one number may name several.
         {QStringLiteral("DETALHAR NFCe PROPRIA"), QStringLiteral("DETALHE NFe-NFCe PROPRIA"), viewerOf<FISCAL_SUBFRMNFCe_PROPRIO_DETALHE>(), {},
-         {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLNR_FISCAL")}, {}},
+         D::Number | D::Record, 0},
         {QStringLiteral("DETALHAR NFCe TERCEIRO"), QStringLiteral("DETALHE NFe-NFCe TERCEIRO"), viewerOf<FISCAL_SUBFRMNFCe_TERCERO_DETALHE>(), {},
-         {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")}, {}},
+         D::Record | D::Number, 0},
         // The received CT-e viewer shows the own NF-e of the CT-e's number.
         {QStringLiteral("DETALHAR CTe TERCEIRO"), QStringLiteral("DETALHE NFe-CTe TERCEIRO"), viewerOf<FISCAL_SUBFRMCTe_TERCERO_DETALHE>(), {},
-         {QStringLiteral("LBLNR_DF")}, {}},
+         D::Number, 0},
     };
     return t;
 }
@@ -382,13 +382,20 @@ void FISCAL_FRMDETALHE_DOCFISCAL::openViewer(const Dispatch& d) {
         stayOnSearch(ui::kNotYetAvailable + QStringLiteral(" - ") + target->name);
         return;
     }
-    // The viewer gets the keys it reads as one value; hiding the search ends its own modal
+    // The viewer gets the values it reads as one key; hiding the search ends its own modal
     // display. The search stays behind what the viewer says while it loads.
     viewer::HandOver h;
     h.caller = d.context;
-    for (const QString& l : entry ? d.entryReads : d.reads) h.keys.insert(l, cap(l));
+    h.key = viewer::RecordKey(found().only(entry ? d.entryReads : d.reads));
     m_lastViewer = target->name;
     target->open(this, h, vbModal);
+}
+
+fiscalkeys::Document FISCAL_FRMDETALHE_DOCFISCAL::found() const {
+    return fiscalkeys::read([this](const QString& label) { return cap(label); },
+                            fiscalkeys::Document::Record | fiscalkeys::Document::Number | fiscalkeys::Document::DirectionField |
+                                fiscalkeys::Document::Model | fiscalkeys::Document::OwnServiceNote |
+                                fiscalkeys::Document::ReceivedServiceNote);
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::BTCANCELAR_Click() {

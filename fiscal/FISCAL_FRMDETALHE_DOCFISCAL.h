@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Frame.h"
+#include "fiscal/DocumentKeys.h"
 #include "panels/CodeListFilters.h"
 #include "panels/PartySelector.h"
 #include "panels/PeriodPanel.h"
@@ -34,11 +35,11 @@ public:
         return {viewer::formName<F>(), &viewer::openInPlaceOf<F>, &viewer::registered<F>};
     }
     // One detail state: the caller context written, the viewer (by direction for own NF-e)
-    // and the key labels the viewer reads.
+    // and the fields of the document's key the viewer reads (fiscalkeys::Document::Field).
     struct Dispatch {
         QString state, context;
         Viewer viewer, entryViewer;   // entryViewer: own NF-e with direction "0"
-        QStringList reads, entryReads;
+        unsigned reads = 0, entryReads = 0;
     };
     static const QList<Dispatch>& dispatches();
 
@@ -107,6 +108,8 @@ public:
 private:
     bool isRecordState(const QString&) const override { return false; }
     void openViewer(const Dispatch& d);
+    // The document the search has found, as its labels hold it.
+    fiscalkeys::Document found() const;
     void stayOnSearch(const QString& why);
     bool resolvesOnEnter(int& key);
     // The resolution of a typed number; false when refused (its message said).

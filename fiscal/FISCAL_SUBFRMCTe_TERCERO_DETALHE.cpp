@@ -156,10 +156,10 @@ void FISCAL_SUBFRMCTe_TERCERO_DETALHE::IDENTIFICAR_FORMULARIO() {
 void FISCAL_SUBFRMCTe_TERCERO_DETALHE::IDENTIFICAR_OUTROFORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
         // Opened by another screen with a number: that record; anything else, the empty start.
-        const QString nr = viewer::arriving().key(QStringLiteral("LBLNR_DF"));
-        if (g::FORMULARIO_ATUAL != g::CONTEXTO_ANTERIOR && parse::key(nr)) {
+        const std::optional<qint64> nr = viewer::readKey<fiscalkeys::Document>(viewer::arriving().key).number;
+        if (g::FORMULARIO_ATUAL != g::CONTEXTO_ANTERIOR && nr && parse::key(QString::number(*nr))) {
             setState(QStringLiteral("SEL"));
-            setCap(QStringLiteral("LBLNR_DF"), nr.trimmed());
+            setCap(QStringLiteral("LBLNR_DF"), QString::number(*nr));
             LBLPKE->setCaption(kStep);
         } else {
             setState(QStringLiteral("INICIAR"));

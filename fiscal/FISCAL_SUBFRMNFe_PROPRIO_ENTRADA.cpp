@@ -11,6 +11,7 @@
 #include "fiscal/NfeGridKit.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewerLayout.h"
+#include "fiscal/NfeViewers.h"
 
 TESRON_REGISTER_FORM(FISCAL_SUBFRMNFe_PROPRIO_ENTRADA)
 
@@ -30,7 +31,7 @@ viewer::Member screenMember() {
     m.prc = QStringLiteral("93010");
     m.pke = QStringLiteral("879");
     m.context = QStringLiteral("DETALHE NFe-NFe PROPRIA");
-    m.keys = {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")};
+    m.takesKey = nfeviewers::takesDocument(fiscalkeys::Document::Number | fiscalkeys::Document::DirectionField | fiscalkeys::Document::Record);
     m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLPRNF"),
                  QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
     m.buttons = NfeViewer::buttons(viewer::ScreenButton::Shows::RecordWithProcess, false);

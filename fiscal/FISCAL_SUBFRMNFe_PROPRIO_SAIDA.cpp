@@ -14,6 +14,7 @@
 #include "fiscal/NfeGridKit.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewerLayout.h"
+#include "fiscal/NfeViewers.h"
 
 TESRON_REGISTER_FORM(FISCAL_SUBFRMNFe_PROPRIO_SAIDA)
 
@@ -35,7 +36,7 @@ viewer::Member screenMember() {
     m.prc = QStringLiteral("93010");
     m.pke = QStringLiteral("879");
     m.context = QStringLiteral("DETALHE NFe-NFe PROPRIA");
-    m.keys = {QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")};
+    m.takesKey = nfeviewers::takesDocument(fiscalkeys::Document::DirectionField | fiscalkeys::Document::Record);
     m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLPRNF"),
                  QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
     m.buttons = NfeViewer::buttons(viewer::ScreenButton::Shows::RecordWithProcess, true);

@@ -11,6 +11,7 @@
 #include "fiscal/NfeGridKit.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewerLayout.h"
+#include "fiscal/NfeViewers.h"
 #include "platform/Ui.h"
 
 TESRON_REGISTER_FORM(FISCAL_SUBFRMNFe_TERCEIRO)
@@ -32,7 +33,7 @@ viewer::Member screenMember() {
     m.formCode = 681;
     m.prc = QStringLiteral("93010");
     m.context = QStringLiteral("DETALHE NFe-NFe TERCEIRO");
-    m.keys = {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLIDmDF")};
+    m.takesKey = nfeviewers::takesDocument(fiscalkeys::Document::Record | fiscalkeys::Document::Model);
     m.presets = {{QStringLiteral("LBLIDF_EM"), QStringLiteral("1")}, {QStringLiteral("LBLtpNF"), QStringLiteral("1")}};
     m.cleared = {QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
     m.buttons = NfeViewer::buttons(viewer::ScreenButton::Shows::Record, false);

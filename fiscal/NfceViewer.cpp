@@ -37,7 +37,7 @@ viewer::Member screenOf(bool own) {
     m.context = own ? QStringLiteral("DETALHE NFe-NFCe PROPRIA") : QStringLiteral("DETALHE NFe-NFCe TERCEIRO");
     // The search hands over the record it resolved with the number: one number may name records
     // of several series or directions.
-    m.keys = {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")};
+    m.takesKey = nfeviewers::takesDocument(fiscalkeys::Document::Record | fiscalkeys::Document::Number);
     m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLPRNF"),
                  QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
     m.rereads = true;
@@ -522,7 +522,7 @@ void NfceViewer::BTDETALHAR_Click() {
     proc(QStringLiteral("BTDETALHAR_Click"), [this] {
         if (cap(QStringLiteral("LBLIDpRNF")).isEmpty()) return;
         // The annex knows no item of this context and opens empty.
-        openWith<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS>(QStringLiteral("NFe-DETALHE"), {});
+        viewer::open<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS>({.caller = QStringLiteral("NFe-DETALHE")}, vbModal);
     });
 }
 

@@ -151,9 +151,19 @@ void dropSelection(viewer::RecordScreen* v) {
     v->widget(QStringLiteral("FRAPRODUTOSEL"))->setVisible(false);
 }
 
+std::function<void(viewer::RecordScreen&, const viewer::RecordKey&)> takesDocument(unsigned fields) {
+    return [fields](viewer::RecordScreen& v, const viewer::RecordKey& key) {
+        fiscalkeys::write([&v](const QString& label, const QString& text) { v.setCap(label, text); },
+                          viewer::readKey<fiscalkeys::Document>(key), fields);
+    };
+}
+
 viewer::HandOver detailHandOver(const viewer::RecordScreen* v, const QString& screen, const QString& context) {
     const callerswitch::Row* row = callerswitch::find(screen, context);
-    return v->handingOver(context, row ? row->copied : QStringList());
+    viewer::HandOver h;
+    h.caller = context;
+    h.key = viewer::RecordKey(callerswitch::detailOf(*v).only(row ? row->copied : 0));
+    return h;
 }
 
 } // namespace nfeviewers

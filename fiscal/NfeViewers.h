@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Frame.h"
+#include "fiscal/DocumentKeys.h"
 #include "fiscal/NfeGoodsGrids.h"
 #include "panels/viewer/HandOver.h"
 #include "panels/viewer/RecordBinder.h"
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace ui { class FlexGrid; class TabStrip; }
@@ -111,11 +113,16 @@ void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid);
 void paintCancelled(viewer::RecordScreen* v);
 // "Anular": the visible selection emptied and its frame hidden; the key stays.
 void dropSelection(viewer::RecordScreen* v);
-// The context and the labels as the viewer holds them that the caller switch of the screen of
-// this registered name reads for the context (none when no row names it).
+// A viewer's way of taking the document its opener hands over (its member's takesKey): the
+// fields of the set given (fiscalkeys::Document::Field), each into the viewer's label of the
+// name the search gives it (an own NFS-e's record goes where its viewer keeps it, by its own
+// taker); a field not handed empties its label.
+std::function<void(viewer::RecordScreen&, const viewer::RecordKey&)> takesDocument(unsigned fields);
+// The context and the key of the viewer's document that the caller switch of the screen of
+// this registered name reads for the context (no field when no row names it).
 viewer::HandOver detailHandOver(const viewer::RecordScreen* v, const QString& screen, const QString& context);
 // Opens an annex or the party detail, the screen of class F, modally for the context, handing
-// over the labels its caller switch reads from this viewer.
+// over what its caller switch reads of this viewer's document.
 template <class F>
 void openDetail(viewer::RecordScreen* v, const QString& context) {
     viewer::open<F>(detailHandOver(v, viewer::formName<F>(), context), ui::Form::vbModal);

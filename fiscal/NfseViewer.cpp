@@ -3,7 +3,9 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "fiscal/DetailControls.h"
+#include "fiscal/DocumentKeys.h"
 #include "fiscal/NfeGridKit.h"
+#include "fiscal/NfeViewers.h"
 
 #include <tuple>
 
@@ -42,7 +44,9 @@ const NfseViewer::Profile& NfseViewer::issued() {
         m.formCode = 684;
         m.prc = QStringLiteral("93010");
         m.context = QStringLiteral("DETALHE NFe-NFSe PROPRIA");
-        m.keysFrom = {{QStringLiteral("LBLPR_NFSe"), QStringLiteral("LBLNR_PRNFSe")}};
+        // The search's own NFS-e record, kept in the viewer's own label.
+        m.takesKey = viewer::takes<fiscalkeys::Document>(
+            [](viewer::RecordScreen& v, const fiscalkeys::Document& k) { v.setCap(QStringLiteral("LBLPR_NFSe"), viewer::keyText(k.ownServiceNote)); });
         m.cleared = {QStringLiteral("LBLCRS")};
         // "AJUDA" shows and does nothing.
         m.buttons = {{QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, QStringLiteral("SEM AÇÃO NESTA TELA"), 7920, 120, 1200, 480},
@@ -73,7 +77,7 @@ const NfseViewer::Profile& NfseViewer::received() {
         m.title = QStringLiteral("DETALHE NFSe TERCEIRO");
         m.formCode = 685;
         m.context = QStringLiteral("DETALHE NFe-NFSe TERCEIRO");
-        m.keys = {QStringLiteral("LBLNR_LCDF")};
+        m.takesKey = nfeviewers::takesDocument(fiscalkeys::Document::ReceivedServiceNote);
         m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLSERIE")};
         m.buttons = {kCancel, kExit};
         m.codes = {{"Form_Load", "T-0685-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0685-00001"}, {"INICIAR_TELA", "T-0685-00002"},

@@ -1,5 +1,6 @@
 // The screens of this folder that other folders open, each on its key.
 #include "common/Screens.h"
+#include "fiscal/DocumentKeys.h"
 #include "fiscal/ESTOQUE_FRMCSTA_RELESTOQUE.h"
 #include "fiscal/FISCAL_FRMCCe_DETALHE.h"
 #include "fiscal/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
@@ -11,10 +12,10 @@ namespace {
 
 const bool provided =
     screens::provide<screens::TransportAnnex, FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE>([](const screens::TransportAnnex& k) {
-        // The annex copies these two from its opener (fiscal/CallerSwitch).
+        // The annex takes these two of its opener's document (fiscal/CallerSwitch).
         viewer::HandOver h;
         h.caller = k.caller;
-        h.keys = {{QStringLiteral("LBLIDtransp"), k.transportId}, {QStringLiteral("LBLNR_FISCAL"), k.invoiceNumber}};
+        h.key = viewer::RecordKey(fiscalkeys::Document{.record = k.fiscalRecord, .transport = k.transport});
         return h;
     }) &&
     screens::provide<screens::PreInvoiceQuery, VIZOR_FRMCSTAR_PRENOTAFISCAL>() &&

@@ -95,9 +95,6 @@ const CallerRow* findCaller(const QString& title) {
     return nullptr;
 }
 
-const QString kCommerceKey = QStringLiteral("OPTTIPO_COMERCIO");
-const QString kStockTypeKey = QStringLiteral("LBLTE");
-
 CallerSetup identifyCaller(const QString& title, const viewer::HandOver& opener) {
     CallerSetup s;
     s.stockType = QStringLiteral("1");
@@ -106,16 +103,17 @@ CallerSetup identifyCaller(const QString& title, const viewer::HandOver& opener)
     if (r->setsOperation) s.operation = r->operation;
     // Only a screen of this program hands its values over.
     const bool handed = !r->form.isEmpty() && opener.caller == title;
+    const OpenerKey key = viewer::readKey<OpenerKey>(opener.key);
     switch (r->stockType) {
     case StockTypeRule::Default: break;
     case StockTypeRule::Service: s.stockType = QStringLiteral("3"); break;
     case StockTypeRule::CopyCaller:
-        if (handed) s.stockType = opener.key(kStockTypeKey);
+        if (handed) s.stockType = key.stockType;
         break;
     }
     auto copyKind = [&] {
         if (!handed) return false;
-        s.kind = opener.key(kCommerceKey) == QLatin1String("True") ? CallerSetup::Comercio : CallerSetup::Servico;
+        s.kind = key.commerce ? CallerSetup::Comercio : CallerSetup::Servico;
         return true;
     };
     switch (r->rule) {
@@ -132,9 +130,8 @@ viewer::HandOver handOverFrom(const ui::Form& opener) {
     viewer::HandOver h;
     h.caller = opener.memberText(QStringLiteral("LBLFORMULARIO"));
     h.state = QStringLiteral("INICIAR");   // opened for this screen, afresh
-    auto* opt = qobject_cast<QAbstractButton*>(opener.member(kCommerceKey));
-    h.keys.insert(kCommerceKey, opt && opt->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    h.keys.insert(kStockTypeKey, opener.memberText(kStockTypeKey));
+    auto* opt = qobject_cast<QAbstractButton*>(opener.member(QStringLiteral("OPTTIPO_COMERCIO")));
+    h.key = viewer::RecordKey(OpenerKey{.commerce = opt && opt->isChecked(), .stockType = opener.memberText(QStringLiteral("LBLTE"))});
     return h;
 }
 

@@ -39,16 +39,20 @@ struct CallerSetup {
     enum Kind { Keep, Comercio, Servico } kind = Keep;
     bool lock = false;       // FRACOMSERV disabled
 };
-// Takes the calling form's OPTTIPO_COMERCIO / LBLTE from what it handed over; a rule that
+// What the screen opening the picker hands it (its key): whether it deals in commerce, and
+// its stock type's code (a type of the stock types' table, or "TP" for every part).
+struct OpenerKey {
+    bool commerce = false;
+    QString stockType;
+    bool operator==(const OpenerKey&) const = default;
+};
+// Takes the calling form's commerce option and stock type from what it handed over; a rule that
 // needs a form of another module, or values its opener did not hand, leaves the options as they are.
 CallerSetup identifyCaller(const QString& title, const viewer::HandOver& opener = {});
 
 // What a screen hands the picker: its title (LBLFORMULARIO) as the caller context, the start
 // state, and its commerce option and stock type, read from its own controls.
 viewer::HandOver handOverFrom(const ui::Form& opener);
-// The hand-over's word for the opener's commerce option.
-extern const QString kCommerceKey;   // "OPTTIPO_COMERCIO"
-extern const QString kStockTypeKey;  // "LBLTE"
 
 // The name shown in LBLESTOQUE for the stock type in the label and the kind chosen.
 QString stockTypeName(QObject* stockTypeLabel, bool comercio);

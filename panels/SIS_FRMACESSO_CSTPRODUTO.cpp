@@ -219,7 +219,7 @@ void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_OUTROFORMULARIO() {
 
 void SIS_FRMACESSO_CSTPRODUTO::takeHandOver(const viewer::HandOver& h) {
     // A picker still loaded from an earlier opening identifies its new opener again.
-    if (h.caller == m_opener.caller && h.keys == m_opener.keys) return;
+    if (h.caller == m_opener.caller && h.key == m_opener.key) return;
     m_opener = h;
     if (state() == QLatin1String("INICIAR")) IDENTIFICAR_OUTROFORMULARIO();
 }

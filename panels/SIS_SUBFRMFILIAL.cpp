@@ -94,26 +94,27 @@ bool passesProcess(const QString& title) {
 viewer::HandOver handOverFrom(const ui::Form& callerScreen) {
     viewer::HandOver h;
     h.caller = callerScreen.memberText(QStringLiteral("LBLFORMULARIO"));
-    auto take = [&](const char* name) {
-        if (name) h.keys.insert(QString::fromLatin1(name), callerScreen.memberText(QString::fromLatin1(name)));
-    };
-    take("LBLPROCESSO");
+    const auto text = [&](const char* name) { return callerScreen.memberText(QString::fromLatin1(name)); };
+    const auto number = [&](const char* name) { return name ? parse::whole(text(name)) : std::nullopt; };
+    CallerKey k;
+    k.state = text("LBLPROCESSO");
     for (const SetupRow& r : setupRows()) {
         if (h.caller != QString::fromUtf8(r.title)) continue;
-        take(r.cmzFrom);
-        take(r.matrizFrom);
-        take(r.crsFrom);
-        if (r.especie) take("LBLESPECIE");
-        if (r.idtrs) take("LBLIDtRS");
+        k.headOffice = number(r.cmzFrom);
+        if (r.matrizFrom) k.headOfficeName = text(r.matrizFrom);
+        k.party = number(r.crsFrom);
+        if (r.especie) k.species = text("LBLESPECIE");
+        if (r.idtrs) k.partyType = number("LBLIDtRS");
         break;
     }
+    h.key = viewer::RecordKey(k);
     return h;
 }
 
 void open(ui::Form& callerScreen) {
     const viewer::HandOver h = handOverFrom(callerScreen);
     g::CONTEXTO_CHAMADOR = h.caller;
-    if (passesProcess(h.caller)) g::PROCESSO_CHAMADOR = h.key(QStringLiteral("LBLPROCESSO"));
+    if (passesProcess(h.caller)) g::PROCESSO_CHAMADOR = viewer::readKey<CallerKey>(h.key).state;
     viewer::open<SIS_SUBFRMFILIAL>(h, ui::Form::vbModal);
 }
 
@@ -221,12 +222,12 @@ void SIS_SUBFRMFILIAL::CARREGAR_DADOS_CHAMADOR() {
         for (const chooser::SetupRow& r : chooser::setupRows()) {
             if (title != QString::fromUtf8(r.title)) continue;
             if (!chooser::caller(title)) return;   // a screen of another module is not held here
-            auto handed = [this](const char* name) { return m_opener.key(QString::fromLatin1(name)); };
-            if (r.cmzFrom) LBLCMZ->setCaption(handed(r.cmzFrom));
-            if (r.matrizFrom) LBLMATRIZ->setCaption(handed(r.matrizFrom));
-            if (r.especie) LBLESPECIEMATRIZ->setCaption(handed("LBLESPECIE"));
-            if (r.idtrs) LBLIDtRS->setCaption(handed("LBLIDtRS"));
-            if (r.crsFrom) LBLCRS->setCaption(handed(r.crsFrom));
+            const chooser::CallerKey k = viewer::readKey<chooser::CallerKey>(m_opener.key);
+            if (r.cmzFrom) LBLCMZ->setCaption(viewer::keyText(k.headOffice));
+            if (r.matrizFrom) LBLMATRIZ->setCaption(k.headOfficeName);
+            if (r.especie) LBLESPECIEMATRIZ->setCaption(k.species);
+            if (r.idtrs) LBLIDtRS->setCaption(viewer::keyText(k.partyType));
+            if (r.crsFrom) LBLCRS->setCaption(viewer::keyText(k.party));
             if (r.optMatrizFilial != 0) OPTMATRIZFILIAL->setVisible(r.optMatrizFilial > 0);
             return;
         }
@@ -359,7 +360,7 @@ void SIS_SUBFRMFILIAL::BtConfirma_Click() {
             if (!target) break;
             if (r.custom) {
                 // The customer register: what it receives depends on its own state.
-                const QString state = m_opener.key(QStringLiteral("LBLPROCESSO"));
+                const QString state = viewer::readKey<chooser::CallerKey>(m_opener.key).state;
                 auto call = [target](const char* name) { QMetaObject::invokeMethod(target, name); };
                 if (state == QLatin1String("INCLUIR_FILIAL")) {
                     if (QObject* o = target->member(QStringLiteral("LBLMATRIZ"))) ui::setTextOf(o, CMBRAZAO->Text());

@@ -2,6 +2,8 @@
 #include "common/Frame.h"
 #include "common/HandOver.h"
 
+#include <optional>
+
 // Company and branch chooser: narrows a head office picked on the caller to one
 // branch, the head office alone, or the head office with all its branches, and
 // hands the choice back (or empties the caller's pick on cancel). It knows its
@@ -63,9 +65,19 @@ bool hasHandBackRow(const QString& title);
 bool hasCancelRow(const QString& title);
 // The loaded screen that bears the title, or nullptr.
 ui::Form* caller(const QString& title);
+// What a screen hands the chooser besides its title (its key): its state, and of the head
+// office it picked what the chooser's row for that title takes.
+struct CallerKey {
+    QString state;
+    std::optional<qint64> headOffice;    // the head office's party code
+    QString headOfficeName;
+    std::optional<qint64> partyType;     // the register type of the party picked
+    QString species;                     // the species of the party picked
+    std::optional<qint64> party;         // the party's code, where the row takes it
+    bool operator==(const CallerKey&) const = default;
+};
 // What a screen hands the chooser: its title (LBLFORMULARIO) as the caller context, and its
-// state (LBLPROCESSO) and the values the chooser's row for that title copies, read from the
-// screen's own controls.
+// key, read from the screen's own controls as the chooser's row for that title says.
 viewer::HandOver handOverFrom(const ui::Form& callerScreen);
 // How a screen opens the chooser for the head office it has just picked: it hands itself
 // over, the screens that pass their state set the caller process, and the chooser is shown

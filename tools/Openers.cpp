@@ -14,8 +14,8 @@ namespace {
 const bool provided =
     screens::provide<screens::HelpHub, SIS_FRMAJUDA>() &&
     screens::provide<screens::SessionRelease, SIS_FRMRCFI_LOG>([](SIS_FRMRCFI_LOG& f, const screens::SessionRelease& k) {
-        f.LBLCUS->setCaption(k.user);
-        f.LBLcMS->setCaption(k.machine);
+        f.LBLCUS->setCaption(QString::number(k.user));
+        f.LBLcMS->setCaption(QString::number(k.module));
     }) &&
     screens::provide<screens::HrDesk, ADM_FRMRH_CENTRAL>() && screens::provide<screens::Mail, SIS_FRMCORREIO>() &&
     screens::provide<screens::Tasks, SIS_FRMGERSERV>() && screens::provide<screens::SupportConsole, SIS_FRMRCFI>() &&

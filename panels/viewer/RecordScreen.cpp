@@ -182,11 +182,10 @@ void RecordScreen::IDENTIFICAR_FORMULARIO() {
         // Opened by another screen: the record's keys come from its hand-over.
         if (g::FORMULARIO_ATUAL != g::CONTEXTO_ANTERIOR) {
             setState(QStringLiteral("SEL"));
-            // The keys arriving now, or (read again) those handed over when it opened.
-            if (!arriving().keys.isEmpty()) m_handed = arriving();
+            // The key arriving now, or (read again) the one handed over when it opened.
+            if (!arriving().key.empty()) m_handed = arriving();
             if (g::CONTEXTO_ANTERIOR == m_member.context) {
-                for (const QString& k : m_member.keys) setCap(k, m_handed.key(k));
-                for (const auto& [own, from] : m_member.keysFrom) setCap(own, m_handed.key(from));
+                if (m_member.takesKey) m_member.takesKey(*this, m_handed.key);
                 // The opener's number, as the search would have confirmed it.
                 if (m_member.search)
                     m_confirmed = confirmedDocument(*m_member.search, m_member.search->openerOrigin, cap(QStringLiteral("LBLNR_DF")),
@@ -256,17 +255,10 @@ void RecordScreen::hideBareGrids() {
 }
 
 void RecordScreen::takeHandOver(const HandOver& h) {
-    if (!m_member.rereads || h.keys == m_handed.keys) return;
+    if (!m_member.rereads || h.key == m_handed.key) return;
     m_handed = h;
     // As a fresh opening: the caller context taken again, the record read from the start.
     Form_Load();
-}
-
-HandOver RecordScreen::handingOver(const QString& context, const QStringList& labels) const {
-    HandOver h;
-    h.caller = context;
-    for (const QString& l : labels) h.keys.insert(l, cap(l));
-    return h;
 }
 
 void RecordScreen::buildSearch() {

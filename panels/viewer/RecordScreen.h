@@ -38,7 +38,7 @@ struct ScreenButton {
 struct Annex {
     QList<FormFrame::Control> controls;   // on the banner, after the name and the exit
     QStringList hidden;                    // of those, hidden until the keys show them
-    // Takes the opener's keys for the caller context (IDENTIFICAR_OUTROFORMULARIO).
+    // Takes the opener's key for the caller context (IDENTIFICAR_OUTROFORMULARIO).
     std::function<void(RecordScreen&, const QString& context, const HandOver&)> takeKeys;
     bool fullScreen = true;                // false: the load leaves the window where it is
 };
@@ -86,18 +86,18 @@ struct Member {
     int formCode = 0;
     QString prc;                 // the procedure code it sets (nothing looked up)
     QString pke;                 // the process code it assumes when opened by another screen; empty: none
-    QString context;             // the opener's context whose keys it copies, compared exactly
-    QStringList keys;            // labels copied from the hand-over, in this order
+    QString context;             // the opener's context whose key it takes, compared exactly
+    // Takes the record key the opener hands over into the screen's labels (viewer::takes);
+    // none: the screen reads no key.
+    std::function<void(RecordScreen&, const RecordKey&)> takesKey;
     QList<QPair<QString, QString>> presets;   // labels its identification writes first
     QStringList cleared;         // LIMPAR_CAMPOS
     QList<ScreenButton> buttons;
     QList<std::pair<const char*, const char*>> codes;   // procedure, error code
     // The name an error report stores where it is not the procedure's own: procedure, name.
     QList<std::pair<const char*, const char*>> trapNames;
-    // Keys the opener holds under another name: the screen's label, the opener's.
-    QList<QPair<QString, QString>> keysFrom;
-    // "&Cancelar" shows with the record and reads it again from the keys the opener handed
-    // over; a screen already loaded that is handed other keys reads those.
+    // "&Cancelar" shows with the record and reads it again from the key the opener handed
+    // over; a screen already loaded that is handed another key reads that.
     bool rereads = false;
     // A screen that also finds its own record: it starts in "INICIAR" with its steps, takes a
     // number in "INFORMAR" and shows the record the search confirmed in "SEL".
@@ -130,14 +130,6 @@ public:
     void MOSTRAR_BOTOES() override;
 
     const TabPlan& plan() const { return m_plan; }
-    // Opens the screen of class F modally handing over the caller context and these labels as
-    // they stand.
-    template <class F>
-    void openWith(const QString& context, const QStringList& labels) {
-        viewer::open<F>(handingOver(context, labels), vbModal);
-    }
-    // The caller context and these labels as they stand, as a hand-over.
-    HandOver handingOver(const QString& context, const QStringList& labels) const;
     void takeHandOver(const HandOver& h) override;
 
     // The search's screens: the steps in "INICIAR", the origin list in "INFORMAR".
@@ -185,7 +177,7 @@ protected:
 
 private:
     Member m_member;
-    HandOver m_handed;   // the keys the opener handed over, for reading the record again
+    HandOver m_handed;   // what the opener handed over, for reading the record again
     TabPlan m_plan;
     QList<QWidget*> m_hidden, m_recordFrames;
     QList<ui::TabStrip*> m_strips;
@@ -207,5 +199,12 @@ private:
     void keyPress(int& key);
     void showSearch();
 };
+
+// A member's way of taking its opener's key: the key struct K read (nothing handed: no field
+// set), then written into the screen's labels.
+template <class K>
+std::function<void(RecordScreen&, const RecordKey&)> takes(void (*write)(RecordScreen&, const K&)) {
+    return [write](RecordScreen& s, const RecordKey& key) { write(s, readKey<K>(key)); };
+}
 
 } // namespace viewer

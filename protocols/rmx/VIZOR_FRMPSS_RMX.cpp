@@ -1020,7 +1020,7 @@ TESRON_REGISTER_FORM(VIZOR_FRMPSS_RMX)
 void VIZOR_FRMPSS_RMX::BTTRANSPORTE_Click() {
     proc(QStringLiteral("BTTRANSPORTE_Click"), [this] {
         screens::open(screens::TransportAnnex{.caller = QStringLiteral("RMX-EXPEDICAO"),
-                                              .transportId = L(QStringLiteral("LBLIDtransp"))->Caption(),
-                                              .invoiceNumber = L(QStringLiteral("LBLNR_FISCAL"))->Caption()});
+                                              .transport = parse::whole(L(QStringLiteral("LBLIDtransp"))->Caption()),
+                                              .fiscalRecord = parse::whole(L(QStringLiteral("LBLNR_FISCAL"))->Caption())});
     });
 }

@@ -3,6 +3,7 @@
 // never cut off nor ended in "…". Nothing is written.
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "fiscal/DocumentKeys.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/Controls.h"
 #include "tests/support/DbTest.h"
@@ -18,7 +19,7 @@ const QString V = QStringLiteral("VANTORIS");
 struct Viewer {
     const char* form;
     const char* caller;
-    QMap<QString, QString> keys;
+    fiscalkeys::Document key;
 };
 
 class AdditionalDataTest : public ScreenTest {
@@ -42,18 +43,18 @@ TEST_F(AdditionalDataTest, ATextOfSeveralLinesShowsWholeInEveryViewer) {
                .arg(fisco, cpl));
 
     const Viewer viewers[] = {
-        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "440102"}}},
-        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "410201"}}},
-        {"FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", {{"LBLNR_FISCAL", "410304"}, {"LBLIDmDF", "55"}}},
-        {"FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "DETALHE NFe-NFCe PROPRIA", {{"LBLNR_DF", "46101"}}},
-        {"FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "DETALHE NFe-NFCe TERCEIRO", {{"LBLNR_FISCAL", "460201"}}},
-        {"FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO", {{"LBLNR_DF", "68701"}}},
-        {"FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", {{"LBLNR_DF", "46803"}}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", {.record = 440102, .direction = fiscalkeys::Direction::Exit}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA", {.record = 410201, .number = 41201, .direction = fiscalkeys::Direction::Entry}},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", {.record = 410304, .model = 55}},
+        {"FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "DETALHE NFe-NFCe PROPRIA", {.number = 46101}},
+        {"FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "DETALHE NFe-NFCe TERCEIRO", {.record = 460201}},
+        {"FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO", {.number = 68701}},
+        {"FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", {.number = 46803}},
     };
     for (const Viewer& v : viewers) {
         viewer::HandOver h;
         h.caller = QString::fromLatin1(v.caller);
-        h.keys = v.keys;
+        h.key = viewer::RecordKey(v.key);
         ui::Form* f = viewer::registry::handOver(QString::fromLatin1(v.form), h);
         ASSERT_NE(f, nullptr) << v.form;
         f->QWidget::show();

@@ -5,8 +5,10 @@
 #include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "common/step/Parse.h"
 #include "fiscal/FISCAL_FRMCCe_DETALHE.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "fiscal/DocumentKeys.h"
 #include "fiscal/FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/Controls.h"
@@ -84,7 +86,8 @@ protected:
         });
         viewer::HandOver h;
         h.caller = QStringLiteral("DETALHE NFe-CTe TERCEIRO");
-        if (nrDf) h.keys = {{QStringLiteral("LBLNR_DF"), *nrDf}};
+        // The number as an opener reads it from its label: a text that is no number hands none.
+        if (nrDf) h.key = viewer::RecordKey(fiscalkeys::Document{.number = parse::whole(*nrDf)});
         viewer::registry::open(kName, h);
         EXPECT_TRUE(shown);
         EXPECT_FALSE(ui::Forms::loaded(kName)) << "closing unloads it";

@@ -3,6 +3,7 @@
 // lights, and the loaders no path of the screen runs, called directly. Nothing is written.
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "fiscal/DocumentKeys.h"
 #include "fiscal/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
 #include "fiscal/FiscalRecordGrids.h"
 #include "panels/viewer/HandOver.h"
@@ -94,7 +95,7 @@ protected:
     // The viewer opened for its own search (the caller context is its own title); `check` runs
     // while it is shown, then "&Sair" closes it.
     void open(const std::function<void(Cte&)>& check, const QString& caller = QStringLiteral("DETALHE CTe PROPRIO"),
-              const QMap<QString, QString>& keys = {}) {
+              const fiscalkeys::Document& key = {}) {
         bool shown = false;
         ui->onShow(kName, [&](ui::Form* f) {
             shown = true;
@@ -105,7 +106,7 @@ protected:
         });
         viewer::HandOver h;
         h.caller = caller;
-        h.keys = keys;
+        h.key = viewer::RecordKey(key);
         viewer::registry::open(kName, h);
         EXPECT_TRUE(shown);
     }
@@ -302,7 +303,7 @@ TEST_F(CteViewerTest, OpenedByTheSearchScreenShowsItsOwnDocument) {
             EXPECT_EQ(v.state(), QStringLiteral("SEL"));
             EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("468001"));
         },
-        QStringLiteral("DETALHE NFe-NFe PROPRIA"), {{QStringLiteral("LBLNR_DF"), QStringLiteral("123")}});
+        QStringLiteral("DETALHE NFe-NFe PROPRIA"), {.number = 123});
     // An own entry document handed over: its receipt page instead of the RMX's.
     open([&](Cte& v) {
         EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("468003"));
@@ -310,7 +311,7 @@ TEST_F(CteViewerTest, OpenedByTheSearchScreenShowsItsOwnDocument) {
         EXPECT_FALSE(v.TABNOTA->TabVisible(3));
         EXPECT_FALSE(v.widget(QStringLiteral("FRAPRENOTA_ENTRADA"))->isHidden());
     },
-         QStringLiteral("DETALHE NFe-NFe PROPRIA"), {{QStringLiteral("LBLNR_DF"), QStringLiteral("124")}});
+         QStringLiteral("DETALHE NFe-NFe PROPRIA"), {.number = 124});
     // Any other opener with no key: an empty record, no statement without its key.
     open([&](Cte& v) {
         EXPECT_EQ(v.state(), QStringLiteral("SEL"));

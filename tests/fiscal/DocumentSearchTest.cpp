@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "fiscal/DocumentKeys.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "panels/viewer/HandOver.h"
@@ -44,10 +45,10 @@ public:
     viewer::HandOver taken;
 };
 
-// The keys a shown viewer was handed.
-QMap<QString, QString> handed(ui::Form* v) {
+// The document a shown viewer was handed.
+fiscalkeys::Document handed(ui::Form* v) {
     auto* s = dynamic_cast<StandInViewer*>(v);
-    return s ? s->taken.keys : QMap<QString, QString>();
+    return s ? viewer::readKey<fiscalkeys::Document>(s->taken.key) : fiscalkeys::Document{};
 }
 
 class DocumentSearchTest : public ScreenTest {
@@ -192,35 +193,35 @@ struct Resolution {
     QString number;
     const char* state;
     const char* viewer;
-    QMap<QString, QString> handed;
+    fiscalkeys::Document handed;
 };
 
 TEST_F(DocumentSearchTest, EveryKindOfEveryModelAndIssuerOpensItsViewerWithItsKey) {
     const char* out = "1-Saida";
     const char* in = "0-Entrada";
     const QList<Resolution> cases = {
-        {"55", "0", out, "NR DF", "41101", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
-        {"55", "0", out, "NR NFS", "41101", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
-        {"55", "0", out, "NR FISCAL", "410101", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
-        {"55", "0", out, "RMX", "7201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "1201"}}},
-        {"55", "0", out, "Chave Acesso", kKey41101, "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
-        {"55", "0", in, "NR DF", "41201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "410201"}}},
-        {"55", "0", in, "NR FISCAL", "410201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "410201"}}},
+        {"55", "0", out, "NR DF", "41101", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {.record = 410101, .direction = fiscalkeys::Direction::Exit}},
+        {"55", "0", out, "NR NFS", "41101", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {.record = 410101, .direction = fiscalkeys::Direction::Exit}},
+        {"55", "0", out, "NR FISCAL", "410101", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {.record = 410101, .direction = fiscalkeys::Direction::Exit}},
+        {"55", "0", out, "RMX", "7201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {.record = 1201, .direction = fiscalkeys::Direction::Exit}},
+        {"55", "0", out, "Chave Acesso", kKey41101, "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {.record = 410101, .direction = fiscalkeys::Direction::Exit}},
+        {"55", "0", in, "NR DF", "41201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {.record = 410201, .number = 41201, .direction = fiscalkeys::Direction::Entry}},
+        {"55", "0", in, "NR FISCAL", "410201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {.record = 410201, .number = 41201, .direction = fiscalkeys::Direction::Entry}},
         // The receipt protocol also hands the incoming NF-e its number.
-        {"55", "0", in, "RMR", "410002", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "410201"}}},
-        {"3", "0", out, "NR NFA", "41401", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410401"}}},
-        {"3", "0", out, "NR FISCAL", "410401", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410401"}}},
-        {"55", "1", nullptr, "NR DF", "41502", "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {{"LBLNR_FISCAL", "410304"}, {"LBLIDmDF", "55"}}},
-        {"55", "1", nullptr, "NR NFE", "41502", "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {{"LBLNR_FISCAL", "410304"}, {"LBLIDmDF", "55"}}},
-        {"55", "1", nullptr, "NR FISCAL", "410302", "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {{"LBLNR_FISCAL", "410302"}, {"LBLIDmDF", "55"}}},
-        {"55", "1", nullptr, "Chave Acesso", kKey41502, "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {{"LBLNR_FISCAL", "410304"}, {"LBLIDmDF", "55"}}},
-        {"55", "1", nullptr, "RMR", "410003", "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {{"LBLNR_FISCAL", "410304"}, {"LBLIDmDF", "55"}}},
-        {"99", "0", nullptr, "NR NFSe", "41601", "DETALHAR NFSe PROPRIA", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", {{"LBLNR_PRNFSe", "410501"}}},
-        {"99", "0", nullptr, "NR PRNFSE", "410501", "DETALHAR NFSe PROPRIA", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", {{"LBLNR_PRNFSe", "410501"}}},
-        {"99", "0", nullptr, "NR RECEITA", "410701", "DETALHAR NFSe PROPRIA", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", {{"LBLNR_PRNFSe", "410501"}}},
-        {"99", "1", nullptr, "NR NFSe", "41701", "DETALHAR NFSe TERCEIRO", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", {{"LBLNR_LCDF", "410601"}}},
-        {"99", "1", nullptr, "NR LCDF", "410601", "DETALHAR NFSe TERCEIRO", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", {{"LBLNR_LCDF", "410601"}}},
-        {"99", "1", nullptr, "NR DESPESA", "41801", "DETALHAR NFSe TERCEIRO", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", {{"LBLNR_LCDF", "410601"}}},
+        {"55", "0", in, "RMR", "410002", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {.record = 410201, .number = 41201, .direction = fiscalkeys::Direction::Entry}},
+        {"3", "0", out, "NR NFA", "41401", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {.record = 410401, .direction = fiscalkeys::Direction::Exit}},
+        {"3", "0", out, "NR FISCAL", "410401", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {.record = 410401, .direction = fiscalkeys::Direction::Exit}},
+        {"55", "1", nullptr, "NR DF", "41502", "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {.record = 410304, .model = 55}},
+        {"55", "1", nullptr, "NR NFE", "41502", "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {.record = 410304, .model = 55}},
+        {"55", "1", nullptr, "NR FISCAL", "410302", "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {.record = 410302, .model = 55}},
+        {"55", "1", nullptr, "Chave Acesso", kKey41502, "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {.record = 410304, .model = 55}},
+        {"55", "1", nullptr, "RMR", "410003", "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {.record = 410304, .model = 55}},
+        {"99", "0", nullptr, "NR NFSe", "41601", "DETALHAR NFSe PROPRIA", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", {.ownServiceNote = 410501}},
+        {"99", "0", nullptr, "NR PRNFSE", "410501", "DETALHAR NFSe PROPRIA", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", {.ownServiceNote = 410501}},
+        {"99", "0", nullptr, "NR RECEITA", "410701", "DETALHAR NFSe PROPRIA", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", {.ownServiceNote = 410501}},
+        {"99", "1", nullptr, "NR NFSe", "41701", "DETALHAR NFSe TERCEIRO", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", {.receivedServiceNote = 410601}},
+        {"99", "1", nullptr, "NR LCDF", "410601", "DETALHAR NFSe TERCEIRO", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", {.receivedServiceNote = 410601}},
+        {"99", "1", nullptr, "NR DESPESA", "41801", "DETALHAR NFSe TERCEIRO", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", {.receivedServiceNote = 410601}},
     };
     for (const Resolution& c : cases) {
         const QString what = QStringLiteral("%1/%2/%3 %4").arg(QLatin1String(c.model), QLatin1String(c.issuer), QLatin1String(c.kind), c.number);
@@ -228,7 +229,7 @@ TEST_F(DocumentSearchTest, EveryKindOfEveryModelAndIssuerOpensItsViewerWithItsKe
         Search& f = open();
         const QString model = QLatin1String(c.model) == QLatin1String("55") ? kNfe : QLatin1String(c.model) == QLatin1String("3") ? kModel3 : kNfse;
         choose(f, model, QLatin1String(c.issuer) == QLatin1String("0") ? kOwn : kThird, c.direction ? QString::fromLatin1(c.direction) : QString());
-        QMap<QString, QString> read;
+        fiscalkeys::Document read;
         ui->onShow(QString::fromLatin1(c.viewer), [&](ui::Form* v) {
             read = handed(v);
             EXPECT_EQ(g::CONTEXTO_CHAMADOR, QString::fromLatin1(c.viewer).contains(QLatin1String("NFSe"))
@@ -337,11 +338,11 @@ TEST_F(DocumentSearchTest, ANumberSeveralSuppliersIssuedListsItsDocumentsAndTheC
     EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram Selecionados 2 Items"));
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(2, 3), QStringLiteral("GAMA PECAS E COMPONENTES LTDA"));
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(2, 4), QStringLiteral("000041501"));
-    QMap<QString, QString> read;
+    fiscalkeys::Document read;
     ui->onShow(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), [&](ui::Form* v) { read = handed(v); });
     f.GRIDDADOS->clickCell(2, 0);
     EXPECT_EQ(ui->shownForms, QStringList{"FISCAL_SUBFRMNFe_TERCEIRO"});
-    EXPECT_EQ(read, (QMap<QString, QString>{{"LBLNR_FISCAL", "410302"}, {"LBLIDmDF", "55"}}));
+    EXPECT_EQ(read, (fiscalkeys::Document{.record = 410302, .model = 55}));
     // A number whose only documents are annulled lists nothing.
     open();
     choose(f, kNfe, kThird);
@@ -376,22 +377,22 @@ TEST_F(DocumentSearchTest, AnOwnNumberOpensTheRecordOfTheDirectionChosenAndLists
         const char* direction;
         const char* number;
         const char* viewer;
-        const char* record;
+        qint64 record;
     };
     const Case cases[] = {
-        {"0-Entrada", "47612", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "476004"},
-        {"1-Saida", "47612", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "476001"},
+        {"0-Entrada", "47612", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", 476004},
+        {"1-Saida", "47612", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", 476001},
     };
     for (const Case& c : cases) {
         ui->clear();
         Search& f = open();
         choose(f, kNfe, kOwn, QString::fromLatin1(c.direction));
-        QMap<QString, QString> read;
+        fiscalkeys::Document read;
         ui->onShow(QString::fromLatin1(c.viewer), [&](ui::Form* v) { read = handed(v); });
         type(f, QStringLiteral("NR DF"), QString::fromLatin1(c.number));
         EXPECT_TRUE(ui->messages.isEmpty()) << c.direction << ": " << last().toStdString();
         ASSERT_EQ(ui->shownForms.last(), QString::fromLatin1(c.viewer)) << c.direction;
-        EXPECT_EQ(read.value(QStringLiteral("LBLNR_FISCAL")), QString::fromLatin1(c.record)) << c.direction;
+        EXPECT_EQ(read.record, c.record) << c.direction;
     }
     // Two incoming documents of the number: the list offers both, and the one picked opens.
     ui->clear();
@@ -406,11 +407,11 @@ TEST_F(DocumentSearchTest, AnOwnNumberOpensTheRecordOfTheDirectionChosenAndLists
     EXPECT_EQ(rows, (QStringList{"476007", "476010"}));
     EXPECT_EQ(f.TABGERAL->Tab(), 2);
     EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram Selecionados 2 Items"));
-    QMap<QString, QString> read;
+    fiscalkeys::Document read;
     ui->onShow(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), [&](ui::Form* v) { read = handed(v); });
     f.GRIDDADOS->clickCell(2, 0);
     EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
-    EXPECT_EQ(read, (QMap<QString, QString>{{"LBLNR_DF", "47613"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "476010"}}));
+    EXPECT_EQ(read, (fiscalkeys::Document{.record = 476010, .number = 47613, .direction = fiscalkeys::Direction::Entry}));
     EXPECT_EQ(writes(), writesBefore);
 }
 
@@ -672,12 +673,12 @@ TEST_F(DocumentSearchTest, TheGridShowsEachColumnAndTheModelsOwnColumns) {
     for (int r = 1; r < f.GRIDDADOS->Rows(); ++r)
         if (f.GRIDDADOS->TextMatrix(r, 0) == QLatin1String("410501")) nfse = r;
     ASSERT_GT(nfse, 0);
-    QMap<QString, QString> read;
+    fiscalkeys::Document read;
     ui->clear();
     ui->onShow(QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"), [&](ui::Form* v) { read = handed(v); });
     f.GRIDDADOS->clickCell(nfse, 0);
     EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
-    EXPECT_EQ(read, (QMap<QString, QString>{{"LBLNR_PRNFSe", "410501"}}));
+    EXPECT_EQ(read, (fiscalkeys::Document{.ownServiceNote = 410501}));
 }
 
 TEST_F(DocumentSearchTest, TheHeadOfficeThroughTheChooserNarrowsToItsBranches) {

@@ -4,6 +4,8 @@
 // units, two documents in a row, "&Cancelar", the annex, bad keys; nothing is written.
 #include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
+#include "common/step/Parse.h"
+#include "fiscal/DocumentKeys.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "fiscal/FISCAL_SUBFRMNFCe_PROPRIO_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMNFCe_TERCERO_DETALHE.h"
@@ -54,14 +56,14 @@ protected:
         EXPECT_EQ(ui->shownForms.value(ui->shownForms.size() - 1), name) << number.toStdString() << ": " << last().toStdString();
         return *ui::Forms::byNameAs<Viewer>(name);
     }
-    // The viewer as the search opens it, handed these keys.
+    // The viewer as the search opens it, handed this document.
     template <class Viewer>
-    Viewer& open(const QMap<QString, QString>& keys) {
+    Viewer& open(const fiscalkeys::Document& key) {
         const bool own = std::is_same_v<Viewer, Own>;
         if (ui::Form* f = ui::Forms::loaded(own ? kOwn : kReceived)) f->Unload();
         viewer::HandOver h;
         h.caller = own ? QStringLiteral("DETALHE NFe-NFCe PROPRIA") : QStringLiteral("DETALHE NFe-NFCe TERCEIRO");
-        h.keys = keys;
+        h.key = viewer::RecordKey(key);
         return *static_cast<Viewer*>(viewer::registry::open(own ? kOwn : kReceived, h, ui::Form::vbModal));
     }
     static QStringList visibleTabs(const ui::TabStrip* s) {
@@ -175,7 +177,7 @@ TEST_F(NfceViewersTest, TwoDocumentsInARowKeepNothingOfTheFirst) {
     EXPECT_FALSE(on(v, "FRAPRODUTOSEL"));
     EXPECT_EQ(v.GRIDRELDADOS->Cols(), 8);
     // A key that finds nothing empties every label and grid of the one before.
-    Own& none = open<Own>({{"LBLNR_DF", "99999"}});
+    Own& none = open<Own>({.number = 99999});
     for (const char* l : {"LBLNR_FISCAL", "LBLRMX", "LBLDESTINATARIO", "LBLEMITENTE", "LBLTIPO_RS_EMIT", "LBLvTotNF", "LBLITEM", "LBLSTATUS_VANTORIS"})
         EXPECT_EQ(none.cap(QString::fromLatin1(l)), QString()) << l;
     EXPECT_EQ(none.GRIDPEDIDO->Rows(), 1);
@@ -306,7 +308,7 @@ TEST_F(NfceViewersTest, IssuerAndRecipientByIssuerIdentificationAndDirection) {
         EXPECT_EQ(NfceViewer::roleOf(QString::fromLatin1(c.idfEm), QString::fromLatin1(c.tpNf)), c.role) << c.idfEm << "/" << c.tpNf;
     // On the screen: an own incoming document names the party as issuer and the company as recipient.
     change(QStringLiteral("UPDATE FISCAL_ARQLF SET tpNF = 0 WHERE NR_FISCAL = 460101"));
-    Own& v = open<Own>({{"LBLNR_DF", "46101"}});
+    Own& v = open<Own>({.number = 46101});
     expectLabels(v, {{"LBLTIPO_RS_EMIT", "CLIENTE"}, {"LBLEMITENTE", "ALFA COMERCIO DE EQUIPAMENTOS LTDA"}, {"LBLTIPO_RS_Dest", "EMPRESA"},
                      {"LBLDESTINATARIO", kCompany}, {"LBLvRECEITA", ""}});
     EXPECT_FALSE(on(v, "FRAPRENOTA_RMX"));
@@ -314,20 +316,20 @@ TEST_F(NfceViewersTest, IssuerAndRecipientByIssuerIdentificationAndDirection) {
 
 TEST_F(NfceViewersTest, AMissingPartyIsToldAndAKindWithoutRegisterShowsNone) {
     change(QStringLiteral("UPDATE FISCAL_ARQLF SET CRS = 2999 WHERE NR_FISCAL = 460101"));
-    Own& v = open<Own>({{"LBLNR_DF", "46101"}});
+    Own& v = open<Own>({.number = 46101});
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(last(), QStringLiteral("NAO HA DADOS NA TABELA !"));
     expectLabels(v, {{"LBLTIPO_RS_Dest", ""}, {"LBLDESTINATARIO", ""}, {"LBLTIPO_RS_EMIT", "EMPRESA"}, {"LBLEMITENTE", kCompany}});
     ui->clear();
     change(QStringLiteral("UPDATE FISCAL_ARQLF SET IDtRS = 7, CRS = 2001 WHERE NR_FISCAL = 460101"));
-    Own& w = open<Own>({{"LBLNR_DF", "46101"}});
+    Own& w = open<Own>({.number = 46101});
     EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
     expectLabels(w, {{"LBLDESTINATARIO", ""}, {"LBLEMITENTE", kCompany}});
 }
 
 TEST_F(NfceViewersTest, AServiceProtocolWithoutUnitsSaysSoOnce) {
     change(QStringLiteral("DELETE FROM VIZOR_RMX_RELDADOS WHERE RMX = 460001"));
-    Own& v = open<Own>({{"LBLNR_DF", "46101"}});
+    Own& v = open<Own>({.number = 46101});
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(last(), kNoUnits);
     EXPECT_EQ(v.GRIDRELDADOS->Rows(), 1);
@@ -336,20 +338,22 @@ TEST_F(NfceViewersTest, AServiceProtocolWithoutUnitsSaysSoOnce) {
     ui->clear();
     change(QStringLiteral("INSERT INTO VIZOR_RMX_RELDADOS (RMX, ITEM, SUBITEM, CODPROD, OS_ADECLI, SIT_REG) VALUES (460001, 1, 1, 2, 460011, 'E');"
                           "UPDATE VIZOR_RMX SET IDtRMX = 2 WHERE RMX = 460001"));
-    EXPECT_EQ(open<Own>({{"LBLNR_DF", "46101"}}).GRIDRELDADOS->Rows(), 2);
+    EXPECT_EQ(open<Own>({.number = 46101}).GRIDRELDADOS->Rows(), 2);
     change(QStringLiteral("UPDATE VIZOR_RMX SET IDtRMX = 3 WHERE RMX = 460001"));
-    Own& w = open<Own>({{"LBLNR_DF", "46101"}});
+    Own& w = open<Own>({.number = 46101});
     EXPECT_EQ(w.GRIDRELDADOS->Rows(), 1);
     EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
 }
 
 TEST_F(NfceViewersTest, BadKeysReadNothing) {
     for (const char* key : {"", "ABC", "-46101", "0", "4294967296", "4294967296000", "46101;DROP"}) {
-        Own& v = open<Own>({{"LBLNR_DF", QString::fromLatin1(key)}});
+        // The number as the search reads it from its label: a text that is no number hands none.
+        const std::optional<qint64> number = parse::whole(QString::fromLatin1(key));
+        Own& v = open<Own>({.number = number});
         EXPECT_EQ(v.state(), QStringLiteral("SEL")) << key;
         EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QString()) << key;
         EXPECT_EQ(v.GRIDPEDIDO->Rows(), 1) << key;
-        Received& r = open<Received>({{"LBLNR_FISCAL", QString::fromLatin1(key)}});
+        Received& r = open<Received>({.record = number});
         EXPECT_EQ(r.cap(QStringLiteral("LBLVERSAO")), QString()) << key;
     }
     EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();

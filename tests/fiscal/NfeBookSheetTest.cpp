@@ -8,6 +8,7 @@
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "fiscal/DocumentKeys.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/Controls.h"
 #include "platform/Printer.h"
@@ -379,11 +380,11 @@ protected:
         ScreenTest::TearDown();
     }
     // The texts of the one job a button of the document's viewer sends, by sheet page.
-    QList<Items> printed(const char* screen, const char* context, const QMap<QString, QString>& keys, const char* button) {
+    QList<Items> printed(const char* screen, const char* context, const fiscalkeys::Document& key, const char* button) {
         ui->printing.jobs.clear();
         viewer::HandOver h;
         h.caller = QString::fromLatin1(context);
-        h.keys = keys;
+        h.key = viewer::RecordKey(key);
         ui::Form* f = viewer::registry::handOver(QString::fromLatin1(screen), h);
         f->findChild<ui::CommandButton*>(QLatin1String(button))->click();
         EXPECT_EQ(ui->printing.jobs.size(), 1) << button;
@@ -392,7 +393,7 @@ protected:
 };
 
 TEST_F(DemoSheetsTest, TheDemoDocumentsPrintEveryBlock) {
-    const QMap<QString, QString> out{{QStringLiteral("LBLtpNF"), QStringLiteral("1")}, {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("445101")}};
+    const fiscalkeys::Document out{.record = 445101, .direction = fiscalkeys::Direction::Exit};
     const QList<Items> ffd = printed("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", out, "BTFFD");
     ASSERT_EQ(ffd.size(), 2);
     const Items& first = ffd.front();
@@ -409,13 +410,12 @@ TEST_F(DemoSheetsTest, TheDemoDocumentsPrintEveryBlock) {
         EXPECT_TRUE(find(aef.front(), QString::fromUtf8(t))) << t;
 
     const QList<Items> in = printed("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
-                                    {{QStringLiteral("LBLNR_DF"), QStringLiteral("44521")}, {QStringLiteral("LBLtpNF"), QStringLiteral("0")},
-                                     {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("445201")}},
+                                    {.record = 445201, .number = 44521, .direction = fiscalkeys::Direction::Entry},
                                     "BTFEF");
     ASSERT_EQ(in.size(), 1);
     for (const char* t : {"64,80", "18,00", "5,94", "27,36", "CREDITO", "FarlfDet01"}) EXPECT_TRUE(find(in.front(), QString::fromUtf8(t))) << t;
     const QList<Items> third = printed("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO",
-                                       {{QStringLiteral("LBLNR_FISCAL"), QStringLiteral("445301")}, {QStringLiteral("LBLIDmDF"), QStringLiteral("55")}},
+                                       {.record = 445301, .model = 55},
                                        "BTFEF");
     ASSERT_EQ(third.size(), 1);
     for (const char* t : {"129,60", "36,00", "11,88", "54,72", "CREDITO", "FarlfDet02", "Frete.:12,5", "Seguro.:0,00"})

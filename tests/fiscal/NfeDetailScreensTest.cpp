@@ -41,12 +41,12 @@ public:
     void set(const QMap<QString, QString>& labels) {
         for (auto it = labels.begin(); it != labels.end(); ++it) setMemberText(it.key(), it.value());
     }
-    // The detail button: the caller context and the labels the detail screens read, as one value.
+    // The detail button: the caller context and the document's detail read from the labels, as
+    // one value.
     void open(const QString& screen, const QString& context) {
         viewer::HandOver h;
         h.caller = context;
-        for (const char* n : {"LBLIDpRNF", "LBLNR_FISCAL", "LBLNR_DF", "LBLPKE", "LBLCRS", "LBLIDtRS"})
-            h.keys.insert(QString::fromLatin1(n), memberText(QString::fromLatin1(n)));
+        h.key = viewer::RecordKey(callerswitch::detailOf(*this));
         viewer::registry::open(screen, h);
     }
 };
@@ -362,12 +362,14 @@ TEST_F(NfeDetailTest, ThePartyDetailTakesThePartyOfEachCallerAndTheOwnCompanyFro
             EXPECT_EQ(p.cap("LBLIDtRS"), r.own ? QStringLiteral("10") : QStringLiteral("4")) << r.context;
             EXPECT_EQ(p.cap("LBLRAZAO_SOCIAL"), r.own ? QStringLiteral("TESSIRONDO - MATRIZ") : QStringLiteral("OMEGA COMPONENTES ELETRONICOS LTDA"))
                 << r.context;
-            EXPECT_EQ(p.cap("LBLNR_DF"), QStringLiteral("041201")) << "copied as it stands";
+            EXPECT_EQ(p.cap("LBLNR_DF"), QStringLiteral("041201")) << "as the viewer shows it";
             EXPECT_TRUE(visible(p, "LBLNR_FISCAL") && visible(p, "LBLNR_DF")) << r.context;
             EXPECT_EQ(p.TABGERAL->Tab(), 0);
         });
     }
-    // Near misses, and keys or kinds outside the list: an empty screen, lights as designed, never a crash.
+    // Near misses, and keys or kinds outside the list (as the viewer's labels read them: a
+    // supplier's code under the customer kind, a negative kind): an empty screen, lights as
+    // designed, never a crash.
     struct Miss {
         const char* context;
         const char* crs;
@@ -375,7 +377,7 @@ TEST_F(NfeDetailTest, ThePartyDetailTakesThePartyOfEachCallerAndTheOwnCompanyFro
     };
     for (const Miss& m : {Miss{"emitente-NFe TERCEIRO-EMITENTE", "411203", "4"}, Miss{"EMITENTE-NFe TERCEIRO-EMITENTE ", "411203", "4"},
                           Miss{"EMITENTE-NFe TERCEIRO-EMITENTE", "", "4"}, Miss{"EMITENTE-NFe TERCEIRO-EMITENTE", "0", "4"},
-                          Miss{"EMITENTE-NFe TERCEIRO-EMITENTE", "411203", "01"}, Miss{"EMITENTE-NFe TERCEIRO-EMITENTE", "411203", " 4"},
+                          Miss{"EMITENTE-NFe TERCEIRO-EMITENTE", "411203", "1"}, Miss{"EMITENTE-NFe TERCEIRO-EMITENTE", "411203", "-4"},
                           Miss{"EMITENTE-NFe TERCEIRO-EMITENTE", "411203", "50"}, Miss{"EMITENTE-NFe TERCEIRO-EMITENTE", "411203", ""},
                           Miss{"EMITENTE-NFe TERCEIRO-EMITENTE", "411202", "1"}, Miss{"EMITENTE-NFe TERCEIRO-EMITENTE", "411203", "6"}}) {
         openFrom<Party>(kParty, QString::fromLatin1(m.context), {{"LBLCRS", m.crs}, {"LBLIDtRS", m.kind}}, [&](Party& p) {
@@ -488,10 +490,12 @@ TEST_F(NfeDetailTest, TheStatusLightsFollowEachRegistrationStatus) {
 }
 
 TEST(NfeCallerSwitch, EveryRowNamesItsOpenerAndTheNineDigitMaskPadsNumbersOnly) {
-    EXPECT_EQ(callerswitch::nineDigits(QStringLiteral("123")), QStringLiteral("000000123"));
-    EXPECT_EQ(callerswitch::nineDigits(QStringLiteral("1234567")), QStringLiteral("001234567"));
-    EXPECT_EQ(callerswitch::nineDigits(QString()), QString());
-    EXPECT_EQ(callerswitch::nineDigits(QStringLiteral("12A")), QStringLiteral("12A"));
+    EXPECT_EQ(callerswitch::padded(QStringLiteral("123"), 9), QStringLiteral("000000123"));
+    EXPECT_EQ(callerswitch::padded(QStringLiteral("1234567"), 9), QStringLiteral("001234567"));
+    EXPECT_EQ(callerswitch::padded(QStringLiteral("41201"), 6), QStringLiteral("041201"));
+    EXPECT_EQ(callerswitch::padded(QStringLiteral("1234567"), 6), QStringLiteral("1234567"));
+    EXPECT_EQ(callerswitch::padded(QString(), 9), QString());
+    EXPECT_EQ(callerswitch::padded(QStringLiteral("12A"), 9), QStringLiteral("12A"));
     EXPECT_EQ(callerswitch::rows().size(), 12);
     for (const callerswitch::Row& r : callerswitch::rows()) EXPECT_FALSE(r.opener.isEmpty()) << r.context.toStdString();
     EXPECT_EQ(callerswitch::find(QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE"), QStringLiteral("DETALHE NFe TERCEIRO")), nullptr);

@@ -4,6 +4,8 @@
 // two documents in a row, bad keys. Nothing is written.
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "common/step/Parse.h"
+#include "fiscal/DocumentKeys.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
@@ -83,8 +85,9 @@ protected:
         sql(V, QString::fromLatin1(kReceived));
         login::edit().companyCode = QStringLiteral("1");
     }
-    // The viewer as the search opens it: its context and the two labels it hands over; `check`
-    // runs while it is shown, then "Sair" closes it.
+    // The viewer as the search opens it: its context and the document it hands over, read from
+    // the texts of its labels as the search reads them; `check` runs while it is shown, then
+    // "Sair" closes it.
     void openOut(const QString& nrFiscal, const std::function<void(Out&)>& check, const QString& tpNF = QStringLiteral("1")) {
         bool shown = false;
         ui->onShow(kOut, [&](ui::Form* f) {
@@ -96,7 +99,7 @@ protected:
         });
         viewer::HandOver h;
         h.caller = QStringLiteral("DETALHE NFe-NFe PROPRIA");
-        h.keys = {{QStringLiteral("LBLtpNF"), tpNF}, {QStringLiteral("LBLNR_FISCAL"), nrFiscal}};
+        h.key = viewer::RecordKey(fiscalkeys::Document{.record = parse::whole(nrFiscal), .direction = fiscalkeys::direction(tpNF)});
         viewer::registry::open(kOut, h);
         EXPECT_TRUE(shown);
         EXPECT_FALSE(ui::Forms::loaded(kOut)) << "closing unloads it";
@@ -113,7 +116,7 @@ protected:
         });
         viewer::HandOver h;
         h.caller = QStringLiteral("DETALHE NFe-NFe TERCEIRO");
-        h.keys = {{QStringLiteral("LBLNR_FISCAL"), nrFiscal}, {QStringLiteral("LBLIDmDF"), model}};
+        h.key = viewer::RecordKey(fiscalkeys::Document{.record = parse::whole(nrFiscal), .model = parse::whole(model)});
         viewer::registry::open(kThird, h);
         EXPECT_TRUE(shown);
     }
@@ -129,7 +132,8 @@ protected:
         });
         viewer::HandOver h;
         h.caller = QStringLiteral("DETALHE NFe-NFe PROPRIA");
-        h.keys = {{QStringLiteral("LBLNR_DF"), nrDf}, {QStringLiteral("LBLtpNF"), QStringLiteral("0")}, {QStringLiteral("LBLNR_FISCAL"), nrFiscal}};
+        h.key = viewer::RecordKey(fiscalkeys::Document{
+            .record = parse::whole(nrFiscal), .number = parse::whole(nrDf), .direction = fiscalkeys::Direction::Entry});
         viewer::registry::open(kIn, h);
         EXPECT_TRUE(shown);
     }

@@ -4,6 +4,8 @@
 // key that finds nothing, bad keys; nothing is written.
 #include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
+#include "common/step/Parse.h"
+#include "fiscal/DocumentKeys.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "fiscal/FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
@@ -47,13 +49,16 @@ protected:
         EXPECT_EQ(ui->shownForms.value(ui->shownForms.size() - 1), name) << kind.toStdString();
         return *ui::Forms::byNameAs<Viewer>(name);
     }
-    // The viewer opened as the search opens it, handed a key.
+    // The viewer opened as the search opens it, handed a key read from its label's text as the
+    // search reads it.
     template <class Viewer>
     Viewer& open(const QString& key) {
         viewer::HandOver h;
         const bool own = std::is_same_v<Viewer, Issued>;
         h.caller = own ? QStringLiteral("DETALHE NFe-NFSe PROPRIA") : QStringLiteral("DETALHE NFe-NFSe TERCEIRO");
-        h.keys.insert(own ? QStringLiteral("LBLNR_PRNFSe") : QStringLiteral("LBLNR_LCDF"), key);
+        fiscalkeys::Document d;
+        (own ? d.ownServiceNote : d.receivedServiceNote) = parse::whole(key);
+        h.key = viewer::RecordKey(d);
         return *static_cast<Viewer*>(viewer::registry::open(own ? kIssued : kReceived, h, ui::Form::vbModal));
     }
     static QStringList visibleTabs(const ui::TabStrip* s) {
@@ -241,8 +246,10 @@ TEST_F(NfseViewersTest, BadKeysOpenAnEmptyViewer) {
         const char* key;
         bool says;
     };
-    for (const Case& c : {Case{"", false}, Case{"ABC", true}, Case{"0", true}, Case{"-410501", true}, Case{"4295377797", true},
-                          Case{"99999999999999999999", true}, Case{"410501 OR 1=1", true}}) {
+    // A text that is no number hands no key at all: the viewer opens empty as when none came;
+    // a number that is no record is said.
+    for (const Case& c : {Case{"", false}, Case{"ABC", false}, Case{"0", true}, Case{"-410501", true}, Case{"4295377797", true},
+                          Case{"99999999999999999999", false}, Case{"410501 OR 1=1", false}}) {
         ui->clear();
         Issued& v = open<Issued>(QString::fromLatin1(c.key));
         EXPECT_EQ(ui->messages.size(), c.says ? 1 : 0) << c.key;

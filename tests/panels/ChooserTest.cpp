@@ -163,8 +163,11 @@ TEST_F(ChooserTest, TheCallersValuesComeFromWhatItHandedOver) {
     host.set("LBLIDtRS", QStringLiteral("1"));
     const viewer::HandOver h = chooser::handOverFrom(host);
     EXPECT_EQ(h.caller, QStringLiteral("RMR RECBTO"));
-    EXPECT_EQ(h.key(QStringLiteral("LBLCMZ")), QStringLiteral("5100"));
-    EXPECT_EQ(h.key(QStringLiteral("LBLPROCESSO")), QStringLiteral("INFORMAR"));
+    const chooser::CallerKey k = viewer::readKey<chooser::CallerKey>(h.key);
+    EXPECT_EQ(k.headOffice, 5100);
+    EXPECT_EQ(k.headOfficeName, QStringLiteral("BETA SA"));
+    EXPECT_EQ(k.partyType, 1);
+    EXPECT_EQ(k.state, QStringLiteral("INFORMAR"));
     // The caller's labels change after it handed them over.
     host.set("LBLCMZ", QStringLiteral("5000"));
     host.set("LBLMATRIZ", QStringLiteral("ALFA COMERCIO LTDA"));

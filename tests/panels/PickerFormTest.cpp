@@ -144,7 +144,7 @@ TEST_F(PickerFormTest, TheCallersOptionComesFromWhatItHandedOver) {
     const viewer::HandOver h = picker::handOverFrom(host);
     EXPECT_EQ(h.caller, QStringLiteral("GERENCIA FISCAL"));
     EXPECT_EQ(h.state, QStringLiteral("INICIAR"));
-    EXPECT_EQ(h.key(picker::kCommerceKey), QStringLiteral("False"));
+    EXPECT_FALSE(viewer::readKey<picker::OpenerKey>(h.key).commerce);
     host.OPTTIPO_COMERCIO->setValue(true);
     auto& p = *static_cast<Picker*>(viewer::registry::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), h));
     EXPECT_EQ(p.LBLOPERACAO->Caption(), QStringLiteral("GERENCIA FISCAL"));

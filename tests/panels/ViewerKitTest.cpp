@@ -13,12 +13,15 @@
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
+#include "platform/ScriptedUi.h"
 #include "platform/TabStrip.h"
 #include "tests/support/DbTest.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -452,26 +455,71 @@ TEST(ViewerHandOver, TheOpenedScreenGetsTheTypedValueAndTheCallerContextIsSetFir
     ui::Forms::unloadAll();
 }
 
-TEST(ViewerHandOver, TheKeysHaveArrivedWhenTheScreenLoadsAndAreGoneAfter) {
+// A key struct of the test's own, as an opener hands it.
+struct DocumentKey {
+    std::optional<qint64> record;
+    QDate issued;
+    bool operator==(const DocumentKey&) const = default;
+};
+struct OtherKey {
+    int kind = 0;
+    bool operator==(const OtherKey&) const = default;
+};
+
+TEST(ViewerHandOver, TheKeyHasArrivedWhenTheScreenLoadsAndIsGoneAfter) {
     g::resetAll();
     viewer::HandOver atLoad;
     const ui::Forms::Replacement screen(QStringLiteral("TESTE_FRMCHAVES"), [&atLoad] {
-        atLoad = viewer::arriving();   // the screen's start-up reads its keys here
+        atLoad = viewer::arriving();   // the screen's start-up reads its key here
         return static_cast<ui::Form*>(new TakingForm);
     });
     viewer::HandOver h;
     h.caller = QStringLiteral("DETALHE NFe TERCEIRO");
-    h.keys = {{QStringLiteral("LBLNR_FISCAL"), QStringLiteral("410304")}, {QStringLiteral("LBLNR_DF"), QString()}};
+    h.key = viewer::RecordKey(DocumentKey{.record = 410304, .issued = QDate(2026, 12, 19)});
     ui::Form* f = viewer::registry::handOver(QStringLiteral("TESTE_FRMCHAVES"), h);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(atLoad.caller, QStringLiteral("DETALHE NFe TERCEIRO"));
-    EXPECT_EQ(atLoad.key(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("410304"));
-    EXPECT_EQ(atLoad.key(QStringLiteral("LBLIDpRNF")), QString());
-    EXPECT_EQ(dynamic_cast<TakingForm*>(f)->taken.keys, h.keys);
+    ASSERT_NE(atLoad.key.as<DocumentKey>(), nullptr);
+    EXPECT_EQ(atLoad.key.as<DocumentKey>()->record, 410304);
+    EXPECT_EQ(atLoad.key.as<DocumentKey>()->issued, QDate(2026, 12, 19));
+    EXPECT_EQ(atLoad.key.as<OtherKey>(), nullptr);
+    EXPECT_EQ(dynamic_cast<TakingForm*>(f)->taken.key, h.key);
     // Nothing lingers for a screen shown afterwards with no opener's value.
-    EXPECT_TRUE(viewer::arriving().keys.isEmpty());
+    EXPECT_TRUE(viewer::arriving().key.empty());
     EXPECT_TRUE(viewer::arriving().caller.isEmpty());
     ui::Forms::unloadAll();
+}
+
+// Two keys are the same only as the same struct with equal fields; a screen reads its own
+// struct, none handed as no field set, and a key of another struct stops its procedure.
+TEST(ViewerHandOver, AKeyIsReadAsItsOwnStructOnly) {
+    const viewer::RecordKey a(DocumentKey{.record = 7}), same(DocumentKey{.record = 7}), other(DocumentKey{.record = 8});
+    EXPECT_EQ(a, same);
+    EXPECT_NE(a, other);
+    EXPECT_NE(a, viewer::RecordKey(OtherKey{}));
+    EXPECT_NE(a, viewer::RecordKey());
+    EXPECT_EQ(viewer::RecordKey(), viewer::RecordKey());
+    EXPECT_EQ(viewer::readKey<DocumentKey>(a).record, 7);
+    EXPECT_EQ(viewer::readKey<DocumentKey>(viewer::RecordKey()), DocumentKey{});
+    EXPECT_THROW(viewer::readKey<DocumentKey>(viewer::RecordKey(OtherKey{.kind = 3})), ui::RuntimeError);
+}
+
+// A key whose screen is not in the program opens nothing and the user is told so: its folder
+// not linked, or its provider's name with no screen registered under it.
+TEST(ViewerHandOver, AKeyWithNoScreenInTheProgramIsTold) {
+    ui::ScriptedUi seam;
+    ASSERT_FALSE(screens::available<screens::Calculator>());
+    EXPECT_EQ(screens::open(screens::Calculator{}), nullptr);
+    const testing_support::KeyStandIn<screens::Mail> nameOnly(QStringLiteral("TESTE_FRMSEMTELA"));
+    EXPECT_EQ(screens::handOver(screens::Mail{}), nullptr);
+    ASSERT_EQ(seam.messages.size(), 2);
+    for (const ui::ScriptedUi::Shown& m : seam.messages) {
+        EXPECT_EQ(m.text, QStringLiteral("TELA AINDA NÃO DISPONÍVEL - DISPONÍVEL EM OUTRO MÓDULO: tools"));
+        EXPECT_EQ(m.icon(), int(ui::vbCritical));
+    }
+    // The waiting window is the program's own: a program without it goes on without a word.
+    viewer::progress(QStringLiteral("10%"), 10);
+    EXPECT_EQ(seam.messages.size(), 2);
 }
 
 // A long step's waiting window gets its text and position handed over, each time anew.

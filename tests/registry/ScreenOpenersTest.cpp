@@ -7,59 +7,77 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <typeindex>
 #include <vector>
 
 using registrycheck::Folder;
 
 namespace {
 
+struct Opener {
+    std::type_index key;
+    const char* name;
+    bool (*available)();
+    QString (*provider)();
+    const char* form;     // the screen the key opens
+    const char* folder;   // the folder holding it, which provides the key
+};
+
 template <class Key>
-std::pair<bool, QString> provided() {
-    return {screens::available<Key>(), screens::provider<Key>().form};
+Opener opener(const char* name, const char* form) {
+    return {typeid(Key), name, &screens::available<Key>, [] { return screens::provider<Key>().form; }, form, screens::folderOf<Key>};
 }
 
-struct Opener {
-    const char* key;
-    std::pair<bool, QString> (*got)();
-    const char* form;
-    const char* folder;   // the folder holding the screen, which provides the key
-};
+const std::vector<Opener>& openers() {
+    using namespace screens;
+    static const std::vector<Opener> t = {
+        opener<HelpHub>("HelpHub", "SIS_FRMAJUDA"),
+        opener<FiscalConsole>("FiscalConsole", "VIZOR_FRMGERENCIAFISCAL"),
+        opener<ReportsConsole>("ReportsConsole", "VIZOR_FRMRELATORIOS"),
+        opener<OrderDetail>("OrderDetail", "ZIVEZUVA_FRMORDEMSERVIÇO"),
+        opener<TransportAnnex>("TransportAnnex", "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE"),
+        opener<ExpeditionDetail>("ExpeditionDetail", "VIZOR_FRMPSS_RMX_DETALHE"),
+        opener<DispatchQuery>("DispatchQuery", "VIZOR_FRMPSS_RME"),
+        opener<SessionRelease>("SessionRelease", "SIS_FRMRCFI_LOG"),
+        opener<ServiceOrderReceipt>("ServiceOrderReceipt", "MORVAN_FRMVELDO_ORDEMSERVICO"),
+        opener<GoodsReceipt>("GoodsReceipt", "MORVAN_FRMVELDO_VENDA"),
+        opener<FailureAnalysis>("FailureAnalysis", "MORVAN_FRMANALISEFALHA"),
+        opener<ReceiptProtocol>("ReceiptProtocol", "VIZOR_FRMPSS_RMR"),
+        opener<DispatchProtocol>("DispatchProtocol", "VIZOR_FRMPSS_RME"),
+        opener<ExpeditionProtocol>("ExpeditionProtocol", "VIZOR_FRMPSS_RMX"),
+        opener<PurchaseRequest>("PurchaseRequest", "COMPRA_FRMSOLICITACOMPRA"),
+        opener<PurchaseOrder>("PurchaseOrder", "COMPRA_FRMSOLICITACOMPRA_CMER"),
+        opener<PreInvoiceQuery>("PreInvoiceQuery", "VIZOR_FRMCSTAR_PRENOTAFISCAL"),
+        opener<DocumentSearch>("DocumentSearch", "FISCAL_FRMDETALHE_DOCFISCAL"),
+        opener<OwnCteViewer>("OwnCteViewer", "FISCAL_FRMCTe_PROPRIO_DETALHE"),
+        opener<CorrectionLetterViewer>("CorrectionLetterViewer", "FISCAL_FRMCCe_DETALHE"),
+        opener<StockLedger>("StockLedger", "ESTOQUE_FRMCSTA_RELESTOQUE"),
+        opener<TechnicalReport>("TechnicalReport", "ZIVEZUVA_FRMLAUDO_TECNICO"),
+        opener<HrDesk>("HrDesk", "ADM_FRMRH_CENTRAL"),
+        opener<Mail>("Mail", "SIS_FRMCORREIO"),
+        opener<Tasks>("Tasks", "SIS_FRMGERSERV"),
+        opener<SupportConsole>("SupportConsole", "SIS_FRMRCFI"),
+        opener<AddressBook>("AddressBook", "SIS_FRMAGENDA"),
+        opener<Calculator>("Calculator", "SIS_FRMCALCULADORA"),
+        opener<Progress>("Progress", "MORVAN_FRMPROGRESSBAR"),
+    };
+    return t;
+}
 
-const Opener kOpeners[] = {
-    {"HelpHub", provided<screens::HelpHub>, "SIS_FRMAJUDA", "tools"},
-    {"FiscalConsole", provided<screens::FiscalConsole>, "VIZOR_FRMGERENCIAFISCAL", "reports"},
-    {"ReportsConsole", provided<screens::ReportsConsole>, "VIZOR_FRMRELATORIOS", "reports"},
-    {"OrderDetail", provided<screens::OrderDetail>, "ZIVEZUVA_FRMORDEMSERVIÇO", "service"},
-    {"TransportAnnex", provided<screens::TransportAnnex>, "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "fiscal"},
-    {"ExpeditionDetail", provided<screens::ExpeditionDetail>, "VIZOR_FRMPSS_RMX_DETALHE", "protocols"},
-    {"DispatchQuery", provided<screens::DispatchQuery>, "VIZOR_FRMPSS_RME", "protocols"},
-    {"SessionRelease", provided<screens::SessionRelease>, "SIS_FRMRCFI_LOG", "tools"},
-    {"ServiceOrderReceipt", provided<screens::ServiceOrderReceipt>, "MORVAN_FRMVELDO_ORDEMSERVICO", "quality"},
-    {"GoodsReceipt", provided<screens::GoodsReceipt>, "MORVAN_FRMVELDO_VENDA", "quality"},
-    {"FailureAnalysis", provided<screens::FailureAnalysis>, "MORVAN_FRMANALISEFALHA", "quality"},
-    {"ReceiptProtocol", provided<screens::ReceiptProtocol>, "VIZOR_FRMPSS_RMR", "protocols"},
-    {"DispatchProtocol", provided<screens::DispatchProtocol>, "VIZOR_FRMPSS_RME", "protocols"},
-    {"ExpeditionProtocol", provided<screens::ExpeditionProtocol>, "VIZOR_FRMPSS_RMX", "protocols"},
-    {"PurchaseRequest", provided<screens::PurchaseRequest>, "COMPRA_FRMSOLICITACOMPRA", "purchasing"},
-    {"PurchaseOrder", provided<screens::PurchaseOrder>, "COMPRA_FRMSOLICITACOMPRA_CMER", "purchasing"},
-    {"PreInvoiceQuery", provided<screens::PreInvoiceQuery>, "VIZOR_FRMCSTAR_PRENOTAFISCAL", "fiscal"},
-    {"DocumentSearch", provided<screens::DocumentSearch>, "FISCAL_FRMDETALHE_DOCFISCAL", "fiscal"},
-    {"OwnCteViewer", provided<screens::OwnCteViewer>, "FISCAL_FRMCTe_PROPRIO_DETALHE", "fiscal"},
-    {"CorrectionLetterViewer", provided<screens::CorrectionLetterViewer>, "FISCAL_FRMCCe_DETALHE", "fiscal"},
-    {"StockLedger", provided<screens::StockLedger>, "ESTOQUE_FRMCSTA_RELESTOQUE", "fiscal"},
-    {"TechnicalReport", provided<screens::TechnicalReport>, "ZIVEZUVA_FRMLAUDO_TECNICO", "service"},
-    {"HrDesk", provided<screens::HrDesk>, "ADM_FRMRH_CENTRAL", "tools"},
-    {"Mail", provided<screens::Mail>, "SIS_FRMCORREIO", "tools"},
-    {"Tasks", provided<screens::Tasks>, "SIS_FRMGERSERV", "tools"},
-    {"SupportConsole", provided<screens::SupportConsole>, "SIS_FRMRCFI", "tools"},
-    {"AddressBook", provided<screens::AddressBook>, "SIS_FRMAGENDA", "tools"},
-    {"Calculator", provided<screens::Calculator>, "SIS_FRMCALCULADORA", "tools"},
-    {"Progress", provided<screens::Progress>, "MORVAN_FRMPROGRESSBAR", "app"},
-};
+template <class... K>
+std::vector<std::type_index> keysOf(screens::KeyList<K...>) {
+    return {typeid(K)...};
+}
+template <class... F>
+std::vector<std::type_index> listed(screens::FolderList<F...>) {
+    std::vector<std::type_index> all;
+    for (const std::vector<std::type_index>& keys : {keysOf(F{})...}) all.insert(all.end(), keys.begin(), keys.end());
+    return all;
+}
 
 // Checked in the programs of the folders that provide a key.
 std::vector<Folder> providing() {
-    if (std::none_of(std::begin(kOpeners), std::end(kOpeners), [](const Opener& o) { return registrycheck::ofThisFolder(o.folder); })) return {};
+    if (std::none_of(openers().begin(), openers().end(), [](const Opener& o) { return registrycheck::ofThisFolder(o.folder); })) return {};
     return {registrycheck::thisFolder()};
 }
 
@@ -68,14 +86,22 @@ class ScreenOpeners : public ::testing::TestWithParam<Folder> {};
 // The program holds a screen for every key its folder provides, and for every key whose screen
 // it links, under the name it is registered by.
 TEST_P(ScreenOpeners, EveryKeyOpensARegisteredScreenOfTheProgram) {
-    for (const Opener& c : kOpeners) {
+    for (const Opener& c : openers()) {
         const QString form = QString::fromUtf8(c.form);
         if (!registrycheck::ofThisFolder(c.folder) && !ui::Forms::hasFactory(form)) continue;   // another folder's, not linked
-        SCOPED_TRACE(c.key);
-        const auto [available, provider] = c.got();
-        EXPECT_TRUE(available);
-        EXPECT_EQ(provider, form);
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.available());
+        EXPECT_EQ(c.provider(), form);
     }
+}
+
+// Every key of the list has its screen named above, once: a new key is checked with the rest.
+TEST_P(ScreenOpeners, EveryKeyOfTheListIsChecked) {
+    const std::vector<std::type_index> keys = listed(screens::Keys{});
+    std::vector<std::type_index> checked;
+    for (const Opener& c : openers()) checked.push_back(c.key);
+    EXPECT_EQ(checked.size(), keys.size());
+    for (const std::type_index& k : keys) EXPECT_EQ(std::count(checked.begin(), checked.end(), k), 1) << k.name();
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ScreenOpeners, ::testing::ValuesIn(providing()));

@@ -2,6 +2,7 @@
 // document viewers with their annexes.
 #include "tests/layout/ScreenWalks.h"
 
+#include "fiscal/DocumentKeys.h"
 #include "fiscal/ESTOQUE_FRMCSTA_RELESTOQUE.h"
 #include "fiscal/FISCAL_FRMCCe_DETALHE.h"
 #include "fiscal/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
@@ -186,58 +187,60 @@ QList<Step> fiscalSearchWalk() {
 }
 [[maybe_unused]] const bool fiscalSearchWalkAdded = add({"FISCAL_FRMDETALHE_DOCFISCAL", fiscalSearchWalk});
 
-// A detail screen opened afresh by a viewer: its caller context and the keys it hands over.
-ui::Form* handedOver(const char* screen, const char* context, const QMap<QString, QString>& keys) {
+// A screen opened afresh by its opener: its caller context and the key it hands over.
+ui::Form* handedOver(const char* screen, const char* context, const viewer::RecordKey& key) {
     if (ui::Form* f = ui::Forms::loaded(QString::fromLatin1(screen))) f->Unload();
     viewer::HandOver h;
     h.caller = QString::fromLatin1(context);
-    h.keys = keys;
+    h.key = key;
     return viewer::registry::handOver(QString::fromLatin1(screen), h);
 }
+using fiscalkeys::Document;
+viewer::RecordKey doc(const Document& d) { return viewer::RecordKey(d); }
 
 QList<Step> itemAnnexWalk() {
     using Item = FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS;
-    auto item = [](const char* context, const char* key, int product, int tax, int detail) {
+    auto item = [](const char* context, std::optional<qint64> key, int product, int tax, int page) {
         return [=] {
             auto* f = static_cast<Item*>(handedOver("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", context,
-                                                    {{"LBLIDpRNF", key}, {"LBLNR_FISCAL", "410101"}, {"LBLNR_DF", "41101"}}));
+                                                    doc({.record = 410101, .number = 41101, .itemLine = key})));
             f->TABPRODUTO->setTab(product);
             if (tax >= 0) f->TABTRIBUTOS->setTab(tax);
-            if (detail >= 0) f->TABDETPROD->setTab(detail);
+            if (page >= 0) f->TABDETPROD->setTab(page);
             return static_cast<ui::Form*>(f);
         };
     };
     return {
-        {QStringLiteral("INICIAR sem chamador"), item("", "", 0, -1, -1)},
-        {QStringLiteral("INICIAR saida DADOS"), item("DETALHE NFe PROPRIO-SAIDA", "411001", 0, -1, -1)},
-        {QStringLiteral("INICIAR entrada ICMS 00 FCP"), item("DETALHE NFe PROPRIO-ENTRADA", "411001", 1, 0, -1)},
-        {QStringLiteral("INICIAR terceiro IPI 00"), item("DETALHE NFe TERCEIRO", "411001", 1, 1, -1)},
-        {QStringLiteral("INICIAR PIS 01"), item("DETALHE NFe TERCEIRO", "411001", 1, 2, -1)},
-        {QStringLiteral("INICIAR COFINS 01"), item("DETALHE NFe TERCEIRO", "411001", 1, 3, -1)},
-        {QStringLiteral("INICIAR ICMS 10 ST"), item("DETALHE NFe TERCEIRO", "411002", 1, 0, -1)},
-        {QStringLiteral("INICIAR PIS 03"), item("DETALHE NFe TERCEIRO", "411002", 1, 2, -1)},
-        {QStringLiteral("INICIAR ICMS 90 motivo"), item("DETALHE NFe TERCEIRO", "411004", 1, 0, -1)},
-        {QStringLiteral("INICIAR dados adicionais"), item("DETALHE NFe PROPRIO-SAIDA", "411001", 2, -1, 0)},
-        {QStringLiteral("INICIAR rastreabilidade"), item("DETALHE NFe PROPRIO-SAIDA", "411002", 2, -1, 3)},
-        {QStringLiteral("INICIAR medicamento"), item("DETALHE NFe PROPRIO-SAIDA", "411002", 2, -1, 4)},
-        {QStringLiteral("INICIAR combustivel"), item("DETALHE NFe PROPRIO-SAIDA", "411003", 2, -1, 4)},
+        {QStringLiteral("INICIAR sem chamador"), item("", std::nullopt, 0, -1, -1)},
+        {QStringLiteral("INICIAR saida DADOS"), item("DETALHE NFe PROPRIO-SAIDA", 411001, 0, -1, -1)},
+        {QStringLiteral("INICIAR entrada ICMS 00 FCP"), item("DETALHE NFe PROPRIO-ENTRADA", 411001, 1, 0, -1)},
+        {QStringLiteral("INICIAR terceiro IPI 00"), item("DETALHE NFe TERCEIRO", 411001, 1, 1, -1)},
+        {QStringLiteral("INICIAR PIS 01"), item("DETALHE NFe TERCEIRO", 411001, 1, 2, -1)},
+        {QStringLiteral("INICIAR COFINS 01"), item("DETALHE NFe TERCEIRO", 411001, 1, 3, -1)},
+        {QStringLiteral("INICIAR ICMS 10 ST"), item("DETALHE NFe TERCEIRO", 411002, 1, 0, -1)},
+        {QStringLiteral("INICIAR PIS 03"), item("DETALHE NFe TERCEIRO", 411002, 1, 2, -1)},
+        {QStringLiteral("INICIAR ICMS 90 motivo"), item("DETALHE NFe TERCEIRO", 411004, 1, 0, -1)},
+        {QStringLiteral("INICIAR dados adicionais"), item("DETALHE NFe PROPRIO-SAIDA", 411001, 2, -1, 0)},
+        {QStringLiteral("INICIAR rastreabilidade"), item("DETALHE NFe PROPRIO-SAIDA", 411002, 2, -1, 3)},
+        {QStringLiteral("INICIAR medicamento"), item("DETALHE NFe PROPRIO-SAIDA", 411002, 2, -1, 4)},
+        {QStringLiteral("INICIAR combustivel"), item("DETALHE NFe PROPRIO-SAIDA", 411003, 2, -1, 4)},
     };
 }
 [[maybe_unused]] const bool itemAnnexWalkAdded = add({"FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", itemAnnexWalk});
 
 QList<Step> transportAnnexWalk() {
     using Transport = FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE;
-    auto open = [](const char* context, const QMap<QString, QString>& keys, int tab, int modal) {
+    auto open = [](const char* context, const viewer::RecordKey& key, int tab, int modal) {
         return [=] {
-            auto* f = static_cast<Transport*>(handedOver("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", context, keys));
+            auto* f = static_cast<Transport*>(handedOver("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", context, key));
             f->TABGERAL->setTab(tab);
             if (modal >= 0) f->TABMODAL->setTab(modal);
             return static_cast<ui::Form*>(f);
         };
     };
-    const QMap<QString, QString> out = {{"LBLPKE", "879"}, {"LBLNR_FISCAL", "411401"}, {"LBLNR_DF", "41101"}};
-    const QMap<QString, QString> in = {{"LBLPKE", "879"}, {"LBLNR_FISCAL", "411402"}, {"LBLNR_DF", "41201"}};
-    const QMap<QString, QString> rmx = {{"LBLIDtransp", "411101"}, {"LBLNR_FISCAL", "411401"}};
+    const viewer::RecordKey out = doc({.record = 411401, .number = 41101, .process = 879});
+    const viewer::RecordKey in = doc({.record = 411402, .number = 41201, .process = 879});
+    const viewer::RecordKey rmx = doc({.record = 411401, .transport = 411101});
     return {
         {QStringLiteral("INICIAR sem chamador"), open("", {}, 0, -1)},
         {QStringLiteral("INICIAR saida transportador"), open("DETALHE NFe PROPRIO-SAIDA", out, 0, -1)},
@@ -256,7 +259,8 @@ QList<Step> issuedServiceInvoiceWalk() {
     using Issued = FISCAL_SUBFRMNFSe_PROPRIO_DETALHE;
     auto open = [](const char* key, int tab, int inner) {
         return [=] {
-            auto* f = static_cast<Issued*>(handedOver("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFe-NFSe PROPRIA", {{"LBLNR_PRNFSe", key}}));
+            auto* f = static_cast<Issued*>(
+                handedOver("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFe-NFSe PROPRIA", doc({.ownServiceNote = QByteArray(key).toLongLong()})));
             f->TABGERAL->setTab(tab);
             if (tab == 0) f->TABNOTASERV->setTab(inner);
             if (tab == 5) f->TABFIN->setTab(inner);
@@ -285,7 +289,8 @@ QList<Step> receivedServiceInvoiceWalk() {
     using Received = FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE;
     auto open = [](const char* key, int tab, int inner) {
         return [=] {
-            auto* f = static_cast<Received*>(handedOver("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "DETALHE NFe-NFSe TERCEIRO", {{"LBLNR_LCDF", key}}));
+            auto* f = static_cast<Received*>(
+                handedOver("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "DETALHE NFe-NFSe TERCEIRO", doc({.receivedServiceNote = QByteArray(key).toLongLong()})));
             f->TABGERAL->setTab(tab);
             if (tab == 0) f->TABNOTASERV->setTab(inner);
             if (tab == 3) f->TABFIN_DESPESA->setTab(inner);
@@ -336,11 +341,11 @@ QList<Step> correctionLetterWalk() {
 }
 [[maybe_unused]] const bool correctionLetterWalkAdded = add({"FISCAL_FRMCCe_DETALHE", correctionLetterWalk, 4});
 
-// A document a viewer walk opens: its keys, the pages of the main strip whose inner strip is
+// A document a viewer walk opens: its key, the pages of the main strip whose inner strip is
 // looked at too, and whether an item of its products page is picked.
 struct NfeDocument {
     QString name;
-    QMap<QString, QString> keys;
+    Document key;
     QList<int> pages = {};
     bool pick = false;
 };
@@ -349,17 +354,17 @@ struct NfeDocument {
 // inner strip of its own (the pre-note, products, financial and purchase strips).
 QList<Step> nfeViewerWalk(const char* screen, const char* context, const QList<NfeDocument>& documents) {
     QList<Step> steps = {{QStringLiteral("INICIAR sem chamador"), [=] { return handedOver(screen, "", {}); }}};
-    auto on = [=](const QMap<QString, QString>& keys, int page) {
-        ui::Form* f = handedOver(screen, context, keys);
+    auto on = [=](const Document& key, int page) {
+        ui::Form* f = handedOver(screen, context, doc(key));
         if (page > 0) f->findChild<ui::TabStrip*>(QStringLiteral("TABGERAL"))->setTab(page);
         return f;
     };
     for (const NfeDocument& d : documents) {
-        steps << Step{QStringLiteral("SEL ") + d.name, [=] { return on(d.keys, 0); }};
-        for (int page : d.pages) steps << Step{QStringLiteral("SEL %1 aba %2").arg(d.name).arg(page), [=] { return on(d.keys, page); }};
+        steps << Step{QStringLiteral("SEL ") + d.name, [=] { return on(d.key, 0); }};
+        for (int page : d.pages) steps << Step{QStringLiteral("SEL %1 aba %2").arg(d.name).arg(page), [=] { return on(d.key, page); }};
         if (d.pick)
             steps << Step{QStringLiteral("SEL ") + d.name + QStringLiteral(" item escolhido"), [=] {
-                              ui::Form* f = on(d.keys, 3);
+                              ui::Form* f = on(d.key, 3);
                               f->findChild<ui::FlexGrid*>(QStringLiteral("GRIDPEDIDO"))->clickCell(1, 1);
                               return f;
                           }};
@@ -370,7 +375,7 @@ QList<Step> nfeViewerWalk(const char* screen, const char* context, const QList<N
         const NfeDocument first = documents.front();
         auto buttons = [=](bool record, const char* pke) {
             return [=] {
-                auto* f = static_cast<FormFrame*>(on(first.keys, 0));
+                auto* f = static_cast<FormFrame*>(on(first.key, 0));
                 if (!record) f->setState(QStringLiteral("INICIAR"));
                 if (pke) f->LBLPKE->setCaption(QString::fromLatin1(pke));
                 f->MOSTRAR_BOTOES();
@@ -414,7 +419,7 @@ QList<Step> cteViewerWalk() {
     }
     steps << Step{QStringLiteral("SEL 46802 venda produtos"), found("46802", 2, -1)};
     steps << Step{QStringLiteral("SEL 46803 entrada prenota"), [=] {
-                      auto* f = static_cast<Cte*>(handedOver(screen, "DETALHE NFe-NFe PROPRIA", {{"LBLNR_DF", "46803"}}));
+                      auto* f = static_cast<Cte*>(handedOver(screen, "DETALHE NFe-NFe PROPRIA", doc({.number = 46803})));
                       f->TABNOTA->setTab(1);
                       return static_cast<ui::Form*>(f);
                   }};
@@ -424,9 +429,9 @@ QList<Step> cteViewerWalk() {
 
 QList<Step> partyWalk() {
     using Party = FISCAL_SUBFRMDETALHE_RAZAO;
-    auto open = [](const char* context, const QMap<QString, QString>& keys, int tab, int inner) {
+    auto open = [](const char* context, const viewer::RecordKey& key, int tab, int inner) {
         return [=] {
-            auto* f = static_cast<Party*>(handedOver("FISCAL_SUBFRMDETALHE_RAZAO", context, keys));
+            auto* f = static_cast<Party*>(handedOver("FISCAL_SUBFRMDETALHE_RAZAO", context, key));
             f->TABGERAL->setTab(tab);
             if (tab == 1 && inner >= 0) f->TABCADENDERECO->setTab(inner);
             if (tab == 2 && inner >= 0) {
@@ -437,9 +442,9 @@ QList<Step> partyWalk() {
             return static_cast<ui::Form*>(f);
         };
     };
-    const QMap<QString, QString> customer = {{"LBLCRS", "411201"}, {"LBLIDtRS", "1"}, {"LBLNR_FISCAL", "410101"}, {"LBLNR_DF", "041101"}};
-    const QMap<QString, QString> supplier = {{"LBLCRS", "411203"}, {"LBLIDtRS", "4"}, {"LBLNR_FISCAL", "410201"}, {"LBLNR_DF", "041201"}};
-    const QMap<QString, QString> keys = {{"LBLNR_FISCAL", "410101"}, {"LBLNR_DF", "041101"}};
+    const viewer::RecordKey customer = doc({.record = 410101, .number = 41101, .party = 411201, .partyType = 1});
+    const viewer::RecordKey supplier = doc({.record = 410201, .number = 41201, .party = 411203, .partyType = 4});
+    const viewer::RecordKey keys = doc({.record = 410101, .number = 41101});
     return {
         {QStringLiteral("INICIAR sem chamador"), open("", {}, 0, -1)},
         {QStringLiteral("INICIAR cliente pessoa fisica"), open("DESTINATARIO-NFe PROPRIO-SAIDA", customer, 0, -1)},
@@ -459,39 +464,39 @@ QList<Step> partyWalk() {
 
 // The own outgoing NF-e viewer on each kind of document it shows.
 QList<Step> ownOutgoingWalk() {
-    auto out = [](const char* nr) { return QMap<QString, QString>{{"LBLtpNF", "1"}, {"LBLNR_FISCAL", QString::fromLatin1(nr)}}; };
+    auto out = [](qint64 nr) { return Document{.record = nr, .direction = fiscalkeys::Direction::Exit}; };
     return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA",
-                         {{QStringLiteral("41101 retorno"), out("410101"), {1, 3}, true},
-                          {QStringLiteral("41102 venda"), out("410102"), {3}},
-                          {QStringLiteral("28001 expedicao"), out("280001"), {1, 5}},
-                          {QStringLiteral("29007 industrializacao"), out("290007"), {1}},
-                          {QStringLiteral("44101 sem frete 571"), out("440101")},
-                          {QStringLiteral("44102 controle 572"), out("440102"), {1, 3, 5}},
-                          {QStringLiteral("44103 cancelada 699"), out("440103")},
-                          {QStringLiteral("44104 cancelada 6999"), out("440104")},
-                          {QStringLiteral("44105 parcelada 700"), out("440105"), {5}},
-                          {QStringLiteral("44511 fichas impressas"), out("445101"), {3, 5}}});
+                         {{QStringLiteral("41101 retorno"), out(410101), {1, 3}, true},
+                          {QStringLiteral("41102 venda"), out(410102), {3}},
+                          {QStringLiteral("28001 expedicao"), out(280001), {1, 5}},
+                          {QStringLiteral("29007 industrializacao"), out(290007), {1}},
+                          {QStringLiteral("44101 sem frete 571"), out(440101)},
+                          {QStringLiteral("44102 controle 572"), out(440102), {1, 3, 5}},
+                          {QStringLiteral("44103 cancelada 699"), out(440103)},
+                          {QStringLiteral("44104 cancelada 6999"), out(440104)},
+                          {QStringLiteral("44105 parcelada 700"), out(440105), {5}},
+                          {QStringLiteral("44511 fichas impressas"), out(445101), {3, 5}}});
 }
 [[maybe_unused]] const bool ownOutgoingWalkAdded = add({"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", ownOutgoingWalk, 4});
 
 QList<Step> receivedCteWalk() {
-    auto nr = [](const char* df) { return QMap<QString, QString>{{"LBLNR_DF", QString::fromLatin1(df)}}; };
+    auto nr = [](qint64 df) { return Document{.number = df}; };
     return nfeViewerWalk("FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO",
-                         {{QStringLiteral("68701 retorno"), nr("68701"), {1, 2, 3, 4, 5, 8}},
-                          {QStringLiteral("68702 venda"), nr("68702"), {3}},
-                          {QStringLiteral("nao localizada"), nr("999999")}});
+                         {{QStringLiteral("68701 retorno"), nr(68701), {1, 2, 3, 4, 5, 8}},
+                          {QStringLiteral("68702 venda"), nr(68702), {3}},
+                          {QStringLiteral("nao localizada"), nr(999999)}});
 }
 [[maybe_unused]] const bool receivedCteWalkAdded = add({"FISCAL_SUBFRMCTe_TERCERO_DETALHE", receivedCteWalk});
 
 QList<Step> receivedNfeWalk() {
-    auto third = [](const char* nr) { return QMap<QString, QString>{{"LBLNR_FISCAL", QString::fromLatin1(nr)}, {"LBLIDmDF", "55"}}; };
+    auto third = [](qint64 nr) { return Document{.record = nr, .model = 55}; };
     QList<Step> steps = nfeViewerWalk("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO",
-                                      {{QStringLiteral("41502 recebida"), third("410304"), {1, 3}, true},
-                                       {QStringLiteral("41501 filial"), third("410302")},
-                                       {QStringLiteral("44301 554"), third("440301"), {1}},
-                                       {QStringLiteral("44302 servico"), third("440302"), {3}},
-                                       {QStringLiteral("44303 importada"), third("440303"), {1, 5}},
-                                       {QStringLiteral("44531 fichas impressas"), third("445301")}});
+                                      {{QStringLiteral("41502 recebida"), third(410304), {1, 3}, true},
+                                       {QStringLiteral("41501 filial"), third(410302)},
+                                       {QStringLiteral("44301 554"), third(440301), {1}},
+                                       {QStringLiteral("44302 servico"), third(440302), {3}},
+                                       {QStringLiteral("44303 importada"), third(440303), {1, 5}},
+                                       {QStringLiteral("44531 fichas impressas"), third(445301)}});
     // A supplier the register does not hold: the company still stands as the recipient.
     steps << Step{QStringLiteral("SEL fornecedor fora do cadastro"), [third] {
                       {
@@ -501,34 +506,32 @@ QList<Step> receivedNfeWalk() {
                           db::Execute(QStringLiteral("INSERT IGNORE INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, IDdDFe, NR_DF, DT_DF, SIT_REG)"
                                                      " VALUES (476101, 476101, 47651, CURDATE(), 'E')"));
                       }
-                      return handedOver("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", third("476101"));
+                      return handedOver("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", doc(third(476101)));
                   }};
     return steps;
 }
 [[maybe_unused]] const bool receivedNfeWalkAdded = add({"FISCAL_SUBFRMNFe_TERCEIRO", receivedNfeWalk, 2});
 
 QList<Step> ownIncomingWalk() {
-    auto in = [](const char* df, const char* nr) {
-        return QMap<QString, QString>{{"LBLNR_DF", QString::fromLatin1(df)}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", QString::fromLatin1(nr)}};
-    };
+    auto in = [](qint64 df, qint64 nr) { return Document{.record = nr, .number = df, .direction = fiscalkeys::Direction::Entry}; };
     return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
-                         {{QStringLiteral("41201 entrada"), in("41201", "410201"), {1, 3, 5, 6}, true},
-                          {QStringLiteral("44201 revenda 572"), in("44201", "440201"), {1, 3, 5, 6}},
-                          {QStringLiteral("44202 coleta 571"), in("44202", "440202")},
-                          {QStringLiteral("44521 fichas impressas"), in("44521", "445201")}});
+                         {{QStringLiteral("41201 entrada"), in(41201, 410201), {1, 3, 5, 6}, true},
+                          {QStringLiteral("44201 revenda 572"), in(44201, 440201), {1, 3, 5, 6}},
+                          {QStringLiteral("44202 coleta 571"), in(44202, 440202)},
+                          {QStringLiteral("44521 fichas impressas"), in(44521, 445201)}});
 }
 [[maybe_unused]] const bool ownIncomingWalkAdded = add({"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", ownIncomingWalk, 3});
 
 QList<Step> ownNfceWalk() {
     return nfeViewerWalk("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "DETALHE NFe-NFCe PROPRIA",
-                         {{QStringLiteral("46101 servico"), {{"LBLNR_DF", "46101"}}, {1, 3, 5}, true},
-                          {QStringLiteral("46102 venda"), {{"LBLNR_DF", "46102"}}, {3}}});
+                         {{QStringLiteral("46101 servico"), {.number = 46101}, {1, 3, 5}, true},
+                          {QStringLiteral("46102 venda"), {.number = 46102}, {3}}});
 }
 [[maybe_unused]] const bool ownNfceWalkAdded = add({"FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", ownNfceWalk});
 
 QList<Step> receivedNfceWalk() {
     return nfeViewerWalk("FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "DETALHE NFe-NFCe TERCEIRO",
-                         {{QStringLiteral("46201 recebida"), {{"LBLNR_FISCAL", "460201"}}, {1, 3, 5}, true}});
+                         {{QStringLiteral("46201 recebida"), {.record = 460201}, {1, 3, 5}, true}});
 }
 [[maybe_unused]] const bool receivedNfceWalkAdded = add({"FISCAL_SUBFRMNFCe_TERCERO_DETALHE", receivedNfceWalk});
 
