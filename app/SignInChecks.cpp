@@ -29,6 +29,13 @@ QString schemaAheadMessage(const QString& database, const QString& unknown) {
         .arg(database, unknown);
 }
 
+QString schemaAlteredMessage(const QString& database, const QString& step) {
+    return QStringLiteral("O BANCO DE DADOS %1 REGISTRA O PASSO %2 APLICADO DE UM ARQUIVO DIFERENTE DO DESTE PROGRAMA: A ESTRUTURA "
+                          "PODE NÃO SER A QUE ESTE PROGRAMA ESPERA. O ACESSO NÃO FOI LIBERADO. INFORME AO SUPERVISOR DO SISTEMA: "
+                          "O COMANDO tesron-setup TAMBÉM RECUSA ESTE BANCO ATÉ QUE O PASSO SEJA CONFERIDO.")
+        .arg(database, step);
+}
+
 bool VERIFICAR_ESQUEMA() {
     for (const QString& purpose : db::setupPurposes()) {
         db::ABRIR_CONEXAO(purpose);
@@ -37,7 +44,13 @@ bool VERIFICAR_ESQUEMA() {
         const auto applied = db::appliedSteps(db::CONEXAO_BANCO(), database);
         db::countStatement();
         db::FECHAR_CONEXAO();
-        const db::VersionGap gap = db::compareSteps(db::builtStepNames(purpose), applied.value_or(QVector<db::AppliedStep>()));
+        const db::VersionGap gap = db::compareSteps(db::builtStepNames(purpose), applied.value_or(QVector<db::AppliedStep>()),
+                                                    db::builtStepChecksums(purpose));
+        // A step applied from another file may have made another structure: refused, as the set-up refuses it.
+        if (!gap.altered.isEmpty()) {
+            ui::MsgBox(schemaAlteredMessage(database, gap.altered), ui::vbCritical, QStringLiteral("ATENÇÃO"));
+            return false;
+        }
         if (gap.behind()) {
             ui::MsgBox(schemaBehindMessage(database, gap.firstMissing, gap.missing), ui::vbCritical, QStringLiteral("ATENÇÃO"));
             return false;

@@ -14,13 +14,16 @@ extern const QString kConnectionFailed;
 extern const QString kAccessDenied;
 
 // What the sign-in tells of a database whose schema is behind the steps this program was
-// built with (refused) or ahead of them (told, and the sign-in goes on).
+// built with (refused), ahead of them (told, and the sign-in goes on), or that records one of
+// them applied from a file other than the program's (refused).
 QString schemaBehindMessage(const QString& database, const QString& firstMissing, int missing);
 QString schemaAheadMessage(const QString& database, const QString& unknown);
+QString schemaAlteredMessage(const QString& database, const QString& step);
 
 // Each database the program uses is at the schema version it was built for: one statement
-// per database. A database behind it is refused with its message (false); one ahead of it is
-// told and passes; a connection that does not open is left to the step that uses it.
+// per database. A database behind it, or recording a step from another file, is refused with
+// its message (false); one ahead of it is told and passes; a connection that does not open is
+// left to the step that uses it.
 bool VERIFICAR_ESQUEMA();
 
 // Why VALIDAR_ACESSO said no.

@@ -1,4 +1,5 @@
 #include "db/Migrations.h"
+#include "db/ColumnFit.h"
 #include "db/Schema.h"
 #include "db/SqlError.h"
 
@@ -14,9 +15,13 @@
 namespace db {
 
 const QString kStepTable = QStringLiteral("tesron_migracao");
+// MariaDB's default, strict for every engine.
+const QString kStepSqlMode = QStringLiteral("STRICT_TRANS_TABLES,STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION");
+
+QString stepSessionStatement() { return QStringLiteral("SET SESSION sql_mode = '%1'").arg(kStepSqlMode); }
 
 namespace detail {
-QStringList builtStepFiles();   // "main/0001-baseline", ... (generated at build time)
+QStringList builtStepFiles();   // "main/0001-baseline <sha256>", ... (generated at build time)
 }
 
 namespace {
@@ -95,11 +100,16 @@ const StepLists& sourceSteps() {
     return steps;
 }
 
-QStringList builtStepNames(const QString& purpose) {
+QHash<QString, QString> builtStepChecksums(const QString& purpose) {
     const QString prefix = folderOfPurpose(purpose) + QLatin1Char('/');
-    QStringList names;
+    QHash<QString, QString> out;
     for (const QString& f : detail::builtStepFiles())
-        if (f.startsWith(prefix)) names << f.mid(prefix.size());
+        if (f.startsWith(prefix)) out.insert(f.section(QLatin1Char(' '), 0, 0).mid(prefix.size()), f.section(QLatin1Char(' '), 1));
+    return out;
+}
+
+QStringList builtStepNames(const QString& purpose) {
+    QStringList names = builtStepChecksums(purpose).keys();
     names.sort();
     return names;
 }
@@ -116,7 +126,7 @@ std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& 
     return out;
 }
 
-VersionGap compareSteps(const QStringList& known, const QVector<AppliedStep>& applied) {
+VersionGap compareSteps(const QStringList& known, const QVector<AppliedStep>& applied, const QHash<QString, QString>& checksums) {
     VersionGap g;
     QSet<QString> recorded;
     for (const AppliedStep& a : applied) recorded.insert(a.name);
@@ -128,6 +138,13 @@ VersionGap compareSteps(const QStringList& known, const QVector<AppliedStep>& ap
     for (const AppliedStep& a : applied)
         if (!knownSet.contains(a.name)) {
             g.unknown = a.name;
+            break;
+        }
+    for (const AppliedStep& a : applied)
+        if (checksums.contains(a.name) && checksums.value(a.name) != a.checksum) {
+            g.altered = a.name;
+            g.recordedChecksum = a.checksum;
+            g.knownChecksum = checksums.value(a.name);
             break;
         }
     return g;
@@ -163,6 +180,23 @@ QString keyName(const QString& line) {
 QString columnName(const QString& line) {
     const int end = line.indexOf(QLatin1Char('`'), 1);
     return line.startsWith(QLatin1Char('`')) && end > 0 ? line.mid(1, end - 1) : QString();
+}
+
+// A column definition after its name.
+QString afterName(const QString& line) {
+    const int end = line.indexOf(QLatin1Char('`'), 1);
+    return line.startsWith(QLatin1Char('`')) && end > 0 ? line.mid(end + 1).trimmed() : line;
+}
+
+// The baseline's definition of a column, with the live column's type where that holds more of
+// the same kind: a site's rows rely on what an earlier version let them hold.
+QString keptWider(const QString& liveLine, const QString& refLine) {
+    const ColumnType live = parseColumnType(afterName(liveLine));
+    const ColumnType ref = parseColumnType(afterName(refLine));
+    if (!live.valid() || !ref.valid() || !wider(live, ref)) return refLine;
+    QString out = refLine;
+    const int at = out.indexOf(ref.text, 0, Qt::CaseInsensitive);
+    return at < 0 ? refLine : out.replace(at, ref.text.size(), live.text);
 }
 
 // A CREATE TABLE statement as the server writes it back: one element a line.
@@ -310,6 +344,7 @@ QString BringForward::summary() const {
                      .arg(columnTables == 1 ? QStringLiteral("table") : QStringLiteral("tables"));
     add(renamed, "%1 column renamed", "%1 columns renamed");
     add(columnsChanged, "%1 column type changed", "%1 column types changed");
+    add(keptWider, "%1 wider column kept", "%1 wider columns kept");
     add(keys, "%1 index added or widened", "%1 indexes added or widened");
     add(triggersMade, "%1 trigger made", "%1 triggers made");
     add(obsoleteTriggers, "%1 obsolete trigger dropped", "%1 obsolete triggers dropped");
@@ -376,6 +411,7 @@ void prepare(Structure& cur, const QString& st, BringForward& out) {
         const QString line = m.captured(3);
         const QString to = columnName(line);
         if (c < 0 || indexOfName(t.columnNames, to) >= 0) return;
+        if (afterName(t.columns[c]) != afterName(line)) out.changes.push_back({t.name, t.columnNames[c], afterName(t.columns[c]), afterName(line)});
         t.columns[c] = line;
         t.columnNames[c] = to;
         for (QString& k : t.keys) k = renamedInKey(k, m.captured(2), to);
@@ -391,6 +427,7 @@ void prepare(Structure& cur, const QString& st, BringForward& out) {
 }
 
 bool counts(const QString& column) { return column.contains(QLatin1String(" AUTO_INCREMENT")); }
+
 
 int countingColumn(const TableShape& t) {
     for (int i = 0; i < t.columns.size(); ++i)
@@ -411,6 +448,8 @@ void compareTable(const TableShape& liveShape, const TableShape& ref, BringForwa
         if (refCounter >= 0 && indexOfName(live.columnNames, ref.columnNames[refCounter]) < 0) {
             const QString to = ref.columnNames[refCounter];
             out.statements << QStringLiteral("ALTER TABLE %1 CHANGE COLUMN %2 %3").arg(quoted(ref.name), quoted(from), ref.columns[refCounter]);
+            if (afterName(live.columns[liveCounter]) != afterName(ref.columns[refCounter]))
+                out.changes.push_back({ref.name, from, afterName(live.columns[liveCounter]), afterName(ref.columns[refCounter])});
             live.columns[liveCounter] = ref.columns[refCounter];
             live.columnNames[liveCounter] = to;
             for (QString& k : live.keys) k = renamedInKey(k, from, to);
@@ -445,9 +484,16 @@ void compareTable(const TableShape& liveShape, const TableShape& ref, BringForwa
         if (l < 0) {
             clauses << QStringLiteral("ADD COLUMN ") + line + place;
             ++added;
-        } else if (live.columns[l] != line || recollate || reorder) {
-            clauses << QStringLiteral("MODIFY COLUMN ") + line + (reorder ? place : QString());
-            if (live.columns[l] != line) ++out.columnsChanged;
+        } else {
+            const QString kept = keptWider(live.columns[l], line);
+            if (kept != line) ++out.keptWider;
+            if (live.columns[l] != kept || recollate || reorder) {
+                clauses << QStringLiteral("MODIFY COLUMN ") + kept + (reorder ? place : QString());
+                if (live.columns[l] != kept) {
+                    ++out.columnsChanged;
+                    out.changes.push_back({ref.name, ref.columnNames[i], afterName(live.columns[l]), afterName(kept)});
+                }
+            }
         }
         prev = ref.columnNames[i];
     }
@@ -610,16 +656,15 @@ void refuseUnknown(QSqlDatabase c, const QHash<QString, QString>& databaseOf, co
             known << s.name;
             checksum.insert(s.name, s.checksum);
         }
-        const VersionGap g = compareSteps(known, *applied);
+        const VersionGap g = compareSteps(known, *applied, checksum);
         if (g.ahead())
             throw SqlError(QStringLiteral("%1 records step %2, which this version does not know: a newer version already brought it "
                                           "forward. Nothing was changed; run the newer version's tesron-setup.")
                                .arg(database, g.unknown));
-        for (const AppliedStep& a : *applied)
-            if (checksum.value(a.name) != a.checksum)
-                throw SqlError(QStringLiteral("%1 records step %2 from a file other than this version's (checksum %3, the file's %4): "
-                                              "a released step was edited. Nothing was changed.")
-                                   .arg(database, a.name, a.checksum, checksum.value(a.name)));
+        if (!g.altered.isEmpty())
+            throw SqlError(QStringLiteral("%1 records step %2 from a file other than this version's (checksum %3, the file's %4): "
+                                          "a released step was edited. Nothing was changed.")
+                               .arg(database, g.altered, g.recordedChecksum, g.knownChecksum));
     }
 }
 
@@ -629,6 +674,130 @@ QString recordStatement(const QString& database, const Step& s) {
         .arg(s.number)
         .arg(s.name, s.checksum);
 }
+
+// Splits an ALTER TABLE's clauses at the commas outside parentheses and quotes.
+QStringList clausesOf(const QString& text) {
+    QStringList out;
+    QString piece;
+    int depth = 0;
+    bool inQuote = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\'')) inQuote = !inQuote;
+        if (!inQuote && c == QLatin1Char('(')) ++depth;
+        if (!inQuote && c == QLatin1Char(')')) --depth;
+        if (!inQuote && depth == 0 && c == QLatin1Char(',')) {
+            out << piece.trimmed();
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    out << piece.trimmed();
+    return out;
+}
+
+// A column a pending step defines otherwise, and the rows a step before it sets on purpose
+// (an UPDATE of that one column): those are mended, not cut.
+struct PendingChange {
+    ColumnChange change;
+    QStringList mended;   // conditions
+};
+
+// The columns holding a site's values that the pending steps define otherwise: the baseline's
+// from what it brings forward, a later step's from its ALTER TABLE clauses, each against the
+// definition the steps before it leave.
+QVector<PendingChange> pendingChanges(const Structure& live, const QVector<Step>& pending) {
+    static const QRegularExpression update(QStringLiteral(R"(^\s*UPDATE\s+)") + kName + QStringLiteral(R"(\s+SET\s+)") + kName +
+                                               QStringLiteral(R"(\s*=\s*([^,]+?)\s+WHERE\s+(.+)$)"),
+                                           kCi | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression alter(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+)") + kName + QStringLiteral(R"(\s+(.*)$)"),
+                                          kCi | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression modify(QStringLiteral(R"(^MODIFY\s+(?:COLUMN\s+)?(?:IF\s+EXISTS\s+)?)") + kName + QStringLiteral(R"(\s+(.*)$)"),
+                                           kCi | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression change(QStringLiteral(R"(^CHANGE\s+(?:COLUMN\s+)?(?:IF\s+EXISTS\s+)?)") + kName + QStringLiteral(R"(\s+)") +
+                                               kName + QStringLiteral(R"(\s+(.*)$)"),
+                                           kCi | QRegularExpression::DotMatchesEverythingOption);
+    struct Column {
+        QString table, liveName, definition;
+    };
+    QHash<QString, Column> current;   // "table.column" in lower case, as the steps so far leave it
+    auto keyOf = [](const QString& table, const QString& column) { return (table + QLatin1Char('.') + column).toLower(); };
+    for (const TableShape& t : live.tables)
+        for (int i = 0; i < t.columns.size(); ++i) current.insert(keyOf(t.name, t.columnNames[i]), {t.name, t.columnNames[i], afterName(t.columns[i])});
+    QHash<QString, QStringList> mended;   // "table.column" of the live database -> conditions
+    auto mends = [&](const QString& st) {
+        if (const auto m = update.match(st); m.hasMatch()) {
+            const auto it = current.find(keyOf(m.captured(1), m.captured(2)));
+            if (it != current.end()) mended[keyOf(it->table, it->liveName)] << m.captured(4).trimmed();
+        }
+    };
+    QVector<PendingChange> out;
+    auto note = [&](const QString& table, const QString& from, const QString& to, const QString& definition) {
+        const auto it = current.find(keyOf(table, from));
+        if (it == current.end()) return;   // made by a pending step: no site's value in it yet
+        Column c = *it;
+        out.push_back({{c.table, c.liveName, c.definition, definition}, mended.value(keyOf(c.table, c.liveName))});
+        current.erase(it);
+        c.definition = definition;
+        current.insert(keyOf(table, to), c);
+    };
+    for (const Step& s : pending) {
+        if (s.number == 1) {
+            for (const QString& st : baselineOf(s).preparation) mends(st);
+            for (const ColumnChange& c : bringForward(live, s).changes) note(c.table, c.column, c.column, c.to);
+            continue;
+        }
+        for (const QString& st : s.statements) {
+            mends(st);
+            const auto a = alter.match(st);
+            if (!a.hasMatch()) continue;
+            for (const QString& clause : clausesOf(a.captured(2))) {
+                if (const auto m = modify.match(clause); m.hasMatch()) note(a.captured(1), m.captured(1), m.captured(1), m.captured(2).trimmed());
+                else if (const auto m = change.match(clause); m.hasMatch()) note(a.captured(1), m.captured(1), m.captured(2), m.captured(3).trimmed());
+            }
+        }
+    }
+    return out;
+}
+
+// Before anything changes: a column the pending steps would narrow or retype while it holds
+// values the new definition cannot hold stops the run, naming what holds them.
+void refuseCuts(QSqlDatabase c, const QString& database, const QVector<Step>& pending) {
+    if (pending.isEmpty()) return;
+    const Structure live = readStructure(c, database);
+    if (live.tables.isEmpty()) return;
+    QSqlQuery q(c);
+    for (const PendingChange& pc : pendingChanges(live, pending)) {
+        const ColumnChange& ch = pc.change;
+        const ColumnType to = parseColumnType(ch.to), from = parseColumnType(ch.from);
+        const QString column = quoted(ch.column);
+        QString misfit = misfitCondition(column, to, from);
+        if (misfit.isEmpty()) continue;
+        for (const QString& m : pc.mended) misfit = QStringLiteral("(%1) AND NOT (%2)").arg(misfit, m);
+        const QString sql = QStringLiteral("SELECT COUNT(*), MAX(CHAR_LENGTH(%1)) FROM %2.%3 WHERE %4").arg(column, quoted(database), quoted(ch.table), misfit);
+        exec(q, sql);
+        q.next();
+        const qint64 rows = q.value(0).toLongLong();
+        if (rows == 0) continue;
+        throw SqlError(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 %7 a value that does not fit (the longest "
+                                      "is %8 characters long). Nothing was changed: keep the column as wide as its values, or "
+                                      "mend those rows first.")
+                           .arg(database, ch.table, ch.column, to.text + (to.notNull ? QStringLiteral(" not null") : QString()), from.text)
+                           .arg(rows)
+                           .arg(rows == 1 ? QStringLiteral("row holds") : QStringLiteral("rows hold"))
+                           .arg(q.value(1).toLongLong()));
+    }
+}
+
+// The step session on a connection for as long as it lives, then the session's own mode again.
+struct StepSession {
+    explicit StepSession(QSqlDatabase c) : q(c) {
+        exec(q, QStringLiteral("SET @tesron_sql_mode = @@SESSION.sql_mode"));
+        exec(q, stepSessionStatement());
+    }
+    ~StepSession() { q.exec(QStringLiteral("SET SESSION sql_mode = @tesron_sql_mode")); }
+    QSqlQuery q;
+};
 
 // The steps of the list that a database does not record, in order.
 QVector<Step> pendingOf(const QVector<Step>& steps, const std::optional<QVector<AppliedStep>>& applied) {
@@ -645,6 +814,10 @@ QVector<Step> pendingOf(const QVector<Step>& steps, const std::optional<QVector<
 
 MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databaseOf, const StepLists& steps, const MigrateOptions& options) {
     refuseUnknown(admin, databaseOf, steps);
+    for (const QString& p : setupPurposes())
+        if (databaseOf.contains(p))
+            refuseCuts(admin, databaseOf.value(p), pendingOf(steps.value(p), appliedSteps(admin, databaseOf.value(p))));
+    const StepSession session(admin);
     MigrateReport report;
     QSqlQuery q(admin);
     for (const QString& p : setupPurposes()) {
@@ -714,7 +887,10 @@ QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step
     }
     const QVector<Step> pending = pendingOf(steps, applied);
     if (pending.isEmpty()) return QStringLiteral("-- %1: up to date (%2).\n").arg(database, known.value(known.size() - 1));
+    refuseCuts(c, database, pending);
     QString out = QStringLiteral("-- %1%2\n").arg(database, applied ? QString() : QStringLiteral(", made before the schema had versions"));
+    // A value a statement would cut stops the script, on a server of any default.
+    out += stepSessionStatement() + QStringLiteral(";\n");
     out += QStringLiteral("USE %1;\n").arg(quoted(database));
     out += stepTableDdl(database) + QStringLiteral(";\n");
     for (const Step& s : pending) {

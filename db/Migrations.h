@@ -17,6 +17,10 @@
 namespace db {
 
 extern const QString kStepTable;   // the step table of each database
+// The session every step runs in, whatever the server's default: a value a statement would cut
+// or change is an error, not a warning.
+extern const QString kStepSqlMode;
+QString stepSessionStatement();    // "SET SESSION sql_mode = ..."
 
 // The folder of db/schema and db/migrations that holds a purpose's database ("main", ...).
 QString folderOfPurpose(const QString& purpose);
@@ -34,8 +38,9 @@ using StepLists = QHash<QString, QVector<Step>>;   // purpose -> its steps in or
 StepLists readSteps(const QString& root);
 // The source tree's steps, read once.
 const StepLists& sourceSteps();
-// The names of the steps this program was built with, in order.
+// The names of the steps this program was built with, in order, and each one's checksum.
 QStringList builtStepNames(const QString& purpose);
+QHash<QString, QString> builtStepChecksums(const QString& purpose);
 
 struct AppliedStep {
     int number = 0;
@@ -49,10 +54,13 @@ struct VersionGap {
     QString firstMissing;   // the first known step the database lacks
     int missing = 0;        // how many it lacks
     QString unknown;        // the first step it records that the program does not know
+    QString altered;        // the first step it records from a file other than the program's
+    QString recordedChecksum, knownChecksum;   // of that step
     bool behind() const { return missing > 0; }
     bool ahead() const { return !unknown.isEmpty(); }
 };
-VersionGap compareSteps(const QStringList& known, const QVector<AppliedStep>& applied);
+// `checksums` (name -> the program's file's checksum), when given, tells the altered step.
+VersionGap compareSteps(const QStringList& known, const QVector<AppliedStep>& applied, const QHash<QString, QString>& checksums = {});
 
 // ---- structure, as the server writes it back ----
 
@@ -83,12 +91,19 @@ Structure readStructure(QSqlDatabase c, const QString& database);
 Structure parseStructure(const QStringList& statements);
 QStringList structureStatements(const Structure& s);
 
-// The statements that bring a database from one structure to the baseline's.
+// A column the steps define otherwise: its definitions after the name, before and after.
+struct ColumnChange {
+    QString table, column, from, to;
+};
+
+// The statements that bring a database from one structure to the baseline's. A column the
+// database holds wider than the baseline (an earlier version's) stays as wide.
 struct BringForward {
     QStringList statements;
+    QVector<ColumnChange> changes;
     QStringList tablesMade;
     int columnsAdded = 0, columnTables = 0, columnsChanged = 0, keys = 0, triggersMade = 0;
-    int obsoleteTriggers = 0, obsoleteTables = 0, obsoleteKeys = 0, renamed = 0, dataFixes = 0;
+    int obsoleteTriggers = 0, obsoleteTables = 0, obsoleteKeys = 0, renamed = 0, dataFixes = 0, keptWider = 0;
     bool structural() const;   // anything but the making of tables into an empty database
     QString summary() const;   // "157 tables made, 1506 columns added in 78 tables, ..."
 };
@@ -118,9 +133,12 @@ struct MigrateReport {
     QString line(const QHash<QString, QString>& databaseOf) const;
 };
 
-// Applies each database's pending steps in order, each in a transaction of its own where the
-// server allows it (a step of row statements only), recording each as it completes. Before any
-// change, a database that records a step the lists do not hold refuses the whole run. A failing
+// Applies each database's pending steps in order, in the step session, each in a transaction of
+// its own where the server allows it (a step of row statements only), recording each as it
+// completes. Before any change, the whole run is refused when a database records a step the
+// lists do not hold or one from another file, or when a step would narrow or retype a column
+// holding values the new definition cannot hold (naming the table, the column, the rows and
+// the longest value's length). A failing
 // step is a run-time error naming the database, the step and the statement; the database stays
 // at its last completed step, and the next run takes the step up again from the start.
 MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databaseOf, const StepLists& steps,
@@ -128,7 +146,8 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
 
 // A database's pending steps as a script for the server's administrator, read over a connection
 // that may only read (what the baseline brings forward is worked out from the structure it sees),
-// to be run by the administrator in the server's client. One comment line when none is pending.
+// to be run by the administrator in the server's client: it starts with the step session. One
+// comment line when none is pending. Refused as migrate refuses a step that would cut a value.
 QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step>& steps);
 
 // Writes the step table with the steps as applied (a database made from the same steps).

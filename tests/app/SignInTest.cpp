@@ -258,6 +258,25 @@ TEST_F(SignInTest, ADatabaseANewerProgramBroughtForwardIsToldAndTheSignInGoesOn)
     EXPECT_EQ(login::context().userCode, 1);
 }
 
+// A step recorded with another file's checksum may have made another structure: refused as the set-up refuses it.
+TEST_F(SignInTest, ADatabaseRecordingAStepFromAnotherFileIsRefusedNamingTheStep) {
+    sql(V, QStringLiteral("UPDATE tesron_migracao SET CHECKSUM = 'abc' WHERE PASSO = 2"));
+    signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, signin::schemaAlteredMessage(dbName(V), QStringLiteral("0002-product-name-pieces")));
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("0002-product-name-pieces"))) << ui->last().text.toStdString();
+    EXPECT_EQ(ui->last().icon(), int(ui::vbCritical));
+    EXPECT_FALSE(login::context().signedIn());
+    EXPECT_FALSE(mainShown());
+    EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG")), 0);
+    // The program's own checksum back, the same sign-in goes on.
+    db::recordSteps(TestDatabase::admin(), dbName(V), db::sourceSteps().value(V));
+    ui->clear();
+    signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
+    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_TRUE(mainShown());
+}
+
 TEST_F(SignInTest, CancelEndsTheProgram) {
     EXPECT_THROW(dialog().BTCANCELAR_Click(), ui::ProgramEnded);
     EXPECT_TRUE(ui->ended);

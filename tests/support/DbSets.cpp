@@ -79,6 +79,9 @@ struct Statement {
 struct Scripts {
     db::SqlScript schema, demo;
     QHash<QString, QVector<Statement>> schemaOf, demoOf;   // by purpose, in file order
+    // The row statements of the steps after the baseline (the reference rows every set holds,
+    // and backfills), by purpose in step order.
+    QHash<QString, QVector<Statement>> stepRowsOf;
 };
 
 QString targetTable(const QString& st, const QVector<QRegularExpression>& forms) {
@@ -135,10 +138,20 @@ const Scripts& scripts() {
             QRegularExpression(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+)") + name, opt),
             QRegularExpression(QStringLiteral(R"(^\s*CREATE\s+(?:OR\s+REPLACE\s+)?VIEW\s+)") + name, opt),
         });
-        r.demoOf = byTable(r.demo, {
+        const QVector<QRegularExpression> rowForms{
             QRegularExpression(QStringLiteral(R"(^\s*(?:INSERT|REPLACE)\s+(?:IGNORE\s+)?INTO\s+)") + name, opt),
             QRegularExpression(QStringLiteral(R"(^\s*UPDATE\s+)") + name, opt),
-        });
+            QRegularExpression(QStringLiteral(R"(^\s*DELETE\s+FROM\s+)") + name, opt),
+        };
+        r.demoOf = byTable(r.demo, rowForms);
+        db::SqlScript stepRows;
+        static const QRegularExpression row(QStringLiteral(R"(^\s*(INSERT|UPDATE|DELETE|REPLACE)\b)"), opt);
+        for (auto it = db::sourceSteps().begin(); it != db::sourceSteps().end(); ++it)
+            for (const db::Step& step : it.value())
+                if (step.number > 1 && std::all_of(step.statements.begin(), step.statements.end(),
+                                                   [](const QString& st) { return row.match(st).hasMatch(); }))
+                    stepRows.statements[it.key()] << step.statements;
+        r.stepRowsOf = byTable(stepRows, rowForms);
         return r;
     }();
     return s;
@@ -531,8 +544,23 @@ QSet<QString> repairStructure(const QHash<QString, QString>& dbs) {
     return remade;
 }
 
-// Empties the tables (their counters back at the schema's start) and, for a demo set,
-// puts their demo rows back in the demo files' order.
+// Runs the statements of the given tables, database by database.
+void replay(QSqlQuery& q, const QHash<QString, QString>& dbs, const QHash<QString, QVector<Statement>>& of, const QSet<QString>& tables) {
+    for (auto it = of.begin(); it != of.end(); ++it) {
+        bool used = false;
+        for (const Statement& st : it.value()) {
+            if (!tables.contains(it.key() + QLatin1Char('.') + st.table)) continue;
+            if (!used) {
+                exec(q, QStringLiteral("USE `%1`").arg(dbs.value(it.key())));
+                used = true;
+            }
+            exec(q, st.text);
+        }
+    }
+}
+
+// Empties the tables (their counters back at the schema's start), puts back the rows the
+// steps wrote in them and, for a demo set, their demo rows in the demo files' order.
 void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tables, const QHash<QString, qint64>& written,
                    const QHash<QString, qint64>& counterNow, const QHash<QString, qint64>& counterBuilt, bool demo) {
     if (tables.isEmpty()) return;
@@ -545,6 +573,11 @@ void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tabl
             for (const Statement& st : it.value())
                 if (st.table.isEmpty()) throw NeedsRebuild{};
                 else demoTables.insert(it.key() + QLatin1Char('.') + st.table);
+    QSet<QString> stepTables;
+    for (auto it = scripts().stepRowsOf.begin(); it != scripts().stepRowsOf.end(); ++it)
+        for (const Statement& st : it.value())
+            if (st.table.isEmpty()) throw NeedsRebuild{};
+            else stepTables.insert(it.key() + QLatin1Char('.') + st.table);
     QStringList ordered(tables.begin(), tables.end());
     std::sort(ordered.begin(), ordered.end());
     QString current;
@@ -563,6 +596,12 @@ void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tabl
         }
         const bool hasCounter = ref.start.contains(key);
         const qint64 start = ref.start.value(key, 1);
+        // The steps' rows come back with the keys the steps gave them, counted from the start.
+        if (stepTables.contains(key)) {
+            exec(q, QStringLiteral("%1 `%2`").arg(written.value(key) > kTruncateAbove ? QStringLiteral("TRUNCATE TABLE") : QStringLiteral("DELETE FROM"), t));
+            if (hasCounter) exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = 1").arg(t));
+            continue;
+        }
         if (written.value(key) > kTruncateAbove) {
             exec(q, QStringLiteral("TRUNCATE TABLE `%1`").arg(t));
             if (hasCounter && start != 1) exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = %2").arg(t).arg(start));
@@ -574,18 +613,8 @@ void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tabl
         if (hasCounter && (counterNow.value(key, start) != expected || demoTables.contains(key)))
             exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = %2").arg(t).arg(start));
     }
-    if (!demo) return;
-    for (auto it = scripts().demoOf.begin(); it != scripts().demoOf.end(); ++it) {
-        bool used = false;
-        for (const Statement& st : it.value()) {
-            if (!tables.contains(it.key() + QLatin1Char('.') + st.table)) continue;
-            if (!used) {
-                exec(q, QStringLiteral("USE `%1`").arg(dbs.value(it.key())));
-                used = true;
-            }
-            exec(q, st.text);
-        }
-    }
+    replay(q, dbs, scripts().stepRowsOf, tables);
+    if (demo) replay(q, dbs, scripts().demoOf, tables);
 }
 
 QSet<QString> allDemoTables() {

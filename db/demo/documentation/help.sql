@@ -1,17 +1,12 @@
 -- @database VANTORIS_DOC
 
--- The help: the hub (form 12, its status lookup is step 9989), the process manual (form 145:
--- tree 9991, form statistics 9992, labels 9990) and the process query (form 679). A subject of
--- the documentation itself repeats the topic name "PRODUTOS" of subject 1, linked reports with
--- their print layouts (RPS), forms of several modules (some revised) and the courses. The
--- process query finds steps in every documentation status and without one (or with a status
--- the catalogue lacks), over several modules, forms, subjects, topics and procedures, some
--- with a linked BREQ protocol, and one step no longer active.
+-- The help's samples over the module's own forms, procedures and steps (the rows steps bring
+-- them): forms and procedures of other modules (some revised), a subject of theirs, and the
+-- process query's steps in every documentation status and without one (or with a status the
+-- catalogue lacks), some with a linked BREQ protocol, and one step no longer active; a report
+-- link to a report that has no row and one without a name.
 
 INSERT INTO VANTORIS18_FORMULARIO (CFS, FORMULARIO, CMS, DATA_REVISAO, REV19, SIT_REG) VALUES
- (12, 'SIS_FRMAJUDA', 15, '2026-11-20', 'OK', 'E'),
- (145, 'SIS_FRMAJUDA_MANUAL_PROCESSO', 15, '2026-11-20', 'OK', 'E'),
- (679, 'SIS_FRMAJUDA_CSTA_PKEPRC', 15, NULL, NULL, 'E'),
  (9101, 'SIS_FRMCADASTRO_USUARIO', 1, '2025-03-10', 'OK', 'E'),
  (9102, 'SIS_FRMEMPRESA', 1, NULL, NULL, 'E'),
  (9103, 'ESTOQUE_FRMMOVIMENTO', 2, '2025-06-02', 'OK', 'E'),
@@ -23,39 +18,24 @@ INSERT INTO VANTORIS18_FORMULARIO (CFS, FORMULARIO, CMS, DATA_REVISAO, REV19, SI
  (9109, 'GARVO_FRMORDEM_PRODUCAO', 18, NULL, NULL, 'E'),
  (9110, 'SIS_FRMANTIGO', 4, NULL, 'OK', 'X');
 
+-- The documentation's revisions of some of this module's forms.
+UPDATE VANTORIS18_FORMULARIO SET REV19 = 'OK', DATA_REVISAO = '2026-11-20' WHERE CFS IN (12, 145);
 UPDATE VANTORIS18_FORMULARIO SET REV19 = 'OK', DATA_REVISAO = '2026-10-01' WHERE CFS IN (152, 201, 144);
-
-INSERT INTO vantoris_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA) VALUES (5, 'DOCUMENTAÇÃO DO SISTEMA', 'L-005', '0500-0599', 'P05');
-UPDATE vantoris_doc_ast SET LAST = 'L-001', FAIXA = '0100-0199', PASTA = 'P01' WHERE AST = 1;
-UPDATE vantoris_doc_ast SET LAST = 'L-002', FAIXA = '0200-0299', PASTA = 'P02' WHERE AST = 2;
-UPDATE vantoris_doc_ast SET LAST = 'L-003', FAIXA = '0300-0399', PASTA = 'P03' WHERE AST = 3;
 
 INSERT INTO vantoris_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA) VALUES (6, 'ROTINAS DOS OUTROS MODULOS', 'L-006', '0600-0699', 'P06');
 
 INSERT INTO vantoris_doc_ast_topico (TOP, AST, NOME_TOPICO) VALUES
- (7, 5, 'AJUDA DO SISTEMA'), (8, 5, 'PRODUTOS'), (9, 6, 'ESTOQUE, FINANCEIRO E FISCAL');
+ (9, 6, 'ESTOQUE, FINANCEIRO E FISCAL');
 
 INSERT INTO VANTORIS18_MODULO (CMS, NOME_MODULO, SIT_REG) VALUES
  (1, 'SISTEMA', 'E'), (2, 'ESTOQUE', 'E'), (3, 'FINANCEIRO', 'E'), (6, 'FISCAL', 'E'), (18, 'GARVO', 'E');
 
 INSERT INTO vantoris_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, TOP, SIT_REG) VALUES
- (1201, 'AJUDA - CENTRAL DE AJUDA VANTORIS', 12, 15, 7, 'E'),
- (14501, 'AJUDA - MANUAL DE PROCESSOS VANTORIS', 145, 15, 7, 'E'),
- (67901, 'AJUDA - CONSULTA RAPIDA DE PROCESSOS', 679, 15, 7, 'E'),
- (14502, 'DOCUMENTAÇÃO DO CADASTRO DE PRODUTOS', NULL, 15, 8, 'E'),
  (14503, 'DOCUMENTAÇÃO DO MOVIMENTO DE ESTOQUE', 9103, 2, 9, 'E'),
  (14504, 'DOCUMENTAÇÃO DAS RECEITAS', 9105, 3, 9, 'E'),
  (14505, 'DOCUMENTAÇÃO DO LIVRO FISCAL', 9108, 6, 9, 'E');
 
 INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PROCESSO, PRC, SIT_REG) VALUES
- (9989, 'AJ01-CONSULTAR STATUS DO PROCESSO-SPK', 'AJUDA - CONSULTA DO STATUS DO PROCESSO', 1201, 'E'),
- (9988, 'AJ02-INFORMAÇOES DA AJUDA', 'AJUDA - INFORMAÇOES DO SISTEMA', 1201, 'E'),
- (9991, 'MP01-ARVORE DOS PROCESSOS', 'MANUAL - ARVORE DOS PROCESSOS', 14501, 'E'),
- (9992, 'MP02-FORMULARIOS DO VANTORIS 18', 'MANUAL - ESTATISTICA DOS FORMULARIOS', 14501, 'E'),
- (9990, 'MP03-ETIQUETAS DE PASTA E ASF', 'MANUAL - ETIQUETAS E CURSOS', 14501, 'E'),
- (9993, 'DP01-DOCUMENTAR O CADASTRO DE PRODUTOS', 'DOCUMENTAÇÃO DO CADASTRO DE PRODUTOS', 14502, 'E'),
- (9986, 'CP01-CONSULTAR OS PROCESSOS DOCUMENTADOS', 'CONSULTA - PROCESSOS DOCUMENTADOS', 67901, 'E'),
- (9985, 'CP02-LISTAR OS PROCESSOS POR STATUS', 'CONSULTA - LISTAGENS DOS PROCESSOS', 67901, 'E'),
  (9984, 'DP02-DOCUMENTAR O MOVIMENTO DE ESTOQUE', 'DOCUMENTAÇÃO DO MOVIMENTO DE ESTOQUE', 14503, 'E'),
  (9983, 'DP03-DOCUMENTAR O INVENTARIO', 'DOCUMENTAÇÃO DO INVENTARIO', 14503, 'E'),
  (9982, 'DP04-DOCUMENTAR AS RECEITAS', 'DOCUMENTAÇÃO DAS RECEITAS', 14504, 'E'),
@@ -73,19 +53,10 @@ UPDATE vantoris_doc_pke_processo SET NR_BREQ = CASE PKE WHEN 1186 THEN 101 WHEN 
  WHERE PKE IN (1186, 2020, 9984);
 
 INSERT INTO vantoris_doc_relatorio (cREL, RELATORIO) VALUES
- (3, 'CAPA DO MANUAL DE PROCESSOS'), (4, 'TABELA GERAL DE ASSUNTOS'), (5, NULL);
+ (5, NULL);
 
 -- Step 9991 also links a report that has no row and one without a name: the lists leave them out.
-INSERT INTO vantoris_doc_relatorio_pke (PKE, cREL) VALUES (9991, 3), (9991, 4), (9991, 99), (9991, 5), (1186, 1), (9993, 3);
-
-INSERT INTO vantoris_doc_relatorio_rps (cREL, PRINT, NOME_REL, dRS, AGRUPADA_POR) VALUES
- (3, 'RPS-001', 'CAPA DO ASSUNTO', 'CAPA', 'ASSUNTO'),
- (3, 'RPS-002', 'CAPA DO TOPICO', 'CAPA', NULL),
- (4, 'RPS-003', 'TABELA DE ASSUNTOS', 'TABELA', NULL),
- (1, 'RPS-010', 'INSPEÇÃO POR ORDEM DE SERVIÇO', 'LISTA', 'ORDEM DE SERVIÇO');
+INSERT INTO vantoris_doc_relatorio_pke (PKE, cREL) VALUES (9991, 99), (9991, 5);
 
 INSERT INTO vantoris_documento_cursos_afsd (TITULO, DETALHE, CMS) VALUES
- ('CQ-BASICO', 'CONTROLE DE QUALIDADE - INSPEÇÃO DE ORDENS DE SERVIÇO', 15),
- ('CQ-MERCADORIA', 'CONTROLE DE QUALIDADE - MERCADORIAS DE VENDA', 15),
- ('PROTOCOLOS', 'PROTOCOLOS RMR, RME E RMX', 15),
  ('ESTOQUE-01', 'MOVIMENTAÇÃO DE ESTOQUE', 2);

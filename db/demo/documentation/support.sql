@@ -1,62 +1,22 @@
 -- @database VANTORIS_DOC
 
--- The module's process tree, on which a user places a report: its subjects, topics,
--- procedures and steps. The support screens: the report forced at sign-in after an access
--- left open (form 483, its own step 2023) and the RCFI screen (form 224, steps 2020-2022).
--- Subject 4 belongs to another module and is not offered here.
+-- A subject of another module, with its topic and a procedure under the general topic: the
+-- support report does not offer them here.
 
-INSERT INTO VANTORIS18_FORMULARIO (CFS, FORMULARIO, CMS, SIT_REG) VALUES
- (483, 'SIS_FRMRCFI_LOG', 15, 'E'), (224, 'SIS_FRMRCFI', 15, 'E');
+INSERT INTO vantoris_doc_ast (AST, ASSUNTO) VALUES (4, 'ESTOQUE DE MATERIAIS');
 
-INSERT INTO vantoris_doc_ast (AST, ASSUNTO) VALUES (3, 'SUPORTE AO USUARIO'), (4, 'ESTOQUE DE MATERIAIS');
-
-INSERT INTO vantoris18_modulo_ast (CMS, AST) VALUES (15, 1), (15, 2), (15, 3), (7, 4);
+INSERT INTO vantoris18_modulo_ast (CMS, AST) VALUES (7, 4);
 
 INSERT INTO vantoris_doc_ast_topico (TOP, AST, NOME_TOPICO) VALUES
- (3, 1, 'PRODUTOS'), (4, 2, 'TELA PRINCIPAL'), (5, 3, 'RCFI'), (6, 4, 'MOVIMENTAÇÃO DE ESTOQUE'),
- (975, 3, 'PROCESSOS GERAIS DO MODULO');
+ (6, 4, 'MOVIMENTAÇÃO DE ESTOQUE');
 
--- The general topic gathers, for this module, the procedures of the support screens and of the
--- service-order workstation, whatever topic each stands under; a procedure of another module
--- is not offered.
 INSERT INTO vantoris18_modulo_ast_top_prc (CMS, AST, TOP, PRC) VALUES
- (15, 3, 975, 22401), (15, 3, 975, 48301), (15, 3, 975, 14001), (7, 3, 975, 18401);
+ (7, 3, 975, 18401);
 
-INSERT INTO vantoris_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, TOP, SIT_REG) VALUES
- (48301, 'RCFI LOG - LIBERAÇÃO DO ACESSO AO SISTEMA', 483, 15, 2, 'E'),
- (22401, 'RCFI - RELATORIO DE COMUNICAÇÃO COM O SUPORTE', 224, 15, 5, 'E');
-
-INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PROCESSO, PRC, SIT_REG) VALUES
- (2023, 'RCFI LOG-INFORMAR O PROCESSO INTERROMPIDO', 'RCFI LOG - LIBERAÇÃO DO ACESSO DEIXADO ABERTO', 48301, 'E'),
- (2020, 'RCFI-SOLICITAR SUPORTE', 'RCFI - ABERTURA DE PROTOCOLO', 22401, 'E'),
- (2021, 'RCFI-CONSULTAR PROTOCOLO', 'RCFI - CONSULTA DE PROTOCOLO', 22401, 'E'),
- (2022, 'RCFI-RESPONDER PROTOCOLO', 'RCFI - RESPOSTA DO SUPORTE TECNICO', 22401, 'E');
-
--- The screens already built, each under its topic.
-UPDATE vantoris_doc_ast_procedimento SET TOP = 1 WHERE PRC IN (14001, 15999);
-UPDATE vantoris_doc_ast_procedimento SET TOP = 3 WHERE PRC = 22815;
-UPDATE vantoris_doc_ast_procedimento SET TOP = 2 WHERE PRC IN (99715, 48201);
-UPDATE vantoris_doc_ast_procedimento SET TOP = 4 WHERE PRC IN (98415, 57601, 57701, 18401);
-
--- The support console (form 781): its procedure and steps 5450 to 5457; protocols of the
--- three types (101 a process in development, 102 an RCFI follow-up, 103 an open correction
+-- The support console's protocols of the three types (101 a process in development, 102 an RCFI follow-up, 103 an open correction
 -- and 104 a closed one, each linked to its error) with positions; errors open (975), taken
 -- into a protocol (976) and closed (999) over two modules, several forms and users, each with
 -- its occurrences.
-INSERT INTO VANTORIS18_FORMULARIO (CFS, FORMULARIO, CMS, SIT_REG) VALUES (781, 'SIS_FRMBREQ', 15, 'E');
-
-INSERT INTO vantoris_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, TOP, SIT_REG) VALUES
- (78101, 'BREQ - SUPERVISOR GERAL', 781, 15, 5, 'E');
-
-INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PROCESSO, PRC, SIT_REG) VALUES
- (5450, 'BREQ-PESQUISAR ERROS DO SISTEMA', 'BREQ - PESQUISA DO REGISTRO DE ERROS', 78101, 'E'),
- (5451, 'BREQ-CONSULTAR CORREÇOES DO SISTEMA', 'BREQ - CORREÇOES A REPARAR', 78101, 'E'),
- (5452, 'BREQ-CONSULTAR PROTOCOLO', 'BREQ - CONSULTA DO PROTOCOLO', 78101, 'E'),
- (5453, 'BREQ-POSICIONAR PROTOCOLO', 'BREQ - POSIÇÃO DO PROTOCOLO', 78101, 'E'),
- (5454, 'BREQ-GERAR PROTOCOLO DE UM ERRO', 'BREQ - PROTOCOLO A PARTIR DO REGISTRO DE ERROS', 78101, 'E'),
- (5455, 'BREQ-ENCERRAR PROTOCOLO', 'BREQ - ENCERRAMENTO DO PROTOCOLO', 78101, 'E'),
- (5456, 'BREQ-REIMPRIMIR PROTOCOLO', 'BREQ - REIMPRESSÃO DO PROTOCOLO', 78101, 'E'),
- (5457, 'BREQ-PROCESSO EM DESENVOLVIMENTO', 'BREQ - PDS PROCESSOS EM DESENVOLVIMENTO', 78101, 'E');
 
 INSERT INTO VANTORIS_BREQ (NR_BREQ, IDtBREQ, PKE, PRC, CMS, TITULO_BREQ, DESCRICAO_BREQ, CUS, DT_EM, HR_EM, SPK, SIT_REG) VALUES
  (101, 3, 1186, 14001, 15, 'AUDITAR OS - NOVA TELA DE LOTE', 'A AUDITORIA DO LOTE PASSA A MOSTRAR AS UNIDADES JA APROVADAS',

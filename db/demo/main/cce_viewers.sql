@@ -12,8 +12,6 @@
 -- 68703 (687003): an NF-e received from GAMA (issuer 1), two items, its carrier's transport.
 -- 68701 (687004): the carrier's CT-e (model 57) of 68701's transport, received: the search finds
 -- it by its number and the received CT-e viewer shows the own NF-e of that number.
-INSERT INTO FISCALZTR_MODELODOCFISCAL (IDmDF, mDF, MODELO_FISCAL, SEL, SIT_REG) VALUES
- (57, 57, 'Conhecimento de Transporte Eletrônico-CTe', 'S', 'E');
 
 INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, cUF, serie, PRNF, TLF, OFE, CNOP, tpImp, tpEmis,
  tpAmb, finNFe, indFinal, indPres, procEmi, verProc, dEmi, DT_LDF, DT_VDF, dSaiEnt, hSaiEnt, AAMM, vTotNF, vTotPROD, vTotSERV, vTotVDA,

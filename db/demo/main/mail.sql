@@ -5,13 +5,6 @@
 -- documents and phones, and messages of TESTE (1) and of user 2 in every folder: new, read,
 -- archived and deleted, of each priority; the new contact of one of them is in TESTE's address book.
 
-INSERT INTO sis_correio_idremetente (IDtREMT, TIPO_REMETENTE, SEL, SIT_REG) VALUES
- (1, 'USUARIO SELECIONADO', 'S', 'E'), (2, 'RAZÃO SOCIAL', 'S', 'E'), (3, 'NOVO CONTATO', 'S', 'E'), (4, 'SISTEMA', 'N', 'E');
-
-INSERT INTO sis_correio_statusmsg (sMSG, STATUS_MSG, SIT_REG) VALUES
- (1, '1-NORMAL', 'E'), (2, '2-URGENTE', 'E'), (3, '3-SUPER URGENTE', 'E');
-
-INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (46, 'FABRICANTE');
 INSERT IGNORE INTO ztr_cidade_ddd (cMun, DDD) VALUES (3509502, '19'), (3304557, '21');
 
 INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, CPF, IE, RG, TELEFONE, EMAIL, CONTATO_PRINCIPAL,

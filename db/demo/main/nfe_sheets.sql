@@ -7,8 +7,6 @@
 -- received 44531 (GAMA's NF-e of three items), both booked with ICMS, IPI, PIS and COFINS.
 -- The sale RMX document is 41102 (RMX 280005, fiscal.sql). The demo workstation prints its
 -- reports to PDF (system.sql).
-INSERT INTO FISCALZTR_TLF_IDTIPO (IDtTLF, TIPO_TLF, SIT_REG) VALUES
- (4451, '1-OPERAÇÃO COM CRÉDITO DO IMPOSTO', 'E'), (4452, '2-OPERAÇÃO COM DÉBITO DO IMPOSTO', 'E');
 
 INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDcRS, IDsitdf, OFE, TLDF, PRNF, IDtPRNF, CNOP, SPK,
  tpEmis, idDest, finNFe, refnfe, nAEF, indPag, CFOP, vTotProd, vTotNF, vTotFRETE, vTotSEGURO, vTotOUTROS, vTotDESC, vTotBCICMS, vTotICMS,

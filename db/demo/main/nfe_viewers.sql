@@ -13,12 +13,6 @@
 -- ZETA, collected at the supplier's). Received: 44301 (554), 44302 (repair units of ALFA under
 -- the service RMR 440003, kind 1) and 44303 (a foreign supplier's goods under RMR 440004, with an
 -- expense in dollars).
-INSERT INTO ztr_status (SPK, STATUS, SIT_REG) VALUES
- (554, '554-NFe RECEBIDA AGUARDA VALIDAÇÃO DO XML', 'E'), (571, '571-NFe AGUARDA CONTROLE DE ENTRADA/SAIDA', 'E'),
- (572, '572-NFe COM CONTROLE DE ENTRADA/SAIDA', 'E'), (699, '699-NFe CANCELADA', 'E'),
- (6999, '6999-NFe CANCELADA FORA DO PRAZO', 'E'), (700, '700-NFe ENCERRADA', 'E');
-
-INSERT INTO vizor_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (5, 'COLETA NO FORNECEDOR', 'E');
 
 INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDcRS, IDsitdf, OFE, PRNF, IDtPRNF, CNOP, SPK,
  tpEmis, idDest, finNFe, refnfe, nAEF, indPag, CFOP, vTotProd, vTotNF, vTotFRETE, vTotDESC, vTotBCICMS, vTotICMS, CUS, DT_EM, HR_EM,

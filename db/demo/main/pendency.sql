@@ -35,15 +35,9 @@ INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, NR_OCC, RMR,
 INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (14701, 14751, 'E');
 INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES (14761, 14771, 'E');
 INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES (14761, 14791, CURDATE() - INTERVAL 3 DAY, 'E');
-INSERT INTO vizor_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (14781, 'CONSERTO TERCEIRIZADO', 'E');
 INSERT INTO vizor_ctrls_protocolo (NR_ERM, DT_FIN, SIT_REG) VALUES (14785, CURDATE() - INTERVAL 4 DAY, 'E');
 INSERT INTO vizor_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM, SIT_REG) VALUES (14782, 14781, 14785, 'E');
 INSERT INTO vizor_ctrls_arqpedido (NR_CTRLS, NR_FISCAL, SIT_REG) VALUES (14782, 14761, 'E');
-
--- The statuses the ledger rows name.
-INSERT IGNORE INTO ztr_status (SPK, STATUS, IDspk, SIT_REG) VALUES
- (410, '410-AGUARDANDO REPARO', 1, 'E'), (560, '560-AGUARDANDO NOTA DE RETORNO', 1, 'E'), (585, '585-DEVOLVIDO SEM NOTA', 1, 'E'),
- (590, '590-AGUARDANDO FATURAMENTO', 1, 'E'), (650, '650-RETORNO FATURADO', 1, 'E'), (990, '990-ENCERRADO', 1, 'E');
 
 -- Sixty more items of ALFA, of its branches in Campinas and Sorocaba, under one entry document
 -- of two months ago, each with its order: the head office's listing with its branches runs

@@ -1,19 +1,11 @@
 -- @database VANTORIS
 
-INSERT INTO ZTR_PRENOTA (PRNF, NOME_PRENOTA, tFctrs, SIT_REG) VALUES (1, 'PRENOTA DE SERVIÇO', 1, 'E'), (2, NULL, 2, 'E'), (3, NULL, 3, 'E');
-
 -- Expedition protocols: 7003 waits at the packaging (1226), 7004 is a closed stock RMX.
 INSERT INTO VIZOR_RMX (RMX, IDtRMX, IDtPSS, QTD_I, QTD_TotI, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
  (7001, 1, 1, 1, 1, 502, 1, CURDATE(), '09:00:00', 'E'), (7002, 1, 1, 1, 2, 510, 1, CURDATE(), '09:10:00', 'E'),
  (7003, 1, 1, 1, 1, 470, 1, CURDATE(), '09:20:00', 'E'), (7004, 5, 1, 1, 1, 600, 1, CURDATE(), '09:30:00', 'E');
 
 INSERT INTO VIZOR_RMX_RELDADOS (RMX, CODPROD, QTDE, SPK, SIT_REG) VALUES (7002, 501, 2, 510, 'E'), (7001, 501, 1, 502, 'E');
-
-INSERT INTO VIZOR_RMR_IDTIPO (IDtRMR, TIPO_RMR, GARVO, VELDO, ESTQ, LABO, FERR, SIT_REG) VALUES
- (1, 'SERVIÇO', 'S', 'N', 'N', 'S', 'S', 'E'), (2, 'GARANTIA', 'N', 'S', 'N', 'N', 'N', 'E'),
- (3, 'CTRLEPF', 'N', 'S', 'N', 'S', 'N', 'E'), (4, 'ESTOQUE', 'N', 'S', 'S', 'N', 'N', 'E'),
- (5, 'MATERIAL DE ESTOQUE', 'N', 'S', 'N', 'N', 'N', 'E'), (7, 'CONTROLE DE PRODUÇÃO', 'S', 'N', 'N', 'S', 'S', 'E'),
- (8, 'AQUISIÇÃO DE MERCADORIA', 'N', 'N', 'S', 'N', 'N', 'E');
 
 INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
  (2001, 1, 7, 30, 1, CURDATE(), '08:00:00', 'E'),
@@ -81,47 +73,15 @@ INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, PN_CLIENTE, cPROD, xProd, N
   237.00, '1', '0', 'S', 1, 18, 237.00, 42.66, 'N', NULL, NULL, 'N', 3, NULL, NULL, NULL, 'S', 1, 237.00, 1.65, 3.91, 'S', 1, 237.00, 7.6,
   18.01, NULL, 'E');
 
-INSERT INTO vizor_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (1, 'COLETA PELA TRANSPORTADORA', 'E'), (2, 'RETIRA NO LOCAL', 'E');
-
 INSERT INTO vizor_ctrls_protocolo (NR_ERM, DT_FIN, HR_FIN, SIT_REG) VALUES (7201, CURDATE(), '16:00:00', 'E');
 
 INSERT INTO vizor_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM, SPK, SIT_REG) VALUES (7201, 1, 7201, 999, 'E');
 
 INSERT INTO vizor_ctrls_arqpedido (NR_CTRLS, NR_FISCAL, SIT_REG) VALUES (7201, 1201, 'E');
 
--- Expedition screen: RMX types, protocol kinds, passage positions and kinds, and the demo RMXs.
--- 280001 (type 1, ALFA, IBM flag) and 280002 (type 1, BETA, order billing with industrialisation)
--- wait at the expedition (501); 280003 (remittance) at the packaging receipt (470); 280005 (sale,
--- commerce pre-invoice) for the hand-over (475); 280006 (type 1, no outgoing record) at 472.
-INSERT IGNORE INTO VIZOR_RMX_IDTIPO (IDtRMX, TIPO_RMX, SIT_REG) VALUES
- (1, 'RMX-SERVIÇO', 'E'), (2, 'RMX-GARANTIA', 'E'), (3, 'RMX-REMESSA P/CONSERTO', 'E'), (5, 'RMX-VENDA ESTOQUE', 'E');
-
-INSERT IGNORE INTO ztr_protocolo_idtipo (IDtPSS, TIPO_PROTOCOLO, SIT_REG) VALUES (2, 'PROTOCOLO DE EXPEDIÇÃO', 'E');
-
 -- A new protocol dispatch is preset to the dispatch kind "1-NORMAL" and the delivery kind "2-ELEVADOR".
-INSERT IGNORE INTO ztr_protocolo_envio (IDtENVIO, TIPO_ENVIO, SIT_REG) VALUES (1, '1-NORMAL', 'E'), (2, '2-URGENTE', 'E');
-
-INSERT IGNORE INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES
- (1, 'ENTREGA PELA TRANSPORTADORA', 'E'), (2, '2-ELEVADOR', 'E'), (3, 'RETIRA NO BALCÃO', 'E');
-
-INSERT IGNORE INTO ztr_protocolo_passagem_posicao (SIT_RPP, POSICAO_RPP, SIT_REG) VALUES (1, 'OK-LIBERADO', 'E'), (2, 'NÃO CONFORME', 'E'), (3, 'OK-LIBERAR', 'E');
-
-INSERT IGNORE INTO ztr_protocolo_destino_posicao (SIT_LDP, POSICAO_LDP, SIT_REG) VALUES (1, 'OK-LIBERAR', 'E'), (2, 'NÃO CONFORME', 'E');
-
-INSERT IGNORE INTO vizor_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (3, 'COLETA PELO CLIENTE', 'E');
 
 INSERT IGNORE INTO vizor_ctrls_ttcm (TTCM, TIPO_COLETA, SIT_REG) VALUES (1, 'COLETA AGENDADA PELO CLIENTE', 'E');
-
-INSERT IGNORE INTO vizor_embalagem_idtipo (IDtEMB, TIPO_EMB, SIT_REG) VALUES (1, 'CAIXA DE PAPELÃO', 'E');
-
-INSERT IGNORE INTO osztr_reserva (RE, NOME_RESERVA, SIT_REG) VALUES (1, 'RESERVA PARA EXPEDIÇÃO', 'E');
-
-INSERT IGNORE INTO osztr_reserva_tipo (RMD, NOME_RMD, SIT_REG) VALUES (1, 'RESERVA DO CLIENTE', 'E');
-
-INSERT IGNORE INTO osztr_tipodevolucao (DEVM, NOME_DEVM, SIT_REG) VALUES (1, 'DEVOLUÇÃO DE CONSERTO', 'E');
-
-INSERT IGNORE INTO ZTR_PRENOTA (PRNF, NOME_PRENOTA, SIT_REG) VALUES
- (4, 'PRENOTA DE INDUSTRIALIZAÇÃO', 'E'), (8, 'PRENOTA DE GARANTIA', 'E'), (20, 'PRENOTA DE COMERCIO', 'E');
 
 INSERT INTO VIZOR_RMX (RMX, IDtRMX, IDtPSS, OBSERVACAO, QTD_I, QTD_TotI, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
  (280001, 1, 2, 'RETORNO DE NOTEBOOKS REPARADOS', 2, 2, 501, 1, CURDATE(), '08:30:00', 'E'),
@@ -174,11 +134,6 @@ INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, PN_CLIENTE, cPROD, xProd, N
 -- Commerce-goods quality control: RMRs of goods bought for sale waiting at 440. 160001 has
 -- single items; 160002 a batch of five power supplies ("FABRICACAO", three on the item) and a
 -- single unit; 160003 was partly judged (item 1 approved); 160004 is closed.
-INSERT IGNORE INTO vizor_rmerc_idtipo (IDtRMERC, TIPO_RMERC, SIT_REG) VALUES
- (7, 'MERCADORIA PARA REVENDA', 'E'), (8, 'AQUISIÇÃO DE MERCADORIA', 'E');
-INSERT IGNORE INTO vizor_rmerc_sit (SitRMERC, SITUACAO_RMERC, SIT_REG) VALUES (1, 'RECEBIDO E CONFERIDO', 'E'), (2, 'RECEBIDO COM DIVERGENCIA', 'E');
-INSERT IGNORE INTO ztr_protocolo_idtipo (IDtPSS, TIPO_PROTOCOLO, SIT_REG) VALUES (1, 'PROTOCOLO DE RECEBIMENTO', 'E');
-INSERT IGNORE INTO ztr_prenota_idtipo (IDtPRNF, TIPO_PRENOTA, SIT_REG) VALUES (1, 'PRENOTA DE ENTRADA', 'E'), (2, 'PRENOTA DE SAIDA', 'E');
 
 INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, DT_EDF, HR_EDF, OBSERVACAO, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
  (160001, 8, 8, 1, 1, CURDATE() - INTERVAL 2 DAY, '09:15:00', 'CONFERIDO SEM AVARIAS', 3, 3, 440, 1, CURDATE() - INTERVAL 2 DAY, '09:00:00', 'E'),
@@ -195,25 +150,6 @@ INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, CODPROD, IDPROD, QTDE, SPK, 
 -- Internal dispatch screen: the RME types quality control receives and sends, its protocol
 -- routes with their origin, passage and destination, the passage as a destination, and three RMEs: one
 -- of service orders and one of audited stock waiting for quality control, one at the laboratory.
-INSERT IGNORE INTO VIZOR_RME_IDTIPO (IDtRME, TIPO_RME, ENVIO, PASSAGEM, DESTINO, GARVO, EXP, ESTQ, VELDO, LABO, FERT, SIT_REG) VALUES
- (2, '2-ORDEM DE SERVIÇO-ENVIAR P/TESSIRONDO', 'GARVO', NULL, 'TESSIRONDO', 'S', 'N', 'N', 'N', 'N', 'N', 'E'),
- (6, '6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK', 'TESSIRONDO', 'EMBALAGEM', 'ESTOQUE', 'N', 'N', 'N', 'S', 'N', 'N', 'E'),
- (27, '27-ORDEM DE SERVIÇO GAR P/REPARO ', 'TESSIRONDO', NULL, 'LABORATORIO', 'N', 'N', 'N', 'S', 'N', 'N', 'E'),
- (29, '29-IDPROD-PRODUTO DO ESTOQUE P/LABORATORIO', 'TESSIRONDO', NULL, 'LABORATORIO', 'N', 'N', 'N', 'S', 'N', 'N', 'E'),
- (31, '31-IDPROD-ESTOQUE AUDITADO P/CTRLE PRODUÇÃO', 'TESSIRONDO', NULL, 'GARVO', 'N', 'N', 'N', 'S', 'N', 'N', 'E'),
- (32, '32-IDPROD-ESTOQUE VINCULADO A OS P/EXPEDIÇÃO', 'TESSIRONDO', 'EMBALAGEM', 'EXPEDIÇÃO', 'N', 'N', 'N', 'S', 'N', 'N', 'E'),
- (33, '33-TIPO DESATIVADO', 'TESSIRONDO', NULL, 'TESSIRONDO', 'S', 'N', 'N', 'S', 'N', 'N', 'X');
-
-INSERT IGNORE INTO ztr_protocolo_origem (oPSS, ORIGEM_PSS, SIT_REG) VALUES (14, 'TESSIRONDO-CQ', 'E'), (15, 'CTRL PRODUÇÃO', 'E');
-INSERT IGNORE INTO ztr_protocolo_passagem (psPSS, PASSAGEM_PSS, SIT_REG) VALUES (19, 'VIZOR-EMBALAGEM', 'E');
-INSERT IGNORE INTO ztr_protocolo_destino (dPSS, DESTINO_PSS, SIT_REG) VALUES (6, '6-VIZOR-EMBALAGEM', 'E');
-
-INSERT IGNORE INTO ztr_protocolo_idtipo (IDtPSS, TIPO_PROTOCOLO, cPSS, oPSS, psPSS, dPSS, SIT_REG) VALUES
- (21, '21-RME-TESSIRONDO-EMBALAGEM-ESTOQUE', 21, 14, 19, 3, 'E'),
- (51, '51-RME-TESSIRONDO-LABORATORIO', 51, 14, NULL, 10, 'E'),
- (55, '55-RME-TESSIRONDO-ESTOQUE', 55, 14, NULL, 3, 'E'),
- (24, '24-RME-CTRLE DE PRODUÇÃO-TESSIRONDO', 24, 15, NULL, NULL, 'E');
-
 
 INSERT INTO VIZOR_RME (RME, IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, OBSERVACAO, QTDE, SPK, CUS, DT_EM, HR_EM, RSTR_RI, GAR, SIT_REG) VALUES
  (240001, 2, 24, 1, 2, 'UNIDADES REPARADAS PARA INSPEÇÃO', 2, 439, 1, CURDATE(), '10:00:00', 'N', 'S', 'E'),
@@ -235,25 +171,6 @@ INSERT INTO VIZOR_RME_POSICAO (RME, IDtENTREGA, IDtENVIO, nEnvio, dPSS, cDepto, 
  (240003, 2, 2, 3, 10, 4, 230041, 1, CURDATE() - INTERVAL 1 DAY, '16:45:00', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E');
 -- Material receipt protocol screen: RMRs waiting for each send step, dispatches waiting at each
 -- destination (one refused, one finished), with their entry documents, items and goods return.
-
-INSERT IGNORE INTO VIZOR_RMR_IDTIPO (IDtRMR, TIPO_RMR, GARVO, VELDO, ESTQ, LABO, FERR, SIT_REG) VALUES
- (10, 'SERVIÇO DE FILIAL', 'S', 'N', 'N', 'S', 'S', 'E'), (12, 'DEVOLUÇÃO DE MERCADORIA', 'N', 'S', 'S', 'N', 'N', 'E'),
- (14, 'AQUISIÇÃO PARA CONSUMO', 'N', 'S', 'N', 'N', 'N', 'E');
-
-INSERT IGNORE INTO ztr_protocolo_destino (dPSS, DESTINO_PSS, SIT_REG) VALUES
- (2, '2-CONTROLE PRODUÇÃO', 'E'), (3, '3-ESTOQUE', 'E'), (4, '4-TESSIRONDO', 'E'), (10, '10-LABORATORIO', 'E'), (11, '11-FERRAMENTARIA', 'E');
-
-INSERT IGNORE INTO ztr_protocolo_motivo_recusa (sRNCP, RECUSA, SIT_REG) VALUES
- (1, 'MATERIAL AVARIADO', 'E'), (2, 'DIVERGENCIA DE QUANTIDADE', 'E'), (3, 'PRODUTO DIFERENTE DO PROTOCOLO', 'E');
-
-INSERT IGNORE INTO ztr_protocolo_posicao_rnc (SIT_RNCP, POSICAO_PSS_RNCP, SIT_REG) VALUES
- (1, 'REENVIAR AO DESTINO', 'E'), (2, 'RETORNAR AO RECEBIMENTO', 'E');
-
-INSERT IGNORE INTO vizor_rmerc_idtipo (IDtRMERC, TIPO_RMERC, SIT_REG) VALUES (1, 'RECEBIMENTO PARA REPARO', 'E'), (8, 'AQUISIÇÃO DE MERCADORIA', 'E');
-
-INSERT IGNORE INTO vizor_rmerc_sit (SitRMERC, SITUACAO_RMERC, SIT_REG) VALUES (1, 'RECEBIDO E CONFERIDO', 'E');
-
-INSERT IGNORE INTO ztr_protocolo_idtipo (IDtPSS, TIPO_PROTOCOLO, SIT_REG) VALUES (1, 'PROTOCOLO DE RECEBIMENTO', 'E');
 
 INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, DT_EDF, HR_EDF, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
  (230001, 1, 1, 1, 1, CURDATE(), '08:27:00', 3, 3, 49, 230001, CURDATE(), '08:27:00', 'E'),
@@ -315,12 +232,7 @@ INSERT INTO devmerc (nDevMerc, IDtDevMerc, IDeDevMerc, Tp_Dev, mDevMerc, sEmbDev
  (230001, 1, 1, 1, 1, 2, 1, 1, 2001, 2001, 1, 230001, CURDATE(), '08:05:00', 41, 'E'),
  (230002, 2, 1, 2, 2, 1, 2, 1, 2003, 2003, 1, 230001, CURDATE(), '08:06:00', 421, 'E');
 INSERT INTO devmerc_arqlf_entrada (nDevMerc, RMR, SIT_REG) VALUES (230001, 230007, 'E'), (230002, 230017, 'E');
-INSERT IGNORE INTO devmercztr_idtipo (IDtDevMerc, TIPO_DEVMERC, SIT_REG) VALUES (1, 'DEVOLUÇÃO TOTAL', 'E'), (2, 'DEVOLUÇÃO PARCIAL', 'E');
-INSERT IGNORE INTO devmercztr_idespecie (IDeDevMerc, ESPECIE_DEVMERC, SIT_REG) VALUES (1, 'DEVOLUÇÃO DE VENDA', 'E');
-INSERT IGNORE INTO devmercztr_dev (Tp_Dev, TIPO_DEV, SIT_REG) VALUES (1, 'DEFEITO', 'E'), (2, 'ARREPENDIMENTO', 'E');
-INSERT IGNORE INTO devmercztr_embalagem (sEmbDevMerc, SITUACAO_EMBDevMerc, SIT_REG) VALUES (1, 'EMBALAGEM ORIGINAL INTACTA', 'E'), (2, 'EMBALAGEM VIOLADA', 'E');
 INSERT IGNORE INTO devmerc_motivo (mDevMerc, MOTIVO_DevMerc, SIT_REG) VALUES (1, 'PRODUTO NÃO LIGA', 'E'), (2, 'PRODUTO ENVIADO A MAIS', 'E');
-INSERT IGNORE INTO devmercztr_acao (aDevMerc, ACAO_DevMerc, SIT_REG) VALUES (1, 'RETORNO AO ESTOQUE APOS TESTE', 'E'), (2, 'RETORNO AO ESTOQUE', 'E');
 
 -- The receipt protocol's writes: RMRs waiting for each send step, dispatches waiting at quality
 -- control (types 2 and 3, to release and to refuse), at stock (purchases and a goods return) and
@@ -428,9 +340,6 @@ INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, DT_EDF, HR_EDF, 
 -- to refuse); a warranty RME to reverse (its type gives the units their status back), an RME of
 -- type 1 whose type has no reversal status (to abandon), an RME of stock units to reverse; an
 -- outsourcing RME of type 4 with its remittance.
-INSERT IGNORE INTO VIZOR_RME_IDTIPO (IDtRME, TIPO_RME, ENVIO, PASSAGEM, DESTINO, GARVO, EXP, ESTQ, VELDO, LABO, FERT, SIT_REG) VALUES
- (1, '1-ORDEM DE SERVIÇO-ENVIAR P/EXPEDIÇÃO', 'GARVO', 'EMBALAGEM', 'EXPEDIÇÃO', 'S', 'N', 'N', 'N', 'N', 'N', 'E'),
- (4, '4-ORDEM DE SERVIÇO-REMESSA P/TERCERIZAÇÃO', 'LABORATORIO', NULL, 'TERCEIRO', 'N', 'N', 'N', 'N', 'N', 'N', 'E');
 
 INSERT INTO VIZOR_RME (RME, IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, OBSERVACAO, QTDE, SPK, CUS, DT_EM, HR_EM, RSTR_RI, GAR, SIT_REG) VALUES
  (270101, 2, 24, 1, 2, 'UNIDADES REPARADAS PARA A QUALIDADE', 2, 439, 1, CURDATE(), '08:00:00', 'N', 'N', 'E'),
