@@ -6,6 +6,8 @@
 #include "tests/support/DbTest.h"
 
 #include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -67,6 +69,15 @@ QMap<QString, QString> observe(const QHash<QString, QString>& dbs) {
     return out;
 }
 
+QSet<QString> tablesWritten(const QStringList& statements) {
+    static const QRegularExpression target(QStringLiteral(R"(^\s*(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+`?([A-Za-z0-9_]+))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> out;
+    for (const QString& st : statements)
+        if (const auto m = target.match(st); m.hasMatch()) out.insert(m.captured(1));
+    return out;
+}
+
 // A set made here and now by the schema's steps, the way the pool makes one.
 class FreshSet {
 public:
@@ -78,6 +89,13 @@ public:
             dbs.insert(p, name);
         }
         db::migrate(TestDatabase::admin(), dbs, db::sourceSteps());
+        // An empty set holds none of the rows the steps wrote.
+        if (kind == Kind::Empty)
+            for (auto it = stepRowsScript().statements.begin(); it != stepRowsScript().statements.end(); ++it)
+                for (const QString& table : tablesWritten(it.value())) {
+                    run(QStringLiteral("DELETE FROM `%1`.`%2`").arg(dbs.value(it.key()), table));
+                    run(QStringLiteral("ALTER TABLE `%1`.`%2` AUTO_INCREMENT = 1").arg(dbs.value(it.key()), table));
+                }
         if (kind == Kind::Demo) db::applyScript(TestDatabase::admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo"))), dbs);
     }
     ~FreshSet() {
@@ -92,6 +110,9 @@ void writeRows(const QHash<QString, QString>& dbs) {
     ASSERT_TRUE(tryRun(dbs, V, QStringLiteral("INSERT INTO SIS_PRODUTO (CODIGO, NOME_PRODUTO, TC) VALUES ('X-1', 'RASCUNHO', 'E')")));
     ASSERT_TRUE(tryRun(dbs, V, QStringLiteral("UPDATE SIS_PRODUTO SET NOME_PRODUTO = 'MUDADO'")));
     ASSERT_TRUE(tryRun(dbs, V, QStringLiteral("DELETE FROM SIS_PRODUTO_FABR")));
+    // A reference row changed and one added, as a site keeps its own.
+    ASSERT_TRUE(tryRun(dbs, V, QStringLiteral("UPDATE ztr_status SET STATUS = 'MUDADO' WHERE SPK = 400")));
+    ASSERT_TRUE(tryRun(dbs, QStringLiteral("VANTORIS_DOC"), QStringLiteral("INSERT INTO vantoris18_modulo_ast (CMS, AST) VALUES (99, 99)")));
     tryRun(dbs, V, QStringLiteral("INSERT INTO OS_DISPONIVEL (NR_OS, SIT_REG) VALUES (90006, 'E')"));
     EXPECT_FALSE(tryRun(dbs, V, QStringLiteral("INSERT INTO OS_DISPONIVEL (NR_OS, SIT_REG) VALUES (90006, 'E')")));
     // A register changed beside its name: its triggers write no piece of it, but they do when
@@ -176,7 +197,7 @@ int usedSet(Kind kind) {
     return set->index();
 }
 
-Kind otherThan(Kind k) { return k == Kind::Empty ? Kind::Demo : Kind::Empty; }
+Kind otherThan(Kind k) { return k == Kind::Empty ? Kind::Fresh : k == Kind::Fresh ? Kind::Demo : Kind::Empty; }
 
 TEST_P(DatabaseSetsTest, ASetTakenAsTheOtherKindIsAsFreshAsANewOneOfThatKind) {
     const int index = usedSet(GetParam());
@@ -196,8 +217,9 @@ TEST_P(DatabaseSetsTest, ASetTakenBackAfterTheOtherKindIsAsFreshAsANewOneOfItsKi
     EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DatabaseSetsTest, ::testing::Values(Kind::Empty, Kind::Demo),
-                         [](const auto& info) { return info.param == Kind::Empty ? std::string("Empty") : std::string("Demo"); });
+INSTANTIATE_TEST_SUITE_P(Kinds, DatabaseSetsTest, ::testing::Values(Kind::Empty, Kind::Fresh, Kind::Demo), [](const auto& info) {
+    return std::string(info.param == Kind::Empty ? "Empty" : info.param == Kind::Fresh ? "Fresh" : "Demo");
+});
 
 // Through the harness the tests use: rows the program wrote in one test are gone in the next.
 TEST(TestDatabaseTest, TheNextTestSeesNoneOfThisOnesRows) {

@@ -229,10 +229,12 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
     EXPECT_TRUE(prepared.out.contains(QStringLiteral("now has a password of this install's own"))) << prepared.out.toStdString();
     // Said in one line: what each database lacked, brought to the baseline, and the steps after it
     // (the indexes are the baseline's audits' day index and its three NF-e number indexes, which
-    // later steps replaced here).
+    // later steps replaced here; the purchase request's justification and its print copy, which a
+    // later step made wider than the baseline, stay wide).
     const QStringList said = prepared.out.split(QLatin1Char('\n')).filter(QStringLiteral("Schema brought up to date"));
     ASSERT_EQ(said.size(), 1) << prepared.out.toStdString();
-    for (const char* part : {"vantoris18, made before the schema had versions: 3 tables made, 4 indexes added or widened, 8 triggers made,"
+    for (const char* part : {"vantoris18, made before the schema had versions: 3 tables made, 2 wider columns kept, 4 indexes added or widened,"
+                             " 8 triggers made,"
                              " then 0002-product-name-pieces",
                              "vantoris18_log, made before the schema had versions: 1 table made",
                              "vantoris18_doc, made before the schema had versions: nothing was missing"})

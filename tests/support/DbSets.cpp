@@ -441,6 +441,11 @@ void writeReference(const QHash<QString, QString>& dbs) {
 
 // ---- a set's state, kept next to its lock ----
 
+QByteArray kindName(DbSet::Kind k) { return k == DbSet::Kind::Demo ? "demo" : k == DbSet::Kind::Fresh ? "fresh" : "empty"; }
+DbSet::Kind kindNamed(const QByteArray& name) {
+    return name == "demo" ? DbSet::Kind::Demo : name == "fresh" ? DbSet::Kind::Fresh : DbSet::Kind::Empty;
+}
+
 struct State {
     QString schema;                  // scripts' hash the set was built from
     DbSet::Kind kind = DbSet::Kind::Empty;
@@ -459,7 +464,7 @@ State readState(int k) {
         const QList<QByteArray> w = line.split(' ');
         if (w.size() < 2) continue;
         if (w[0] == "schema") s.schema = QString::fromLatin1(w[1]);
-        else if (w[0] == "kind") s.kind = w[1] == "demo" ? DbSet::Kind::Demo : DbSet::Kind::Empty;
+        else if (w[0] == "kind") s.kind = kindNamed(w[1]);
         else if (w[0] == "day") s.mark.day = QString::fromLatin1(w[1]);
         else if (w[0] == "server" && w.size() == 4) {
             s.mark.started = w[1].toLongLong();
@@ -475,7 +480,7 @@ State readState(int k) {
 }
 
 void writeState(int k, const State& s) {
-    QByteArray text = "schema " + s.schema.toLatin1() + "\nkind " + (s.kind == DbSet::Kind::Demo ? "demo" : "empty") +
+    QByteArray text = "schema " + s.schema.toLatin1() + "\nkind " + kindName(s.kind) +
                       "\nserver " + QByteArray::number(s.mark.started) + ' ' + QByteArray::number(s.mark.ddl) + ' ' +
                       (s.mark.userstat ? "1" : "0") + "\nday " + s.mark.day.toLatin1() + "\nstamp " + (s.stamp.isEmpty() ? QByteArray("-") : s.stamp) + '\n';
     for (auto it = s.changed.begin(); it != s.changed.end(); ++it)
@@ -491,7 +496,9 @@ void writeState(int k, const State& s) {
 DbSet::Kind hintedKind(int k) {
     QFile f(statePath(k));
     if (!f.open(QIODevice::ReadOnly)) return DbSet::Kind::Empty;
-    return f.readAll().contains("\nkind demo\n") ? DbSet::Kind::Demo : DbSet::Kind::Empty;
+    const QByteArray text = f.readAll();
+    const int at = text.indexOf("\nkind ");
+    return at < 0 ? DbSet::Kind::Empty : kindNamed(text.mid(at + 6, text.indexOf('\n', at + 1) - at - 6));
 }
 
 int plannedSets() {
@@ -544,6 +551,16 @@ QSet<QString> repairStructure(const QHash<QString, QString>& dbs) {
     return remade;
 }
 
+QSet<QString> allStepTables() {
+    QSet<QString> out;
+    for (auto it = scripts().stepRowsOf.begin(); it != scripts().stepRowsOf.end(); ++it)
+        for (const Statement& st : it.value()) {
+            if (st.table.isEmpty()) fail(QStringLiteral("a step's row statement names no table: ") + st.text.left(200));
+            out.insert(it.key() + QLatin1Char('.') + st.table);
+        }
+    return out;
+}
+
 // Runs the statements of the given tables, database by database.
 void replay(QSqlQuery& q, const QHash<QString, QString>& dbs, const QHash<QString, QVector<Statement>>& of, const QSet<QString>& tables) {
     for (auto it = of.begin(); it != of.end(); ++it) {
@@ -562,7 +579,7 @@ void replay(QSqlQuery& q, const QHash<QString, QString>& dbs, const QHash<QStrin
 // Empties the tables (their counters back at the schema's start), puts back the rows the
 // steps wrote in them and, for a demo set, their demo rows in the demo files' order.
 void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tables, const QHash<QString, qint64>& written,
-                   const QHash<QString, qint64>& counterNow, const QHash<QString, qint64>& counterBuilt, bool demo) {
+                   const QHash<QString, qint64>& counterNow, const QHash<QString, qint64>& counterBuilt, bool stepRows, bool demo) {
     if (tables.isEmpty()) return;
     const Reference& ref = reference();
     QSqlQuery q(TestDatabase::admin());
@@ -573,11 +590,7 @@ void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tabl
             for (const Statement& st : it.value())
                 if (st.table.isEmpty()) throw NeedsRebuild{};
                 else demoTables.insert(it.key() + QLatin1Char('.') + st.table);
-    QSet<QString> stepTables;
-    for (auto it = scripts().stepRowsOf.begin(); it != scripts().stepRowsOf.end(); ++it)
-        for (const Statement& st : it.value())
-            if (st.table.isEmpty()) throw NeedsRebuild{};
-            else stepTables.insert(it.key() + QLatin1Char('.') + st.table);
+    const QSet<QString> stepTables = allStepTables();
     QStringList ordered(tables.begin(), tables.end());
     std::sort(ordered.begin(), ordered.end());
     QString current;
@@ -613,8 +626,18 @@ void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tabl
         if (hasCounter && (counterNow.value(key, start) != expected || demoTables.contains(key)))
             exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = %2").arg(t).arg(start));
     }
-    replay(q, dbs, scripts().stepRowsOf, tables);
+    if (stepRows) replay(q, dbs, scripts().stepRowsOf, tables);
     if (demo) replay(q, dbs, scripts().demoOf, tables);
+}
+
+// Empties the tables the steps write rows in, their counters back at the start: a set with no rows.
+void emptyStepTables(const QHash<QString, QString>& dbs) {
+    QSqlQuery q(TestDatabase::admin());
+    KeyChecksOff off(q);
+    for (const QString& key : allStepTables()) {
+        exec(q, QStringLiteral("DELETE FROM `%1`.`%2`").arg(dbs.value(purposeOf(key)), tableOf(key)));
+        exec(q, QStringLiteral("ALTER TABLE `%1`.`%2` AUTO_INCREMENT = 1").arg(dbs.value(purposeOf(key)), tableOf(key)));
+    }
 }
 
 QSet<QString> allDemoTables() {
@@ -657,12 +680,15 @@ void DbSet::build(Kind kind) {
     db::setUserPassword(TestDatabase::admin(), userOf(m_index), db::newPassword());
     db::grantClientRights(TestDatabase::admin(), userOf(m_index), m_dbs.values());
     db::migrate(TestDatabase::admin(), m_dbs, db::sourceSteps());
+    // The reference is the schema with no rows; the rows of the steps come back as they made them.
+    emptyStepTables(m_dbs);
     writeReference(m_dbs);
     State s;
     s.schema = scriptsHash();
     s.kind = kind;
-    if (kind == Kind::Demo) {
-        db::applyScript(TestDatabase::admin(), scripts().demo, m_dbs);
+    if (kind != Kind::Empty) {
+        db::applyScript(TestDatabase::admin(), stepRowsScript(), m_dbs);
+        if (kind == Kind::Demo) db::applyScript(TestDatabase::admin(), scripts().demo, m_dbs);
         s.counter = counters(m_dbs);
     }
     s.mark = serverMark();
@@ -727,17 +753,19 @@ void DbSet::prepare(Kind kind) {
 
         // An insert that fails on a duplicate key moves the counter and writes no row; in an
         // empty set the duplicate is a row written since, in a demo set it may be a demo row.
-        const QHash<QString, qint64>& built = s.kind == Kind::Demo ? s.counter : ref.start;
+        const QHash<QString, qint64>& built = s.kind != Kind::Empty ? s.counter : ref.start;
         auto watched = [&](const QSet<QString>& tables) {
             QSet<QString> w;
             for (const QString& key : tables)
                 if (ref.start.contains(key)) w.insert(key);
             return w;
         };
-        // A demo set made an empty one loses every demo row.
-        if (s.kind == Kind::Demo && kind == Kind::Empty) dirty += allDemoTables();
+        // A demo set made another kind loses every demo row; a set with the steps' rows made an
+        // empty one loses those.
+        if (s.kind == Kind::Demo && kind != Kind::Demo) dirty += allDemoTables();
+        if (s.kind != Kind::Empty && kind == Kind::Empty) dirty += allStepTables();
         QSet<QString> watch = watched(dirty);
-        if (s.kind == Kind::Demo)
+        if (s.kind != Kind::Empty)
             for (auto it = s.counter.begin(); it != s.counter.end(); ++it)
                 if (it.value() != ref.start.value(it.key(), 1)) watch.insert(it.key());
         QHash<QString, qint64> counterNow = counters(m_dbs, &watch);
@@ -746,6 +774,7 @@ void DbSet::prepare(Kind kind) {
 
         // Triggers of an emptied or refilled table may write others: those are brought back too.
         const bool demoRows = s.kind == Kind::Demo && kind == Kind::Demo;
+        const bool stepRows = s.kind != Kind::Empty && kind != Kind::Empty;
         // Adds to the tables brought back the feeders of `from` (and theirs), for a demo set; its
         // structure is the reference's by now (a changed one was repaired above).
         const QHash<QString, QSet<QString>>& feeders = ref.feeders;
@@ -763,7 +792,7 @@ void DbSet::prepare(Kind kind) {
         withFeeders(dirty);
         for (int round = 0; !dirty.isEmpty(); ++round) {
             const auto before = known ? *known : rowsChanged(m_dbs);
-            restoreTables(m_dbs, dirty, written, counterNow, s.counter, demoRows);
+            restoreTables(m_dbs, dirty, written, counterNow, s.counter, stepRows, demoRows);
             const auto after = rowsChanged(m_dbs);
             known = after;
             QSet<QString> more;
@@ -779,7 +808,12 @@ void DbSet::prepare(Kind kind) {
             const QSet<QString> w = watched(dirty - had);
             counterNow.insert(counters(m_dbs, &w));
         }
-        if (s.kind == Kind::Empty && kind == Kind::Demo) {
+        // Rows only, no structure statements: the steps' rows, then the demo's.
+        if (s.kind == Kind::Empty && kind != Kind::Empty) {
+            db::applyScript(TestDatabase::admin(), stepRowsScript(), m_dbs);
+            known.reset();
+        }
+        if (s.kind != Kind::Demo && kind == Kind::Demo) {
             db::applyScript(TestDatabase::admin(), scripts().demo, m_dbs);
             known.reset();
         }
@@ -787,7 +821,7 @@ void DbSet::prepare(Kind kind) {
         State fresh;
         fresh.schema = scriptsHash();
         fresh.kind = kind;
-        if (kind == Kind::Demo) fresh.counter = s.kind == Kind::Demo ? s.counter : counters(m_dbs);
+        if (kind != Kind::Empty) fresh.counter = s.kind == kind ? s.counter : counters(m_dbs);
         fresh.stamp = structureStamp(m_dbs);
         fresh.mark = fresh.stamp.isEmpty() ? serverMark() : mark;
         fresh.changed = known ? *known : rowsChanged(m_dbs);
@@ -811,16 +845,16 @@ std::unique_ptr<DbSet> DbSet::claim(Kind kind) {
         s->prepare(want);
         return s;
     };
-    const Kind other = kind == Kind::Demo ? Kind::Empty : Kind::Demo;
-    // A free set of the kind; then an empty one given the demo rows (rows only, no
-    // structure statements); then a new set while the pool is small; then any free one.
+    // A free set of the kind; then one with fewer rows given the rest (rows only, no structure
+    // statements); then a new set while the pool is small; then any free one.
     for (int k : existing)
         if (hintedKind(k) == kind)
             if (auto s = take(k, kind)) return s;
-    if (kind == Kind::Demo)
-        for (int k : existing)
-            if (hintedKind(k) == other)
-                if (auto s = take(k, kind)) return s;
+    for (const Kind fewer : {Kind::Fresh, Kind::Empty})
+        if (int(fewer) < int(kind))
+            for (int k : existing)
+                if (hintedKind(k) == fewer)
+                    if (auto s = take(k, kind)) return s;
     const int limit = std::min(kMaxSets, 2 * plannedSets());
     for (int k = 1; k <= kMaxSets && existing.size() < limit; ++k)
         if (!existing.contains(k))
@@ -828,6 +862,16 @@ std::unique_ptr<DbSet> DbSet::claim(Kind kind) {
     for (int k = 1; k <= kMaxSets; ++k)
         if (auto s = take(k, kind)) return s;
     fail(QStringLiteral("every database set is taken"));
+}
+
+const db::SqlScript& stepRowsScript() {
+    static const db::SqlScript script = [] {
+        db::SqlScript out;
+        for (auto it = scripts().stepRowsOf.begin(); it != scripts().stepRowsOf.end(); ++it)
+            for (const Statement& st : it.value()) out.statements[it.key()] << st.text;
+        return out;
+    }();
+    return script;
 }
 
 std::unique_ptr<DbSet> DbSet::claimIndex(int index, Kind kind) {

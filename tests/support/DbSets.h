@@ -4,18 +4,23 @@
 #include <QString>
 #include <memory>
 
+#include "db/Schema.h"
+
 namespace testing_support {
 
 // Schema-loaded database sets (one database per purpose) on the test server, shared
 // by every test process of a run. A set is held by one process at a time (a file
 // lock); whoever claims it next brings it back to the state it had when built: the
-// tables written since are emptied (the demo rows put back in a demo set) and their
-// counters reset, and tables whose structure changed are made again. Rows written are
-// found through the server's per-table statistics (userstat), so a set never needs
-// rebuilding after an ordinary test.
+// tables written since are emptied (the steps' rows and the demo rows put back in a set
+// that holds them) and their counters reset, and tables whose structure changed are made
+// again. Rows written are found through the server's per-table statistics (userstat), so a
+// set never needs rebuilding after an ordinary test.
 class DbSet {
 public:
-    enum class Kind { Empty, Demo };
+    // Empty: the schema and no rows (a test's fixtures are all its own). Fresh: a fresh install
+    // without the demo, the rows the steps write (the reference rows the screens read).
+    // Demo: a fresh install, those and the demo rows. In order of the rows they hold.
+    enum class Kind { Empty, Fresh, Demo };
 
     // A free set of that kind, brought back to its built state; one is made when none is free.
     static std::unique_ptr<DbSet> claim(Kind kind);
@@ -55,6 +60,10 @@ private:
     QHash<QString, QString> m_dbs;
     QHash<QString, qint64> m_changed;   // rows changed per table when claimed
 };
+
+// The row statements of the schema's steps after the baseline: what a fresh install writes in
+// the tables the steps made, before the demo.
+const db::SqlScript& stepRowsScript();
 
 // Drops a database on the test server. A drop the server refuses because the folder still
 // holds files it does not know (errno 39) names them on stderr, removes them and tries again.

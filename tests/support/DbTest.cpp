@@ -103,8 +103,8 @@ void TestDatabase::writeSettings() {
 void TestDatabase::loadDemo() {
     // A set claimed for the demo rows holds them already.
     if (m_claimedDemo) return;
-    // Nothing of the empty set was used: a set already holding the demo rows serves instead.
-    if (!m_named && m_set->kind() == DbSet::Kind::Empty && m_set->untouched()) {
+    // Nothing of the set was used: a set already holding the demo rows serves instead.
+    if (!m_named && m_set->untouched()) {
         db::rollbackAll();
         db::resetConnections();
         m_set.reset();
@@ -113,6 +113,8 @@ void TestDatabase::loadDemo() {
         writeSettings();
         return;
     }
+    // The demo stands on the steps' rows; where a test wrote a row under one of their keys, its row stays.
+    if (m_set->kind() == DbSet::Kind::Empty) db::applyScript(admin(), stepRowsScript(), m_dbs);
     db::applyScript(admin(), demo(), m_dbs);
 }
 

@@ -10,8 +10,9 @@
 
 namespace testing_support {
 
-// A set of databases (one per purpose) with the full schema and no rows, as fresh
-// as a new one, and a settings folder of its own whose INI files point at them.
+// A set of databases (one per purpose) with the full schema and, by its kind, no rows, the
+// rows of a fresh install without the demo, or those and the demo rows, as fresh as a new one,
+// and a settings folder of its own whose INI files point at them.
 // The set comes from the run's pool (DbSet); the test holds it alone.
 // Statements that change structure go through sql(): the next holder then mends it.
 class TestDatabase {
