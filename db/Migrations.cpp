@@ -675,7 +675,8 @@ QString recordStatement(const QString& database, const Step& s) {
         .arg(s.name, s.checksum);
 }
 
-// Splits an ALTER TABLE's clauses at the commas outside parentheses and quotes.
+} // namespace
+
 QStringList clausesOf(const QString& text) {
     QStringList out;
     QString piece;
@@ -695,6 +696,8 @@ QStringList clausesOf(const QString& text) {
     out << piece.trimmed();
     return out;
 }
+
+namespace {
 
 // A column a pending step defines otherwise, and the rows a step before it sets on purpose
 // (an UPDATE of that one column): those are mended, not cut.

@@ -109,6 +109,9 @@ struct BringForward {
 };
 BringForward bringForward(const Structure& live, const Step& baseline);
 
+// An ALTER TABLE's clauses, split at the commas outside parentheses and quotes.
+QStringList clausesOf(const QString& alterations);
+
 // ---- applying the steps ----
 
 struct MigrateOptions {

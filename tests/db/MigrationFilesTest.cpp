@@ -106,23 +106,7 @@ TEST(MigrationFilesTest, LaterStepsRunAgainCleanlyAfterAnInterruption) {
                 ASSERT_TRUE(statement.match(st).hasMatch()) << "not a form that runs again cleanly (IF NOT EXISTS / IF EXISTS): " << where;
                 const auto a = alter.match(st);
                 if (!a.hasMatch()) continue;
-                // The clauses, split at the commas outside parentheses and quotes.
-                QStringList clauses;
-                QString piece;
-                int depth = 0;
-                bool quoted = false;
-                for (const QChar c : a.captured(1)) {
-                    if (c == QLatin1Char('\'')) quoted = !quoted;
-                    if (!quoted && c == QLatin1Char('(')) ++depth;
-                    if (!quoted && c == QLatin1Char(')')) --depth;
-                    if (!quoted && depth == 0 && c == QLatin1Char(',')) {
-                        clauses << piece.trimmed();
-                        piece.clear();
-                    } else {
-                        piece += c;
-                    }
-                }
-                clauses << piece.trimmed();
+                const QStringList clauses = db::clausesOf(a.captured(1));
                 for (const QString& c : clauses)
                     EXPECT_TRUE(clause.match(c).hasMatch()) << "a clause that does not run again cleanly: " << c.toStdString() << " in " << where;
             }
