@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
@@ -22,6 +23,7 @@ using namespace testing_support;
 namespace {
 
 const QString V = QStringLiteral("VANTORIS");
+const QString DOC = QStringLiteral("VANTORIS_DOC");
 const QString LOG = QStringLiteral("VANTORIS_LOG");
 
 QSqlDatabase admin() { return TestDatabase::admin(); }
@@ -232,6 +234,147 @@ TEST_P(EveryEarlierState, ComesOutAsAFreshInstall) {
 
 INSTANTIATE_TEST_SUITE_P(States, EveryEarlierState, ::testing::ValuesIn(kEarlierStates),
                          [](const ::testing::TestParamInfo<EarlierState>& i) { return std::string(i.param.name); });
+
+// The tables the steps write rows in, with each one's key: its primary key, or its columns but
+// the counter and the record state where the key is a counter.
+QHash<QString, QHash<QString, QStringList>> referenceKeys(const Scratch& f) {
+    static const QRegularExpression target(QStringLiteral(R"(^\s*(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+`?([A-Za-z0-9_]+))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QHash<QString, QHash<QString, QStringList>> out;   // purpose -> table -> key columns
+    for (auto it = stepRowsScript().statements.begin(); it != stepRowsScript().statements.end(); ++it)
+        for (const QString& st : it.value()) {
+            const auto m = target.match(st);
+            if (!m.hasMatch() || out[it.key()].contains(m.captured(1).toLower())) continue;
+            QSqlQuery q = run(QStringLiteral("SELECT COLUMN_NAME, COLUMN_KEY = 'PRI' AND EXTRA NOT LIKE '%auto_increment%', EXTRA LIKE '%auto_increment%'"
+                                             " FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = '%2' ORDER BY ORDINAL_POSITION")
+                                  .arg(f[it.key()], m.captured(1).toLower()));
+            QStringList primary, others;
+            while (q.next()) {
+                if (q.value(1).toBool()) primary << q.value(0).toString();
+                else if (!q.value(2).toBool() && q.value(0).toString() != QLatin1String("SIT_REG")) others << q.value(0).toString();
+            }
+            out[it.key()].insert(m.captured(1).toLower(), primary.isEmpty() ? others : primary);
+        }
+    return out;
+}
+
+// A fresh install without the demo.
+struct FreshRows : Scratch {
+    FreshRows() : Scratch(QStringLiteral("freshrows")) { db::migrate(admin(), dbs, db::sourceSteps()); }
+};
+
+// "table: n" for each reference table where keys the fresh install holds are missing.
+QStringList missingReferenceKeys(const Scratch& fresh, const Scratch& s) {
+    QStringList out;
+    const auto keys = referenceKeys(fresh);
+    for (auto p = keys.begin(); p != keys.end(); ++p)
+        for (auto t = p->begin(); t != p->end(); ++t) {
+            QStringList same;
+            for (const QString& c : t.value()) same << QStringLiteral("u.`%1` <=> f.`%1`").arg(c);
+            // A table the state lacks lacks every key.
+            const bool held = value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = '%2'")
+                                        .arg(s[p.key()], t.key()))
+                                  .toInt() > 0;
+            const QString missing = held ? QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM `%1`.`%2` u WHERE %3)")
+                                               .arg(s[p.key()], t.key(), same.join(QStringLiteral(" AND ")))
+                                         : QString();
+            const int n = value(QStringLiteral("SELECT COUNT(*) FROM `%1`.`%2` f").arg(fresh[p.key()], t.key()) + missing).toInt();
+            if (n) out << QStringLiteral("%1: %2").arg(t.key()).arg(n);
+        }
+    return out;
+}
+
+// A recorded state with the rows of its time (its demo, reference rows as they stood then
+// included), brought forward: the structure of a fresh install, every reference key a fresh
+// install holds, and a reference row the site changed as the site left it.
+class EveryEarlierStateWithItsRows : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryEarlierStateWithItsRows, HoldsEveryReferenceKeyOfAFreshInstallAndKeepsTheSitesOwnRows) {
+    const QString commit = QString::fromLatin1(GetParam());
+    const FreshRows fresh;
+    Scratch s(QStringLiteral("rows"));
+    buildState(s, commit);
+    db::applyScript(admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("tests/db/fixtures/rows-") + commit + QStringLiteral(".sql"))), s.dbs);
+    ASSERT_FALSE(missingReferenceKeys(fresh, s).isEmpty()) << "the state holds every reference key already: it tests nothing";
+    run(QStringLiteral("UPDATE `%1`.ztr_status SET STATUS = 'TEXTO DO SITE' WHERE SPK = 400").arg(s[V]));
+    run(QStringLiteral("UPDATE `%1`.VANTORIS18_FORMULARIO SET FORMULARIO = 'TELA DO SITE' WHERE CFS = 152").arg(s[DOC]));
+
+    db::migrate(admin(), s.dbs, db::sourceSteps());
+    const QString diff = listingDifference(freshListing(), s.listing());
+    EXPECT_TRUE(diff.isEmpty()) << "fresh (-) and brought forward (+) differ:\n" << diff.toStdString();
+    expectAtEveryStep(s);
+    EXPECT_EQ(missingReferenceKeys(fresh, s).join(QStringLiteral(", ")).toStdString(), "");
+    EXPECT_EQ(value(QStringLiteral("SELECT STATUS FROM `%1`.ztr_status WHERE SPK = 400").arg(s[V])).toString(), QStringLiteral("TEXTO DO SITE"));
+    EXPECT_EQ(value(QStringLiteral("SELECT FORMULARIO FROM `%1`.VANTORIS18_FORMULARIO WHERE CFS = 152").arg(s[DOC])).toString(),
+              QStringLiteral("TELA DO SITE"));
+    // The models the fiscal-document search offers are selectable, the site's own rows beside them as they were.
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(IDmDF ORDER BY IDmDF) FROM `%1`.FISCALZTR_MODELODOCFISCAL WHERE SEL = 'S'").arg(s[V])).toString(),
+              QStringLiteral("3,55,57,65,99"));
+    EXPECT_FALSE(db::migrate(admin(), s.dbs, db::sourceSteps()).changed());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, EveryEarlierStateWithItsRows, ::testing::Values("c7e6dbc", "f6d1e27"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string("RowsOf_") + i.param; });
+
+// A rows step run again (as after an interruption) inserts only what is missing: a row the site
+// changed stays, one it lacks comes back.
+TEST(MigrationsTest, ARowsStepRunAgainLeavesTheSitesRowsAsTheSiteLeftThem) {
+    const FreshRows fresh;
+    Scratch s(QStringLiteral("again"));
+    db::migrate(admin(), s.dbs, db::sourceSteps());
+    run(QStringLiteral("UPDATE `%1`.vantoris_doc_ast_procedimento SET NOME_PROCEDIMENTO = 'NOME DO SITE' WHERE PRC = 16601").arg(s[DOC]));
+    run(QStringLiteral("DELETE FROM `%1`.vantoris_doc_pke_processo WHERE PKE = 6270").arg(s[DOC]));
+    run(QStringLiteral("DELETE FROM `%1`.vantoris18_modulo_ast WHERE AST = 3").arg(s[DOC]));
+    const int links = value(QStringLiteral("SELECT COUNT(*) FROM `%1`.vantoris18_modulo_ast").arg(s[DOC])).toInt();
+    run(QStringLiteral("DELETE FROM `%1`.`%2` WHERE NOME = '0003-reference-rows'").arg(s[DOC], db::kStepTable));
+    db::migrate(admin(), s.dbs, db::sourceSteps());
+    EXPECT_EQ(value(QStringLiteral("SELECT NOME_PROCEDIMENTO FROM `%1`.vantoris_doc_ast_procedimento WHERE PRC = 16601").arg(s[DOC])).toString(),
+              QStringLiteral("NOME DO SITE"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM `%1`.vantoris_doc_pke_processo WHERE PKE = 6270").arg(s[DOC])).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM `%1`.vantoris18_modulo_ast").arg(s[DOC])).toInt(), links + 1);
+    EXPECT_TRUE(missingReferenceKeys(fresh, s).isEmpty());
+}
+
+// A step that would narrow a column holding a longer value: refused before anything changes,
+// on a session whose own mode would let the server cut it, and named in what it says.
+TEST(MigrationsTest, AStepThatWouldCutAValueIsRefusedOnANonStrictSessionWithTheRowWhole) {
+    Scratch s(QStringLiteral("narrow"));
+    db::migrate(admin(), s.dbs, db::sourceSteps());
+    const QString text = QString(400, QLatin1Char('J'));
+    run(QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, JUSTIFICATIVA, SIT_REG) VALUES (7, '%2', 'E')").arg(s[V], text));
+    db::StepLists steps = db::sourceSteps();
+    db::Step narrow;
+    narrow.number = steps[V].size() + 1;
+    narrow.name = QStringLiteral("%1-narrow").arg(narrow.number, 4, 10, QLatin1Char('0'));
+    narrow.checksum = QStringLiteral("0");
+    narrow.statements << QStringLiteral("ALTER TABLE COMPRA_SCPRA MODIFY COLUMN JUSTIFICATIVA VARCHAR(255) NULL");
+    steps[V] << narrow;
+    // Another database has a step to take: the refusal leaves it as it is.
+    run(QStringLiteral("DELETE FROM `%1`.`%2` WHERE PASSO = 3").arg(s[DOC], db::kStepTable));
+    run(QStringLiteral("SET SESSION sql_mode = 'NO_ENGINE_SUBSTITUTION'"));
+    struct Restore {
+        ~Restore() { QSqlQuery(admin()).exec(QStringLiteral("SET SESSION sql_mode = DEFAULT")); }
+    } restore;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            if (attempt == 0) db::migrate(admin(), s.dbs, steps);
+            else db::pendingSteps(admin(), s[V], steps.value(V));
+            ADD_FAILURE() << "the narrowing was not refused";
+        } catch (const db::SqlError& e) {
+            const QString what = QString::fromUtf8(e.what());
+            for (const QString& part : {QStringLiteral("compra_scpra.JUSTIFICATIVA varchar(255)"), QStringLiteral("1 row holds"),
+                                        QStringLiteral("400 characters"), QStringLiteral("Nothing was changed")})
+                EXPECT_TRUE(what.contains(part)) << what.toStdString();
+        }
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT CHAR_LENGTH(JUSTIFICATIVA) FROM `%1`.COMPRA_SCPRA WHERE NR_SCPRA = 7").arg(s[V])).toInt(), 400);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM `%1`.`%2` WHERE NOME = '%3'").arg(s[V], db::kStepTable, narrow.name)).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM `%1`.`%2` WHERE PASSO = 3").arg(s[DOC], db::kStepTable)).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT @@SESSION.sql_mode")).toString(), QStringLiteral("NO_ENGINE_SUBSTITUTION"));
+    // The row shortened, the same step goes through, in the steps' strict session.
+    run(QStringLiteral("UPDATE `%1`.COMPRA_SCPRA SET JUSTIFICATIVA = LEFT(JUSTIFICATIVA, 200) WHERE NR_SCPRA = 7").arg(s[V]));
+    EXPECT_EQ(db::migrate(admin(), s.dbs, steps).applied.value(V), QStringList{narrow.name});
+}
 
 struct Interruption {
     const char* name;
