@@ -66,10 +66,21 @@ QString OBTER_CAMPO_TEXTO(QObject* keyControl, const QString& table, const QStri
 }
 
 qint64 OBTER_CODIGO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn) {
+    return OBTER_CODIGO(keyControl, table, keyColumn, resultColumn, QString(), QString());
+}
+
+qint64 OBTER_CODIGO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn,
+                    const QString& filterColumn, const QString& filterText) {
     const QString t = shared::knownTable(kMain, table);
     const QString k = shared::knownColumn(kMain, table, keyColumn);
     const QString r = shared::knownColumn(kMain, table, resultColumn);
-    const auto f = firstValue(kMain, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(r, t, k), {ui::textOf(keyControl)});
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(r, t, k);
+    QVariantList values{ui::textOf(keyControl)};
+    if (!filterColumn.isEmpty()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(shared::knownColumn(kMain, table, filterColumn));
+        values << filterText;
+    }
+    const auto f = firstValue(kMain, sql, values);
     if (!f || f->isNull()) return 0;
     return f->toInt();
 }

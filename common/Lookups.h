@@ -16,6 +16,10 @@ int OBTER_NA_SHA(qint64 cus);
 QVariant OBTER_DESCRICAO_STATUS(const QString& kind, qint64 code);
 QString OBTER_CAMPO_TEXTO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn);
 qint64 OBTER_CODIGO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn);
+// The code of the chosen text among the rows a filtered list offers (CARREGAR_COMBO_FILTRO_TEXTO's
+// filter): a row of the same text the list leaves out is not the one chosen.
+qint64 OBTER_CODIGO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn,
+                    const QString& filterColumn, const QString& filterText);
 qint64 OBTER_PELUMA_NUMERO(const QString& table, const QString& column, qint64 cRSS);
 QString OBTER_PELUMA_TEXTO(const QString& table, const QString& column, qint64 cRSS);
 bool VERIFICAR_CORREIO_NOVO(qint64 cus);

@@ -492,8 +492,9 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBMODELOFISCAL_Click() {
         if (CMBMODELOFISCAL->Text().isEmpty()) return;
         LBLMTIPO_NF->setVisible(false);
         CMBTIPO_NF->setVisible(false);
+        // Among the models the list offers: a site's older row of the same name is not the one chosen.
         const qint64 model = OBTER_CODIGO(CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"), QStringLiteral("MODELO_FISCAL"),
-                                          QStringLiteral("IDmDF"));
+                                          QStringLiteral("IDmDF"), QStringLiteral("SEL"), QStringLiteral("S"));
         host.setCaption(QStringLiteral("LBLIDmDF"), QString::number(model));
         host.setCaption(QStringLiteral("LBLMDF"), OBTER_CAMPO_TEXTO(host.label(QStringLiteral("LBLIDmDF")), QStringLiteral("FISCALZTR_MODELODOCFISCAL"),
                                                                      QStringLiteral("IDmDF"), QStringLiteral("mDF")));

@@ -308,6 +308,24 @@ TEST_F(DocumentSearchTest, RefusalsSayWhyAndOpenNothingOnAnEarlierKey) {
     EXPECT_EQ(writes(), writesBefore);
 }
 
+// A folder an older version made keeps its own model rows, of the same names and not selectable,
+// beside the ones the upgrade brought: the list offers what a fresh one offers, and a chosen
+// model finds its documents.
+TEST_F(DocumentSearchTest, AnUpgradedSitesOlderModelRowsOfTheSameNamesChangeNothingOfTheSearch) {
+    sql(V, QStringLiteral("INSERT INTO FISCALZTR_MODELODOCFISCAL (IDmDF, mDF, MODELO_FISCAL, SIT_REG) VALUES"
+                          " (1, 55, 'Nota Fiscal Eletrônica-Nfe', 'E'), (2, 65, 'Nota Fiscal Consumidor Eletrônica-NFCe', 'E')"));
+    Search& f = open();
+    EXPECT_EQ(items(f.CMBMODELOFISCAL), (QStringList{QStringLiteral("Conhecimento de Transporte Eletrônico-CTe"), kModel3,
+                                                     QStringLiteral("Nota Fiscal Consumidor Eletrônica-NFCe"), kNfse, kNfe}));
+    choose(f, kNfe, kOwn, QStringLiteral("1-Saida"));
+    EXPECT_EQ(f.cap("LBLIDmDF"), QStringLiteral("55"));
+    fiscalkeys::Document read;
+    ui->onShow(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"), [&](ui::Form* v) { read = handed(v); });
+    type(f, QStringLiteral("NR DF"), QStringLiteral("41101"));
+    EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
+    EXPECT_EQ(read.record, 410101);
+}
+
 TEST_F(DocumentSearchTest, ADispatchThatOpensNoViewerLeavesTheSearchOnScreen) {
     Search& f = open();
     // The viewer is not part of this program yet: the search says so and stays.
