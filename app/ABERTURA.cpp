@@ -94,7 +94,6 @@ ABERTURA::ABERTURA() {
     BTRCFI = botao(QStringLiteral("BTRCFI"), QStringLiteral("RCFI"), 3840);
     BTPRECO = botao(QStringLiteral("BTPREÇO"), QStringLiteral("ESTOQUE"), 4560);
     BTAGENDA = botao(QStringLiteral("BTAGENDA"), QStringLiteral("AGENDA"), 5280);
-    BTCALCULADORA = botao(QStringLiteral("BTCALCULADORA"), QStringLiteral("Calculadora"), 6000);
     BtSair = new ui::CommandButton(QStringLiteral("BtSair"), this, QStringLiteral("&Sair"));
     ui::placeTwips(BtSair, 120, 7800, 2040, 540);
 
@@ -120,7 +119,7 @@ ABERTURA::ABERTURA() {
     ui::placeTwips(PCTLOGO, 2400, 1800, 9360, 4800);
     showLogo(PCTLOGO);
 
-    TESRON_ON(Click, BTFORMULARIOS, BTVANTORIS, BTCTRAL_RH, BTCORREIO, BTGERSERV, BTRCFI, BTPRECO, BTAGENDA, BTCALCULADORA, BTVERSAO,
+    TESRON_ON(Click, BTFORMULARIOS, BTVANTORIS, BTCTRAL_RH, BTCORREIO, BTGERSERV, BTRCFI, BTPRECO, BTAGENDA, BTVERSAO,
               BtSair);
 
     TIM_A = new ui::Timer(QStringLiteral("TIM_A"), this, 60000);
@@ -152,7 +151,6 @@ ABERTURA::ABERTURA() {
         {BTRCFI, screens::entry<screens::SupportConsole>(), {}},
         {BTPRECO, {}, QStringLiteral("ESTOQUE (TELA DE PREÇO)")},
         {BTAGENDA, screens::entry<screens::AddressBook>(), {}},
-        {BTCALCULADORA, screens::entry<screens::Calculator>(), {}},
         {BTVERSAO, screens::own<MORVAN_FRMINFO>(), {}},
     };
     oferecer();
@@ -456,11 +454,6 @@ void ABERTURA::BTPRECO_Click() {
 
 void ABERTURA::BTAGENDA_Click() {
     proc(QStringLiteral("BTAGENDA_Click"), [this] { mostrar(BTAGENDA); });
-}
-
-// The calculator had no way in; its button opens it as the other desk tools open.
-void ABERTURA::BTCALCULADORA_Click() {
-    proc(QStringLiteral("BTCALCULADORA_Click"), [this] { mostrar(BTCALCULADORA); });
 }
 
 void ABERTURA::BTVERSAO_Click() {

@@ -66,7 +66,6 @@ public:
     ui::CommandButton* BTRCFI;
     ui::CommandButton* BTPRECO;   // "BTPREÇO"
     ui::CommandButton* BTAGENDA;
-    ui::CommandButton* BTCALCULADORA;
     ui::CommandButton* BTVERSAO;
     ui::CommandButton* BtSair;
 
@@ -110,7 +109,6 @@ public:
     void BTRCFI_Click();
     void BTPRECO_Click();
     void BTAGENDA_Click();
-    void BTCALCULADORA_Click();
     void BTVERSAO_Click();
     void BtSair_Click();
     // A signal that ends the program (a logout, a shutdown) ends the session as Sair does.

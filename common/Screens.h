@@ -93,13 +93,12 @@ struct CorrectionLetterViewer {
 struct StockLedger {};
 // The technical report.
 struct TechnicalReport {};
-// The desk tools: the HR desk, the mail, the tasks, the support console, the address book, the calculator.
+// The desk tools: the HR desk, the mail, the tasks, the support console, the address book.
 struct HrDesk {};
 struct Mail {};
 struct Tasks {};
 struct SupportConsole {};
 struct AddressBook {};
-struct Calculator {};
 // A long step's waiting window, handed its text and the bar's position (0 to 100). The window
 // is the program's own: a program without it shows none (viewer::progress).
 struct Progress {
@@ -129,7 +128,7 @@ struct ReportsKeys : KeyList<FiscalConsole, ReportsConsole> {
 struct PurchasingKeys : KeyList<PurchaseRequest, PurchaseOrder> {
     static constexpr const char* folder = "purchasing";
 };
-struct ToolsKeys : KeyList<HelpHub, SessionRelease, HrDesk, Mail, Tasks, SupportConsole, AddressBook, Calculator> {
+struct ToolsKeys : KeyList<HelpHub, SessionRelease, HrDesk, Mail, Tasks, SupportConsole, AddressBook> {
     static constexpr const char* folder = "tools";
 };
 struct AppKeys : KeyList<Progress> {

@@ -2,7 +2,6 @@
 #include "common/Screens.h"
 #include "tools/desk/ADM_FRMRH_CENTRAL.h"
 #include "tools/desk/SIS_FRMAGENDA.h"
-#include "tools/desk/SIS_FRMCALCULADORA.h"
 #include "tools/help/SIS_FRMAJUDA.h"
 #include "tools/mail/SIS_FRMCORREIO.h"
 #include "tools/support/SIS_FRMRCFI.h"
@@ -19,6 +18,6 @@ const bool provided =
     }) &&
     screens::provide<screens::HrDesk, ADM_FRMRH_CENTRAL>() && screens::provide<screens::Mail, SIS_FRMCORREIO>() &&
     screens::provide<screens::Tasks, SIS_FRMGERSERV>() && screens::provide<screens::SupportConsole, SIS_FRMRCFI>() &&
-    screens::provide<screens::AddressBook, SIS_FRMAGENDA>() && screens::provide<screens::Calculator, SIS_FRMCALCULADORA>();
+    screens::provide<screens::AddressBook, SIS_FRMAGENDA>();
 
 } // namespace

@@ -11,10 +11,12 @@
 #include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <algorithm>
 #include <csignal>
 
 using namespace testing_support;
@@ -357,6 +359,19 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledWithAToolTip) {
     EXPECT_FALSE(ui->ended);
 }
 
+// The shortcut column holds the main window's buttons and no other: no button stands there for
+// a screen the main window does not open.
+TEST_F(MainWindowTest, TheShortcutColumnHoldsOnlyTheMainWindowsButtons) {
+    auto& m = main();
+    QList<QAbstractButton*> buttons = m.FRAESPECIAL->findChildren<QAbstractButton*>();
+    std::stable_sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->y() < b->y(); });
+    QStringList names;
+    for (QAbstractButton* b : buttons) names << b->objectName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("BTFORMULARIOS"), QStringLiteral("BTVANTORIS"), QStringLiteral("BTCTRAL_RH"),
+                                  QStringLiteral("BTCORREIO"), QStringLiteral("BTGERSERV"), QStringLiteral("BTRCFI"),
+                                  QStringLiteral("BTPREÇO"), QStringLiteral("BTAGENDA")}));
+}
+
 TEST_F(MainWindowTest, EntryContextsAreWrittenBeforeTheScreen) {
     struct Case { void (ABERTURA::*click)(); const char* form; const char* context; const char* telaAberta; };
     const Case cases[] = {
@@ -369,7 +384,6 @@ TEST_F(MainWindowTest, EntryContextsAreWrittenBeforeTheScreen) {
         {&ABERTURA::MNU_AJUDA_Click, "SIS_FRMAJUDA", "ANTES", "SIM"},
         {&ABERTURA::BTRCFI_Click, "SIS_FRMRCFI", "ANTES", "NAO"},
         {&ABERTURA::BTCORREIO_Click, "SIS_FRMCORREIO", "ANTES", "SIM"},
-        {&ABERTURA::BTCALCULADORA_Click, "SIS_FRMCALCULADORA", "ANTES", "SIM"},
     };
     // The protocol screens' folder is not linked here: their keys open the stand-ins.
     const KeyStandIn<screens::ReceiptProtocol> rmr(QStringLiteral("VIZOR_FRMPSS_RMR"));

@@ -508,8 +508,8 @@ TEST(ViewerHandOver, AKeyIsReadAsItsOwnStructOnly) {
 // not linked, or its provider's name with no screen registered under it.
 TEST(ViewerHandOver, AKeyWithNoScreenInTheProgramIsTold) {
     ui::ScriptedUi seam;
-    ASSERT_FALSE(screens::available<screens::Calculator>());
-    EXPECT_EQ(screens::open(screens::Calculator{}), nullptr);
+    ASSERT_FALSE(screens::available<screens::AddressBook>());
+    EXPECT_EQ(screens::open(screens::AddressBook{}), nullptr);
     const testing_support::KeyStandIn<screens::Mail> nameOnly(QStringLiteral("TESTE_FRMSEMTELA"));
     EXPECT_EQ(screens::handOver(screens::Mail{}), nullptr);
     ASSERT_EQ(seam.messages.size(), 2);

@@ -58,7 +58,6 @@ const std::vector<Opener>& openers() {
         opener<Tasks>("Tasks", "SIS_FRMGERSERV"),
         opener<SupportConsole>("SupportConsole", "SIS_FRMRCFI"),
         opener<AddressBook>("AddressBook", "SIS_FRMAGENDA"),
-        opener<Calculator>("Calculator", "SIS_FRMCALCULADORA"),
         opener<Progress>("Progress", "MORVAN_FRMPROGRESSBAR"),
     };
     return t;
