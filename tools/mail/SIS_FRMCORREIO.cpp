@@ -80,22 +80,22 @@ qint64 priorityColour(const QString& priority) {
 const viewer::ResultProfile& folderProfile() {
     static const viewer::ResultProfile p = [] {
         viewer::ResultProfile p;
-        // The situation and the writer stand before the long subject, within the grid's width:
-        // they are read without scrolling sideways.
+        // In the list's own order, narrow enough that a short subject leaves the situation and
+        // the writer in view; a longer subject widens its column to be read whole.
         p.columns = {
             {QStringLiteral("STATUS"), 1200, 4, QStringLiteral("M.STATUS_MSG")},
-            {QStringLiteral("EMITENTE"), 2000, 1, QStringLiteral("A.NOME_EMITENTE")},
-            {QStringLiteral("DATA EMISSÃO"), 1500, 4, QStringLiteral("A.DT_EM"), gridtable::Fmt::Date},
-            {QStringLiteral("HORA"), 1000, 4, QStringLiteral("A.HR_EM")},
-            {QStringLiteral("SITUACÃO"), 1200, 1, QStringLiteral("A.SPK"), gridtable::Fmt::Text, {},
+            {QStringLiteral("EMITENTE"), 1800, 1, QStringLiteral("A.NOME_EMITENTE")},
+            {QStringLiteral("DATA EMISSÃO"), 1400, 4, QStringLiteral("A.DT_EM"), gridtable::Fmt::Date},
+            {QStringLiteral("HORA"), 900, 4, QStringLiteral("A.HR_EM")},
+            {QStringLiteral("ASSUNTO"), 1800, 1, QStringLiteral("A.ASSUNTO")},
+            {QStringLiteral("SITUACÃO"), 1100, 1, QStringLiteral("A.SPK"), gridtable::Fmt::Text, {},
              [](const gridtable::RowView& v) {
                  const db::Field spk = v[QStringLiteral("SPK")];
                  if (spk.isNull()) return QString();
                  return spk.toString() == QLatin1String("925") ? kMsgNova : kMsgLida;
              }},
-            {QStringLiteral("REDATOR"), 2000, 1, QStringLiteral("A.NOME_REDATOR")},
-            {QStringLiteral("ASSUNTO"), 10000, 1, QStringLiteral("A.ASSUNTO")},
-            {QStringLiteral("MSG"), 1500, 1, QStringLiteral("A.NR_MSG"), gridtable::Fmt::Number},
+            {QStringLiteral("REDATOR"), 1400, 1, QStringLiteral("A.NOME_REDATOR")},
+            {QStringLiteral("MSG"), 800, 1, QStringLiteral("A.NR_MSG"), gridtable::Fmt::Number},
         };
         p.countPrefix = QStringLiteral("Foram selecionados >> ");
         p.countSuffix = QStringLiteral(" Items");

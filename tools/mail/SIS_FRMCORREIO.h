@@ -19,7 +19,7 @@ public:
     SIS_FRMCORREIO();
 
     enum Tab { kTabCorreio = 0, kTabRazao, kTabMensagem, kTabNova, kTabContato, kTabPastas };
-    enum GridColumn { kColStatus = 0, kColEmitente, kColData, kColHora, kColSituacao, kColRedator, kColAssunto, kColMsg };
+    enum GridColumn { kColStatus = 0, kColEmitente, kColData, kColHora, kColAssunto, kColSituacao, kColRedator, kColMsg };
 
     ui::Label* LBLOUTROFORN;
     ui::Label* LBLNR_MSG;

@@ -99,18 +99,26 @@ TEST_F(MailTest, OpensOnTheNewFolderWithItsColoursHelpAndCount) {
     EXPECT_EQ(column(f, F::kColSituacao).first(), QStringLiteral("MSG LIDA"));   // archived
 }
 
-// The folder list shows the situation and the writer within the grid's width: they are read
-// without scrolling sideways.
-TEST_F(MailTest, TheFolderListShowsTheSituationAndTheWriterWithoutScrollingSideways) {
+// The folder list keeps its columns in their order, the subject before the situation and the
+// writer, and its columns are narrow enough that everything up to the subject is read without
+// scrolling sideways; the situation and the writer follow it.
+TEST_F(MailTest, TheFolderListShowsTheSubjectInViewBeforeTheSituationAndTheWriter) {
     F& f = screen();
     f.QWidget::show();
     f.GRIDCORREIO->refreshNow();
     QCoreApplication::processEvents();
     ASSERT_TRUE(f.GRIDCORREIO->isVisible());
-    // The writer's column ends within the grid's view, the situation's before it.
-    for (int c : {F::kColSituacao, F::kColRedator})
-        EXPECT_LE(f.GRIDCORREIO->columnViewportPosition(c - 1) + f.GRIDCORREIO->columnWidth(c - 1), f.GRIDCORREIO->viewport()->width()) << c;
+    QStringList headers;
+    for (int c = 0; c < f.GRIDCORREIO->Cols(); ++c) headers << f.GRIDCORREIO->TextMatrix(0, c);
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("STATUS"), QStringLiteral("EMITENTE"), QStringLiteral("DATA EMISSÃO"), QStringLiteral("HORA"),
+                                    QStringLiteral("ASSUNTO"), QStringLiteral("SITUACÃO"), QStringLiteral("REDATOR"), QStringLiteral("MSG")}));
+    auto end = [&](int c) { return f.GRIDCORREIO->columnViewportPosition(c - 1) + f.GRIDCORREIO->columnWidth(c - 1); };
+    EXPECT_LE(end(F::kColAssunto), f.GRIDCORREIO->viewport()->width());
     EXPECT_EQ(f.GRIDCORREIO->horizontalScrollBar()->value(), 0);
+    // Scrolled to its end, the list shows the writer and the message number.
+    f.GRIDCORREIO->horizontalScrollBar()->setValue(f.GRIDCORREIO->horizontalScrollBar()->maximum());
+    EXPECT_LE(end(F::kColMsg), f.GRIDCORREIO->viewport()->width());
+    EXPECT_GE(f.GRIDCORREIO->columnViewportPosition(F::kColSituacao - 1), 0);
     f.QWidget::hide();
 }
 
