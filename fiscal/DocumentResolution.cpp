@@ -100,6 +100,7 @@ step::InputCheck FISCAL_FRMDETALHE_DOCFISCAL::validate() {
         if (!typed || n > std::numeric_limits<qint32>::max()) {
             refuse(QStringLiteral("O NUMERO INFORMADO E MAIOR QUE O PERMITIDO PARA UM DOCUMENTO FISCAL - POR FAVOR VERIFIQUE O NUMERO DIGITADO"),
                    TXTNUMERO, QString(), ui::vbInformation);
+            focusNumber();
             return refused;
         }
     }
@@ -110,7 +111,9 @@ step::InputCheck FISCAL_FRMDETALHE_DOCFISCAL::validate() {
                 TXTCHAVE_PESQUISA->clear();
             } else if (k->refusal == OnRefusal::Empties) {
                 TXTNUMERO->clear();
-                if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
+                focusNumber();
+            } else {
+                focusNumber();
             }
             return refused;
         }

@@ -199,7 +199,7 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL()
                         "TIPO DE NOTA 4- PARAMETRO DE PESQUISA - SE NECESSITAR DE UMA PESQUISA  COM MAIS DETALHES UTILIZE A ABA FILTRAR DETALHES ")},
         {K::Frame, Name(number, FRAPESQUISA), data, 120, 2220, 11200, 1000},
         {K::ComboBox, TESRON_MEMBER(CMBTIPODOC, Click), number, 120, 560, 2200, 315},
-        {K::Label, QStringLiteral("LBLMNUMERO"), number, 2460, 300, 6000, 255, QStringLiteral("INFORME O NUMERO DO DOCUMENTO E TECLE ENTER .:")},
+        {K::Label, TESRON_MEMBER(LBLMNUMERO), number, 2460, 300, 6000, 255, QStringLiteral("INFORME O NUMERO DO DOCUMENTO E TECLE ENTER .:")},
         {K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), number, 2460, 560, 3000, 315},
         {K::Frame, Name(key, FRACHAVE_ACESSO), data, 120, 3340, 11200, 800, QStringLiteral("Chave de Acesso")},
         {K::TextBox, TESRON_MEMBER(TXTCHAVE_PESQUISA, KeyPress), key, 120, 330, 7000, 315},
@@ -445,16 +445,30 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPODOC_Click() {
     proc(QStringLiteral("CMBTIPODOC_Click"), [this] {
         if (CMBTIPODOC->Text().isEmpty()) return;
         FRACHAVE_ACESSO->setVisible(false);
-        TXTNUMERO->setVisible(true);
+        showNumber(true);
         if (CMBTIPODOC->Text() != QLatin1String("Chave Acesso")) {
-            if (state() != QLatin1String("INICIAR") && TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
+            if (state() != QLatin1String("INICIAR")) focusNumber();
             return;
         }
         FRACHAVE_ACESSO->setVisible(true);
-        TXTNUMERO->setVisible(false);
+        showNumber(false);
         TXTCHAVE_PESQUISA->clear();
         if (TXTCHAVE_PESQUISA->isVisibleTo(this)) TXTCHAVE_PESQUISA->setFocus();
     });
+}
+
+// The number box and its caption show together: a search by access key has neither.
+void FISCAL_FRMDETALHE_DOCFISCAL::showNumber(bool shown) {
+    TXTNUMERO->setVisible(shown);
+    LBLMNUMERO->setVisible(shown);
+}
+
+// The focus back in the number box takes what it holds as a whole: the next digits typed
+// replace a number kept from before, never run on after it.
+void FISCAL_FRMDETALHE_DOCFISCAL::focusNumber() {
+    if (!TXTNUMERO->isVisibleTo(this)) return;
+    TXTNUMERO->setFocus();
+    TXTNUMERO->selectAll();
 }
 
 // The number and key boxes take digits and Backspace; Enter resolves what they hold.

@@ -53,6 +53,7 @@ public:
     ui::ComboBox* CMBTIPO_NF;
     ui::Frame* FRAPESQUISA;
     ui::ComboBox* CMBTIPODOC;
+    ui::Label* LBLMNUMERO;
     ui::TextBox* TXTNUMERO;
     ui::Frame* FRACHAVE_ACESSO;
     ui::TextBox* TXTCHAVE_PESQUISA;
@@ -112,6 +113,8 @@ private:
     fiscalkeys::Document found() const;
     void stayOnSearch(const QString& why);
     bool resolvesOnEnter(int& key);
+    void showNumber(bool shown);
+    void focusNumber();
     // The resolution of a typed number; false when refused (its message said).
     bool resolveNumber(const QString& kind, qint64 number);
     bool resolveAccessKey();

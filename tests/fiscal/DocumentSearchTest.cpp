@@ -326,6 +326,39 @@ TEST_F(DocumentSearchTest, AnUpgradedSitesOlderModelRowsOfTheSameNamesChangeNoth
     EXPECT_EQ(read.record, 410101);
 }
 
+// A number refused as not found stays in its box to be read, but the next digits typed replace
+// it, also after the issuer changed the kinds offered; the access key's box hides the number
+// box with its caption.
+TEST_F(DocumentSearchTest, ARefusedNumberIsReplacedByTheNextDigitsTypedAndTheKeyHidesTheNumbersCaption) {
+    Search& f = open();
+    auto* caption = f.control<ui::Label>(QStringLiteral("LBLMNUMERO"));
+    choose(f, kNfe, kOwn, QStringLiteral("1-Saida"));
+    type(f, QStringLiteral("NR DF"), QStringLiteral("9999"));
+    EXPECT_EQ(last(), QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais "));
+    EXPECT_EQ(f.TXTNUMERO->Text(), QStringLiteral("9999"));
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("41101\r"));
+    EXPECT_EQ(f.TXTNUMERO->Text(), QStringLiteral("41101"));
+    EXPECT_EQ(f.cap("LBLNR_FISCAL"), QStringLiteral("410101"));
+    EXPECT_EQ(ui->shownForms.last(), QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"));
+
+    Search& again = open();
+    ui->clear();
+    choose(again, kNfe, kOwn, QStringLiteral("1-Saida"));
+    type(again, QStringLiteral("NR DF"), QStringLiteral("9999"));
+    again.CMBIDENTIFICAO_EMISSOR->pick(kThird);
+    EXPECT_EQ(again.TXTNUMERO->Text(), QStringLiteral("9999"));
+    ui::sendKeys(again.TXTNUMERO, QStringLiteral("777"));
+    EXPECT_EQ(again.TXTNUMERO->Text(), QStringLiteral("777"));
+
+    again.CMBTIPODOC->pick(QStringLiteral("Chave Acesso"));
+    EXPECT_FALSE(again.TXTNUMERO->isVisibleTo(&again));
+    EXPECT_FALSE(caption->isVisibleTo(&again));
+    EXPECT_TRUE(again.TXTCHAVE_PESQUISA->isVisibleTo(&again));
+    again.CMBTIPODOC->pick(QStringLiteral("NR DF"));
+    EXPECT_TRUE(again.TXTNUMERO->isVisibleTo(&again));
+    EXPECT_TRUE(caption->isVisibleTo(&again));
+}
+
 TEST_F(DocumentSearchTest, ADispatchThatOpensNoViewerLeavesTheSearchOnScreen) {
     Search& f = open();
     // The viewer is not part of this program yet: the search says so and stays.
