@@ -880,10 +880,16 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDPRODUTOS_Click() {
     proc(QStringLiteral("GRIDPRODUTOS_Click"), [this] {
         if (GRIDPRODUTOS->Rows() <= 1 || GRIDPRODUTOS->Row() < 1) return;
         const int r = GRIDPRODUTOS->Row();
+        // The unit is looked up by its order number through the key box, which then shows
+        // again what the user left in it: a marked row is never a key the user typed.
+        const QString typed = TXTNUMERO->text(), kind = LBLMOSTRAOS->Caption();
         LBLMOSTRAOS->setCaption(orderkey::kind(QStringLiteral("OS"))->label);
         TXTNUMERO->setText(GRIDPRODUTOS->TextMatrix(r, 1));
         setState(S_SEL);
-        if (check().refused()) return;
+        const bool refused = check().refused();
+        TXTNUMERO->setText(typed);
+        LBLMOSTRAOS->setCaption(kind);
+        if (refused) return;
         GRIDPRODUTOS->setTextMatrix(r, 0, GRIDPRODUTOS->TextMatrix(r, 0).isEmpty() ? QStringLiteral("SIM") : QString());
         BTCONFIRMAR->setVisible(false);
         for (int i = 1; i < GRIDPRODUTOS->Rows(); ++i)

@@ -425,6 +425,26 @@ TEST_F(WorkstationTest, ABatchOfThreeWithOneRefusedRecordsEachUnitOnce) {
     for (const QString& os : {first, second, third}) EXPECT_EQ(rowOf(f.GRIDDADOS, 0, os), -1);
 }
 
+// Marking units looks each up by its order number, yet the search tab's key box keeps what the
+// user left in it, also when the confirmation is refused for want of the customer.
+TEST_F(WorkstationTest, MarkingBatchUnitsLeavesTheKeyBoxAsTheUserLeftIt) {
+    auto& f = open(P1187);
+    const QString kind = f.LBLMOSTRAOS->Caption();
+    for (const char* os : {"125", "126"}) f.GRIDPRODUTOS->clickCell(rowOf(f.GRIDPRODUTOS, 1, QString::fromLatin1(os)), 3);
+    EXPECT_EQ(f.GRIDPRODUTOS->TextMatrix(rowOf(f.GRIDPRODUTOS, 1, QStringLiteral("126")), 0), QStringLiteral("SIM"));
+    ui->clear();
+    f.BTCONFIRMAR_Click();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("Dados do Cliente"))) << why().toStdString();
+    EXPECT_EQ(f.TXTNUMERO->text(), QString());
+    EXPECT_EQ(f.LBLMOSTRAOS->Caption(), kind);
+    // A key the user typed stays as typed.
+    f.TXTNUMERO->setText(QStringLiteral("P01"));
+    f.GRIDPRODUTOS->clickCell(rowOf(f.GRIDPRODUTOS, 1, QStringLiteral("126")), 3);
+    EXPECT_EQ(f.GRIDPRODUTOS->TextMatrix(rowOf(f.GRIDPRODUTOS, 1, QStringLiteral("126")), 0), QString());
+    EXPECT_EQ(f.TXTNUMERO->text(), QStringLiteral("P01"));
+}
+
 TEST_F(WorkstationTest, BatchSearchNeedsTheCustomerAndTheProductAndNarrowsByThem) {
     auto& f = open(P1187);
     f.BTPESQUISAR_Click();
