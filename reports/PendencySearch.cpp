@@ -33,11 +33,11 @@ struct Condition {
 const Condition kConditions[] = {
     {&Filter::entryNumber, "A.NR_NFE = ?", Kind::Number, Both},
     {&Filter::entryDate, "A.DT_NFE", Kind::Date, Both},
-    // The grouped search reads both document boxes against the entry number; the staging
-    // rebuild reads the document with its date.
+    // Every search reads the document box against the entry number, with its date: the
+    // printouts name both as their filter, so the rows listed obey both.
     {&Filter::receipt, "A.RMR = ?", Kind::Number, Console},
-    {&Filter::docNumber, "A.NR_NFE = ?", Kind::Number, Grouped | Staging | Console},
-    {&Filter::docDate, "A.DT_NFE", Kind::Date, Staging | Console},
+    {&Filter::docNumber, "A.NR_NFE = ?", Kind::Number, All | Console},
+    {&Filter::docDate, "A.DT_NFE", Kind::Date, All | Console},
     {&Filter::product, "A.CODPROD = ?", Kind::Number, All | Console},
     {&Filter::equipment, "P2.EQP = ?", Kind::Text, Grouped},
     {&Filter::productClass, "P2.CLPROD = ?", Kind::Text, Grouped},

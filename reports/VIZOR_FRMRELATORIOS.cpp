@@ -435,6 +435,7 @@ pendency::Filter VIZOR_FRMRELATORIOS::filter() const {
     f.entryNumber = nfe->TXTNR_NFE->text();
     f.entryDate = nfe->MSKDT_NFE->Text();
     f.docNumber = fiscal->TXTDOCFISCAL->text();
+    f.docDate = fiscal->MSKDTDOCFISCAL->Text();
     f.product = cap(QStringLiteral("LBLCODPROD"));
     f.equipment = cap(QStringLiteral("LBLEQP"));
     f.productClass = cap(QStringLiteral("LBLCLPROD"));

@@ -288,7 +288,7 @@ TEST_F(PendencyPrintTest, EachReportPrintsItsListingOverTheGridItSearched) {
          [](PendencyPrintTest& t, Console& f) { t.chooseHeadOffice(f, true); }, "RELATORIO_PDCIAFISCAL_RS", "0050-RDPDFISCAL", 4},
         {"47 of a document", "47-PENDENCIA FISCAL DE SAIDA", "PADRÃO",
          [](PendencyPrintTest&, Console& f) { f.fiscal->TXTDOCFISCAL->setText(QStringLiteral("88001")); }, "RELATORIO_PDCIAFISCALSAIDA_NF",
-         "0054-RDPDFISCALNF", 4},
+         "0054-RDPDFISCALNF", 3},
         {"48 of the head office and its branches over a period", "48-PENDENCIA FISCAL GERAL", "PADRÃO",
          [](PendencyPrintTest& t, Console& f) {
              t.chooseHeadOffice(f, true);
@@ -302,7 +302,7 @@ TEST_F(PendencyPrintTest, EachReportPrintsItsListingOverTheGridItSearched) {
              t.chooseHeadOffice(f, false);
              f.fiscal->TXTDOCFISCAL->setText(QStringLiteral("88001"));
          },
-         "RELATORIO_PDCIAFISCAL_RSNF_SAIDA", "0051-RDPDFISCALRSNF", 3},
+         "RELATORIO_PDCIAFISCAL_RSNF_SAIDA", "0051-RDPDFISCALRSNF", 2},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -313,6 +313,10 @@ TEST_F(PendencyPrintTest, EachReportPrintsItsListingOverTheGridItSearched) {
         if (k.set) k.set(*this, f);
         const ui::PrintJob& job = searchAndPrint(f);
         EXPECT_EQ(f.GRIDDADOS->Rows() - 1, k.rows);
+        // A document the heading names is the document of every row listed.
+        if (const QString doc = f.fiscal->TXTDOCFISCAL->text(); !doc.isEmpty())
+            for (int r = 1; r < f.GRIDDADOS->Rows(); ++r)
+                EXPECT_TRUE(f.GRIDDADOS->TextMatrix(r, pendency::A_NOTA_ENTRADA).startsWith(doc.rightJustified(9, QLatin1Char('0')))) << r;
         EXPECT_EQ(f.listingName(), QString::fromLatin1(k.listing));
         const listing::Member* m = pendency::member(f.listingName());
         ASSERT_NE(m, nullptr);

@@ -226,6 +226,14 @@ TEST_F(PendencySearchTest, FiltersNarrowBothViews) {
              f.entryDate = br(-12);
          },
          {"7001", "7004"}},
+        {"the document box, alone", [](pendency::Filter& f) { f.docNumber = QStringLiteral("555"); }, {"7007"}},
+        {"the document box with its date",
+         [](pendency::Filter& f) {
+             f.docNumber = QStringLiteral("1234");
+             f.docDate = br(-12);
+         },
+         {"7001", "7004"}},
+        {"the document box with another date", [](pendency::Filter& f) { f.docNumber = QStringLiteral("1234"); f.docDate = br(-11); }, {}},
         {"letters in a number box match nothing", [](pendency::Filter& f) { f.entryNumber = QStringLiteral("12A"); }, {}},
     };
     for (const auto& c : cases) {
