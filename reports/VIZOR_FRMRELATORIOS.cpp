@@ -27,6 +27,8 @@ const QString kPrinted = QStringLiteral("Relatorios Impressos Com Sucesso !!!!")
 const QString kNoListing = QStringLiteral("NÃO HÁ LISTAGEM PARA ESTE RELATORIO COM OS FILTROS INFORMADOS - NADA FOI IMPRESSO");
 const QString kPrintCancelled = QStringLiteral("IMPRESSÃO CANCELADA - NADA FOI IMPRESSO");
 const QString kNotInSearch = QStringLiteral("FILTRO NÃO USADO NESTA PESQUISA");
+const QString kHelpRelatorio = QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR");
+const QString kHelpResultado = QStringLiteral("PESQUISA CONCLUIDA - TECLE IMPRIMIR OU EXPORTAR");
 const QString kPrintFailed = QStringLiteral("A IMPRESSÃO NÃO FOI CONCLUIDA - VERIFIQUE A IMPRESSORA");
 const QString kNoGroupedReport = QStringLiteral("ESTE AGRUPAMENTO NÃO TEM RELATORIO IMPRESSO - NADA FOI IMPRESSO");
 const QString kGroupingRefused = QStringLiteral(
@@ -96,8 +98,8 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
         at(occ->LBLMTIPO_OCC, occ->FRAOCC->objectName(), 120, 620, 1800, 255),
         at(occ->CMBTIPO_OCC, occ->FRAOCC->objectName(), 120, 880, 3600, 315),
         {K::Frame, Name(report, FRARELATORIO), searchPage, 5640, 1560, 5800, 1800, QStringLiteral("Opçoes de Relatorio")},
-        {K::Option, TESRON_MEMBER(OPTANALITICO, Click), report, 120, 300, 1500, 300, QStringLiteral("Analitico")},
-        {K::Option, TESRON_MEMBER(OPTSINTETICO, Click), report, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
+        {K::Option, TESRON_MEMBER(OPTANALITICO), report, 120, 300, 1500, 300, QStringLiteral("Analitico")},
+        {K::Option, TESRON_MEMBER(OPTSINTETICO), report, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
         {K::Label, QStringLiteral("LBLMGRID"), report, 120, 700, 1500, 255, QStringLiteral("Grid Sel")},
         {K::ComboBox, TESRON_MEMBER(CMBGRID), report, 1700, 660, 3900, 315},
         {K::Label, QStringLiteral("LBLMRELATORIO"), report, 120, 1060, 1500, 255, QStringLiteral("Relatorio")},
@@ -248,7 +250,7 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
         {S_INFORMAR, QString(), {FRAOPCAO, CMBOPCAO, TABGERAL, FRADADOS}, {BTCANCELAR},
          QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"), CMBOPCAO, {FRAOPCAO, CMBOPCAO}, {}, {},
          {{TABGERAL, {T_INFORMACAO}, T_INFORMACAO}}},
-        {S_RELATORIO, QString(), search, {BTCANCELAR}, QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"), nullptr,
+        {S_RELATORIO, QString(), search, {BTCANCELAR}, kHelpRelatorio, nullptr,
          {FRAOPCAO, FRAPESQUISA_FISCAL}, {}, {},
          {{TABGERAL, {T_PESQUISA, T_OS, T_PRODUTO, T_SAIDA, T_FATURAMENTO, T_DETALHES}, T_PESQUISA}}},
     });
@@ -261,6 +263,26 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
 
     CMBOPCAO->KeyPress = [this](int& k) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&] { k = 0; }); };
     CMBGRID->KeyPress = [this](int& k) { proc(QStringLiteral("CMBGRID_KeyPress"), [&] { k = 0; }); };
+
+    // Whatever changes what a search finds, or how its rows are laid out or grouped, asks for
+    // a new search and withdraws the old result's print and export: the view, the grid and
+    // each grouping box, as the filters do.
+    OPTANALITICO->Click = [this] {
+        OPTANALITICO_Click();
+        host.ATUALIZAR_PESQUISA();
+    };
+    OPTSINTETICO->Click = [this] {
+        OPTSINTETICO_Click();
+        host.ATUALIZAR_PESQUISA();
+    };
+    CMBGRID->Click = [this] {
+        if (!CMBGRID->Text().isEmpty()) host.ATUALIZAR_PESQUISA();
+    };
+    for (ui::CheckBox* c : CHKAGRP)
+        if (c) c->Click = [this] { host.ATUALIZAR_PESQUISA(); };
+    // A result on screen is told on the help line, and the line asks for a search again once
+    // the search is asked for.
+    host.extraRearm = [this] { LBLAJUDA->setCaption(kHelpRelatorio); };
 }
 
 // ------------------------------------------------------------------ frame
@@ -493,6 +515,7 @@ void VIZOR_FRMRELATORIOS::AJUSTAR_GRIDPENDENCIA_FISCAL() {
 
 // Every count and document label starts empty, so no listing prints an earlier search's.
 void VIZOR_FRMRELATORIOS::startSearch() {
+    LBLAJUDA->setCaption(kHelpRelatorio);
     AJUSTAR_GRIDPENDENCIA_FISCAL();
     for (const char* n : {"LBLPRNFE", "LBLRMR", "LBLDT_NFE"}) host.setCaption(QString::fromLatin1(n), QString());
     LBLITENSELECIONADOS->setCaption(QString());
@@ -509,6 +532,7 @@ void VIZOR_FRMRELATORIOS::showResult(const pendency::Result& r, bool grouped) {
         LBLQTDE_REG->setVisible(true);
     }
     showFound();
+    LBLAJUDA->setCaption(kHelpResultado);
 }
 
 void VIZOR_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA() {

@@ -283,6 +283,45 @@ TEST_F(ConsoleTest, ADateTypedAnewAsksForANewSearchAndOneThatFoundNothingStaysOf
     EXPECT_FALSE(f.TABGERAL->TabVisible(7));
 }
 
+// A result on screen says so on the help line. Whatever changes what the next search finds or
+// how it lays its rows out asks for a new search, and the old result's print and export go.
+TEST_F(ConsoleTest, EachChangeAfterAResultAsksForANewSearchAndWithdrawsTheOldResult) {
+    const QString askSearch = QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR");
+    const struct {
+        const char* what;
+        bool grouped;
+        void (*change)(Console&);
+    } cases[] = {
+        {"the grid's layout", false, [](Console& f) { f.CMBGRID->pick(QStringLiteral("DETALHADA")); }},
+        {"the grouped view", false, [](Console& f) { f.OPTSINTETICO->click(); }},
+        {"another grouping box", true, [](Console& f) { f.CHKAGRP[int(grouping::Box::Produto)]->setValue(1); }},
+        {"a grouping box taken off", true, [](Console& f) { f.CHKAGRP[int(grouping::Box::Razao)]->setValue(0); }},
+        {"back to the analytic view", true, [](Console& f) { f.OPTANALITICO->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Console& f = onReport(QStringLiteral("47-PENDENCIA FISCAL DE SAIDA"));
+        f.nfe->TXTNR_NFE->setText(QStringLiteral("14701"));
+        if (c.grouped) {
+            f.OPTSINTETICO->click();
+            f.CHKAGRP[int(grouping::Box::Razao)]->setValue(1);
+        }
+        EXPECT_EQ(f.LBLAJUDA->Caption(), askSearch);
+        f.BTPESQUISAR->click();
+        ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
+        EXPECT_FALSE(f.BTPESQUISAR->isVisibleTo(&f));
+        EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("PESQUISA CONCLUIDA - TECLE IMPRIMIR OU EXPORTAR"));
+        c.change(f);
+        EXPECT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
+        EXPECT_FALSE(f.BTIMPRIMIR->isVisibleTo(&f));
+        EXPECT_FALSE(f.BTEXCEL->isVisibleTo(&f));
+        EXPECT_FALSE(f.TABGERAL->TabVisible(7));
+        EXPECT_EQ(f.LBLAJUDA->Caption(), askSearch);
+        f.BTCANCELAR_Click();
+    }
+}
+
 // Cancelar gives the console back as it first opened: no hidden product, document, period or
 // code filter of the last report narrows the next search, nor titles its listing.
 TEST_F(ConsoleTest, CancelarLeavesNoFilterOfTheLastReportBehind) {
