@@ -240,7 +240,7 @@ void VIZOR_FRMGERENCIAFISCAL::CARREGAR_COMBO() {
             CMBPRAZO->Clear();
             for (const char* t : {"TODOS", "DENTRO PRAZO", "FORA PRAZO"}) CMBPRAZO->AddItem(QString::fromLatin1(t));
             CMBPRAZO->setText_(QStringLiteral("TODOS"));
-            CARREGAR_COMBO_TODOS(CMBSETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"));
+            loadSectors();
             CARREGAR_COMBO_TODOS(CMBITEM, QStringLiteral("OSZTR_SITITEM"), QStringLiteral("SIT_ITEM"));
             CARREGAR_COMBO_TODOS(CMBDM, QStringLiteral("osztr_dm"), QStringLiteral("NOME_DM"));
             CARREGAR_COMBO_TODAS(CMBNOME_CCSP, QStringLiteral("OSZTR_CONTA"), QStringLiteral("NOME_CCSP"));
@@ -272,14 +272,43 @@ void VIZOR_FRMGERENCIAFISCAL::CMBORDENAR_Click() {
     proc(QStringLiteral("CMBORDENAR_Click"), [this] { host.showSearch(); });
 }
 
+// The active sectors by name, then "TODOS". Departments may name a sector alike: such a
+// name carries its department, so every entry stands for one sector and is picked as itself.
+void VIZOR_FRMGERENCIAFISCAL::loadSectors() {
+    struct Sector {
+        qint64 code;
+        QString name, department;
+    };
+    QList<Sector> sectors;
+    QHash<QString, int> named;
+    {
+        db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        db::Recordset rs(QStringLiteral("SELECT S.cSetor, S.NOME_SETOR, D.NOME_DEPTO FROM sis_rs_empresa_diretoria_depto_setor S"
+                                        " LEFT JOIN sis_rs_empresa_diretoria_depto D ON D.cDepto = S.cDepto"
+                                        " WHERE S.SIT_REG = 'E' AND S.NOME_SETOR IS NOT NULL ORDER BY S.NOME_SETOR, D.NOME_DEPTO, S.cSetor"));
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            sectors.append({rs[QStringLiteral("cSetor")].toLong(), rs[QStringLiteral("NOME_SETOR")].toString(),
+                            rs[QStringLiteral("NOME_DEPTO")].toString()});
+            ++named[sectors.last().name];
+        }
+    }
+    CMBSETOR->Clear();
+    m_sectorCodes.clear();
+    for (const Sector& s : sectors) {
+        CMBSETOR->AddItem(named.value(s.name) > 1 && !s.department.isEmpty() ? s.name + QStringLiteral(" - ") + s.department : s.name);
+        m_sectorCodes.append(s.code);
+    }
+    CMBSETOR->AddItem(QStringLiteral("TODOS"));
+    CMBSETOR->setText_(QStringLiteral("TODOS"));
+}
+
 // "TODOS" stands for every sector: it sets no sector code.
 void VIZOR_FRMGERENCIAFISCAL::CMBSETOR_Click() {
     proc(QStringLiteral("CMBSETOR_Click"), [this] {
         if (CMBSETOR->Text().isEmpty()) return;
-        if (CMBSETOR->Text() == QLatin1String("TODOS")) LBLcSetor->setCaption(QString());
-        else
-            LBLcSetor->setCaption(QString::number(
-                OBTER_CODIGO(CMBSETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"))));
+        const int at = CMBSETOR->currentIndex();
+        if (CMBSETOR->Text() == QLatin1String("TODOS") || at < 0 || at >= m_sectorCodes.size()) LBLcSetor->setCaption(QString());
+        else LBLcSetor->setCaption(QString::number(m_sectorCodes.at(at)));
         host.showSearch();
     });
 }

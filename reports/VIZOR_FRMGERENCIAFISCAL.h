@@ -94,4 +94,9 @@ public:
 protected:
     step::InputCheck validate() override;
     bool search() override;
+
+private:
+    void loadSectors();
+    // The sector code of each entry of CMBSETOR, in the list's order.
+    QList<qint64> m_sectorCodes;
 };

@@ -14,6 +14,7 @@
 #include "tests/support/XlsxReader.h"
 #include "platform/Printer.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -335,6 +336,25 @@ TEST_F(GerenciaTest, SearchListsActivePendencyUpToStatus600WithTheDaysWaited) {
     ui->clear();
     f.BTPESQUISAR->click();
     EXPECT_EQ(column(f, gerencia::P_OS), (QStringList{QStringLiteral("14032"), QStringLiteral("14034")}));
+}
+
+// Two departments name a sector alike in the demo register (EMBALAGEM): the list offers each
+// sector once under a text of its own, and each entry picks its own sector's code.
+TEST_F(GerenciaTest, TheSectorListOffersEachSectorOnceAndEachEntryPicksItsOwn) {
+    Console& f = consult();
+    QStringList entries;
+    for (int i = 0; i < f.CMBSETOR->ListCount(); ++i) entries << f.CMBSETOR->List(i);
+    EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()).size(), entries.size()) << entries.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(entries.last(), QStringLiteral("TODOS"));
+    EXPECT_FALSE(entries.contains(QStringLiteral("EMBALAGEM")));
+    const struct {
+        const char* entry;
+        const char* code;
+    } cases[] = {{"EMBALAGEM - EXPEDICAO", "711"}, {"EMBALAGEM - VIZOR", "240191"}, {"TESTE FINAL", "702"}, {"TODOS", ""}};
+    for (const auto& c : cases) {
+        f.CMBSETOR->pick(QString::fromUtf8(c.entry));
+        EXPECT_EQ(f.LBLcSetor->Caption(), QString::fromLatin1(c.code)) << c.entry;
+    }
 }
 
 TEST_F(GerenciaTest, SectorOrderAndPartyFilterAndCancelCarriesNothingOver) {
