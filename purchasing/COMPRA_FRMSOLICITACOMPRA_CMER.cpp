@@ -281,17 +281,12 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     l << Control{K::Label, TESRON_MEMBER(LBLMPRAZOOPFI), r1, 9100, 2040, 2240, 240, QStringLiteral("PRAZO OPFI -PARCELAS")};
     box(TESRON_MEMBER(LBLPRAZOOPFI), r1, 9100, 2295, 1700);
     box(TESRON_MEMBER(LBLTPAR), r1, 10860, 2295, 480);
-    caption("TOTAL PRODUTO", r1, 120, 2700, 1740);
-    box("LBLVLOC_PRODUTO", r1, 120, 2955, 1740);
-    caption("TOTAL TRANSPORTE", r1, 1920, 2700, 1860);
-    box("LBLVLOC_TRANSPORTE", r1, 1920, 2955, 1860);
-    caption("OUTRAS DESPESA", r1, 3840, 2700, 1680);
-    box("LBLVLOC_OUTROS", r1, 3840, 2955, 1680);
-    caption("VALOR TOTAL R$", r1, 5580, 2700, 1740);
-    box(TESRON_MEMBER(LBLVALOROC), r1, 5580, 2955, 1740);
-    field("VALIDADE", "LBLDTVALOC", r1, 7440, 2700, 1320);
-    field("POSIÇÃO DO FINANCEIRO", "LBLPOSICAOFIN", r1, 8880, 2700, 2460);
-    l << Control{K::Field, QStringLiteral("LBLOPFI"), r1};
+    caption("VALOR TOTAL R$", r1, 120, 2700, 1740);
+    box(TESRON_MEMBER(LBLVALOROC), r1, 120, 2955, 1740);
+    // The order's product, transport and other totals, its validity and the financial
+    // position: nothing this form reads fills them, so they stay out of sight.
+    for (const char* unfilled : {"LBLOPFI", "LBLVLOC_PRODUTO", "LBLVLOC_TRANSPORTE", "LBLVLOC_OUTROS", "LBLDTVALOC", "LBLPOSICAOFIN"})
+        l << Control{K::Field, QString::fromLatin1(unfilled), r1};
 
     // Tab 2: the supplier order.
     const QString r2 = QStringLiteral("FRAPCFOR");

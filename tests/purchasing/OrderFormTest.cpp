@@ -193,6 +193,9 @@ TEST_F(OrderFormTest, TheOrderShowsItsSupplierPaymentSupplierOrderItemsAndForeca
     f.TABGERAL->setTab(1);
     EXPECT_TRUE(f.LBLTPAR->isVisibleTo(&f));
     EXPECT_TRUE(f.LBLMPRAZOOPFI->isVisibleTo(&f));
+    // The order's tab shows no box its order leaves empty: what the form does not fill is out of sight.
+    for (ui::Label* l : f.FRAOCF->findChildren<ui::Label*>())
+        if (l->isVisibleTo(&f)) EXPECT_FALSE(l->Caption().isEmpty()) << l->objectName().toStdString();
     EXPECT_EQ(f.GRIDRELDADOS->Rows(), 4);
     EXPECT_EQ(f.GRIDPCX->Rows(), 3);   // the order's two open instalments only
     EXPECT_EQ(f.GRIDPCX->TextMatrix(1, 0), QStringLiteral("1"));
