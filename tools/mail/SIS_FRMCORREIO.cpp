@@ -20,6 +20,8 @@ const QString SIS_FRMCORREIO::kDetalhada = QStringLiteral("GRID DIRETO - DIGITE 
 
 namespace {
 
+const QString kSelecioneDestinatario = QStringLiteral("SELECIONE O DESTINATARIO");
+const QString kInformeRemetente = QStringLiteral("INFORME O REMENTE DA MENSAGEM");
 const QString kIniciar = QStringLiteral("INICIAR"), kConsultar = QStringLiteral("CONSULTAR"), kAnotar = QStringLiteral("ANOTAR"),
               kSel = QStringLiteral("SEL"), kLer = QStringLiteral("LER"), kIncluir = QStringLiteral("INCLUIR"),
               kArquivar = QStringLiteral("ARQUIVAR"), kExcluir = QStringLiteral("EXCLUIR"), kAlterar = QStringLiteral("ALTERAR"),
@@ -348,7 +350,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         {K::Frame, Name(fam, FRAANOTAR_MSG), QStringLiteral("TABGERAL/3"), 60, 2100, 9960, 960, QStringLiteral("MENSAGEM")},
         over(fam, "LBLMTIPO_REMETENTE", 120, 240, 3600, "REMENTENTE"),
         {K::ComboBox, TESRON_MEMBER(CMBTIPO_REMETENTE, Click), fam, 120, 540, 3600, 315, {}, 12},
-        {K::Label, QStringLiteral("LBLMINFORME"), fam, 3840, 570, 6000, 255, QStringLiteral("INFORME O REMENTE DA MENSAGEM")},
+        {K::Label, QStringLiteral("LBLMINFORME"), fam, 3840, 570, 6000, 255, kInformeRemetente},
 
         // Tab 4: the new contact.
         {K::Frame, Name(fk, FRACONTATO), QStringLiteral("TABGERAL/4"), 60, 60, 9960, 3660, QStringLiteral("NOVO CONTATO")},
@@ -430,7 +432,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         {kIniciar, {}, {FRAOPCAO, FRADADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES , E SIGA A TELA DE AJUDA"), CMBSEL},
         {kConsultar, {}, {FRAOPCAO, CMBOPCAO, CMBORDENAR, TABGERAL, FRAMSG_CORREIO}, {}, QString(), CMBOPCAO, {}, {}, {},
          {tabs({kTabPastas}, kTabPastas)}},
-        {kAnotar, {}, {FRAOPCAO, TABGERAL, FRAANOTAR, FRAUSUARIO}, {BTENVIAR}, QStringLiteral("SELECIONE O DESTINATARIO"), CMBDESTINATARIO,
+        {kAnotar, {}, {FRAOPCAO, TABGERAL, FRAANOTAR, FRAUSUARIO}, {BTENVIAR}, kSelecioneDestinatario, CMBDESTINATARIO,
          {FRAANOTAR}, {}, {}, {tabs({kTabNova}, kTabNova)}},
         {kSel, {}, {FRAOPCAO, TABGERAL, FRACORREIO}, {BtImp, BTARQUIVAR, BTLER}, QStringLiteral("MENSAGEM SELECIONADA: LEIA, ARQUIVE OU EXCLUA"),
          nullptr, {}, {}, {}, {tabs({kTabCorreio}, kTabCorreio)}, {}, sender},
@@ -561,10 +563,12 @@ void SIS_FRMCORREIO::MOSTRAR_BOTOES() {
     });
 }
 
+// Before the recipient is chosen the help line asks for one; once chosen, for the sender.
 void SIS_FRMCORREIO::showRecipient(bool chosen) {
     FRAUSUARIO->setVisible(!chosen);
     FRAUSUARIO_SEL->setVisible(chosen);
     FRAANOTAR_MSG->setVisible(chosen);
+    LBLAJUDA->setCaption(chosen ? kInformeRemetente : kSelecioneDestinatario);
 }
 
 void SIS_FRMCORREIO::CMBOPCAO_Click() {

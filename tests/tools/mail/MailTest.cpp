@@ -122,6 +122,20 @@ TEST_F(MailTest, TheFolderListShowsTheSubjectInViewBeforeTheSituationAndTheWrite
     f.QWidget::hide();
 }
 
+// The compose help line asks for what comes next: the recipient, then the sender once the
+// recipient is chosen, and the recipient again when the choice is cleared.
+TEST_F(MailTest, TheComposeHelpLineFollowsTheRecipientChoice) {
+    F& f = screen();
+    f.CMBSEL->pick(kNova);
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("SELECIONE O DESTINATARIO"));
+    f.CMBDESTINATARIO->pick(QStringLiteral("USUARIO SEM MODULO"));
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("INFORME O REMENTE DA MENSAGEM"));
+    EXPECT_TRUE(f.FRAANOTAR_MSG->isVisibleTo(&f));
+    f.LBLDESTINATARIO_Click();
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("SELECIONE O DESTINATARIO"));
+    EXPECT_FALSE(f.FRAANOTAR_MSG->isVisibleTo(&f));
+}
+
 TEST_F(MailTest, WithoutASignedInUserTheFoldersListNothing) {
     as(0, QString());
     F& f = screen();
