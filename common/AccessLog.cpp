@@ -5,8 +5,10 @@
 #include "db/SqlError.h"
 #include "platform/Ui.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QRandomGenerator>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -48,14 +50,32 @@ void releaseUser(const QString& table, qint64 cus) {
                 {now.date(), timeText(now), cus});
 }
 
+// Each session this program opened holds a secret of its own in memory; its row keeps only the
+// secret's hash. A session ended while the log did not answer writes the secret into its line, so
+// a line closes a row only when the program that opened the row wrote it: a line typed, copied or
+// cut short leaves the row, and so the lock, as it is.
+QHash<qint64, QByteArray>& sessionSecrets() {
+    static QHash<qint64, QByteArray> secrets;
+    return secrets;
+}
+
+QByteArray newSecret() {
+    quint32 words[8];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
+}
+
+QString hashOf(const QByteArray& secret) { return QString::fromLatin1(QCryptographicHash::hash(secret, QCryptographicHash::Sha256).toHex()); }
+
 // The rows of sessions this workstation's program ended while the access-log database did not
-// answer: one line each, "NR_LOG<tab>CUS<tab>COMPUTADOR<tab>yyyy-MM-dd<tab>HH:mm:ss" (when the
-// session ended), in the settings folder, readable by its owner only.
+// answer: one line each, "NR_LOG<tab>CUS<tab>COMPUTADOR<tab>yyyy-MM-dd<tab>HH:mm:ss<tab>secret"
+// (when the session ended), in the settings folder, readable by its owner only.
 struct LeftRow {
     qint64 nrLog = 0;
     qint64 cus = 0;
     QString computer;
     QDateTime ended;
+    QByteArray secret;
 };
 
 QString leftRowsFile() { return db::settingsFolder() + QStringLiteral("/VANTORIS18_LOG_PENDENTE.txt"); }
@@ -77,14 +97,20 @@ public:
         for (ssize_t n; (n = ::read(m_fd, buf, sizeof buf)) > 0;) all.append(buf, n);
         for (const QByteArray& line : all.split('\n')) {
             const QList<QByteArray> f = line.split('\t');
-            if (f.size() != 5) continue;
+            // A line of no known shape is dropped when the file is written again.
+            if (f.size() != 6) {
+                if (!line.trimmed().isEmpty()) m_changed = true;
+                continue;
+            }
             LeftRow r;
             r.nrLog = f[0].toLongLong();
             r.cus = f[1].toLongLong();
             r.computer = QString::fromUtf8(f[2]);
             r.ended = QDateTime(QDate::fromString(QString::fromLatin1(f[3]), QStringLiteral("yyyy-MM-dd")),
                                 QTime::fromString(QString::fromLatin1(f[4]), QStringLiteral("HH:mm:ss")));
+            r.secret = f[5];
             if (r.nrLog > 0 && r.ended.isValid()) rows << r;
+            else m_changed = true;
         }
     }
     ~LeftRows() {
@@ -93,7 +119,7 @@ public:
             QByteArray all;
             for (const LeftRow& r : rows)
                 all += QByteArray::number(r.nrLog) + '\t' + QByteArray::number(r.cus) + '\t' + r.computer.toUtf8() + '\t' +
-                       r.ended.date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + '\t' + timeText(r.ended).toLatin1() + '\n';
+                       r.ended.date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + '\t' + timeText(r.ended).toLatin1() + '\t' + r.secret + '\n';
             if (::ftruncate(m_fd, 0) == 0 && ::lseek(m_fd, 0, SEEK_SET) == 0) {
                 for (qsizetype done = 0; done < all.size();) {
                     const ssize_t n = ::write(m_fd, all.constData() + done, size_t(all.size() - done));
@@ -115,12 +141,13 @@ private:
 };
 
 void keepLeftRow(qint64 nrLog, qint64 cus, const QString& computer, const QDateTime& ended) {
-    if (nrLog <= 0) return;   // no row of its own was opened
+    const QByteArray secret = sessionSecrets().value(nrLog);
+    if (nrLog <= 0 || secret.isEmpty()) return;   // no row of its own was opened
     LeftRows left;
     if (!left.usable()) return;
     for (const LeftRow& r : left.rows)
         if (r.nrLog == nrLog) return;
-    left.rows << LeftRow{nrLog, cus, computer, ended};
+    left.rows << LeftRow{nrLog, cus, computer, ended, secret};
     left.changed();
     db::armAnswerHook(true);
 }
@@ -148,13 +175,17 @@ bool closeLeftSessions() {
     if (!anyLeftRows()) return true;
     LeftRows left;
     if (!left.usable()) return false;
+    const QString here = ui::computerName();
     while (!left.rows.isEmpty()) {
         const LeftRow& r = left.rows.front();
-        {
+        // A line of another computer's is none of this program's sessions; one whose secret is
+        // not the row's closes nothing. Either is dropped.
+        if (r.computer == here && !r.secret.isEmpty()) {
             shared::ConnectionScope c(kLog);
             db::Execute(QStringLiteral("UPDATE VANTORIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
-                                       "WHERE NR_LOG = ? AND CUS = ? AND COMPUTADOR = ? AND TIPO_LOG = 'VANTORIS' AND SIT_REG = 'E'"),
-                        {r.ended.date(), timeText(r.ended), r.nrLog, r.cus, r.computer});
+                                       "WHERE NR_LOG = ? AND CUS = ? AND COMPUTADOR = ? AND TIPO_LOG = 'VANTORIS' AND SIT_REG = 'E' "
+                                       "AND HASH_SESSAO = ?"),
+                        {r.ended.date(), timeText(r.ended), r.nrLog, r.cus, here, hashOf(r.secret)});
         }
         left.rows.removeFirst();
         left.changed();
@@ -183,16 +214,20 @@ bool closeEndingSession(qint64 cus, qint64 nrLog, const QString& computer) {
 
 qint64 ABRIR_VANTORIS_LOG(qint64 cus, qint64 cms, const QString& computer) {
     const QDateTime now = ui::Now();
+    const QByteArray secret = newSecret();
     shared::ConnectionScope c(kLog);
-    return db::NewRow(QStringLiteral("VANTORIS_LOG"))
-        .set(QStringLiteral("CUS"), cus)
-        .set(QStringLiteral("CMS"), cms)
-        .set(QStringLiteral("COMPUTADOR"), computer)
-        .set(QStringLiteral("TIPO_LOG"), QStringLiteral("VANTORIS"))
-        .set(QStringLiteral("DT_ABRE"), now.date())
-        .set(QStringLiteral("HR_ABRE"), timeText(now))
-        .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
-        .Update();
+    const qint64 nr = db::NewRow(QStringLiteral("VANTORIS_LOG"))
+                          .set(QStringLiteral("CUS"), cus)
+                          .set(QStringLiteral("CMS"), cms)
+                          .set(QStringLiteral("COMPUTADOR"), computer)
+                          .set(QStringLiteral("TIPO_LOG"), QStringLiteral("VANTORIS"))
+                          .set(QStringLiteral("DT_ABRE"), now.date())
+                          .set(QStringLiteral("HR_ABRE"), timeText(now))
+                          .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+                          .set(QStringLiteral("HASH_SESSAO"), hashOf(secret))
+                          .Update();
+    if (nr > 0) sessionSecrets().insert(nr, secret);
+    return nr;
 }
 
 void FECHAR_VANTORIS_LOG(const QString& logType, qint64 cus) {

@@ -4,7 +4,8 @@
 // The access log (table VANTORIS_LOG of the access-log database): one open row
 // ('E') per use of a module on a workstation, closed ('F') when the use ends.
 
-// Opens a row of type "VANTORIS"; returns its NR_LOG (the key the insert generated).
+// Opens a row of type "VANTORIS"; returns its NR_LOG (the key the insert generated). The row
+// keeps the hash of a secret this program holds for the session (see closeEndingSession).
 qint64 ABRIR_VANTORIS_LOG(qint64 cus, qint64 cms, const QString& computer);
 // Closes the user's open rows of the type, on every workstation and in every module.
 void FECHAR_VANTORIS_LOG(const QString& logType, qint64 cus);
@@ -24,11 +25,13 @@ bool VERIFICAR_VANTORIS_LOG(const QString& logType, qint64 cus, const QString& c
 // answer, its own row (`nrLog`) is kept in the workstation's settings folder and closed, with the
 // moment the session ended, once that server answers again: at the next statement it answers
 // (in this run or the next), when a session ends, or at the next sign-in on this workstation
-// before its lock check. So the program never locks a user out for a session it ended itself,
-// while a row it did not end (a power cut, another workstation's) is left to the lock. True when
-// the rows were closed now; a failure other than the server not answering is thrown after the
-// row was kept.
+// before its lock check. The kept line carries the session's secret, and only a line whose
+// secret matches the row's hash, written on this computer, closes it. So the program never locks
+// a user out for a session it ended itself, while a row it did not end (a power cut, another
+// workstation's, a line someone wrote) is left to the lock. True when the rows were closed now; a
+// failure other than the server not answering is thrown after the row was kept.
 bool closeEndingSession(qint64 cus, qint64 nrLog, const QString& computer);
-// Closes the rows kept so (each only while still open, of its user and workstation); true when
-// none is left waiting. A server that still does not answer is db::NoAnswer.
+// Closes the rows kept so (each only while still open, of its user and this workstation, with
+// the secret of its session); a line that closes nothing is dropped. True when none is left
+// waiting. A server that still does not answer is db::NoAnswer.
 bool closeLeftSessions();

@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 #include "tests/support/ServerHangFixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
@@ -57,6 +58,31 @@ protected:
                                              "FROM VANTORIS_LOG WHERE NR_LOG = %1").arg(nr)).toString();
     }
     QString day() const { return ui::ScriptedUi::today().toString(Qt::ISODate); }
+    // The file a workstation's program keeps the sessions it ended in, while the log did not answer.
+    static QString pendingFile(const QTemporaryDir& settings) { return settings.filePath(QStringLiteral("VANTORIS18_LOG_PENDENTE.txt")); }
+    static QByteArray read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString& file, const QByteArray& text) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    // The next start on the workstation, with the pending file as given: the user's open row still
+    // locks the sign-in, which leads to the release request.
+    void lockedOutWith(const QTemporaryDir& settings, const QString& computer, const QByteArray& pending, const QString& user) {
+        start(settings, computer, QTime(13, 0, 0));
+        write(pendingFile(settings), pending);
+        signIn(user);
+        ASSERT_EQ(ui->messages.size(), 1) << pending.toStdString();
+        EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO")));
+        EXPECT_TRUE(ui->last().text.contains(QStringLiteral("->>>>> ") + computer + QStringLiteral(" >>>>>"))) << ui->last().text.toStdString();
+        EXPECT_EQ(ui->modelessForms, QStringList{ABERTURA_SENHA::kFormLiberacao});
+        EXPECT_FALSE(mainShown());
+        // What closed nothing is not tried again.
+        EXPECT_EQ(read(pendingFile(settings)), QByteArray()) << pending.toStdString();
+    }
 
     QTemporaryDir first, second;   // the settings folders of two workstations
 };
@@ -134,6 +160,57 @@ TEST_F(ServerHangSessionTest, AnotherWorkstationsAbandonedSessionStillLocksItsUs
     EXPECT_EQ(row(powerCut), QStringLiteral("ESTACAO07|E|-|-"));
     // This workstation's program left nothing waiting: the other one's row is still open too.
     EXPECT_EQ(row(session), QStringLiteral("ESTACAO01|E|-|-"));
+}
+
+// A line only the program that opened a session can write closes its row: one typed into the file,
+// naming the row of a session a kill ended, leaves the lock as it is.
+TEST_F(ServerHangSessionTest, APendingLineWithoutItsSessionsSecretLeavesTheLock) {
+    start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
+    signIn(QStringLiteral("TESTE"));
+    ASSERT_TRUE(mainShown());
+    const qint64 killed = login::context().accessLogRow;
+    const QByteArray head = QByteArray::number(killed) + '\t' + QByteArray::number(login::context().userCode) + "\tESTACAO01\t" +
+                            day().toLatin1() + "\t10:00:00";
+    const QByteArray hash = server->one(L, QStringLiteral("SELECT HASH_SESSAO FROM VANTORIS_LOG WHERE NR_LOG = %1").arg(killed)).toByteArray();
+    ASSERT_EQ(hash.size(), 64);
+    // The program is killed: nothing of it ends the session.
+    for (const QByteArray& forged : {head + '\n', head + '\t' + QByteArray(64, '0') + '\n', head + '\t' + hash + '\n'}) {
+        lockedOutWith(first, QStringLiteral("ESTACAO01"), forged, QStringLiteral("TESTE"));
+        EXPECT_EQ(row(killed), QStringLiteral("ESTACAO01|E|-|-")) << forged.toStdString();
+    }
+}
+
+// A line another workstation's program wrote closes nothing here, as it is or pointed at this
+// workstation's row; a line cut short closes nothing where it was written either.
+TEST_F(ServerHangSessionTest, ALineCopiedFromAnotherWorkstationOrCutShortClosesNothing) {
+    start(second, QStringLiteral("ESTACAO07"), QTime(10, 0, 0));
+    signIn(QStringLiteral("SUPORTE"));
+    ASSERT_TRUE(mainShown());
+    const qint64 ended = login::context().accessLogRow;
+    server->stop();
+    stoppedWhileReading();
+    EXPECT_THROW(ui::Forms::get<ABERTURA>().BtSair_Click(), ui::ProgramEnded);
+    server->resume();
+    const QByteArray line = read(pendingFile(second));
+    const QList<QByteArray> fields = line.trimmed().split('\t');
+    ASSERT_EQ(fields.size(), 6) << line.toStdString();
+    ASSERT_EQ(fields[0], QByteArray::number(ended));
+
+    start(first, QStringLiteral("ESTACAO01"), QTime(10, 30, 0));
+    signIn(QStringLiteral("TESTE"));
+    ASSERT_TRUE(mainShown());
+    const qint64 killed = login::context().accessLogRow;
+    const QByteArray pointed = QByteArray::number(killed) + '\t' + QByteArray::number(login::context().userCode) + "\tESTACAO01\t" +
+                               fields[3] + '\t' + fields[4] + '\t' + fields[5] + '\n';
+    for (const QByteArray& copied : {line, pointed}) {
+        lockedOutWith(first, QStringLiteral("ESTACAO01"), copied, QStringLiteral("TESTE"));
+        EXPECT_EQ(row(killed), QStringLiteral("ESTACAO01|E|-|-")) << copied.toStdString();
+        EXPECT_EQ(row(ended), QStringLiteral("ESTACAO07|E|-|-")) << copied.toStdString();
+    }
+
+    // Its own file, cut inside the secret: the session it ended stays open, and locks its user out.
+    lockedOutWith(second, QStringLiteral("ESTACAO07"), line.left(line.size() - 9), QStringLiteral("SUPORTE"));
+    EXPECT_EQ(row(ended), QStringLiteral("ESTACAO07|E|-|-"));
 }
 
 } // namespace

@@ -221,7 +221,7 @@ TEST_F(SignInTest, ADatabaseBehindTheProgramIsRefusedNamingItAndItsFirstMissingS
     const QString baseline = QStringLiteral("0001-baseline");
     const Case cases[] = {
         {PEL, QStringLiteral("DELETE FROM tesron_migracao"), baseline, 1},
-        {LOG, QStringLiteral("DELETE FROM tesron_migracao"), baseline, 1},
+        {LOG, QStringLiteral("DELETE FROM tesron_migracao"), baseline, int(db::sourceSteps().value(LOG).size())},
         {V, QStringLiteral("DELETE FROM tesron_migracao WHERE PASSO = 2"), QStringLiteral("0002-product-name-pieces"), 1},
         {V, QStringLiteral("DELETE FROM tesron_migracao"), baseline, int(db::sourceSteps().value(V).size())},
     };

@@ -11,6 +11,9 @@ CREATE TABLE VANTORIS_LOG (
   DT_FECHA DATE NULL,
   HR_FECHA VARCHAR(8) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  -- SHA-256 (hex) of the secret the session's program keeps in memory; null on rows other
+  -- programs open.
+  HASH_SESSAO CHAR(64) NULL,
   KEY (CUS, SIT_REG),
   KEY (COMPUTADOR, TIPO_LOG, CMS, SIT_REG)
 ) ENGINE=InnoDB;
