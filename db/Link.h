@@ -82,6 +82,8 @@ struct TxRecord {
     bool rollbackOnly = false;
     // The server undid it (a deadlock or a certification failure): nothing more runs in it.
     bool undone = false;
+    // A statement that changes rows was sent in it: its commit may have written.
+    bool wrote = false;
     quint64 serial = 0;
 };
 

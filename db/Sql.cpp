@@ -59,16 +59,32 @@ void callAnswerHook() {
     }
 }
 
-// Whether a statement only reads: one that writes outside a transaction may still be carried
-// out by a server that answers late.
-bool onlyReads(const QString& sql) {
+// The statement's first words, upper case, as far as `count` of them.
+QStringList leadingWords(const QString& sql, int count) {
+    QStringList words;
     int i = 0;
-    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('('))) ++i;
-    for (const char* word : {"SELECT", "SHOW", "WITH", "DESCRIBE", "EXPLAIN"}) {
-        const QLatin1String w(word);
-        if (sql.mid(i, w.size()).compare(w, Qt::CaseInsensitive) == 0) return true;
+    while (words.size() < count) {
+        while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('('))) ++i;
+        const int start = i;
+        while (i < sql.size() && (sql.at(i).isLetter() || sql.at(i) == QLatin1Char('_'))) ++i;
+        if (i == start) break;
+        words << sql.mid(start, i - start).toUpper();
     }
-    return false;
+    return words;
+}
+
+// Whether a statement changes no stored row: one that does, outside a transaction, may still be
+// carried out by a server that answers late, and makes the commit of its transaction one that may
+// have written. Setting the next transaction's isolation or a session's variable writes nothing.
+bool writesNothing(const QString& sql) {
+    const QStringList w = leadingWords(sql, 2);
+    if (w.isEmpty()) return false;
+    static const QStringList reads{QStringLiteral("SELECT"), QStringLiteral("SHOW"), QStringLiteral("WITH"), QStringLiteral("DESCRIBE"),
+                                   QStringLiteral("EXPLAIN")};
+    if (reads.contains(w[0])) return true;
+    // SET PASSWORD and SET ROLE change the server's accounts.
+    return w[0] == QLatin1String("SET") && w.value(1) != QLatin1String("PASSWORD") && w.value(1) != QLatin1String("ROLE") &&
+           w.value(1) != QLatin1String("DEFAULT");
 }
 
 const QString kUndoneByServer = QStringLiteral(
@@ -105,14 +121,19 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
     detail::ensureUsable(l);
     l.checked = false;
     if (t_observer) t_observer(detail::current().purpose, sql, params);
+    const bool writes = !writesNothing(sql);
     int resent = 0, reruns = 0;
     for (bool first = true;; first = false) {
         detail::StatementError error;
         QElapsedTimer t;
         t.start();
+        // A write is on its way once it is sent to be carried out; its preparation changes nothing.
+        bool sent = false;
         detail::PreparedStatement* s = prepared(l, sql, how, error);
         if (s) {
             if (first) countStatement();
+            sent = writes;
+            if (detail::TxRecord* tx = detail::transactionOn(&l); tx && writes) tx->wrote = true;
             if (s->execute(params, error) && (!rows || s->read(*rows, limit, error))) {
                 t_lastInsertId = s->insertId();
                 t_lastWarnings = s->warnings();
@@ -139,7 +160,7 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
         const bool inTx = detail::transactionOn(&l) != nullptr;
         const QString purpose = detail::purposeNameOf(detail::current().purpose);
         const QString message = detail::connectionFailed(l, late);
-        if (late) throw NoAnswer(purpose, !inTx && !onlyReads(sql), message);
+        if (late) throw NoAnswer(purpose, !inTx && sent, message);
         if (inTx || resent > 0 || error.code != CR_SERVER_GONE_ERROR) throw SqlError(message, error.code);
         if (!detail::reopen(l)) {
             if (detail::lastOpenUnanswered()) throw NoAnswer(purpose, false, message);
@@ -578,7 +599,7 @@ void Transaction::commit() {
     if (!t) throw SqlError(kUndone);
     if (--t->depth > 0) return;
     detail::Link* l = t->link;
-    const bool rollbackOnly = t->rollbackOnly, undone = t->undone;
+    const bool rollbackOnly = t->rollbackOnly, undone = t->undone, wrote = t->wrote;
     const QString purpose = t->purposes.isEmpty() ? QString() : detail::purposeNameOf(t->purposes.first());
     auto& all = detail::transactions();
     all.erase(all.begin() + (t - all.data()));
@@ -600,8 +621,9 @@ void Transaction::commit() {
             const bool late = timedOut(clock);
             detail::connectionFailed(*l, late);
             const QString message = QStringLiteral("A conexão com o banco de dados foi perdida ao gravar: a gravação pode não ter sido concluída");
-            // The server may carry the commit out when it answers again.
-            if (late) throw NoAnswer(purpose, true, message);
+            // The server may carry the commit out when it answers again, and with it what the
+            // transaction wrote; one that wrote nothing had nothing to carry out.
+            if (late) throw NoAnswer(purpose, wrote, message);
             throw SqlError(message, nativeCode(e));
         }
         rollbackOn(*l);

@@ -5,6 +5,7 @@
 #include "common/ErrorReporter.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "common/step/Step.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Controls.h"
@@ -111,16 +112,19 @@ protected:
 TEST_F(ServerHangTest, AStatementPastTheLimitIsToldOnceNothingIsWrittenAndTheProgramGoesOn) {
     fake::TELA_ESPERA form;
     QElapsedTimer t;
+    QStringList sent;
     // The write went through; the lookup after it finds the server stopped. The wait is timed
-    // from the moment the server stopped.
+    // from the moment the server stopped, and what is sent from then on is kept.
     form.gravar([&] {
         server->stop();
         t.start();
+        db::setStatementObserver([&](const QString&, const QString& sql, const db::Params&) { sent << sql; });
     });
     const qint64 waited = t.elapsed();
     EXPECT_FALSE(ui->ended);
     EXPECT_GE(waited, kLimit * 1000 - 300);
-    EXPECT_LT(waited, 2 * kLimit * 1000);   // one wait, not one per trap or per connection
+    // One statement waited, not one per trap or per connection.
+    EXPECT_EQ(sent, QStringList{QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?")});
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->messages[0].text, mensagemSemResposta(V, false));
     EXPECT_TRUE(ui->messages[0].text.startsWith(QStringLiteral("O BANCO DE DADOS DA CONEXÃO VANTORIS NÃO RESPONDEU (LIMITE DE 2 SEGUNDOS). "
@@ -130,10 +134,11 @@ TEST_F(ServerHangTest, AStatementPastTheLimitIsToldOnceNothingIsWrittenAndThePro
     EXPECT_FALSE(db::inTransaction());
     EXPECT_TRUE(form.nome.isEmpty());
 
-    // Asked again while it still does not answer: told again at once.
-    t.restart();
+    // Asked again while it still does not answer: told again, with nothing sent to it.
+    sent.clear();
     form.procurar();
-    EXPECT_LT(t.elapsed(), 1000);
+    db::setStatementObserver({});
+    EXPECT_EQ(sent, QStringList{});
     ASSERT_EQ(ui->messages.size(), 2);
     EXPECT_EQ(ui->messages[1].text, mensagemSemResposta(V, false));
 
@@ -152,20 +157,75 @@ TEST_F(ServerHangTest, AStatementPastTheLimitIsToldOnceNothingIsWrittenAndThePro
     EXPECT_EQ(logRow(login::context().accessLogRow), QStringLiteral("E|-|-"));
 }
 
-// The user is told the truth about what the server may still do: a write outside a
-// transaction, or a commit, may be carried out once the server answers.
-TEST_F(ServerHangTest, AWriteOnItsWayWhenTheServerStoppedIsToldAsPerhapsWritten) {
+// The user is told the truth about what the server may still do: only a write sent to be carried
+// out outside a transaction, or the commit of a transaction that sent a write, may be carried out
+// once the server answers. A statement that writes nothing, or a write whose preparation was what
+// waited, wrote nothing.
+struct Hang {
+    const char* name;
+    std::function<void(StoppableServer&)> step;   // the step, stopping the server where it waits
+    bool perhapsWritten;
+};
+
+const QString kUpdate = QStringLiteral("UPDATE SIS_SRS_USUARIO SET NOME = ? WHERE CUS = ?");
+void update() { db::Execute(kUpdate, {QStringLiteral("ANA ALTERADA"), 1}); }
+void insert() { db::Execute(QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) VALUES (?, ?)"), {777, QStringLiteral("GRAVADO PELA ETAPA")}); }
+
+const Hang kHangs[] = {
+    {"TheNextTransactionsIsolation", [](StoppableServer& s) {
+         s.stop();
+         step::Transaction tx;
+         insert();
+         tx.commit();
+     }, false},
+    {"AWriteNotYetPrepared", [](StoppableServer& s) {
+         s.stop();
+         update();
+     }, false},
+    {"AWritePreparedBefore", [](StoppableServer& s) {
+         db::Execute(kUpdate, {QStringLiteral("ANA QUALIDADE"), 1});
+         s.stop();
+         update();
+     }, true},
+    {"TheCommitOfATransactionThatOnlyRead", [](StoppableServer& s) {
+         db::Transaction tx(V);
+         db::scalar(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?"), {1});
+         s.stop();
+         tx.commit();
+     }, false},
+    {"TheCommitOfATransactionThatWrote", [](StoppableServer& s) {
+         db::Transaction tx(V);
+         insert();
+         s.stop();
+         tx.commit();
+     }, true},
+};
+
+class AStepTheServerStoppedAnswering : public ServerHangTest, public ::testing::WithParamInterface<Hang> {};
+
+TEST_P(AStepTheServerStoppedAnswering, IsToldAsPerhapsWrittenOnlyWhenAWriteWasOnItsWay) {
+    const Hang& h = GetParam();
     fake::TELA_ESPERA form;
-    server->stop();
-    form.trap(QStringLiteral("Q-0152-00024"), QStringLiteral("BTSTATUS_Click"), [] {
+    form.trap(QStringLiteral("Q-0152-00024"), QStringLiteral("BTSTATUS_Click"), [&] {
         db::ABRIR_CONEXAO(V);
-        db::Execute(QStringLiteral("UPDATE SIS_SRS_USUARIO SET NOME = ? WHERE CUS = ?"), {QStringLiteral("ANA"), 1});
+        h.step(*server);
     });
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->messages[0].text, mensagemSemResposta(V, true));
-    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("ENQUANTO GRAVAVA: A GRAVAÇÃO PODE TER SIDO CONCLUIDA OU NÃO")));
+    EXPECT_EQ(ui->messages[0].text, mensagemSemResposta(V, h.perhapsWritten));
+    EXPECT_EQ(ui->messages[0].text.contains(QStringLiteral("ENQUANTO GRAVAVA: A GRAVAÇÃO PODE TER SIDO CONCLUIDA OU NÃO")), h.perhapsWritten);
+    EXPECT_EQ(ui->messages[0].text.contains(QStringLiteral("A OPERAÇÃO FOI INTERROMPIDA E NADA DELA FOI GRAVADO")), !h.perhapsWritten);
     EXPECT_FALSE(ui->ended);
+    EXPECT_FALSE(db::inTransaction());
+    server->resume();
+    if (h.perhapsWritten) return;
+    // Told nothing was written: nothing was, once the server has gone on with what it held.
+    waitOutTheLimit();
+    EXPECT_EQ(server->count(V, QStringLiteral("ztr_status"), QStringLiteral("SPK = 777")), 0);
+    EXPECT_EQ(server->one(V, QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = 1")).toString(), QStringLiteral("ANA QUALIDADE"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, AStepTheServerStoppedAnswering, ::testing::ValuesIn(kHangs),
+                         [](const ::testing::TestParamInfo<Hang>& i) { return std::string(i.param.name); });
 
 TEST_F(ServerHangTest, AFaultMetWhileTheServerDoesNotAnswerIsNeverCalledRegistered) {
     fake::TELA_ESPERA form;
@@ -204,10 +264,11 @@ TEST_F(ServerHangTest, ASessionEndedWhileTheLogDidNotAnswerClosesOnlyItsOwnRowOn
     fake::TELA_ESPERA form;
     form.procurar();
     ASSERT_EQ(ui->messages.size(), 1);
-    QElapsedTimer t;
-    t.start();
+    QStringList sent;
+    db::setStatementObserver([&](const QString&, const QString& sql, const db::Params&) { sent << sql; });
     EXPECT_FALSE(closeEndingSession(1, mine, QStringLiteral("ESTACAO01")));
-    EXPECT_LT(t.elapsed(), 1000);
+    db::setStatementObserver({});
+    EXPECT_EQ(sent, QStringList{}) << "sent to the server that had just not answered";
     server->resume();
     // Meanwhile the user signed in on another workstation, whose program has nothing waiting.
     const qint64 elsewhere = openRow(1, "ESTACAO07");
