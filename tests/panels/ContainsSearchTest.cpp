@@ -159,7 +159,7 @@ TEST_F(ContainsSearchTest, EveryOrderOfTheListIsKept) {
 // The server's count of rows read from the register: a rare text reads its few candidates,
 // not the whole register as the name test alone does.
 TEST_F(ContainsSearchTest, ARareFragmentReadsItsCandidatesOnly) {
-    if (one(V, QStringLiteral("SELECT @@userstat")).toInt() == 0) GTEST_SKIP() << "the server keeps no table statistics";
+    if (!countsRows(V)) return;
     sql(V, QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
                           " SELECT 1000 + seq, CONCAT('E-', seq), CONCAT('ENCHIMENTO ', seq), 'E', 'E' FROM seq_1_to_3000"));
     const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"

@@ -32,8 +32,9 @@ protected:
             " SELECT seq, CONCAT('PN-', 1000 - seq), IF(seq % 13 = 0, 'X', 'E') FROM seq_1_to_240 WHERE seq % 3 = 0"
             " UNION ALL SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_240 WHERE seq % 6 = 0;"));
     }
-    // Rows the server read in the test's databases so far (its table statistics, when it keeps them).
-    bool counted() { return one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0; }
+    // Rows the server read in the test's databases so far (its table statistics; the test fails
+    // where it keeps none).
+    bool counted() { return countsRows(V); }
     qint64 rowsRead() {
         return counted() ? one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
                                                  " WHERE TABLE_SCHEMA = DATABASE()")).toLongLong()

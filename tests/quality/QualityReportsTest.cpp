@@ -221,7 +221,7 @@ TEST_F(InternalIndexTest, EachAuditOfThePeriodIsReadOnceAndThePartIndexIsTheServ
         " SELECT 10000 + 1000 * N.seq + 30 * R.seq + K.seq, '2026-03-20', 'CLIENTE', 2005, 2005, CONCAT('N', N.seq, 'R', R.seq), 2, 1,"
         " IF(K.seq = 1, R.seq, 0) FROM seq_1_to_30 N JOIN seq_0_to_30 R JOIN seq_1_to_30 K ON K.seq <= N.seq;"
         "ANALYZE TABLE OS_POSICAO_VELDO;"));
-    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const bool counted = countsRows(V);
     const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
                                         " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'os_posicao_veldo'");
     const QString period = QStringLiteral(" FROM OS_POSICAO_VELDO WHERE DT_CTRL >= '2026-03-01' AND DT_CTRL < '2026-04-01' AND TIPO_RS = 'CLIENTE'");
@@ -330,7 +330,7 @@ TEST_F(YieldTest, TheLedgerIsReadOnceOverTheCustomersPeriod) {
         " SELECT 1000 + seq, 1, 'CLIENTE', IF(seq <= 1500, 2001, 3000 + MOD(seq, 7)), 2001, 'P', 'P', 'F', 'OK', 19,"
         " IF(seq <= 1500, DATE('2025-01-01') + INTERVAL MOD(seq, 300) DAY, DATE('2026-03-01') + INTERVAL MOD(seq, 28) DAY) FROM seq_1_to_3000;"
         "ANALYZE TABLE FISCAL_LFRELRETORNO;"));
-    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const bool counted = countsRows(V);
     const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
                                         " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'fiscal_lfrelretorno'");
     const qint64 inMonth = one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE CRS = 2001"
@@ -451,7 +451,7 @@ TEST_F(RepairedTotalsTest, EachRowOfThePeriodIsReadOnceAndTextsCompareAsTheServe
         "INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, DT_EM, TIPO_RS, SIT_OS, SIT_ITEM, CCSP, CS, PARTNUMBER)"
         " SELECT 100 + seq, DATE('2024-01-01') + INTERVAL MOD(seq, 300) DAY, 'CLIENTE', 'F', 'OK', 23, 1, 'A' FROM seq_1_to_3000;"
         "ANALYZE TABLE OS_ARQUIVO_SERVICO;"));
-    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const bool counted = countsRows(V);
     const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
                                         " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'os_arquivo_servico'");
     const qint64 inMonth = one(V, QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_SERVICO WHERE DT_EM >= '2026-03-01' AND DT_EM < '2026-04-01'")).toLongLong();
@@ -578,7 +578,7 @@ TEST_F(QualityReportsTest, TheWarrantyGridShowsEachOrdersLatestRowReadingTheLedg
         " (13, 4, 19, 'CLIENTE', 2001, 2001, 'ALFA', 106, '2026-03-01', 'E'),"
         " (14, 5, 316, 'CLIENTE', 2001, 2001, 'ALFA', 107, '2025-01-01', 'E');"));
     Filters f = byOrderDay(QStringLiteral("03/2026"));
-    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const bool counted = countsRows(V);
     const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
                                         " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'fiscal_lfrelretorno'");
     const auto shown = [](const ui::FlexGrid& g) {

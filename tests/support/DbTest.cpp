@@ -150,6 +150,13 @@ int DbTest::count(const QString& purpose, const QString& table, const QString& w
     return one(purpose, QStringLiteral("SELECT COUNT(*) FROM ") + table + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where)).toInt();
 }
 
+bool DbTest::countsRows(const QString& purpose) {
+    if (one(purpose, QStringLiteral("SELECT @@userstat")).toInt() != 0) return true;
+    ADD_FAILURE() << "the server keeps no table statistics (userstat is off), so the rows read or changed cannot be counted: "
+                     "run the tests through ./test, whose server keeps them";
+    return false;
+}
+
 void DbTest::writeIni(const QString& fileName, const QByteArray& text) {
     QFile f(iniFolder() + QLatin1Char('/') + fileName);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -57,6 +57,10 @@ protected:
     void sql(const QString& purpose, const QString& statements) { m_db->sql(purpose, statements); }
     QVariant one(const QString& purpose, const QString& query) { return m_db->one(purpose, query); }
     int count(const QString& purpose, const QString& table, const QString& where = QString());
+    // Whether the server counts the rows each table has read and changed (its table statistics,
+    // userstat). Where it counts none, a check built on them cannot tell anything: the test fails,
+    // saying so, and the caller leaves the check out.
+    bool countsRows(const QString& purpose);
     QString dbName(const QString& purpose) const { return m_db->dbName(purpose); }
     QString iniFolder() const { return m_db->iniFolder(); }
     void writeIni(const QString& fileName, const QByteArray& text);

@@ -21,7 +21,7 @@ void ScreenTest::SetUp() {
     signIn(1, today());
     ui->clear();
     prepare();
-    writesBefore = writes();
+    writesBefore = rowsChanged();
     if (m_book.readsOnly)
         db::setStatementObserver([](const QString&, const QString& sql, const db::Params&) {
             const QString s = sql.trimmed().toUpper();
@@ -39,10 +39,11 @@ void ScreenTest::TearDown() {
     DbTest::TearDown();
 }
 
-qint64 ScreenTest::writes() {
-    const QString V = QStringLiteral("VANTORIS");
-    if (one(V, QStringLiteral("SELECT @@userstat")).toInt() == 0) return 0;
-    return one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_CHANGED), 0) FROM information_schema.TABLE_STATISTICS WHERE TABLE_SCHEMA = DATABASE()"))
+qint64 ScreenTest::writes() { return countsRows(QStringLiteral("VANTORIS")) ? rowsChanged() : -1; }
+
+qint64 ScreenTest::rowsChanged() {
+    return one(QStringLiteral("VANTORIS"),
+               QStringLiteral("SELECT IFNULL(SUM(ROWS_CHANGED), 0) FROM information_schema.TABLE_STATISTICS WHERE TABLE_SCHEMA = DATABASE()"))
         .toLongLong();
 }
 

@@ -38,9 +38,11 @@ protected:
     void TearDown() override;
     // The test's own rows and sign-in, over the demo's.
     virtual void prepare() {}
-    // The rows changed in the main database so far (0 where the server keeps no statistics).
+    // The rows changed in the main database so far; where the server keeps no statistics the
+    // test fails, saying so.
     qint64 writes();
-    // What writes() gave when the set-up ended; a test that writes rows itself takes it again.
+    // The rows changed when the set-up ended (what the server counts, 0 where it keeps no
+    // statistics); a test that writes rows itself takes writes() again.
     qint64 writesBefore = 0;
     static bool shown(const QWidget& form, const QWidget* w) { return shownOn(form, w); }
     // Shown on its page of a stack, whichever page is in front.
@@ -56,6 +58,7 @@ protected:
     static QList<int> visibleTabs(const ui::TabStrip* t);
 
 private:
+    qint64 rowsChanged();   // as writes(), without failing where nothing is counted
     Book m_book;
 };
 
