@@ -25,6 +25,7 @@ namespace ui {
 namespace {
 
 constexpr int kMarginTwips = 360;   // a quarter inch all round, as printers' printable areas go
+constexpr double kSmallestPoints = 7;   // the smallest type a sheet made smaller to fit is drawn in
 constexpr double kMetricDpi = 1200;
 
 PrintRecorder* recorder() {
@@ -386,6 +387,15 @@ private:
         const double tallest = extent().height();
         return tallest > height ? height / tallest : 1.0;
     }
+    // The least a job may be made smaller: its smallest type stays at kSmallestPoints (type drawn
+    // smaller than that to begin with is not made smaller at all).
+    double smallestScale() const {
+        double smallest = 0;
+        for (const PrintedPage& page : m_job.pages)
+            for (const PrintedText& t : page.items)
+                if (t.bars.isEmpty() && t.size > 0 && (smallest == 0 || t.size < smallest)) smallest = t.size;
+        return smallest > 0 ? std::min(1.0, kSmallestPoints / smallest) : 1.0;
+    }
     // A sheet that breaks its own pages and keeps the device's orientation goes the way of the
     // paper its pages fit largest: the longer way for a tall page, the device's on a tie.
     void turnToTheLongerFit() {
@@ -408,9 +418,13 @@ private:
         const QSizeF paper = paperTwips(m_job.paperSize);
         const double width = (m_job.orientation == 2 ? paper.height() : paper.width()) - 2 * kMarginTwips;
         const double height = (m_job.orientation == 2 ? paper.width() : paper.height()) - 2 * kMarginTwips;
-        // A sheet that breaks its own pages is made as much smaller as its tallest page needs.
-        const double scale = m_ownPages ? scaleIn(m_job.orientation) : 1.0;
+        // A sheet that breaks its own pages is made as much smaller as its tallest page needs, but
+        // never to type too small to read: a page still too tall then goes on, from the line that
+        // does not fit, on a sheet of paper of its own.
+        const double scale = m_ownPages ? std::max(scaleIn(m_job.orientation), smallestScale()) : 1.0;
         m_job.scale = scale;
+        m_job.sheets = 0;
+        const double room = height / scale;
         QPainter painter;
         if (!painter.begin(&printer)) throw RuntimeError(QStringLiteral("Impressora: falha ao abrir ") + file);
         const double k = printer.resolution() / 1440.0 * scale;
@@ -419,18 +433,30 @@ private:
         const double limit = width / scale * 0.995;
         const FontInfo* drawnFrom = nullptr;   // the font the painter holds
         QFont drawn;
-        for (int n = 0; n < m_job.pages.size(); ++n) {
-            if (n > 0 && !printer.newPage()) throw RuntimeError(QStringLiteral("Impressora: falha ao iniciar nova página"));
+        auto sheetOfPaper = [&] {
+            if (m_job.sheets++ > 0 && !printer.newPage()) throw RuntimeError(QStringLiteral("Impressora: falha ao iniciar nova página"));
             drawnFrom = nullptr;
+        };
+        for (int n = 0; n < m_job.pages.size(); ++n) {
+            sheetOfPaper();
             const PrintedPage& page = m_job.pages[n];
+            double top = 0;   // where the page's part on this sheet of paper starts, model twips
             for (const LineFit& line : fitLines(page, limit)) {
+                const double y = page.items[line.items.front()].y;
+                double bottom = y;
+                for (int i : line.items) bottom = std::max<double>(bottom, y + itemHeight(page.items[i]));
+                if (y > top && bottom - top > room) {
+                    sheetOfPaper();
+                    top = y;
+                }
                 for (int i = 0; i < line.items.size(); ++i) {
                     const PrintedText& t = page.items[line.items[i]];
                     const double f = i >= line.first ? line.factor : 1.0;
                     const double o = i >= line.first ? line.origin : 0.0;
                     auto xOf = [&](double x) { return (o + (x - o) * f) * k; };
                     if (!t.bars.isEmpty()) {
-                        for (const auto& b : t.bars) painter.fillRect(QRectF(xOf(b.first), t.y * k, b.second * f * k, t.barHeight * k), Qt::black);
+                        for (const auto& b : t.bars)
+                            painter.fillRect(QRectF(xOf(b.first), (t.y - top) * k, b.second * f * k, t.barHeight * k), Qt::black);
                         continue;
                     }
                     const FontInfo& font = fontInfo(t.font, t.size, t.bold);
@@ -441,7 +467,7 @@ private:
                         drawnFrom = &font;
                     }
                     painter.save();
-                    painter.translate(xOf(t.x), (t.y + font.ascent) * k);
+                    painter.translate(xOf(t.x), (t.y - top + font.ascent) * k);
                     painter.scale(f, 1);
                     painter.drawText(QPointF(0, 0), t.text);
                     painter.restore();

@@ -80,6 +80,7 @@ struct PrintJob {
     QList<PrintedPage> pages;
     QString file;     // the PDF written, when one was
     double scale = 1; // how much smaller than the model it went to paper
+    int sheets = 0;   // the sheets of paper its pages took (real output only)
 };
 
 // What the scripted seam keeps of printing: fake installed printers and the jobs.
@@ -144,7 +145,9 @@ public:
     // The name of the job about to start, as the queue lists it and the PDF carries it.
     void setDocumentName(const QString& title) { m_title = title; }
     // The job about to start breaks its own pages: none breaks by itself, and a page taller than
-    // the paper goes to paper smaller, so every page of the sheet is one sheet of paper.
+    // the paper goes to paper smaller, so every page of the sheet is one sheet of paper; but never
+    // smaller than keeps its type at 7 points, and a page taller still goes on, from the line that
+    // does not fit, on a further sheet of paper.
     void setBreaksOwnPages(bool on) { m_ownPages = on; }
 
     void NewPage();

@@ -3,7 +3,9 @@
 // each page of the sheet's own numbering on a sheet of paper of its own, in order. A sheet
 // prints as large whichever way the printer's paper lay before it: one that keeps the device's
 // orientation turns where its pages fit larger the other way, so the receipt's dispatch sheet
-// keeps its rows at 7 points or more on a landscape printer.
+// keeps its rows at 7 points or more on a landscape printer. A sheet too tall for its paper is
+// made smaller, never below 7 points as ghostscript reads the type from the PDF: what is still
+// too tall goes on on the next sheet of paper.
 #include "common/LoginContext.h"
 #include "common/PendencyListing.h"
 #include "fiscal/NfeSheets.h"
@@ -17,6 +19,7 @@
 
 #include <QDate>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,6 +28,8 @@
 namespace {
 
 constexpr double kMargin = 18;   // points: the quarter inch the printer keeps all round
+constexpr double kSmallestPoints = 7;   // the least type a reader of the paper is given
+constexpr double kSizeTolerance = 0.05;   // the sizes ghostscript reads back are rounded to 0.06 points
 
 // Values as long as their columns hold: names at their cut, the widest capitals.
 QString longText(int n, QChar c = QLatin1Char('W')) { return QString(n, c); }
@@ -228,7 +233,7 @@ constexpr int kShares = 4;
 
 class EverySheet : public PrintedSheetsTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EverySheet, LiesInsideThePrintableAreaAndEachOfItsPagesIsASheetOfPaper) {
+TEST_P(EverySheet, LiesInsideThePrintableAreaInTypeOfSevenPointsAtLeastAndNumbersItsPagesInOrder) {
     QHash<QString, double> scaleAfterPortrait;
     QStringList names;
     for (const Case& c : cases()) {
@@ -245,15 +250,24 @@ TEST_P(EverySheet, LiesInsideThePrintableAreaAndEachOfItsPagesIsASheetOfPaper) {
         QString error;
         const QList<PdfPage> pages = pdfWords(job.file, &error);
         ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
-        EXPECT_EQ(pages.size(), job.pages.size());
+        EXPECT_EQ(pages.size(), job.sheets);
+        EXPECT_GE(pages.size(), job.pages.size());
         for (const PdfPage& page : pages) EXPECT_EQ(page.width > page.height, job.orientation == 2) << page.width << " x " << page.height;
         EXPECT_EQ(sheetFaults(pages, kMargin, c.numbered), QStringList{});
         const QString key = c.name + QLatin1Char('/') + QString::number(c.rows);
         if (c.orientationBefore == 1) scaleAfterPortrait.insert(key, job.scale);
         else if (scaleAfterPortrait.contains(key)) EXPECT_NEAR(job.scale, scaleAfterPortrait.value(key), 1e-9);
-        // The dispatch sheet's rows are drawn at 8 points.
-        if (c.name.startsWith(QLatin1String("RELATORIO_REL_RMR_ENVIO_SERV_ROSTO ")) && c.rows <= 66)
-            EXPECT_GE(8 * job.scale, 7.0) << "rows at " << 8 * job.scale << " points";
+        // The type as it reached the paper: 7 points at least, or the sheet's own size where it
+        // prints smaller than that to begin with.
+        const QList<PdfSpan> spans = pdfSpans(job.file, &error);
+        ASSERT_FALSE(spans.isEmpty()) << error.toStdString();
+        double asked = 0;
+        for (const ui::PrintedPage& page : job.pages)
+            for (const ui::PrintedText& t : page.items)
+                if (t.bars.isEmpty() && (asked == 0 || t.size < asked)) asked = t.size;
+        const double least = std::min(kSmallestPoints, asked) - kSizeTolerance;
+        const auto small = std::find_if(spans.begin(), spans.end(), [&](const PdfSpan& t) { return t.size < least; });
+        EXPECT_EQ(small, spans.end()) << "\"" << small->text.toStdString() << "\" on page " << small->page << " at " << small->size << " points";
     }
     EXPECT_GE(names.size(), kShares);
 }

@@ -389,9 +389,23 @@ TEST_F(PrinterTest, ASheetKeepingTheDevicesOrientationTurnsWhenItsPagesFitLarger
     const QList<PdfPage> pages = pdfWords(tall.file);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_LT(pages[0].width, pages[0].height);
+    // Kept landscape, the page is made smaller only as far as 7 points: the lines that still do
+    // not fit go on, in order, on a sheet of paper of their own.
     const ui::PrintJob chosen = sheet(90, true);
     EXPECT_EQ(chosen.orientation, 2);
-    EXPECT_LT(chosen.scale * 8, 7.0);
+    EXPECT_NEAR(chosen.scale * 8, 7.0, 1e-9);
+    const QList<PdfPage> papers = pdfWords(chosen.file);
+    ASSERT_EQ(papers.size(), 2);
+    EXPECT_EQ(chosen.sheets, 2);
+    QStringList items;
+    for (const PdfPage& paper : papers) {
+        EXPECT_GT(paper.width, paper.height);
+        EXPECT_LE(paper.words.last().yMax, paper.height - 18 + 0.5);
+        for (int i = 1; i < paper.words.size(); i += 2) items << paper.words[i].text;
+    }
+    QStringList expected;
+    for (int i = 1; i <= 90; ++i) expected << QString::number(i);
+    EXPECT_EQ(items, expected);
     EXPECT_EQ(sheet(20, false).orientation, 2);
 }
 

@@ -54,6 +54,7 @@ QStringList sheetFaults(const QList<PdfPage>& pages, double margin, bool numbere
     // Glyph boxes are the font's, a hair taller and wider than the advances the layout measures.
     constexpr double kTolerance = 0.5;
     QStringList faults;
+    int counted = 0;   // the sheet's pages whose numbers have been read
     for (int n = 0; n < pages.size(); ++n) {
         const PdfPage& page = pages[n];
         const QString where = QStringLiteral("page %1: ").arg(n + 1);
@@ -73,7 +74,32 @@ QStringList sheetFaults(const QList<PdfPage>& pages, double margin, bool numbere
         QStringList numbers;
         for (int i = 0; i + 2 < page.words.size(); ++i)
             if (page.words[i].text == QStringLiteral("Pág") && page.words[i + 1].text == QLatin1String(".:")) numbers << page.words[i + 2].text;
-        if (numbers != QStringList{QString::number(n + 1)}) faults << where + QStringLiteral("page numbers [%1]").arg(numbers.join(QLatin1Char(',')));
+        const bool last = n + 1 == pages.size();
+        const bool next = numbers.size() == 1 && numbers.front() == QString::number(counted + 1);
+        if (numbers.size() > 1 || (!numbers.isEmpty() && !next) || (last && numbers.isEmpty()))
+            faults << where + QStringLiteral("page numbers [%1] after page %2").arg(numbers.join(QLatin1Char(','))).arg(counted);
+        if (next) ++counted;
     }
     return faults;
+}
+
+QList<PdfSpan> pdfSpans(const QString& file, QString* error) {
+    QProcess p;
+    p.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
+                                   QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-dTextFormat=0"), QStringLiteral("-sOutputFile=-"), file});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (error) *error = QStringLiteral("gs: ") + p.errorString() + QString::fromUtf8(p.readAllStandardError());
+        return {};
+    }
+    static const QRegularExpression span(QStringLiteral(R"re(<span [^>]*size="([\d.]+)")re"));
+    static const QRegularExpression glyph(QStringLiteral(R"re(<char [^>]*c="([^"]*)"/>)re"));
+    QList<PdfSpan> spans;
+    int page = 0;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("<page"))) ++page;
+        else if (const auto m = span.match(line); m.hasMatch()) spans << PdfSpan{page, m.captured(1).toDouble(), QString()};
+        else if (const auto c = glyph.match(line); c.hasMatch() && !spans.isEmpty()) spans.last().text += unescape(c.captured(1));
+    }
+    if (spans.isEmpty() && error) *error = QStringLiteral("no text in ") + file;
+    return spans;
 }
