@@ -1,4 +1,5 @@
 #include "common/Listing.h"
+#include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
@@ -78,6 +79,11 @@ QString OBTER_IMPRESSORA(const QString& purpose, qint64 cCUVNT) {
     rs.Close();
     db::FECHAR_CONEXAO();
     return device;
+}
+
+void useWorkstationPrinter(const QString& purpose) {
+    const QString device = OBTER_IMPRESSORA(purpose, login::context().workstation);
+    if (device != kImpressoraIndisponivel) SELECIONAR_IMPRESSORA(device);
 }
 
 void SELECIONAR_IMPRESSORA(const QString& device) {

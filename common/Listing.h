@@ -22,5 +22,8 @@ QString OBTER_IMPRESSORA(const QString& purpose, qint64 cCUVNT);
 // "PDF" with no queue of that name: PDF files; any other name no queue has: the jobs are refused,
 // naming it.
 void SELECIONAR_IMPRESSORA(const QString& device);
+// Makes the workstation's printer for the purpose current, as a screen does before it prints; a
+// workstation with none keeps the printer that is current.
+void useWorkstationPrinter(const QString& purpose);
 
 extern const QString kImpressoraIndisponivel;   // "INDISPONIVEL"

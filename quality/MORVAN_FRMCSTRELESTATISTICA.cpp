@@ -918,16 +918,14 @@ void MORVAN_FRMCSTRELESTATISTICA::IMPRESSAO() {
             c.reportKey = AGRUPAR_POR;
             c.order = CMBORDENAR->Text();
             c.selected = LBLITENSELECIONADOS->Caption();
-            const QString device = OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), ws);
-            if (device != kImpressoraIndisponivel) SELECIONAR_IMPRESSORA(device);
+            useWorkstationPrinter(QStringLiteral("RELATORIO"));
             trap(m->errorCode, m->name, [&] { listing::IMPRIMIR_LISTAGEM(*m, c, *GRIDDADOS); });
         }
     });
 }
 
 void MORVAN_FRMCSTRELESTATISTICA::printReport(const QString& key) {
-    const QString device = OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), login::context().workstation);
-    if (device != kImpressoraIndisponivel) SELECIONAR_IMPRESSORA(device);
+    useWorkstationPrinter(QStringLiteral("RELATORIO"));
     qcreports::IMPRIMIR_RELATORIO_VELDO(key, login::context().workstation, login::context().companyName);
 }
 

@@ -1,5 +1,6 @@
 // The receipt protocol's printouts and the buttons that print them. The sheets draw what the
 // screen shows when they run; none of them reads or writes the database.
+#include "common/Listing.h"
 #include "platform/Ui.h"
 #include "protocols/ProtocolSheet.h"
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
@@ -24,7 +25,11 @@ Inputs inputsOf(const VIZOR_FRMPSS_RMR& f) {
 
 void print(VIZOR_FRMPSS_RMR& f, const char* name, const ui::FlexGrid& grid) {
     const protocol_sheet::Sheet& s = protocol_sheet::sheet(QString::fromLatin1(name));
-    f.trap(s.errorCode, s.errorName, [&] { protocol_sheet::IMPRIMIR_PROTOCOLO(s, inputsOf(f), grid); });
+    f.trap(s.errorCode, s.errorName, [&] {
+        // The workstation's report printer, as the dispatch protocol's sheets go to theirs.
+        useWorkstationPrinter(QStringLiteral("RELATORIO"));
+        protocol_sheet::IMPRIMIR_PROTOCOLO(s, inputsOf(f), grid);
+    });
 }
 
 } // namespace

@@ -15,8 +15,10 @@ protected:
     void SetUp() override {
         RmrScreenTest::SetUp();
         ui::printer().reset();
-        ui->printing.installed = {QStringLiteral("LASER_RELATORIO")};
+        // The print server's default queue, and the workstation's own report printer beside it.
+        ui->printing.installed = {QStringLiteral("LASER_RELATORIO"), QStringLiteral("LASER_QUALIDADE")};
         ui->printing.defaultPrinter = QStringLiteral("LASER_RELATORIO");
+        sql(V, QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'laser_qualidade' WHERE cCUVNT = 1"));
     }
     void TearDown() override {
         Form::printDispatchSheet = nullptr;
@@ -217,14 +219,45 @@ TEST_F(RmrPrintingTest, ASendPrintsItsSheetAfterTheCommit) {
     EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
 }
 
+// The sheets go to the workstation's report printer, whether the print server has a default queue
+// or none (then no PDF file is written in its place); a workstation with no printer of its own
+// prints on the current one.
+TEST_F(RmrPrintingTest, TheSheetsGoToTheWorkstationsReportPrinter) {
+    struct Case {
+        const char* byDefault;
+        bool ownPrinter;
+        const char* device;
+    };
+    for (const Case c : {Case{"LASER_RELATORIO", true, "LASER_QUALIDADE"}, Case{"", true, "LASER_QUALIDADE"},
+                         Case{"LASER_RELATORIO", false, "LASER_RELATORIO"}}) {
+        SCOPED_TRACE(std::string(c.byDefault) + (c.ownPrinter ? " with" : " without") + " a printer of its own");
+        if (!c.ownPrinter) sql(V, QStringLiteral("DELETE FROM vantoris_computador_printer WHERE cCUVNT = 1"));
+        ui::printer().reset();
+        ui->printing.defaultPrinter = QString::fromLatin1(c.byDefault);
+        Form& reprint = reprinting(S9410, QStringLiteral("250501"));
+        ASSERT_EQ(reprint.state(), QStringLiteral("SEL")) << why().toStdString();
+        ui->printing.jobs.clear();
+        reprint.BTREIMPRIMIR->click();
+        ASSERT_EQ(ui->printing.jobs.size(), 1);
+        EXPECT_EQ(ui->printing.jobs.front().device, QLatin1String(c.device));
+        EXPECT_TRUE(ui->printing.jobs.front().file.isEmpty());
+        Form& cover = opened(S181, 97501, QStringLiteral("250003"));
+        ASSERT_EQ(cover.state(), QStringLiteral("SEL")) << why().toStdString();
+        ui->printing.jobs.clear();
+        cover.BTIMPRIMIR->click();
+        ASSERT_EQ(ui->printing.jobs.size(), 1);
+        EXPECT_EQ(ui->printing.jobs.front().device, QLatin1String(c.device));
+    }
+}
+
 // A printer that fails ends the program under the dispatch sheet's code, before the reprint's
 // success message.
 TEST_F(RmrPrintingTest, APrinterThatFailsIsReportedUnderTheSheetsCodeWithoutSuccess) {
     Form& f = reprinting(S9410, QStringLiteral("250501"));
     ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
     ui->clear();
+    // The workstation's printer is no queue of the system's: the job fails as it starts.
     ui->printing.realOutput = true;
-    ui::printer().setDeviceName(QStringLiteral("IMPRESSORA-INEXISTENTE"));
     EXPECT_THROW(f.BTREIMPRIMIR->click(), ui::ProgramEnded);
     EXPECT_TRUE(ui->printing.jobs.isEmpty());
     EXPECT_FALSE(ui->texts().contains(QStringLiteral("Relatorio Reimpresso Com Sucesso!!!!")));
