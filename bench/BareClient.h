@@ -1,6 +1,7 @@
 #pragma once
 // The bare C client over the same Unix socket, the physical limit the program's statements
 // are measured against, and the server's own counts of what it was asked.
+#include "bench/Bench.h"
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"
 
@@ -13,8 +14,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <csignal>
 #include <mysql.h>
 #include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace bench_bare {
@@ -134,6 +139,39 @@ inline Counters serverCounters() {
     }
     return c;
 }
+
+// Processes that only spin, beside a side-by-side measure: the machine as busy as a shared one,
+// so that what the program spends beyond the bare client shows as it does under load.
+//   TESRON_BENCH_BUSY (default 15): how many, at the real sizes; none in a quick run.
+class BusyProcesses {
+public:
+    BusyProcesses() {
+        bool ok = false;
+        const int asked = qEnvironmentVariableIntValue("TESRON_BENCH_BUSY", &ok);
+        const int n = !bench::fullSize() ? 0 : ok && asked >= 0 ? asked : 15;
+        const pid_t parent = ::getpid();
+        for (int i = 0; i < n; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                // Gone with the benchmark, however it ends.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (::getppid() != parent) ::_exit(0);
+                for (volatile unsigned long spin = 0;; spin = spin + 1) {}
+            }
+            if (pid > 0) m_pids.push_back(pid);
+        }
+    }
+    ~BusyProcesses() {
+        for (pid_t pid : m_pids) ::kill(pid, SIGKILL);
+        for (pid_t pid : m_pids) ::waitpid(pid, nullptr, 0);
+    }
+    BusyProcesses(const BusyProcesses&) = delete;
+    BusyProcesses& operator=(const BusyProcesses&) = delete;
+    int count() const { return int(m_pids.size()); }
+
+private:
+    std::vector<pid_t> m_pids;
+};
 
 struct SideBySide {
     double a = 0, b = 0;   // seconds per run, medians of the blocks

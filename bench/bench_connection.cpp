@@ -1,7 +1,8 @@
 // One ABRIR_CONEXAO plus one point lookup: pooled connection against a fresh connection
 // (and INI read) per operation, as the old client did, and against the bare C client's
-// one prepared execute over the same socket. Prints the ratios, measured side by side, and
-// what the server counted per lookup.
+// one prepared execute over the same socket. Prints the ratios, measured side by side (the
+// pooled lookup against the bare client with the machine kept busy beside them,
+// bench_bare::BusyProcesses), and what the server counted per lookup.
 #include "bench/BareClient.h"
 #include "bench/MedianReporter.h"
 #include "db/Connection.h"
@@ -90,11 +91,16 @@ void sideBySide(bench::Targets& t) {
     lookup();
     // The real run takes ten times the quick run's blocks: its median must outlast the load's bursts.
     const int rounds = bench::fullSize() ? 10 : 1;
-    const auto pb = bench_bare::sideBySide(20 * rounds, 50, 50, lookup, [&] { bare.run(); });
+    int busy = 0;
+    const auto pb = [&] {
+        const bench_bare::BusyProcesses spinning;
+        busy = spinning.count();
+        return bench_bare::sideBySide(20 * rounds, 50, 50, lookup, [&] { bare.run(); });
+    }();
     const auto fp = bench_bare::sideBySide(4 * rounds, 10, 100, freshLookup, lookup);
     std::printf("\nside by side (medians of alternating blocks):\n");
-    std::printf("  bare client prepared execute      %8.1f us\n", pb.b * 1e6);
-    std::printf("  pooled ABRIR_CONEXAO + lookup     %8.1f us   %.2fx the bare client (target 1.5x)\n", pb.a * 1e6, pb.ratio);
+    std::printf("  bare client prepared execute      %8.1f us   (%d busy processes beside them)\n", pb.b * 1e6, busy);
+    std::printf("  pooled ABRIR_CONEXAO + lookup     %8.1f us   %.2fx the bare client (target 1.25x)\n", pb.a * 1e6, pb.ratio);
     std::printf("  fresh connection + lookup         %8.1f us   %.1fx the pooled one (target 4x)\n", fp.a * 1e6, fp.ratio);
     constexpr int kLookups = 1000;
     const bench_bare::Counters before = bench_bare::serverCounters();
@@ -104,7 +110,8 @@ void sideBySide(bench::Targets& t) {
                 double(d.execute) / kLookups, double(d.reset) / kLookups, double(d.prepare) / kLookups, double(d.roundTrips()) / kLookups);
     t.note("bare client prepared execute", pb.b * 1e6, " us");
     t.note("pooled ABRIR_CONEXAO + lookup", pb.a * 1e6, " us");
-    t.noMoreThan("pooled lookup / bare client", pb.ratio, 1.5, "x");
+    t.note("busy processes beside them", busy, "");
+    t.noMoreThan("pooled lookup / bare client", pb.ratio, 1.25, "x");
     // A pool that kept nothing would cost a fresh connection's time (1x). The pooled lookup is
     // held to the bare client's round trip above; how far a fresh connection lies above it is the
     // machine's cost of connecting (7x on an idle machine, 13-17x under load): at least 4x.

@@ -1,7 +1,8 @@
 // Recording service-order verdicts on the demo database: statements, the round trips the
 // server counted and time per unit, a lot of 100 units, and the same statements run from
-// the bare C client over the same socket, side by side. The round trips are the whole
-// server's counters: run it on a server of its own.
+// the bare C client over the same socket, side by side with the machine kept busy beside them
+// (bench_bare::BusyProcesses). The round trips are the whole server's counters: run it on a
+// server of its own.
 #include "bench/BareClient.h"
 #include "bench/MedianReporter.h"
 #include "db/Connection.h"
@@ -191,6 +192,7 @@ int run(int argc, char** argv) {
         addOrders(g_nextOs, 2 * kRounds);
         BareUnit bare;
         std::vector<double> program, bareTimes, ratios;
+        const bench_bare::BusyProcesses spinning;
         for (int r = 0; r < kRounds; ++r) {
             VerdictUnit u = unitFor(g_nextOs);
             const auto t0 = std::chrono::steady_clock::now();
@@ -207,8 +209,9 @@ int run(int argc, char** argv) {
             ratios.push_back(program.back() / bareTimes.back());
         }
         auto median = [](std::vector<double> v) { std::sort(v.begin(), v.end()); return v[v.size() / 2]; };
-        std::printf("\nside by side (medians of %d turns):\n  program's unit %.2f ms, the same statements from the bare client %.2f ms: %.2fx (target 2x)\n",
-                    kRounds, median(program) * 1e3, median(bareTimes) * 1e3, median(ratios));
+        std::printf("\nside by side (medians of %d turns, %d busy processes beside them):\n  program's unit %.2f ms, the same statements from the bare"
+                    " client %.2f ms: %.2fx (target 1.3x)\n",
+                    kRounds, spinning.count(), median(program) * 1e3, median(bareTimes) * 1e3, median(ratios));
         t.equal("units the program recorded side by side", recorded, kRounds);
         t.equal("orders recorded side by side (program and bare client)", g_db->one(QStringLiteral("VANTORIS"),
                                                                  QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO WHERE NR_OS >= %1 AND SPK <> 400")
@@ -217,7 +220,8 @@ int run(int argc, char** argv) {
                 2.0 * kRounds);
         t.note("program's unit", median(program) * 1e3, " ms");
         t.note("the same statements from the bare client", median(bareTimes) * 1e3, " ms");
-        t.noMoreThan("program's unit / bare client", median(ratios), 2, "x");
+        t.note("busy processes beside them", spinning.count(), "");
+        t.noMoreThan("program's unit / bare client", median(ratios), 1.3, "x");
     }
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
     db::resetConnections();

@@ -10,10 +10,12 @@
 #include <QSqlError>
 #include <atomic>
 #include <errmsg.h>
+#include <mutex>
 #include <fcntl.h>
 #include <mysql.h>
 #include <optional>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -24,6 +26,9 @@ thread_local int CONEXAO_ABERTA = 0;
 thread_local QString LINHA_INI;
 
 namespace detail {
+// The INI file of a purpose in a settings folder; empty for a purpose the program does not know.
+QString iniFileIn(const QString& folder, const QString& purpose);
+
 namespace {
 
 constexpr int kConnectTimeoutSeconds = 5;
@@ -55,10 +60,62 @@ struct ParsedIni {
 // A purpose name's INI file, what it last said and the connection it last opened.
 struct PurposeFile {
     QString path;
-    QByteArray nativePath;
+    QByteArray nativePath, nativeFolder;
     std::optional<ParsedIni> parsed;
+    // Watched since before it was last read: what it said holds until a change is told.
+    bool watched = false;
     Link* link = nullptr;
     quint64 linkGeneration = 0;
+};
+
+// The changes of the settings files, told by the kernel as they are made (by any program): an
+// opening asks the queue of changes, reading no file and no environment, and the files are read
+// again only after a change. Where nothing can be watched, each opening looks at the file's status.
+class SettingsWatch {
+public:
+    static SettingsWatch& instance() {
+        static SettingsWatch w;
+        return w;
+    }
+    // Watches a file (through its links) and its folder; false when they cannot be watched.
+    bool watch(const QByteArray& file, const QByteArray& folder) {
+        if (m_fd < 0) return false;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const int dir = ::inotify_add_watch(m_fd, folder.constData(),
+                                            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB |
+                                                IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+        if (dir < 0) return false;
+        // A missing file is told by its folder when it comes.
+        ::inotify_add_watch(m_fd, file.constData(), IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF);
+        return true;
+    }
+    // How many changes were told so far (the queue emptied).
+    quint64 changes() {
+        if (m_fd < 0) return 0;
+        alignas(inotify_event) char buf[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buf, sizeof buf);
+            if (n <= 0) break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+                if (counts(*e)) ++m_changes;
+                at += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        return m_changes.load();
+    }
+
+private:
+    SettingsWatch() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    // Another file of the folder (a print written there) changes no setting.
+    static bool counts(const inotify_event& e) {
+        if (e.len == 0 || (e.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_Q_OVERFLOW))) return true;
+        const QByteArray name(e.name);
+        return name.toUpper().endsWith(".INI");
+    }
+    const int m_fd;
+    std::mutex m_mutex;
+    std::atomic<quint64> m_changes{0};
 };
 
 // Set when the thread's state is gone (its thread-local destructors ran): calls from later
@@ -68,8 +125,11 @@ thread_local bool t_stateEnded = false;
 
 struct ThreadState {
     IniValues values;                              // kept from the last call, of any purpose
-    std::string folderEnv;                         // the settings folder the paths were built for
+    // The settings folder, taken from the environment at the first call since the start (or
+    // the last reset): the files' paths are in it.
+    std::optional<QString> folder;
     QHash<QString, PurposeFile> files;             // purpose name -> its file
+    quint64 settingsChanges = 0;                   // the changes told when the files were last looked at
     QHash<QString, Link*> pool;                    // key -> connection
     std::vector<std::unique_ptr<Link>> links;
     Current current;
@@ -152,9 +212,12 @@ void parse(const QByteArray& all, ParsedIni& p) {
     }
 }
 
-// The parsed file, read again only when its size, time or identity changed: one
-// file-status call per call.
+// The parsed file: while it is watched, as last read; else read again when its size, time or
+// identity changed (one file-status call per call).
 const ParsedIni* readIni(PurposeFile& f) {
+    if (f.watched && f.parsed) return &*f.parsed;
+    // Watched before it is read: a change from then on is told.
+    if (!f.watched) f.watched = SettingsWatch::instance().watch(f.nativePath, f.nativeFolder);
     struct stat sb;
     if (::stat(f.nativePath.constData(), &sb) != 0 || !S_ISREG(sb.st_mode)) {
         f.parsed.reset();
@@ -198,19 +261,25 @@ const ParsedIni* readIni(PurposeFile& f) {
     return &*f.parsed;
 }
 
-// The purpose name's file entry; null for a purpose the program does not know.
+// The purpose name's file entry; null for a purpose the program does not know. A change told
+// of any settings file has every file read again.
 PurposeFile* fileOf(const QString& purposeName) {
     auto& st = state();
-    const char* folder = ::getenv("KELBO_DIR");
-    if (st.folderEnv != (folder ? folder : "")) {
-        st.files.clear();
-        st.folderEnv = folder ? folder : "";
+    if (const quint64 told = SettingsWatch::instance().changes(); told != st.settingsChanges) {
+        st.settingsChanges = told;
+        for (PurposeFile& f : st.files) {
+            f.parsed.reset();
+            f.watched = false;
+            f.link = nullptr;
+        }
     }
     auto it = st.files.find(purposeName);
     if (it == st.files.end()) {
+        if (!st.folder) st.folder = settingsFolder();
         PurposeFile f;
-        f.path = iniFileFor(purposeName);
+        f.path = iniFileIn(*st.folder, purposeName);
         f.nativePath = QFile::encodeName(f.path);
+        f.nativeFolder = QFile::encodeName(*st.folder);
         it = st.files.insert(purposeName, std::move(f));
     }
     return it->path.isEmpty() ? nullptr : &*it;
@@ -491,7 +560,10 @@ QString settingsFolder() {
     return QDir::homePath() + QStringLiteral("/.config/kelbo");
 }
 
-QString iniFileFor(const QString& p) {
+QString iniFileFor(const QString& p) { return detail::iniFileIn(settingsFolder(), p); }
+
+namespace detail {
+QString iniFileIn(const QString& folder, const QString& p) {
     QString file;
     if (p == QLatin1String("VANTORIS")) file = QStringLiteral("VANTORIS18.INI");
     else if (p == QLatin1String("VANTORIS_LOG")) file = QStringLiteral("VANTORIS18_LOG.INI");
@@ -504,8 +576,9 @@ QString iniFileFor(const QString& p) {
     else if (p == QLatin1String("VANTORIS_ZTR")) file = QStringLiteral("VANTORIS18_ZTR.INI");
     else if (p == QLatin1String("FINANCEIRO")) file = QStringLiteral("FINANCEIRO.INI");
     else return QString();
-    return settingsFolder() + QLatin1Char('/') + file;
+    return folder + QLatin1Char('/') + file;
 }
+} // namespace detail
 
 void ABRIR_CONEXAO(const QString& purpose) { detail::open(purpose, false); }
 
@@ -607,7 +680,7 @@ void resetConnections() {
     auto& st = state();
     st.clearPool();
     st.files.clear();
-    st.folderEnv.clear();
+    st.folder.reset();
     st.values = IniValues{};
     st.unresponsiveUntil.clear();
     st.unanswered.clear();

@@ -23,8 +23,11 @@ bool readConnectionFile(const QString& path, QString& server, QString& user, QSt
 
 // Makes the connection of the purpose current. Never shows a message.
 // The physical connection is kept and reused while the purpose resolves to the
-// same server, database, user and password; the INI file is reread only when its
-// size or time changed. A file that names no user or no database opens nothing.
+// same server, database, user and password. The settings folder is the one named
+// at the first call (or the first after resetConnections); an INI file is read at
+// its first use and again only after the system told of a change in the folder
+// (where it cannot be watched, when its size or time changed). A file that names
+// no user or no database opens nothing.
 // A pooled connection the server dropped is opened again, outside a transaction.
 void ABRIR_CONEXAO(const QString& purpose);
 // As ABRIR_CONEXAO, on a new physical connection (the pooled one is replaced):
@@ -73,7 +76,8 @@ double CONVERTER_TEXTO_VALOR(const QString& text);
 void setStatementTimeout(int seconds);
 int statementTimeout();
 
-// Drops the pooled connections and the values kept from earlier calls.
+// Drops the pooled connections and the values kept from earlier calls; the next call takes
+// the settings folder from the environment again.
 void resetConnections();
 // Statements issued on this thread since start (for benchmarks).
 quint64 statementCount();
