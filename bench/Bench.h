@@ -302,10 +302,14 @@ private:
         }
         return "?";
     }
+    // Three significant digits below 10: a figure of a few microseconds in milliseconds is told
+    // as measured ("0.00412"), never rounded to nothing.
     static std::string number(double v) {
         char buf[64];
         if (v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(buf, sizeof buf, "%.0f", v);
-        else std::snprintf(buf, sizeof buf, std::fabs(v) >= 100 ? "%.0f" : std::fabs(v) >= 10 ? "%.1f" : "%.2f", v);
+        else if (std::fabs(v) >= 100) std::snprintf(buf, sizeof buf, "%.0f", v);
+        else if (std::fabs(v) >= 10) std::snprintf(buf, sizeof buf, "%.1f", v);
+        else std::snprintf(buf, sizeof buf, "%.3g", v);
         return buf;
     }
     void add(const std::string& measure, const std::string& figure, const std::string& target, Holds holds) {

@@ -6,10 +6,10 @@
 // its bound), the statistics of every step in one statement (under 100 ms) and a listing of (at
 // most) 10,000 of its rows to PDF (under 3 s); the whole result of every step in the grid is
 // reported beside its first screen. Each is measured on a 1% book first, then on the whole one,
-// and must stay within twice its small-book time (the subject table and the statistics, a
-// hundred times more, and the form statistics, of fifty times the forms, within 150 times; the
-// listing, ten times longer, within 15 times). The module searched is the bench's own, of the
-// same 250 steps in both books.
+// and must stay within twice its small-book time (the statistics too: they read the counts the
+// registers' triggers keep), the prints excepted: the subject table, a hundred times longer,
+// within 150 times, and the listing, ten times longer, within 15 times. The module searched is
+// the bench's own, of the same 250 steps in both books.
 //   TESRON_BENCH_STEPS (default 100000): process steps, five to a procedure; a fifth as many
 //   procedures, twenty to a topic; topics four to a subject; 5000 subjects and 5000 forms
 //   over the 18 modules at the whole size.
@@ -250,18 +250,16 @@ int run(int argc, char** argv) {
                          {{"topics of a subject", {50.0, 1}},
                           {"procedures of a topic", {50.0, 1}},
                           {"steps of a procedure", {50.0, 1}},
-                          // Counted afresh from every form of the register, nothing kept between runs:
-                          // it grows with the register (fifty times the small book's forms).
-                          {"form statistics", {100.0, 1, 150.0}},
+                          // The counts per module the register's triggers keep: a row per module.
+                          {"form statistics", {100.0, 1}},
                           {"status typed", {20.0, 2}},
                           // A table of every subject grows with the book: held to its own time.
                           {"general subject table to PDF", {2000.0, 1, 150.0}},
                           // A search's first screen: its rows and the count up to the bound.
                           {"query: one module, first screen", {screen_bench::kFirstScreenMs, 2}},
                           {"query: every step, first screen", {screen_bench::kFirstScreenMs, 2}},
-                          // The statistics of every step are counted over the status index: they
-                          // grow with the book.
-                          {"query: status statistics", {100.0, 1, 150.0}},
+                          // The counts per status the steps' triggers keep: a row per status.
+                          {"query: status statistics", {100.0, 1}},
                           // The small book lists all its steps, a tenth of the large one's listing.
                           {"query: listing to PDF", {3000.0, 0, 15.0}}});
     // The whole result, as the listing and the export read it: reported beside the first screen.

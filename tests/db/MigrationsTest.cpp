@@ -91,11 +91,45 @@ void insertParties(const Scratch& s) {
         run(QStringLiteral("INSERT INTO `%1`.").arg(s[V]) + QString::fromUtf8(rows));
 }
 
+// Documented steps and forms, active and not, in modules and not; with a status and a revision
+// where the state has those columns.
+void insertStepsAndForms(const Scratch& s, bool withStatus) {
+    run(QStringLiteral("INSERT INTO `%1`.vantoris_doc_pke_processo (PKE, SEL, SIT_REG) VALUES (1, 'A', 'E'), (2, 'B', 'E'), (3, 'C', 'E'),"
+                       " (4, 'D', 'X'), (5, 'E', 'E')")
+            .arg(s[DOC]));
+    run(QStringLiteral("INSERT INTO `%1`.VANTORIS18_FORMULARIO (CFS, FORMULARIO, CMS, SIT_REG) VALUES (1, 'F1', 2, 'E'), (2, 'F2', 2, 'E'),"
+                       " (3, 'F3', 2, 'E'), (4, 'F4', NULL, 'E'), (5, 'F5', 7, 'X'), (6, 'F6', 9, 'E')")
+            .arg(s[DOC]));
+    if (!withStatus) return;
+    run(QStringLiteral("UPDATE `%1`.vantoris_doc_pke_processo SET IDPKE = ELT(PKE, 3, 3, NULL, 11, 11)").arg(s[DOC]));
+    run(QStringLiteral("UPDATE `%1`.VANTORIS18_FORMULARIO SET REV19 = ELT(CFS, 'OK', NULL, 'ok', 'OK', 'OK', NULL)").arg(s[DOC]));
+}
+
+// The counts the help's statistics read, as kept and as the registers give them.
+QString countsOf(const Scratch& s) {
+    return value(QStringLiteral("SELECT CONCAT((SELECT IFNULL(GROUP_CONCAT(CONCAT(IF(SEM_IDPKE = 1, 'null', IDPKE), '=', QTDE) ORDER BY SEM_IDPKE,"
+                                " IDPKE), '') FROM `%1`.vantoris_doc_pke_processo_contagem WHERE QTDE <> 0), ' ',"
+                                " (SELECT IFNULL(GROUP_CONCAT(CONCAT(CMS, '=', QTDE, '/', REVISADOS) ORDER BY CMS), '')"
+                                " FROM `%1`.vantoris18_formulario_contagem WHERE QTDE <> 0))")
+                     .arg(s[DOC]))
+        .toString();
+}
+QString countedOf(const Scratch& s) {
+    return value(QStringLiteral("SELECT CONCAT((SELECT IFNULL(GROUP_CONCAT(CONCAT(IFNULL(IDPKE, 'null'), '=', N) ORDER BY IDPKE IS NULL, IDPKE), '')"
+                                " FROM (SELECT IDPKE, COUNT(*) AS N FROM `%1`.vantoris_doc_pke_processo WHERE SIT_REG = 'E' GROUP BY IDPKE) G), ' ',"
+                                " (SELECT IFNULL(GROUP_CONCAT(CONCAT(CMS, '=', F, '/', R) ORDER BY CMS), '') FROM (SELECT CMS, COUNT(*) AS F,"
+                                " IFNULL(SUM(REV19 LIKE BINARY 'OK'), 0) AS R FROM `%1`.VANTORIS18_FORMULARIO WHERE SIT_REG = 'E' AND CMS IS NOT NULL"
+                                " GROUP BY CMS) G))")
+                     .arg(s[DOC]))
+        .toString();
+}
+
 // Rows an older register held: products (their names' pieces come with the upgrade) and, in the
 // first shapes, a purchase request whose TE was still a text and mail numbered by its first column.
 void olderRows(const Scratch& s, bool firstShapes) {
     insertProducts(s);
     insertParties(s);
+    insertStepsAndForms(s, !firstShapes);
     if (!firstShapes) return;
     run(QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, TE, IDtSCPRA, JUSTIFICATIVA, SIT_REG) VALUES"
                        " (1, 'SCPRA', 1, 'REPOSIÇÃO DE MATERIAL DE BANCADA', 'E'), (2, '7', 1, 'TECLADOS', 'E')")
@@ -217,10 +251,13 @@ TEST_P(EveryEarlierState, ComesOutAsAFreshInstall) {
     EXPECT_TRUE(line.contains(s[V])) << line.toStdString();
     if (c.unversioned) EXPECT_TRUE(line.contains(QStringLiteral("made before the schema had versions"))) << line.toStdString();
 
-    // Not a row lost; the names' pieces written for the products and parties already there.
+    // Not a row lost; the names' pieces written for the products and parties already there, the
+    // steps and forms already there counted.
     EXPECT_EQ(productRows(s), products);
     EXPECT_EQ(piecesOf(s), expectedPieces());
     EXPECT_EQ(partyPiecesOf(s), expectedPartyPieces());
+    EXPECT_EQ(countsOf(s), countedOf(s));
+    EXPECT_NE(countsOf(s), QStringLiteral(" "));
     if (c.firstShapes) {
         EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_SCPRA, '=', IFNULL(TE, '-')) ORDER BY NR_SCPRA) FROM `%1`.COMPRA_SCPRA")
                             .arg(s[V])),

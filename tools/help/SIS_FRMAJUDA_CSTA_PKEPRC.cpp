@@ -400,13 +400,14 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::showTally(const Tally& t) {
     for (int s = 0; s <= 11; ++s) statistic(QStringLiteral("LBLPER_") + suffix(s))->setCaption(share(t.counts[s], t.total));
 }
 
-// Counted by the server in one statement, a count per status.
+// The counts per status the steps' triggers keep, in one statement: a row per status, whatever
+// the steps.
 void SIS_FRMAJUDA_CSTA_PKEPRC::MOSTRAR_ESTATISTICA_GERAL() {
     m_tallyPending.reset();
     Tally t;
     {
         db::ConnectionScope c(kDoc);
-        db::Recordset rs(QStringLiteral("SELECT IDPKE, COUNT(*) AS N FROM vantoris_doc_pke_processo WHERE SIT_REG = 'E' GROUP BY IDPKE"));
+        db::Recordset rs(QStringLiteral("SELECT IF(SEM_IDPKE = 1, NULL, IDPKE) AS IDPKE, QTDE AS N FROM vantoris_doc_pke_processo_contagem WHERE QTDE <> 0"));
         for (; !rs.EOF_(); rs.MoveNext()) t.add(rs[QStringLiteral("IDPKE")].value(), rs[QStringLiteral("N")].toLong());
     }
     showTally(t);

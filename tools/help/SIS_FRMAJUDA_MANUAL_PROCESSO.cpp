@@ -271,9 +271,9 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_VANTORIS18() {
         std::array<qint64, kModulos + 1> forms{}, revised{};
         {
             db::ConnectionScope c(kDoc);
-            // "OK" exactly: no other case, no trailing blank.
-            db::Recordset rs(QStringLiteral("SELECT CMS, COUNT(*) AS F, SUM(REV19 LIKE BINARY 'OK') AS R FROM VANTORIS18_FORMULARIO "
-                                            "WHERE SIT_REG = 'E' AND CMS BETWEEN 1 AND ? GROUP BY CMS"),
+            // The counts the register's triggers keep, a row per module: the revised forms are
+            // those whose REV19 is "OK" exactly (no other case, no trailing blank).
+            db::Recordset rs(QStringLiteral("SELECT CMS, QTDE AS F, REVISADOS AS R FROM vantoris18_formulario_contagem WHERE CMS BETWEEN 1 AND ?"),
                              {kModulos});
             for (; !rs.EOF_(); rs.MoveNext()) {
                 const qint64 cms = rs[QStringLiteral("CMS")].toLong();

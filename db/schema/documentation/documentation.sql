@@ -61,6 +61,37 @@ CREATE TABLE VANTORIS18_FORMULARIO (
   KEY (CMS)
 ) ENGINE=InnoDB;
 
+-- The active forms of each module and how many of them are revised ("OK" exactly), kept by the
+-- register's triggers in the writing statement's own transaction: the form statistics read a
+-- row per module, not every form.
+CREATE TABLE vantoris18_formulario_contagem (
+  CMS INT NOT NULL PRIMARY KEY,
+  QTDE BIGINT NOT NULL DEFAULT 0,
+  REVISADOS BIGINT NOT NULL DEFAULT 0
+) ENGINE=InnoDB;
+
+CREATE TRIGGER vantoris18_formulario_conta_inclui AFTER INSERT ON VANTORIS18_FORMULARIO FOR EACH ROW
+  INSERT INTO vantoris18_formulario_contagem (CMS, QTDE, REVISADOS)
+  SELECT NEW.CMS, 1, COALESCE(NEW.REV19 LIKE BINARY 'OK', 0) FROM DUAL WHERE NEW.SIT_REG = 'E' AND NEW.CMS IS NOT NULL
+  ON DUPLICATE KEY UPDATE QTDE = QTDE + 1, REVISADOS = REVISADOS + COALESCE(NEW.REV19 LIKE BINARY 'OK', 0);
+
+-- A form that changes its module, its state or its revision leaves its old count, then joins
+-- its new one (the next trigger).
+CREATE TRIGGER vantoris18_formulario_conta_retira_antigo AFTER UPDATE ON VANTORIS18_FORMULARIO FOR EACH ROW
+  UPDATE vantoris18_formulario_contagem SET QTDE = QTDE - 1, REVISADOS = REVISADOS - COALESCE(OLD.REV19 LIKE BINARY 'OK', 0)
+  WHERE CMS = OLD.CMS AND OLD.SIT_REG = 'E'
+    AND NOT (NEW.SIT_REG = 'E' AND NEW.CMS <=> OLD.CMS AND COALESCE(NEW.REV19 LIKE BINARY 'OK', 0) = COALESCE(OLD.REV19 LIKE BINARY 'OK', 0));
+
+CREATE TRIGGER vantoris18_formulario_conta_inclui_novo AFTER UPDATE ON VANTORIS18_FORMULARIO FOR EACH ROW FOLLOWS vantoris18_formulario_conta_retira_antigo
+  INSERT INTO vantoris18_formulario_contagem (CMS, QTDE, REVISADOS)
+  SELECT NEW.CMS, 1, COALESCE(NEW.REV19 LIKE BINARY 'OK', 0) FROM DUAL WHERE NEW.SIT_REG = 'E' AND NEW.CMS IS NOT NULL
+    AND NOT (OLD.SIT_REG = 'E' AND NEW.CMS <=> OLD.CMS AND COALESCE(NEW.REV19 LIKE BINARY 'OK', 0) = COALESCE(OLD.REV19 LIKE BINARY 'OK', 0))
+  ON DUPLICATE KEY UPDATE QTDE = QTDE + 1, REVISADOS = REVISADOS + COALESCE(NEW.REV19 LIKE BINARY 'OK', 0);
+
+CREATE TRIGGER vantoris18_formulario_conta_retira AFTER DELETE ON VANTORIS18_FORMULARIO FOR EACH ROW
+  UPDATE vantoris18_formulario_contagem SET QTDE = QTDE - 1, REVISADOS = REVISADOS - COALESCE(OLD.REV19 LIKE BINARY 'OK', 0)
+  WHERE CMS = OLD.CMS AND OLD.SIT_REG = 'E';
+
 CREATE TABLE vantoris_doc_ast (
   AST INT NOT NULL PRIMARY KEY,
   ASSUNTO VARCHAR(200) NULL,
@@ -106,6 +137,37 @@ CREATE TABLE vantoris_doc_pke_processo (
   KEY (SEL),
   KEY (SIT_REG, IDPKE)
 ) ENGINE=InnoDB;
+
+-- The active steps of each status (SEM_IDPKE 1, IDPKE 0: those without one), kept by the steps'
+-- triggers in the writing statement's own transaction: the statistics of every step read a row
+-- per status, not every step.
+CREATE TABLE vantoris_doc_pke_processo_contagem (
+  SEM_IDPKE TINYINT NOT NULL,
+  IDPKE INT NOT NULL,
+  QTDE BIGINT NOT NULL DEFAULT 0,
+  PRIMARY KEY (SEM_IDPKE, IDPKE)
+) ENGINE=InnoDB;
+
+CREATE TRIGGER vantoris_doc_pke_processo_conta_inclui AFTER INSERT ON vantoris_doc_pke_processo FOR EACH ROW
+  INSERT INTO vantoris_doc_pke_processo_contagem (SEM_IDPKE, IDPKE, QTDE)
+  SELECT NEW.IDPKE IS NULL, COALESCE(NEW.IDPKE, 0), 1 FROM DUAL WHERE NEW.SIT_REG = 'E'
+  ON DUPLICATE KEY UPDATE QTDE = QTDE + 1;
+
+-- A step that changes its status or its state leaves its old count, then joins its new one (the
+-- next trigger).
+CREATE TRIGGER vantoris_doc_pke_processo_conta_retira_antigo AFTER UPDATE ON vantoris_doc_pke_processo FOR EACH ROW
+  UPDATE vantoris_doc_pke_processo_contagem SET QTDE = QTDE - 1
+  WHERE SEM_IDPKE = (OLD.IDPKE IS NULL) AND IDPKE = COALESCE(OLD.IDPKE, 0) AND OLD.SIT_REG = 'E'
+    AND NOT (NEW.SIT_REG = 'E' AND NEW.IDPKE <=> OLD.IDPKE);
+
+CREATE TRIGGER vantoris_doc_pke_processo_conta_inclui_novo AFTER UPDATE ON vantoris_doc_pke_processo FOR EACH ROW FOLLOWS vantoris_doc_pke_processo_conta_retira_antigo
+  INSERT INTO vantoris_doc_pke_processo_contagem (SEM_IDPKE, IDPKE, QTDE)
+  SELECT NEW.IDPKE IS NULL, COALESCE(NEW.IDPKE, 0), 1 FROM DUAL WHERE NEW.SIT_REG = 'E' AND NOT (OLD.SIT_REG = 'E' AND NEW.IDPKE <=> OLD.IDPKE)
+  ON DUPLICATE KEY UPDATE QTDE = QTDE + 1;
+
+CREATE TRIGGER vantoris_doc_pke_processo_conta_retira AFTER DELETE ON vantoris_doc_pke_processo FOR EACH ROW
+  UPDATE vantoris_doc_pke_processo_contagem SET QTDE = QTDE - 1
+  WHERE SEM_IDPKE = (OLD.IDPKE IS NULL) AND IDPKE = COALESCE(OLD.IDPKE, 0) AND OLD.SIT_REG = 'E';
 
 CREATE TABLE vantoris_doc_pke_processo_status (
   IDPKE INT NOT NULL PRIMARY KEY,
