@@ -120,6 +120,22 @@ inline void settle(testing_support::TestDatabase& db) {
     std::printf("server at rest after %.1f s\n", waited.elapsed() / 1000.0);
 }
 
+// At the real sizes, the server's buffer pool sized to what the book needs of it, `megabytes`: no
+// more than a quarter of the memory the machine has free (the server's files may be in memory
+// too), no less than the 256 MB a server starts with. A quick run's server is shared with the
+// tests: left as it is.
+inline void bufferPool(testing_support::TestDatabase& db, qint64 megabytes) {
+    if (!fullSize()) return;
+    qint64 freeMb = 0;
+    QFile f(QStringLiteral("/proc/meminfo"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("MemAvailable:")) freeMb = line.mid(13).trimmed().split(' ').value(0).toLongLong() / 1024;
+    const qint64 chunk = 128, mb = std::max<qint64>(256, std::min(megabytes, freeMb / 4)) / chunk * chunk;
+    db.sql(QStringLiteral("VANTORIS"), QStringLiteral("SET GLOBAL innodb_buffer_pool_size = %1;").arg(mb * 1024 * 1024));
+    std::printf("buffer pool of %lld MB (%lld MB asked, %lld MB free)\n", mb, megabytes, freeMb);
+}
+
 // Ends the run: the message, the databases dropped, status 1. Nothing else of the process runs
 // (no destructors of a state the failure may have left half made).
 [[noreturn]] inline void fail(const std::string& why) {

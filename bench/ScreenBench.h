@@ -3,6 +3,7 @@
 // rows it shows, measured on a small book and on the whole one, and the targets that compare
 // both with the limits (rows, time, ratio to the small book, statements).
 #include "bench/Bench.h"
+#include "bench/DerivedRows.h"
 #include "bench/MedianReporter.h"
 #include "common/SqlText.h"
 #include "common/step/Step.h"
@@ -393,11 +394,16 @@ inline void judgeIndexed(bench::Targets& t, const std::string& measure, const Sq
     t.answer(measure, how.toStdString(), target, indexed);
 }
 
-// `count` products of the register numbered from 1, "PRODUTO n", coded "Cn".
+// `count` products of the register numbered from 1, "PRODUTO n", coded "Cn", their names' pieces
+// made in bulk (bench::DerivedRows; a run whose pieces differ from the triggers' ends).
 inline void products(testing_support::TestDatabase& db, qint64 count) {
-    db.sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) SELECT seq, CONCAT('C', seq),"
-                                                      " CONCAT('PRODUTO ', seq), 'E' FROM seq_1_to_%1;")
-                                           .arg(count));
+    bench::DerivedRows pieces(db, QStringLiteral("SIS_PRODUTO"), QStringLiteral("CODPROD"));
+    const QString differ = pieces.fill(1, count, [&] {
+        db.sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) SELECT seq, CONCAT('C', seq),"
+                                                          " CONCAT('PRODUTO ', seq), 'E' FROM seq_1_to_%1;")
+                                               .arg(count));
+    });
+    if (!differ.isEmpty()) bench::fail(QStringLiteral("the products' name pieces made in bulk differ from the triggers': ") + differ);
 }
 
 } // namespace screen_bench

@@ -5,6 +5,7 @@
 // small-book time.
 //   TESRON_BENCH_UNITS (default 1000000): stock units, five a product (200,000 products), and as
 //   many RMX item rows, ten an RMX, each RMX with its pre-invoice (100,000 pre-invoices).
+#include "bench/DerivedRows.h"
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
@@ -141,9 +142,16 @@ int run(int argc, char** argv) {
         ledger().INICIAR_TELA();
         return screen_bench::measure(argc, argv, runs());
     };
-    bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
+    // The units from..to with their products, whose names' pieces are made in bulk.
+    bench::DerivedRows pieces(*g_db, QStringLiteral("SIS_PRODUTO"), QStringLiteral("CODPROD"));
+    const auto fillBook = [&](qint64 from, qint64 to) {
+        const auto product = [](qint64 unit) { return kFirst + (unit - kFirst) / 5; };
+        const QString differ = pieces.fill(product(from), product(to), [&] { bench_book::fill(*g_db, from, to, book()); });
+        pieces.answer(t, differ, product(from), product(to));
+    };
+    fillBook(kFirst, kFirst + small - 1);
     const screen_bench::Results atSmall = measureBook();
-    bench_book::fill(*g_db, kFirst + small, kFirst + kUnits - 1, book());
+    fillBook(kFirst + small, kFirst + kUnits - 1);
     const screen_bench::Results atLarge = measureBook();
     benchmark::Shutdown();
 

@@ -6,6 +6,7 @@
 // in both books.
 //   TESRON_BENCH_MESSAGES (default 1000000): messages, a thousand to a user.
 //   TESRON_BENCH_CUSTOMERS (default 200000): customers.
+#include "bench/DerivedRows.h"
 #include "bench/ScreenBench.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -34,8 +35,9 @@ struct Sizes {
 };
 
 // Messages spread over messages / 1000 users (user 1 among them), a quarter of each user's new,
-// and customers named "BANCADA nnnnnnn LTDA".
-void fill(const Sizes& from, const Sizes& to) {
+// and customers named "BANCADA nnnnnnn LTDA", their names' pieces made in bulk (checked: the
+// run's answers).
+void fill(const Sizes& from, const Sizes& to, bench::Targets& t) {
     auto range = [](qint64 a, qint64 b) { return QStringLiteral("seq_%1_to_%2").arg(a).arg(b - 1); };
     const qint64 users = std::max<qint64>(to.messages / kPerUser, 1);
     QString sql;
@@ -49,14 +51,18 @@ void fill(const Sizes& from, const Sizes& to) {
                .arg(users)
                .arg(range(0, to.messages));
     g_db->sql(V, sql);
-    // The customers in slices: each writes its names' pieces too.
+    // The customers in slices, their pieces after them.
     constexpr qint64 kSlice = 20000;
-    for (qint64 a = from.customers; a < to.customers; a += kSlice)
-        g_db->sql(V, QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, CLASSE, CNPJ, IE, TELEFONE, IDcep, SIT_REG)"
-                                    " SELECT %1 + seq, 1, 3, %1 + seq, CONCAT('BANCADA ', LPAD(seq, 7, '0'), ' LTDA'), 'J',"
-                                    " CONCAT(LPAD(seq, 8, '0'), '/0001-00'), LPAD(seq, 12, '0'), '3251.4400', 580001, 'E' FROM %2;")
-                         .arg(kFirst)
-                         .arg(range(a, std::min(to.customers, a + kSlice))));
+    bench::DerivedRows pieces(*g_db, QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("CRS"));
+    const QString differ = pieces.fill(kFirst + from.customers, kFirst + to.customers - 1, [&] {
+        for (qint64 a = from.customers; a < to.customers; a += kSlice)
+            g_db->sql(V, QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, CLASSE, CNPJ, IE, TELEFONE, IDcep, SIT_REG)"
+                                        " SELECT %1 + seq, 1, 3, %1 + seq, CONCAT('BANCADA ', LPAD(seq, 7, '0'), ' LTDA'), 'J',"
+                                        " CONCAT(LPAD(seq, 8, '0'), '/0001-00'), LPAD(seq, 12, '0'), '3251.4400', 580001, 'E' FROM %2;")
+                             .arg(kFirst)
+                             .arg(range(a, std::min(to.customers, a + kSlice))));
+    });
+    pieces.answer(t, differ, kFirst + from.customers, kFirst + to.customers - 1);
     g_db->sql(V, QStringLiteral("ANALYZE TABLE SIS_CORREIO, SIS_RS_CLIENTE, SIS_RS_NOME_PEDACO;"));
 }
 
@@ -150,9 +156,9 @@ int run(int argc, char** argv) {
     kFirst = screen_bench::demoBook(g_db, V, {QStringLiteral("SIS_CORREIO.NR_MSG"), QStringLiteral("SIS_RS_CLIENTE.CRS")}, 1000000);
     login::edit().userName = QStringLiteral("TESTE DA QUALIDADE");
     bench::Targets t("bench_mail");
-    fill(Sizes{0, 0}, small);
+    fill(Sizes{0, 0}, small, t);
     const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
-    fill(small, large);
+    fill(small, large, t);
     const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
     benchmark::Shutdown();
 

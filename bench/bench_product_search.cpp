@@ -1,7 +1,9 @@
 // Product picker searches over a register of products (1,000,000 unless --products=N or
 // TESRON_BENCH_PRODUCTS says otherwise; first a hundredth of it) with their stock, quantity, value, customer part-number and maker rows, each
-// search filling the picker's grid as the screen does. Prints the rows and the statements
-// each search issues.
+// search filling the picker's grid as the screen does. Every first screen takes under 20 ms on
+// the large book and within twice its time on the small one (the medians of repetitions); the
+// names' pieces of both books are made in bulk (bench::DerivedRows) and checked against the
+// triggers'. Prints the rows and the statements each search issues.
 //
 // The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index and "FIM" a
 // range on the index of the reversed name. "Q.Q PARTE" (contains) looks the text up in a window
@@ -14,6 +16,8 @@
 // pieces found together only far down the names' order ("CABO LED", a 400th), and one of common
 // pieces never found together ("CABO MOD 1"). Every name of "ANTENA" is a service's, so a
 // commerce search meets a twentieth of the register of the other kind ahead of its own names.
+#include "bench/DerivedRows.h"
+#include "bench/MedianReporter.h"
 #include "bench/ScreenBench.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -48,33 +52,37 @@ void fillLists() {
 
 // Products from..to with their stock, quantity, value and customer part-number rows, in slices
 // of a bounded size: each slice's statements commit on their own, so the server's undo and log
-// stay the size of a slice, not of the book (the name triggers write several rows per product).
-void fill(qint64 from, qint64 to) {
+// stay the size of a slice, not of the book. The names' pieces are made in bulk after them
+// (bench::DerivedRows).
+QString fill(qint64 from, qint64 to, bench::DerivedRows& pieces) {
     constexpr qint64 kSlice = 20000;
-    for (qint64 first = from; first <= to; first += kSlice) {
-        const QString n = QStringLiteral("%1_to_%2").arg(first).arg(std::min(to, first + kSlice - 1));
-        g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
-            // 20 first words x 20 second words: a two-word prefix holds 1/400 of the register.
-            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, CFABR, CMAR, NCM, IduCOM, SIT_REG)"
-            " SELECT seq, CONCAT('P-', seq),"
-            "  CONCAT(ELT(1 + seq % 20, 'CABO','FONTE','PLACA','TECLADO','MOUSE','MONITOR','BATERIA','CARREGADOR','TELA','DISCO',"
-            "             'MEMORIA','CHIP','SENSOR','MOTOR','RELE','FUSIVEL','CONECTOR','ANTENA','LAMPADA','FILTRO'), ' ',"
-            "         ELT(1 + (seq DIV 20) % 20, 'HDMI','USB','ATX','ABNT2','OPTICO','LED','LITIO','RAPIDO','LCD','SSD',"
-            "             'DDR4','WIFI','TERMICO','PASSO','SOLIDO','RAPIDO','RJ45','DIGITAL','HALOGENA','LINHA'), ' MOD ', seq),"
-            "  IF(seq % 10 = 7, 'S', 'E'), 1 + seq % 50, 1 + seq % 200, '85444200', 1, 'E'"
-            " FROM seq_%1;"
-            "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, cCATEG, CGRP, CTIT, CPE, SPE, EV, EC, ER, EA, EP, PARTNUMBER)"
-            " SELECT seq, 1 + seq % 30, 1, 1, 1 + seq % 2, 1, 'S', 'N', 'N', 'N', 'N', CONCAT('PN-', seq) FROM seq_%1;"
-            "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_SALDO, QTD_EV, QTD_EC, QTD_ER, QTD_EA)"
-            " SELECT seq, seq % 7, seq % 7, seq % 7, 0, 0, 0 FROM seq_%1;"
-            "INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vAQCPRA, PRECO_RVDA, PRECO_VDA, cMO, CFMO)"
-            " SELECT seq, seq % 1000, seq % 1000 + 10, seq % 1000 + 20, 1, 1 FROM seq_%1;"
-            "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, cPARTN, SIT_REG)"
-            " SELECT seq, CONCAT('CLI-', seq), CONCAT('ITEM ', seq), 1 + seq % 5, 'E' FROM seq_%1 WHERE seq % 2 = 0;")
-            .arg(n));
-    }
+    const QString differ = pieces.fill(from, to, [&] {
+        for (qint64 first = from; first <= to; first += kSlice) {
+            const QString n = QStringLiteral("%1_to_%2").arg(first).arg(std::min(to, first + kSlice - 1));
+            g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+                // 20 first words x 20 second words: a two-word prefix holds 1/400 of the register.
+                "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, CFABR, CMAR, NCM, IduCOM, SIT_REG)"
+                " SELECT seq, CONCAT('P-', seq),"
+                "  CONCAT(ELT(1 + seq % 20, 'CABO','FONTE','PLACA','TECLADO','MOUSE','MONITOR','BATERIA','CARREGADOR','TELA','DISCO',"
+                "             'MEMORIA','CHIP','SENSOR','MOTOR','RELE','FUSIVEL','CONECTOR','ANTENA','LAMPADA','FILTRO'), ' ',"
+                "         ELT(1 + (seq DIV 20) % 20, 'HDMI','USB','ATX','ABNT2','OPTICO','LED','LITIO','RAPIDO','LCD','SSD',"
+                "             'DDR4','WIFI','TERMICO','PASSO','SOLIDO','RAPIDO','RJ45','DIGITAL','HALOGENA','LINHA'), ' MOD ', seq),"
+                "  IF(seq % 10 = 7, 'S', 'E'), 1 + seq % 50, 1 + seq % 200, '85444200', 1, 'E'"
+                " FROM seq_%1;"
+                "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, cCATEG, CGRP, CTIT, CPE, SPE, EV, EC, ER, EA, EP, PARTNUMBER)"
+                " SELECT seq, 1 + seq % 30, 1, 1, 1 + seq % 2, 1, 'S', 'N', 'N', 'N', 'N', CONCAT('PN-', seq) FROM seq_%1;"
+                "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_SALDO, QTD_EV, QTD_EC, QTD_ER, QTD_EA)"
+                " SELECT seq, seq % 7, seq % 7, seq % 7, 0, 0, 0 FROM seq_%1;"
+                "INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vAQCPRA, PRECO_RVDA, PRECO_VDA, cMO, CFMO)"
+                " SELECT seq, seq % 1000, seq % 1000 + 10, seq % 1000 + 20, 1, 1 FROM seq_%1;"
+                "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, cPARTN, SIT_REG)"
+                " SELECT seq, CONCAT('CLI-', seq), CONCAT('ITEM ', seq), 1 + seq % 5, 'E' FROM seq_%1 WHERE seq % 2 = 0;")
+                .arg(n));
+        }
+    });
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO, SIS_PRODUTO_NOME_PEDACO_CURTO, SIS_PRODUTO_NOME_PEDACO_LONGO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;"));
+    return differ;
 }
 
 SIS_FRMACESSO_CSTPRODUTO& picker() {
@@ -119,19 +127,25 @@ void BM_NameAnywhereOneCharacter(benchmark::State& s) { nameSearch(s, QStringLit
 void BM_NameAnywhereMost(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereNoneOfOne(benchmark::State& s) { nameSearch(s, QStringLiteral("Z"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereNoneOfTwo(benchmark::State& s) { nameSearch(s, QStringLiteral("ZQ"), picker::NameMatch::Anywhere); }
-BENCHMARK(BM_NameAnywhereOneCharacter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameAnywhereMost)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameAnywhereNoneOfOne)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameAnywhereNoneOfTwo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameStart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameStartScreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameEnd)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameAnywhere)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameAnywhereSteady)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameAnywhereRare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameAnywhereTwoCharacters)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameAnywhereFarDown)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameAnywhereNoneTogether)->Unit(benchmark::kMillisecond);
+// A prefix of the reversed name that fills a first screen on both books (a hundredth of the register).
+void BM_NameEndScreen(benchmark::State& s) { nameSearch(s, QStringLiteral("45"), picker::NameMatch::End); }
+
+// Each search timed as every screen is: the median of repetitions of half a second each.
+void timed(benchmark::internal::Benchmark* b) { bench::timed(b->Unit(benchmark::kMillisecond)); }
+BENCHMARK(BM_NameAnywhereOneCharacter)->Apply(timed);
+BENCHMARK(BM_NameAnywhereMost)->Apply(timed);
+BENCHMARK(BM_NameAnywhereNoneOfOne)->Apply(timed);
+BENCHMARK(BM_NameAnywhereNoneOfTwo)->Apply(timed);
+BENCHMARK(BM_NameStart)->Apply(timed);
+BENCHMARK(BM_NameStartScreen)->Apply(timed);
+BENCHMARK(BM_NameEnd)->Apply(timed);
+BENCHMARK(BM_NameEndScreen)->Apply(timed);
+BENCHMARK(BM_NameAnywhere)->Apply(timed);
+BENCHMARK(BM_NameAnywhereSteady)->Apply(timed);
+BENCHMARK(BM_NameAnywhereRare)->Apply(timed);
+BENCHMARK(BM_NameAnywhereTwoCharacters)->Apply(timed);
+BENCHMARK(BM_NameAnywhereFarDown)->Apply(timed);
+BENCHMARK(BM_NameAnywhereNoneTogether)->Apply(timed);
 
 // The customer part-number search: scheme, number, Enter; the product then listed.
 void BM_CustomerPartNumber(benchmark::State& state) {
@@ -151,7 +165,7 @@ void BM_CustomerPartNumber(benchmark::State& state) {
     state.counters["rows"] = double(p.LINHA_GRID);
     state.counters["statements"] = double(statements);
 }
-BENCHMARK(BM_CustomerPartNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerPartNumber)->Apply(timed);
 
 // The stock part-number kind ("PARTNUMBER") of the code panel.
 void BM_StockPartNumber(benchmark::State& state) {
@@ -170,7 +184,7 @@ void BM_StockPartNumber(benchmark::State& state) {
     state.counters["rows"] = double(p.LINHA_GRID);
     state.counters["statements"] = double(statements);
 }
-BENCHMARK(BM_StockPartNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockPartNumber)->Apply(timed);
 
 // The statement alone, without the grid, for the prefix search.
 void BM_NameStartQueryOnly(benchmark::State& state) {
@@ -183,7 +197,7 @@ void BM_NameStartQueryOnly(benchmark::State& state) {
     for (auto _ : state) rows = picker::searchProducts(f).size();
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_NameStartQueryOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameStartQueryOnly)->Apply(timed);
 
 // "Q.Q PARTE" side by side, statements alone: the search through the pieces against the
 // statement every "contains" search sent before them (the name test over the kind's name
@@ -225,12 +239,12 @@ void BM_ContainsByNameTest(benchmark::State& state, const QString& text) {
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK_CAPTURE(BM_ContainsQueryOnly, common, QStringLiteral("HDMI"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ContainsByNameTest, common, QStringLiteral("HDMI"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ContainsQueryOnly, steady, QStringLiteral("MOD 12"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ContainsByNameTest, steady, QStringLiteral("MOD 12"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ContainsQueryOnly, rare, QStringLiteral("MOD 199999"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ContainsByNameTest, rare, QStringLiteral("MOD 199999"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ContainsQueryOnly, common, QStringLiteral("HDMI"))->Apply(timed);
+BENCHMARK_CAPTURE(BM_ContainsByNameTest, common, QStringLiteral("HDMI"))->Apply(timed);
+BENCHMARK_CAPTURE(BM_ContainsQueryOnly, steady, QStringLiteral("MOD 12"))->Apply(timed);
+BENCHMARK_CAPTURE(BM_ContainsByNameTest, steady, QStringLiteral("MOD 12"))->Apply(timed);
+BENCHMARK_CAPTURE(BM_ContainsQueryOnly, rare, QStringLiteral("MOD 199999"))->Apply(timed);
+BENCHMARK_CAPTURE(BM_ContainsByNameTest, rare, QStringLiteral("MOD 199999"))->Apply(timed);
 
 // A search's first screen as the grid shows it, against the first rows of the whole answer in
 // its order (the statement that reads every row at once): the same products and part numbers,
@@ -259,24 +273,6 @@ QString firstScreenAgainstWhole(const QString& text, picker::NameMatch m) {
     return {};
 }
 
-// The last run of each benchmark: its time, rows and error.
-class Collect : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> millis, rows;
-    std::map<std::string, std::string> errors;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const std::string n = r.benchmark_name();
-            if (r.error_occurred) errors[n] = r.error_message;
-            else {
-                millis[n] = r.GetAdjustedRealTime();
-                if (auto it = r.counters.find("rows"); it != r.counters.end()) rows[n] = it->second;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int run(int argc, char** argv) {
@@ -298,20 +294,25 @@ int run(int argc, char** argv) {
     if (bench::keyAbove(*g_db, QStringLiteral("VANTORIS"), {QStringLiteral("SIS_PRODUTO.CODPROD")}, 1) != 1)
         bench::fail(QStringLiteral("the register is not empty"));
     fillLists();
+    // The book takes about 5 kB a product, its names' pieces most of it: the pool holds a fifth of
+    // it, what the searches read and the pages the fill writes in order.
+    bench::bufferPool(*g_db, g_products / 1000);
     std::vector<char*> a = bench::args(argc, argv);
     int n = int(a.size()) - 1;
     benchmark::Initialize(&n, a.data());
     bench::Targets t("bench_product_search");
-    Collect atSmall, atLarge;
-    for (Collect* c : {&atSmall, &atLarge}) {
+    bench::DerivedRows pieces(*g_db, QStringLiteral("SIS_PRODUTO"), QStringLiteral("CODPROD"));
+    MedianReporter atSmall, atLarge;
+    for (MedianReporter* c : {&atSmall, &atLarge}) {
         const qint64 from = c == &atSmall ? 1 : small + 1, to = c == &atSmall ? small : g_products;
+        const std::string book = std::to_string(c == &atSmall ? small : g_products) + " products";
         QElapsedTimer filling;
         filling.start();
-        fill(from, to);
+        const QString differ = fill(from, to, pieces);
         std::printf("products %lld..%lld with their stock rows written in %.1f s\n", from, to, filling.elapsed() / 1000.0);
+        pieces.answer(t, differ, from, to);
         bench::settle(*g_db);
         benchmark::RunSpecifiedBenchmarks(c);
-        const std::string book = std::to_string(c == &atSmall ? small : g_products) + " products";
         // Every first screen timed is the whole answer's first rows, in order.
         const std::pair<const char*, picker::NameMatch> screens[] = {
             {"H", picker::NameMatch::Anywhere},       {"MOD", picker::NameMatch::Anywhere},
@@ -354,23 +355,31 @@ int run(int argc, char** argv) {
                  std::to_string(customer) + " / " + std::to_string(stock), rows("BM_CustomerPartNumber") == customer && rows("BM_StockPartNumber") == stock);
     }
     benchmark::Shutdown();
-    // The prefix and rare texts answer in a time that follows the rows they find, not the register.
-    // The prefix search's first screen (scrolled to its end above for its rows), and every
-    // "containing" search's, whatever the text.
-    t.atMost("BM_NameStart (first screen)", screen_bench::figure(atLarge.millis, "BM_NameStart"), 20, " ms");
-    for (const char* name : {"BM_NameAnywhere", "BM_NameAnywhereSteady", "BM_NameAnywhereRare", "BM_NameAnywhereTwoCharacters",
-                             "BM_NameAnywhereOneCharacter", "BM_NameAnywhereMost", "BM_NameAnywhereNoneOfOne", "BM_NameAnywhereNoneOfTwo",
-                             "BM_NameAnywhereFarDown", "BM_NameAnywhereNoneTogether"})
-        t.atMost(std::string(name) + " (first screen)", screen_bench::figure(atLarge.millis, name), 20, " ms");
-    // "CABO HDMI" fills a screen only on the real book (25 rows on the small one): its time is
-    // judged above, and the register's size through "CABO", a screen on both.
-    t.note("BM_NameStart (ratio to the small book, 25 rows against a screen)",
-           screen_bench::figure(atLarge.millis, "BM_NameStart") / std::max(1.0, screen_bench::figure(atSmall.millis, "BM_NameStart")), "");
-    for (const char* name : {"BM_NameStartScreen", "BM_NameAnywhereRare", "BM_CustomerPartNumber", "BM_StockPartNumber"}) {
-        t.note(name, screen_bench::figure(atLarge.millis, name), " ms");
-        t.ratio(name, screen_bench::figure(atSmall.millis, name), screen_bench::figure(atLarge.millis, name), 2.0);
+    // Every first screen within its time and within twice its time on the small book: the
+    // searches whose text fills a first screen on both books against their own, the two whose
+    // text fills it on the large book only ("CABO HDMI" and "345", a 400th and a 1,000th of the
+    // register) against the search of the same kind that fills it on the small book.
+    const auto ms = [](const MedianReporter& r, const char* name) { return screen_bench::figure(r.millis, name); };
+    struct Screen {
+        const char* name;
+        const char* small;   // the search it is held to on the small book
+    };
+    for (const Screen& s : {Screen{"BM_NameStart", "BM_NameStartScreen"}, Screen{"BM_NameStartScreen", nullptr},
+                            Screen{"BM_NameEnd", "BM_NameEndScreen"}, Screen{"BM_NameEndScreen", nullptr}, Screen{"BM_NameAnywhere", nullptr},
+                            Screen{"BM_NameAnywhereSteady", nullptr}, Screen{"BM_NameAnywhereRare", nullptr},
+                            Screen{"BM_NameAnywhereTwoCharacters", nullptr}, Screen{"BM_NameAnywhereOneCharacter", nullptr},
+                            Screen{"BM_NameAnywhereMost", nullptr}, Screen{"BM_NameAnywhereNoneOfOne", nullptr},
+                            Screen{"BM_NameAnywhereNoneOfTwo", nullptr}, Screen{"BM_NameAnywhereFarDown", nullptr},
+                            Screen{"BM_NameAnywhereNoneTogether", nullptr}}) {
+        const std::string name = std::string(s.name) + " (first screen)";
+        t.atMost(name, ms(atLarge, s.name), 20, " ms");
+        t.ratio(s.small ? name + " against " + s.small : name, ms(atSmall, s.small ? s.small : s.name), ms(atLarge, s.name), 2.0);
     }
-    t.note("BM_NameEnd", screen_bench::figure(atLarge.millis, "BM_NameEnd"), " ms");
+    // CLI-672 and PN-776 are in both books: each times the same lookup of one row.
+    for (const char* name : {"BM_CustomerPartNumber", "BM_StockPartNumber"}) {
+        t.note(name, ms(atLarge, name), " ms");
+        t.ratio(name, ms(atSmall, name), ms(atLarge, name), 2.0);
+    }
     bench::dropDatabases();
     g_db.reset();
     return t.finish();

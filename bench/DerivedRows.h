@@ -1,0 +1,274 @@
+#pragma once
+// The rows a table's insert triggers derive from each new row (the pieces of the names), made
+// for a benchmark's book in bulk: a trigger writes a new row's pieces under random keys, one
+// row at a time, which a book of a million rows cannot wait for. While the book's base rows are
+// written the triggers are set aside; then each trigger's own statement, run over the new base
+// rows, writes their pieces in the order of the trigger table's key, one slice of the keys per
+// statement (each slice after the last, a page at a time), the triggers' tables side by side.
+// The triggers come back as the schema makes them, and a sample of the base rows is written
+// again through them, its pieces compared with the bulk's.
+// Only the book's own database changes, and only for the time of the fill.
+#include "bench/Bench.h"
+#include "db/Schema.h"
+#include "tests/support/DbTest.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace bench {
+
+class DerivedRows {
+public:
+    // The insert triggers of `table` (of the main database), whose key column is `key`.
+    DerivedRows(testing_support::TestDatabase& db, QString table, QString key)
+        : m_db(db), m_table(std::move(table)), m_key(std::move(key)) {
+        const QString V = QStringLiteral("VANTORIS");
+        QSqlQuery q = query(QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = '%1'"
+                                           " AND EVENT_OBJECT_TABLE = '%2' AND EVENT_MANIPULATION = 'INSERT' ORDER BY ACTION_ORDER")
+                                .arg(m_db.dbName(V), m_table.toLower()));
+        QStringList names;
+        while (q.next()) names << q.value(0).toString();
+        const QStringList schema = db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema"))).statements.value(V);
+        // CREATE TRIGGER name AFTER INSERT ON table FOR EACH ROW [FOLLOWS other] INSERT IGNORE INTO
+        // target (columns) SELECT list FROM sources WHERE condition
+        static const QRegularExpression shape(
+            QStringLiteral(R"(^\s*CREATE\s+TRIGGER\s+(\w+)\s+AFTER\s+INSERT\s+ON\s+\w+\s+FOR\s+EACH\s+ROW\s+(?:(?:FOLLOWS|PRECEDES)\s+\w+\s+)?)"
+                           R"(INSERT\s+IGNORE\s+INTO\s+(\w+)\s*\(([^)]*)\)\s*SELECT\s+(.*?)\s+FROM\s+(.*?)\s+WHERE\s+(.*?)\s*;?\s*$)"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        for (const QString& name : names) {
+            Trigger t;
+            for (const QString& st : schema) {
+                const QRegularExpressionMatch m = shape.match(st);
+                if (!m.hasMatch() || m.captured(1).compare(name, Qt::CaseInsensitive) != 0) continue;
+                t.name = m.captured(1);
+                t.create = st;
+                t.target = m.captured(2);
+                for (const QString& c : m.captured(3).split(QLatin1Char(','))) t.columns << c.trimmed();
+                t.select = splitList(onBase(m.captured(4)));
+                t.from = onBase(m.captured(5));
+                t.where = onBase(m.captured(6));
+                // A position or a length in the name is at most its length: said outright, the
+                // server reads only those values of each sequence.
+                static const QRegularExpression length(QStringLiteral(R"(CHAR_LENGTH\((A\.\w+)\))"), QRegularExpression::CaseInsensitiveOption);
+                static const QRegularExpression sequence(QStringLiteral(R"(\b(seq_\d+_to_\d+(?:_step_\d+)?)(?:\s+(?:AS\s+)?(?!JOIN\b|WHERE\b)(\w+))?)"),
+                                                         QRegularExpression::CaseInsensitiveOption);
+                const QString name = length.match(t.where).captured(1);
+                for (auto it = sequence.globalMatch(t.from); it.hasNext() && !name.isEmpty();) {
+                    const QRegularExpressionMatch s = it.next();
+                    t.bounds += QStringLiteral(" AND %1.seq <= CHAR_LENGTH(%2)").arg(s.captured(2).isEmpty() ? s.captured(1) : s.captured(2), name);
+                }
+            }
+            if (t.name.isEmpty() || t.select.size() != t.columns.size() || !t.columns.contains(QStringLiteral("CHAVE")))
+                fail(QStringLiteral("the trigger %1 of %2 is not one whose rows can be made in bulk").arg(name, m_table));
+            QSqlQuery pk = query(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = '%2'"
+                                                " AND INDEX_NAME = 'PRIMARY' ORDER BY SEQ_IN_INDEX")
+                                     .arg(m_db.dbName(V), t.target.toLower()));
+            while (pk.next()) t.primaryKey << pk.value(0).toString();
+            m_triggers.push_back(t);
+        }
+    }
+    ~DerivedRows() {
+        // A fill that threw leaves the triggers as it found them.
+        if (m_suspended) restore();
+    }
+    DerivedRows(const DerivedRows&) = delete;
+    DerivedRows& operator=(const DerivedRows&) = delete;
+
+    // The base rows `write` adds, keys from..to, with the rows their triggers derive, the time
+    // each part took printed; then a sample of them (500 spread over the keys) written again
+    // through the triggers (check()): empty when their rows came out as the bulk made them,
+    // else what differed.
+    template <class Write>
+    QString fill(qint64 from, qint64 to, Write&& write) {
+        QElapsedTimer t;
+        t.start();
+        suspend();
+        write();
+        const double base = t.elapsed() / 1000.0;
+        // Each trigger's table from a connection of its own, side by side.
+        std::vector<QString> failures(m_triggers.size());
+        std::vector<std::thread> workers;
+        for (size_t i = 0; i < m_triggers.size(); ++i) workers.emplace_back([&, i] { failures[i] = derive(m_triggers[i], from, to); });
+        for (std::thread& w : workers) w.join();
+        for (const QString& f : failures)
+            if (!f.isEmpty()) fail(QStringLiteral("the pieces of %1 %2..%3: ").arg(m_table).arg(from).arg(to) + f);
+        restore();
+        std::printf("%s %lld..%lld: base rows in %.1f s, their pieces in %.1f s\n", m_table.toStdString().c_str(), from, to, base,
+                    t.elapsed() / 1000.0 - base);
+        std::fflush(stdout);
+        const qint64 rows = one(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN %3 AND %4").arg(m_table, m_key).arg(from).arg(to));
+        QList<qint64> sample;
+        for (QSqlQuery q = query(QStringLiteral("SELECT %1 FROM (SELECT %1, ROW_NUMBER() OVER (ORDER BY %1) AS N FROM %2 WHERE %1 BETWEEN %3 AND %4) R"
+                                                " WHERE MOD(N - 1, %5) = 0 OR N = %6")
+                                         .arg(m_key, m_table)
+                                         .arg(from)
+                                         .arg(to)
+                                         .arg(std::max<qint64>(1, rows / 500))
+                                         .arg(rows));
+             q.next();)
+            sample << q.value(0).toLongLong();
+        m_checked = sample.size();
+        return sample.isEmpty() ? QStringLiteral("no base rows written") : check(sample);
+    }
+    // The last fill's check as an answer of the run: `differ`, what fill() gave.
+    void answer(Targets& t, const QString& differ, qint64 from, qint64 to) const {
+        t.answer(QStringLiteral("pieces made in bulk, as the triggers make them (%1 rows of %2 %3..%4 written again through them)")
+                     .arg(m_checked)
+                     .arg(m_table)
+                     .arg(from)
+                     .arg(to)
+                     .toStdString(),
+                 differ.isEmpty() ? "the same" : differ.toStdString(), "the same", differ.isEmpty());
+    }
+
+    // The base rows of `keys` written again through the triggers (deleted, their pieces with
+    // them, and inserted as they were): empty when the pieces came out as the bulk made them,
+    // else what differed.
+    QString check(const QList<qint64>& keys) {
+        QStringList list;
+        for (qint64 k : keys) list << QString::number(k);
+        const QString in = QStringLiteral(" IN (%1)").arg(list.join(QLatin1Char(',')));
+        QStringList columns;
+        for (QSqlQuery q = query(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = '%2'"
+                                                " AND EXTRA NOT LIKE '%GENERATED%'"
+                                                " ORDER BY ORDINAL_POSITION")
+                                         .arg(m_db.dbName(QStringLiteral("VANTORIS")), m_table.toLower()));
+             q.next();)
+            columns << q.value(0).toString();
+        const QString cols = columns.join(QStringLiteral(", "));
+        QString sql = QStringLiteral("CREATE TEMPORARY TABLE bench_base AS SELECT %1 FROM %2 WHERE %3%4;").arg(cols, m_table, m_key, in);
+        for (size_t i = 0; i < m_triggers.size(); ++i)
+            sql += QStringLiteral("CREATE TEMPORARY TABLE bench_bulk_%1 AS SELECT * FROM %2 WHERE %3%4;")
+                       .arg(i)
+                       .arg(m_triggers[i].target, keyColumn(m_triggers[i]), in);
+        sql += QStringLiteral("DELETE FROM %1 WHERE %2%3;").arg(m_table, m_key, in);
+        run(sql);
+        QStringList differ;
+        for (size_t i = 0; i < m_triggers.size(); ++i) {
+            const Trigger& tr = m_triggers[i];
+            const qint64 left = one(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2%3").arg(tr.target, keyColumn(tr), in));
+            if (left > 0) differ << QStringLiteral("%1: %2 rows the triggers do not make").arg(tr.target).arg(left);
+        }
+        run(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM bench_base;").arg(m_table, cols));
+        for (size_t i = 0; i < m_triggers.size(); ++i) {
+            const Trigger& tr = m_triggers[i];
+            const QString made = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4").arg(tr.columns.join(QStringLiteral(", ")), tr.target, keyColumn(tr), in);
+            const QString bulk = QStringLiteral("SELECT %1 FROM bench_bulk_%2").arg(tr.columns.join(QStringLiteral(", "))).arg(i);
+            const qint64 missing = one(QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2) D").arg(made, bulk));
+            const qint64 extra = one(QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2) D").arg(bulk, made));
+            const qint64 rows = one(QStringLiteral("SELECT COUNT(*) FROM bench_bulk_%1").arg(i));
+            if (missing + extra > 0 || rows == 0)
+                differ << QStringLiteral("%1: %2 of the triggers' rows not made in bulk, %3 made in bulk only (of %4)")
+                              .arg(tr.target)
+                              .arg(missing)
+                              .arg(extra)
+                              .arg(rows);
+        }
+        QString drop = QStringLiteral("DROP TEMPORARY TABLE bench_base;");
+        for (size_t i = 0; i < m_triggers.size(); ++i) drop += QStringLiteral("DROP TEMPORARY TABLE bench_bulk_%1;").arg(i);
+        run(drop);
+        return differ.join(QStringLiteral("; "));
+    }
+
+private:
+    struct Trigger {
+        QString name, create, target, from, where;
+        QString bounds;   // each sequence's value within the name's length, as the condition implies
+        QStringList columns, select, primaryKey;
+    };
+    static constexpr int kKeySlices = 8;   // of the 32-bit piece keys
+
+    // A trigger's statement over the base table's rows (A) instead of the new row.
+    static QString onBase(QString sql) {
+        static const QRegularExpression row(QStringLiteral(R"(\bNEW\.)"), QRegularExpression::CaseInsensitiveOption);
+        return sql.replace(row, QStringLiteral("A."));
+    }
+    // The items of a select list, split at its top-level commas.
+    static QStringList splitList(const QString& list) {
+        QStringList out;
+        int depth = 0, start = 0;
+        bool quoted = false;
+        for (int i = 0; i < list.size(); ++i) {
+            const QChar c = list.at(i);
+            if (c == QLatin1Char('\'')) quoted = !quoted;
+            else if (!quoted && c == QLatin1Char('(')) ++depth;
+            else if (!quoted && c == QLatin1Char(')')) --depth;
+            else if (!quoted && depth == 0 && c == QLatin1Char(',')) {
+                out << list.mid(start, i - start).trimmed();
+                start = i + 1;
+            }
+        }
+        out << list.mid(start).trimmed();
+        return out;
+    }
+    // The column of a trigger's table that holds the base row's key.
+    QString keyColumn(const Trigger& t) const {
+        for (int i = 0; i < t.select.size(); ++i)
+            if (t.select[i].compare(QStringLiteral("A.") + m_key, Qt::CaseInsensitive) == 0) return t.columns[i];
+        fail(QStringLiteral("the trigger %1 does not write the key %2").arg(t.name, m_key));
+    }
+
+    void suspend() {
+        QString sql;
+        for (const Trigger& t : m_triggers) sql += QStringLiteral("DROP TRIGGER IF EXISTS %1;").arg(t.name);
+        run(sql);
+        m_suspended = true;
+    }
+    void restore() {
+        m_suspended = false;
+        for (const Trigger& t : m_triggers) run(QStringLiteral("DROP TRIGGER IF EXISTS %1;").arg(t.name) + t.create + QLatin1Char(';'));
+    }
+
+    // The trigger's statement over the base rows from..to, one slice of the trigger table's keys
+    // per statement, each slice written in the order of that table's key; why it failed, if it did.
+    QString derive(const Trigger& t, qint64 from, qint64 to) const {
+        QStringList order;
+        for (const QString& c : t.primaryKey) order << QString::number(t.columns.indexOf(c) + 1);
+        const QString chave = t.select.at(t.columns.indexOf(QStringLiteral("CHAVE")));
+        const qint64 slice = (Q_INT64_C(1) << 32) / kKeySlices;
+        // The thread's own connection to the server.
+        QSqlQuery q(testing_support::TestDatabase::admin());
+        if (!q.exec(QStringLiteral("USE `%1`").arg(m_db.dbName(QStringLiteral("VANTORIS"))))) return q.lastError().text();
+        for (int k = 0; k < kKeySlices; ++k) {
+            const QString sql = QStringLiteral("INSERT IGNORE INTO %1 (%2) SELECT %3 FROM %4 A STRAIGHT_JOIN %5 WHERE A.%6 BETWEEN %7 AND %8 AND (%9)")
+                                    .arg(t.target, t.columns.join(QStringLiteral(", ")), t.select.join(QStringLiteral(", ")), m_table, t.from, m_key)
+                                    .arg(from)
+                                    .arg(to)
+                                    .arg(t.where) +
+                                t.bounds +
+                                QStringLiteral(" AND (%1) BETWEEN %2 AND %3 ORDER BY %4")
+                                    .arg(chave)
+                                    .arg(k * slice)
+                                    .arg((k + 1) * slice - 1)
+                                    .arg(order.join(QStringLiteral(", ")));
+            if (!q.exec(sql)) return q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']');
+        }
+        return QString();
+    }
+
+    QSqlQuery query(const QString& sql) const {
+        QSqlQuery q(testing_support::TestDatabase::admin());
+        if (!q.exec(QStringLiteral("USE `%1`").arg(m_db.dbName(QStringLiteral("VANTORIS")))) || !q.exec(sql))
+            fail(q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']'));
+        return q;
+    }
+    qint64 one(const QString& sql) const {
+        QSqlQuery q = query(sql);
+        return q.next() ? q.value(0).toLongLong() : -1;
+    }
+    void run(const QString& sql) { m_db.sql(QStringLiteral("VANTORIS"), sql); }
+
+    testing_support::TestDatabase& m_db;
+    QString m_table, m_key;
+    std::vector<Trigger> m_triggers;
+    bool m_suspended = false;
+    int m_checked = 0;
+};
+
+} // namespace bench
