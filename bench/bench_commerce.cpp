@@ -1,6 +1,9 @@
 // The commerce quality-control screen over large RMRs: loading the item grid of an RMR of
-// 1,000 items (under 50 ms, with a fixed number of statements, none per row), and
-// confirming a test verdict on 100 marked items (under 5 s, statements per item bounded).
+// 1,000 items (under 50 ms, with a fixed number of statements, none per row, within twice its
+// time on a book of other RMRs' items a hundredth the size), and confirming a test verdict on
+// 100 marked items (under 5 s, statements per item bounded).
+//   TESRON_BENCH_RMR_ITEMS (default 1000): items of the large RMR.
+//   TESRON_BENCH_RMR_BOOK (default 1000000): other RMRs' items (and their stock units), ten to an RMR.
 #include "tests/support/SignIn.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -9,6 +12,7 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/TestDay.h"
 #include "bench/MedianReporter.h"
+#include "bench/ServiceOrderBook.h"
 
 #include "bench/Bench.h"
 #include <QApplication>
@@ -85,6 +89,26 @@ void confirm100(benchmark::State& state) {
     state.counters["rows"] = double(items);
 }
 
+// Other RMRs' items from..to (keys of the book's own, ten to an RMR), each with its stock unit.
+qint64 g_bookRmr = 0, g_bookUnit = 0;
+void fillBook(qint64 from, qint64 to) {
+    const QString rmr = QStringLiteral("%1 + seq DIV 10").arg(g_bookRmr), unit = QStringLiteral("%1 + seq").arg(g_bookUnit);
+    bench_book::fill(*g_db, from, to,
+                     {[=](const QString& seq) {
+                          return QStringLiteral("INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, CODPROD, RMR, ITEM, CTRL_INTERNO, SERIE_PECA, SPK, SIT_REG)"
+                                                " SELECT %1, 5, %2, 1 + MOD(seq, 10), seq, CONCAT('SN-B', seq), 128, 'E' FROM ")
+                                     .arg(unit, rmr) +
+                                 seq;
+                      },
+                      [=](const QString& seq) {
+                          return QStringLiteral("INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, CODPROD, IDPROD, QTDE, SPK, SIT_REG)"
+                                                " SELECT %1, 1 + MOD(seq, 10), 0, 5, %2, 1, 440, 'E' FROM ")
+                                     .arg(rmr, unit) +
+                                 seq;
+                      }});
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE VIZOR_RMR_RELDADOS, FISCAL_LFRELESTQVDA;"));
+}
+
 } // namespace
 
 int run(int argc, char** argv) {
@@ -101,6 +125,10 @@ int run(int argc, char** argv) {
     g_nextRmr = smallRmr + 2;
     addRmr(smallRmr, smallItems);
     addRmr(g_largeRmr, g_items);
+    // The book's RMRs and units above those the confirmations add.
+    const qint64 bookItems = bench::size("TESRON_BENCH_RMR_BOOK", 1000000, 1000);
+    g_bookRmr = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"), {QStringLiteral("VIZOR_RMR.RMR")}, 1000000, 10000000);
+    g_bookUnit = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"), {QStringLiteral("FISCAL_LFRELESTQVDA.IDPROD")}, 1000000, 10000000);
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE VIZOR_RMR_RELDADOS, FISCAL_LFRELESTQVDA, SIS_PRODUTO, SIS_PRODUTO_ESTOQUE;"));
     testing_support::signIn(1, testing_support::today());
     show(g_largeRmr);
@@ -110,23 +138,36 @@ int run(int argc, char** argv) {
     const std::string grid = "CARREGAR_GRIDRELDADOS/" + std::to_string(g_items), smallGrid = "CARREGAR_GRIDRELDADOS/" + std::to_string(smallItems);
     const std::string confirm = "BTCONFIRMAR_Click/TESTAR/100";
     benchmark::Initialize(&argc, argv);
-    bench::timed(benchmark::RegisterBenchmark(smallGrid.c_str(), [=](benchmark::State& st) { loadItems(st, smallRmr, smallItems); })->Unit(benchmark::kMillisecond));
-    bench::timed(benchmark::RegisterBenchmark(grid.c_str(), [](benchmark::State& st) { loadItems(st, g_largeRmr, g_items); })->Unit(benchmark::kMillisecond));
+    const auto gridOf = [&](int rmr, int items, const std::string& name) {
+        bench::timed(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& st) { loadItems(st, rmr, items); })->Unit(benchmark::kMillisecond));
+    };
+    // The large RMR's grid on the small book, then every run on the large one.
+    fillBook(0, bookItems / 100 - 1);
+    gridOf(g_largeRmr, g_items, grid);
+    MedianReporter atSmall;
+    benchmark::RunSpecifiedBenchmarks(&atSmall);
+    benchmark::ClearRegisteredBenchmarks();
+    fillBook(bookItems / 100, bookItems - 1);
+    gridOf(smallRmr, smallItems, smallGrid);
+    gridOf(g_largeRmr, g_items, grid);
     benchmark::RegisterBenchmark(confirm.c_str(), confirm100)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 2 : 1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     bench::Targets t("bench_commerce");
+    t.equal("item grid rows, " + std::to_string(g_items) + " items (small book)", screen_bench::figure(atSmall.rows, grid), g_items);
     t.equal("item grid rows, " + std::to_string(smallItems) + " items", reporter.rows[smallGrid], smallItems);
     t.equal("item grid rows, " + std::to_string(g_items) + " items", reporter.rows[grid], g_items);
     t.equal("test verdict: items recorded", reporter.rows[confirm], bench::fullSize() ? 200 : 100);
     t.atMost("item grid of " + std::to_string(g_items) + " items", reporter.millis[grid], 50, " ms");
+    t.ratio("item grid of " + std::to_string(g_items) + " items", screen_bench::figure(atSmall.millis, grid), screen_bench::figure(reporter.millis, grid));
     t.noMoreThan("item grid statements per load", reporter.statements[grid], 1, "", true);
     t.noMoreThan("item grid statements, large RMR against small", reporter.statements[grid], reporter.statements[smallGrid], "", true);
     t.atMost("test verdict on 100 items", reporter.millis[confirm], 5000, " ms");
     t.noMoreThan("test verdict statements per item", reporter.statements[confirm], 12, "", true);
-    for (const auto& [name, why] : reporter.errors) t.answer(name, why, "no failure", false);
+    for (const MedianReporter* r : {&atSmall, &reporter})
+        for (const auto& [name, why] : r->errors) t.answer(name, why, "no failure", false);
     ui::Forms::unloadAll();
     bench::dropDatabases();
     g_db.reset();

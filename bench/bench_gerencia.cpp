@@ -2,7 +2,8 @@
 // and a large return ledger (10,000 and 1,000,000 rows over a hundred days, fifty customers,
 // 200,000 products): one statement under 50 ms, the large book within twice the small one,
 // the party and period served by an index of the ledger (EXPLAIN); and its general consult of
-// one customer at its cap of 4,000 rows in one statement, under 50 ms as well.
+// one customer at its cap of 4,000 rows in one statement, under 50 ms as well and the large book
+// within twice the small one (the customer, 51, has the same 4,100 rows in both books).
 //   TESRON_BENCH_GF_SMALL (default 10000), TESRON_BENCH_GF_LARGE (default 1000000),
 //   TESRON_BENCH_GF_PRODUCTS (default 200000)
 #include "bench/ScreenBench.h"
@@ -47,6 +48,21 @@ void fill(qint64 from, qint64 to) {
     bench_book::fill(*g_db, from, to, tables);
 }
 
+// Customer 51's rows, more than the general consult shows, the same in both books: keys above
+// the large book's, dated a year before its first day.
+constexpr qint64 kAtCap = 4100, kAtCapFirst = 100000001;
+void fillAtCap() {
+    const QString product = QStringLiteral("1 + MOD(seq * 7919, %1)").arg(g_products);
+    g_db->sql(QStringLiteral("VANTORIS"),
+              QStringLiteral("INSERT INTO FISCAL_LFRELRETORNO (NR_OS, CRS, CMZ, IDtRS, CODPROD, RMR, NR_NFE, DT_NFE, CCSP, SIT_ITEM, SPK, DT_EM, SIT_FAT,"
+                             " SIT_REG) SELECT seq, 51, 51, 1, %1, seq, seq DIV 20, '2024-01-01', 519, 'PENDENTE', 400 + MOD(seq, 300),"
+                             " '2024-01-01', 'E', 'E' FROM seq_%2_to_%3;"
+                             "INSERT INTO OS (NR_OS, RMR, CODPROD, DT_EM, SIT_REG) SELECT seq, seq, %1, '2024-01-01', 'E' FROM seq_%2_to_%3;")
+                  .arg(product)
+                  .arg(kAtCapFirst)
+                  .arg(kAtCapFirst + kAtCap - 1));
+}
+
 // Customer 7 over days 30 to 59 of the book, by the ledger row's own date.
 pendency::Filter month() {
     pendency::Filter f;
@@ -75,7 +91,7 @@ qint64 runGeneral() {
     return g_console->TOTAL_ITENS;
 }
 
-const std::vector<screen_bench::Build> kBuilds{{"PESQUISA", runSearch}, {"CONSULTA_GERAL", runGeneral, true}};
+const std::vector<screen_bench::Build> kBuilds{{"PESQUISA", runSearch}, {"CONSULTA_GERAL", runGeneral}};
 screen_bench::Builds g_builds;
 std::string runName(const screen_bench::Build& b, qint64 rows) { return screen_bench::Builds::runName(b, rows); }
 
@@ -92,16 +108,17 @@ int run(int argc, char** argv) {
     screen_bench::products(*g_db, g_products);
     QWidget host;
     g_grid = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), &host, 2, 2);
-    // The general consult of customer 7's pending units, whatever their status.
+    // The general consult of customer 51's pending units, whatever their status.
     auto console = std::make_unique<VIZOR_FRMGERENCIAFISCAL>();
     g_console = console.get();
     g_console->CMBSTATUS->AddItem(QStringLiteral("TODOS"));
     g_console->CMBSTATUS->setText_(QStringLiteral("TODOS"));
-    g_console->host.setCaption(QStringLiteral("LBLCRS"), QStringLiteral("7"));
+    g_console->host.setCaption(QStringLiteral("LBLCRS"), QStringLiteral("51"));
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     const QString analysed = QStringLiteral("FISCAL_LFRELRETORNO, OS");
     fill(1, small);
+    fillAtCap();
     g_builds.runAt(*g_db, analysed, kBuilds, small, false, reporter);
     fill(small + 1, large);
     g_builds.runAt(*g_db, analysed, kBuilds, large, true, reporter);
@@ -114,16 +131,18 @@ int run(int argc, char** argv) {
     const qint64 found = g_builds.found[runName(kBuilds[0], large)];
     t.answer("PESQUISA found in the month", std::to_string(found), std::to_string(inMonth) + ", same as small book, > 0",
              found == inMonth && found == g_builds.found[runName(kBuilds[0], small)] && found > 0);
-    const qint64 customer = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE CRS = 7")).toLongLong();
-    const qint64 general = g_builds.found[runName(kBuilds[1], large)];
-    t.answer("CONSULTA_GERAL rows", std::to_string(general), customer > 4000 ? "4000 (the cap)" : std::to_string(customer),
-             general == std::min<qint64>(customer, 4000));
-    answers(t, reporter, {runName(kBuilds[0], small), runName(kBuilds[0], large), runName(kBuilds[1], large)});
-    const double a = screen_bench::figure(reporter.millis, runName(kBuilds[0], small)),
-                 c = screen_bench::figure(reporter.millis, runName(kBuilds[0], large));
-    t.atMost("PESQUISA (one customer, a month)", c, screen_bench::kFirstScreenMs, " ms");
-    t.ratio("PESQUISA (one customer, a month)", a, c, 2.0);
-    t.atMost("CONSULTA_GERAL (at its cap)", screen_bench::figure(reporter.millis, runName(kBuilds[1], large)), screen_bench::kFirstScreenMs, " ms");
+    const qint64 customer = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE CRS = 51")).toLongLong();
+    for (const qint64 book : {small, large}) {
+        const qint64 general = g_builds.found[runName(kBuilds[1], book)];
+        t.answer(std::string("CONSULTA_GERAL rows") + (book == small ? " (small book)" : ""), std::to_string(general),
+                 customer > 4000 ? "4000 (the cap)" : std::to_string(customer), general == std::min<qint64>(customer, 4000));
+    }
+    answers(t, reporter, {runName(kBuilds[0], small), runName(kBuilds[0], large), runName(kBuilds[1], small), runName(kBuilds[1], large)});
+    for (const auto& [b, what] : {std::pair{kBuilds[0], " (one customer, a month)"}, std::pair{kBuilds[1], " (at its cap)"}}) {
+        const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
+        t.atMost(std::string(b.name) + what, c, screen_bench::kFirstScreenMs, " ms");
+        t.ratio(std::string(b.name) + what, a, c, 2.0);
+    }
     t.noMoreThan("PESQUISA statements", double(g_builds.statements["PESQUISA"]), 1, "");
     t.noMoreThan("CONSULTA_GERAL statements", double(g_builds.statements["CONSULTA_GERAL"]), 1, "");
     screen_bench::judgeIndexed(t, "PESQUISA plan of the ledger", gerencia::pendencyStatement(month()), QStringLiteral("A"),
