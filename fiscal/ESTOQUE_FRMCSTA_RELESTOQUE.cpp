@@ -343,6 +343,8 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
         {K::Existing, QStringLiteral("BTAJUDA"), {}, 0, 0, 0, 0, QStringLiteral("AJUDA")},
     };
     setControls(c);
+    // The customer part numbers' frame stays out of sight: no step of the query fills its grid.
+    control<QWidget>(pn)->setVisible(false);
 
     LBLCODPROD = product->LBLCODPROD;
     LBLCODPROD->setFrameShape(QFrame::Panel);
@@ -350,7 +352,7 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
     LBLITENSELECIONADOS->setVisible(false);
     for (PartySelector* party : {entryParty, exitParty})
         party->LBLRAZAOSOCIAL->setToolTip(
-            QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+            QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM CLICK NO LABEL"));
     results = std::make_unique<viewer::ResultList>(GRIDDADOS, LBLITENSELECIONADOS);
 
     LBLTE = host.label(QStringLiteral("LBLTE"));

@@ -244,6 +244,10 @@ TEST_F(StockLedgerTest, AUnitOpensInDetailAndItsClassElevenGroupsTheNextSearch) 
     EXPECT_EQ(f.TABGERAL->Tab(), 2);
     EXPECT_TRUE(f.FRASTATUS_VANTORIS->isVisibleTo(&f));
     EXPECT_FALSE(f.FRAOPCAO->isVisibleTo(&f));
+    // The unit's tab shows no grid that nothing fills: the customer part numbers' grid stays out of sight.
+    for (ui::FlexGrid* g : f.TABGERAL->page(2)->findChildren<ui::FlexGrid*>())
+        if (g->isVisibleTo(&f)) EXPECT_GT(g->Rows(), 1) << g->objectName().toStdString();
+    EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("FRAPN_CLIENTE"))->isVisibleTo(&f));
 
     // A unit of class "11": the next searches list one row per IDLESTQ with its available count.
     f.BTCANCELAR->click();
