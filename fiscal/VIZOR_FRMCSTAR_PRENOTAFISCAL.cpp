@@ -70,28 +70,32 @@ VIZOR_FRMCSTAR_PRENOTAFISCAL::VIZOR_FRMCSTAR_PRENOTAFISCAL()
              LBLAJUDA->setVisible(false);
              viewer::hideAll(m_plan);
              viewer::showRecord(m_plan);
-             TABGERAL->setTab(0);
+             TABGERAL->setTab(1);
          }},
     });
-    // What the record shows, by step and status: the items with the pre-invoice, the details
-    // past separation, the expedition stamps for a number or an RMX typed.
+    // What the record shows, by step and status: the pre-invoice with its items, and the
+    // expedition stamps past separation for a number or an RMX typed. The pages nothing of the
+    // query fills stay out of sight: the NF-e data and its referenced documents, the packaging
+    // details, the receipt and packaging pages, the exit control, the fiscal and statistics pages.
     auto step = [this] { return LBLPKE->Caption().toInt(); };
     auto ours = [step] { return step() == kByNumber || step() == kByOrder; };
     auto none = [] { return false; };
     m_plan = {
-        {TABGERAL, 0, {}, ours, nullptr},
+        {TABGERAL, 0, {}, none, nullptr},
         {TABGERAL, 1, {FRAPRODUTO_CSTA}, ours, [this] {
              FRAPRODUTO_CSTA->setEnabled(true);
              CARREGAR_GRIDCSTA_PRODUTO();
          }},
-        {TABGERAL, 2, {FRAEMBALAGEM}, [this, ours] { return ours() && pastThreshold(); }, [this] {
-             TABGERAL->setTabCaption(2, QStringLiteral("DETALHES"));
-             FRAEMBALAGEM->setEnabled(false);
-         }},
+        {TABGERAL, 2, {FRAEMBALAGEM}, none, nullptr},
         {TABGERAL, 3, {}, none, nullptr},
         {TABGERAL, 4, {}, none, nullptr},
         {TABGERAL, 5, {TABDEREC, TABEXP, FRAEXP_SEPARARPRNF, FRAEXP_REGISTRO}, [this, step] { return step() == kByNumber && pastThreshold(); }, nullptr},
+        {TABDEREC, 0, {}, none, nullptr},
+        {TABDEREC, 1, {}, none, nullptr},
+        {TABEXP, 3, {}, none, nullptr},
         {TABGERAL, 6, {TABESTOQUE}, none, nullptr},
+        {TABGERAL, 7, {}, none, nullptr},
+        {TABGERAL, 8, {}, none, nullptr},
     };
 
     CMBOPCAO->KeyPress = [this](int& k) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&k] { k = 0; }); };

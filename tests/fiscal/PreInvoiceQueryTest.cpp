@@ -167,12 +167,14 @@ TEST_F(PreInvoiceQueryTest, APreInvoiceByNumberShowsItsHeaderItemsAndIssuer) {
     EXPECT_EQ(text(f, "LBLSERIE_NF"), QStringLiteral("2"));
     EXPECT_EQ(text(f, "LBLCNPJ_EMIT"), QStringLiteral("11.111.111/0001-11"));
     EXPECT_EQ(text(f, "LBLcUFE"), QStringLiteral("35"));
-    // Past separation: the details and the expedition stamps.
-    for (int t : {0, 1, 2, 5, 7, 8}) EXPECT_TRUE(f.TABGERAL->TabVisible(t)) << t;
-    for (int t : {3, 4, 6}) EXPECT_FALSE(f.TABGERAL->TabVisible(t)) << t;
-    EXPECT_EQ(f.TABGERAL->TabCaption(2), QStringLiteral("DETALHES"));
-    EXPECT_EQ(f.TABGERAL->Tab(), 0);
-    EXPECT_FALSE(f.FRAEMBALAGEM->isEnabled());
+    // Past separation: the pre-invoice and the expedition stamps, on the pages that hold them;
+    // no page shows that nothing fills (the NF-e data, the packaging details, the receipt,
+    // packaging and exit-control pages, the fiscal and statistics pages).
+    for (int t = 0; t < f.TABGERAL->Tabs(); ++t) EXPECT_EQ(f.TABGERAL->TabVisible(t), t == 1 || t == 5) << t;
+    for (int t = 0; t < f.TABDEREC->Tabs(); ++t) EXPECT_EQ(f.TABDEREC->TabVisible(t), t == 2) << t;
+    for (int t = 0; t < f.TABEXP->Tabs(); ++t) EXPECT_EQ(f.TABEXP->TabVisible(t), t <= 2) << t;
+    EXPECT_EQ(f.TABGERAL->Tab(), 1);
+    EXPECT_FALSE(f.FRAEMBALAGEM->isVisibleTo(&f));
     EXPECT_FALSE(f.FRAOPCAO->isVisibleTo(&f));
     // One row per active item, whatever the part numbers; the totals not held to 16 bits.
     ASSERT_EQ(f.GRIDPEDIDO->Rows(), 3);
