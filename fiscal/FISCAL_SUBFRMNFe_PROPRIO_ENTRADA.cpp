@@ -254,8 +254,10 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
              }},
             {TABFIN, 2, {f("FRAOPFI_PARCELA")}, [expense, text] { return expense() && text("LBLTIPO_OPFI") == QLatin1String("PARCELADO"); }, {}},
             {TABFIN, 2, {f("FRAOPFI_VENCTO")}, [expense, text] { return expense() && text("LBLTIPO_OPFI") != QLatin1String("PARCELADO"); }, {}},
-            // The payment detail has no receivable to list here.
-            {TABFIN, 3, {f("FRAFIN_DETPAGTO")}, expense, {}},
+            // The payment detail lists how each instalment of the document's expense was paid.
+            {TABFIN, 3, {f("FRAFIN_DETPAGTO")}, expense, [this, text] {
+                 CARREGAR_GRID_PAGAMENTOS(GRIDINFOPag, expenseInstalments(), nfegrids::key(text("LBLNR_DESPESA")));
+             }},
             {TABFIN, 4, {f("FRAFIN_OCF")}, [this, expense] { return expense() && IDBXOCF_DOCUMENTO == 3; }, [this, text] {
                  proc(QStringLiteral("CARREGAR_GRIDFIN_OCF_RELACAO"), [this, text] { orders::CARREGAR_GRIDFIN_OCF_RELACAO(this, nfegrids::key(text("LBLRMR"))); });
              }},

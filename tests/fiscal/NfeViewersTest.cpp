@@ -647,6 +647,9 @@ TEST_F(NfeViewersTest, OwnIncomingPagesFollowTheRecord) {
 
 TEST_F(NfeViewersTest, OwnIncomingLabelsItemsAndKeys) {
     sql(V, QString::fromLatin1(kIncoming));
+    sql(V, QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, vDUPLICATA, vPAG, vTroco, SIT_REG) VALUES"
+                          " (429111, 429101, 1, 1250.38, 1250.38, NULL, 'E'), (429112, 429101, 2, 1250.37, 1250.37, 0.37, 'E'),"
+                          " (429113, 429101, 3, 99.00, 99.00, NULL, 'X')"));
     writesBefore = writes();
     openIn(QStringLiteral("55501"), QStringLiteral("429201"), [&](In& v) {
         const QList<std::pair<const char*, QString>> expected = {
@@ -669,6 +672,11 @@ TEST_F(NfeViewersTest, OwnIncomingLabelsItemsAndKeys) {
             {"LBLSPK", "572"},
         };
         for (const auto& [label, text] : expected) EXPECT_EQ(v.cap(QString::fromLatin1(label)), text) << label;
+        // The payment detail lists how each active instalment of the expense was paid.
+        ASSERT_EQ(v.GRIDINFOPag->Rows(), 3);
+        EXPECT_EQ(v.GRIDINFOPag->TextMatrix(1, 1), QStringLiteral("1.250,38"));
+        EXPECT_EQ(v.GRIDINFOPag->TextMatrix(2, 1), QStringLiteral("1.250,37"));
+        EXPECT_EQ(v.GRIDINFOPag->TextMatrix(2, 3), QStringLiteral("0,37"));
         EXPECT_EQ(v.CFOP_DOCUMENTO, QStringLiteral("1.102"));
         EXPECT_EQ(v.IDTRANSP_DOCUMENTO, 429201);
         EXPECT_EQ(v.LBLPKE->Caption(), QStringLiteral("879"));
