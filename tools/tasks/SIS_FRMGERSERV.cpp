@@ -405,7 +405,8 @@ bool SIS_FRMGERSERV::isRecordState(const QString& s) const { return s == kSel ||
 void SIS_FRMGERSERV::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
         FormFrame::MOSTRAR_BOTOES();
-        BtSair->setVisible(state() == kIniciar);
+        // A task read keeps the way out it was opened with.
+        BtSair->setVisible(state() == kIniciar || state() == kLer);
         BTCANCELAR->setVisible(true);
         BTAJUDA->setEnabled(true);
         BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
@@ -456,6 +457,8 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
             t.texto = TXTASSUNTO->Text();
             t.nomeUsuario = CMBDESTINATARIO->Text();
             t.nomeEmitente = LBLDESTINATARIO->Caption();
+            // Who wrote the task goes with it, as a message keeps its writer.
+            t.nomeRedator = login::context().userName;
             const step::Result<qint64> w = gerserv::incluir(t);
             if (w.refused()) {
                 step::show(w.refusal());
@@ -710,6 +713,9 @@ void SIS_FRMGERSERV::CMBDESTINATARIO_Click() {
     proc(QStringLiteral("CMBDESTINATARIO_Click"), [this] {
         if (CMBDESTINATARIO->Text().isEmpty()) return;
         if (const auto cf = gerserv::employeeNamed(CMBDESTINATARIO->Text())) LBLCODUSER->setCaption(QString::number(*cf));
+        // The employee chosen is whom the service is for: the help frame names him, and the
+        // task is listed under his name.
+        LBLDESTINATARIO->setCaption(CMBDESTINATARIO->Text());
         LBLTELA->setCaption(QStringLiteral("SELECIONE O TIPO DE SERVIÇO -INTERNO OU EXTERNO"));
     });
 }

@@ -39,6 +39,7 @@ step::Result<qint64> incluir(const NewTask& t) {
         if (!t.texto.isEmpty()) row.set(QStringLiteral("TEXTO"), t.texto);
         row.set(QStringLiteral("NOME_USUARIO"), orNull(t.nomeUsuario))
             .set(QStringLiteral("NOME_EMITENTE"), orNull(t.nomeEmitente))
+            .set(QStringLiteral("NOME_REDATOR"), orNull(t.nomeRedator))
             .set(QStringLiteral("SPK"), kNova);
         const qint64 nr = row.Update();
         // A write that gave no number stored nothing the list can find: an error, never a save.

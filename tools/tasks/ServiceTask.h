@@ -30,6 +30,7 @@ struct NewTask {
     QString texto;
     QString nomeUsuario;     // the recipient's name
     QString nomeEmitente;
+    QString nomeRedator;     // the writer's name
 };
 
 // What the writer does to a task: add it, mark it read or archived.

@@ -29,7 +29,11 @@ const QString kTesteName = QStringLiteral("TESTE DA QUALIDADE"), kOutroName = QS
 class ServiceTaskTest : public ScreenTest {
 protected:
     void prepare() override { as(1); }
-    static void as(qint64 user) { signIn(user, today()).workstation = 1; }
+    static void as(qint64 user) {
+        LoginContext& who = signIn(user, today());
+        who.workstation = 1;
+        who.userName = user == 1 ? kTesteName : kOutroName;
+    }
     SIS_FRMGERSERV& screen() { return ui::Forms::get<SIS_FRMGERSERV>(); }
     static bool shown(const QWidget* form, const QWidget* w) { return ScreenTest::shown(*form, w); }
     static QStringList listed(const SIS_FRMGERSERV& f) {
@@ -169,7 +173,9 @@ TEST_F(ServiceTaskTest, ATaskWrittenForTheOtherEmployeeIsReadAndArchivedByHim) {
     EXPECT_EQ(column(nr, "CODIGO_TAREFA"), QStringLiteral("570001"));
     EXPECT_EQ(column(nr, "NOME_USUARIO"), kOutroName);
     EXPECT_EQ(column(nr, "DT_EM"), today().toString(QStringLiteral("yyyy-MM-dd")));
-    EXPECT_TRUE(one(V, QStringLiteral("SELECT NOME_REDATOR FROM SIS_GERSERV WHERE NR_GERSERV = ") + nr).isNull());
+    // The task keeps whom it is for and who wrote it.
+    EXPECT_EQ(column(nr, "NOME_EMITENTE"), kOutroName);
+    EXPECT_EQ(column(nr, "NOME_REDATOR"), kTesteName);
     // Not in the writer's own list.
     f.CMBOPCAO->pick(QStringLiteral("SERVIÇO ANDAMENTO"));
     EXPECT_FALSE(listed(f).contains(nr));
@@ -183,6 +189,8 @@ TEST_F(ServiceTaskTest, ATaskWrittenForTheOtherEmployeeIsReadAndArchivedByHim) {
     h.GRIDGERSERV->dblClickCell(row, 1);
     EXPECT_EQ(h.tarefaAtual(), nr.toLongLong());
     EXPECT_EQ(h.LBLASSUNTO->Caption(), QStringLiteral("SERVIÇO INTERNO"));
+    EXPECT_EQ(h.LBLEMITENTE->Caption(), kOutroName);
+    EXPECT_EQ(h.LBLREDATOR->Caption(), kTesteName);
     EXPECT_TRUE(shown(&h, h.BTLER));
     EXPECT_FALSE(shown(&h, h.BTANOTAR));
     // The double click writes nothing.
@@ -196,7 +204,7 @@ TEST_F(ServiceTaskTest, ATaskWrittenForTheOtherEmployeeIsReadAndArchivedByHim) {
     EXPECT_TRUE(h.OPTSTATUSU->Value());
     EXPECT_FALSE(h.FRAANOTAR->isEnabled());
     EXPECT_FALSE(shown(&h, h.GRIDGERSERV));
-    for (QWidget* w : std::initializer_list<QWidget*>{h.BTEXCLUIR, h.BtImp, h.BTARQUIVAR, h.BTCANCELAR})
+    for (QWidget* w : std::initializer_list<QWidget*>{h.BTEXCLUIR, h.BtImp, h.BTARQUIVAR, h.BTCANCELAR, h.BtSair})
         EXPECT_TRUE(shown(&h, w)) << w->objectName().toStdString();
     for (QWidget* w : std::initializer_list<QWidget*>{h.BTLER, h.BTENVIAR, h.BtAlterar}) EXPECT_FALSE(shown(&h, w));
     h.BTARQUIVAR_Click();
