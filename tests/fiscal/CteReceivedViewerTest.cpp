@@ -407,6 +407,21 @@ TEST_F(CceViewerTest, OwnAndReceivedRecordsOnEveryTabAndTheLetterPageReadOnly) {
     });
 }
 
+// A document issued in contingency shows its emission type's text, as a normal one does.
+TEST_F(CceViewerTest, EachEmissionTypeShowsItsText) {
+    const std::pair<int, const char*> cases[] = {{1, "1-EMISSÃO NORMAL"}, {2, "2-CONTINGÊNCIA FS-IA"}, {4, "4-CONTINGÊNCIA EPEC"},
+                                                 {5, "5-CONTINGÊNCIA FS-DA"}, {7, "7-CONTINGÊNCIA SVC-RS"}};
+    for (const auto& [type, text] : cases) {
+        sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET tpEmis = %1 WHERE NR_FISCAL = 95101").arg(type));
+        writesBefore = writes();
+        openCce([&](Cce& v) {
+            search(v, QStringLiteral("NFe"), kOwn, QStringLiteral("4521"));
+            EXPECT_EQ(v.cap(QStringLiteral("LBLtpEmis")), QString::number(type));
+            EXPECT_EQ(v.control<ui::ComboBox>(QStringLiteral("CMBTIPODE_EMISSAONFe"))->currentText(), QString::fromUtf8(text)) << type;
+        });
+    }
+}
+
 TEST_F(CceViewerTest, TheUncalledInstalmentLoaderListsTheCreditLines) {
     sql(V, QStringLiteral("INSERT INTO FIN_RECEITA_RELCREDITO (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, NR_FATURA) VALUES"
                           " (95161, 1, 'D-1', '2026-12-10', 1000.5, 77), (95161, 2, 'D-2', '2027-01-10', NULL, 78)"));
