@@ -271,7 +271,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::loadList(bool candidates) {
         FRARESULTADO->setVisible(true);
         TABGERAL->setTab(2);
     }
-    LBLAJUDA->setCaption(QStringLiteral("De Um Duplo Click No Item da GRID Que Deseja Que DETALHAR "));
+    LBLAJUDA->setCaption(QStringLiteral("De Um Click No Item da GRID Que Deseja Que DETALHAR "));
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_GRIDDF_DETALHE() {

@@ -87,7 +87,7 @@ HostProfile searchProfile() {
     party.rearm = PartyProfile::Rearm::Hook;
     party.twoFaces = true;
     party.frameCaption = QStringLiteral("SELECIONE A RAZÃO SOCIAL");
-    party.nameCaption = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
+    party.nameCaption = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM CLICK NO LABEL");
     party.codeKey = QStringLiteral("F-0248-00527");
     party.codeTipoRs = QStringLiteral("F-0248-00528");
     party.codeChoice = QStringLiteral("F-0248-00529");

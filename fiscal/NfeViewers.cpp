@@ -87,7 +87,7 @@ QList<Control> itemSelection(const QString& ped, const QString& sel) {
     using K = FormFrame::Kind;
     QList<Control> v;
     v << Control{K::Label, QStringLiteral("LBLMSGPRODUTO"), ped, 120, 4000, 11000, 240,
-                 QStringLiteral("DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO ")}
+                 QStringLiteral("DE  UM CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO ")}
       << itemCounters(ped, 4280);
     v << Control{K::Label, QStringLiteral("LBLMITEMSEL"), sel, 120, 300, 2000, 240, QStringLiteral("ITEM SELECIONADO")}
       << Control{K::Box, QStringLiteral("LBLITEMSEL"), sel, 120, 560, 800, 300}

@@ -11,7 +11,7 @@ using Rearm = PartyProfile::Rearm;
 
 const QString CLI = QStringLiteral("CLIENTE"), EMP = QStringLiteral("EMPRESA"), FOR = QStringLiteral("FORNECEDOR");
 const QString kSel = QStringLiteral("SELECIONE A RAZÃO SOCIAL");
-const QString kLong = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
+const QString kLong = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM CLICK NO LABEL");
 const QString FRATIPO = QStringLiteral("FRATIPODEESTOQUE"), FRACOM = QStringLiteral("FRACOMSERV");
 
 QStringList codes(std::initializer_list<const char*> list) {

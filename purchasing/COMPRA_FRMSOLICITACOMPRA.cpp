@@ -30,7 +30,7 @@ const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral
               S_ENCERRAR = QStringLiteral("ENCERRAR");
 const QString kDoc = QStringLiteral("vantoris_doc_pke_processo");
 const QString kAjudaIncluir = QStringLiteral(
-    "SELECIONANDO ITEMS PARA O PEDIDO DE SOLICITAÇÃO DE COMPRA,TECLE ESTOQUE PARA INCLUIR NOVOS ITEMS , OU DE UM DUPLO CLICK NO ITEM NA GRID "
+    "SELECIONANDO ITEMS PARA O PEDIDO DE SOLICITAÇÃO DE COMPRA,TECLE ESTOQUE PARA INCLUIR NOVOS ITEMS , OU DE UM CLICK NO ITEM NA GRID "
     "DE PRODUTO PARA ALTERAR O ITEM");
 const QString kAjudaPosicionar = QStringLiteral("INFORME A QTDE E O STATUS E A POSIÇÃO TOMADA PELO SUPERVISOR");
 const QStringList kUrgencias = {QStringLiteral("NORMAL"), QStringLiteral("URGENTE"), QStringLiteral("URGENTISSIMO")};
@@ -311,9 +311,9 @@ void COMPRA_FRMSOLICITACOMPRA::declareStates() {
         {S_SUPERVISOR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO, TABPESQUISA, FRAPESQUISA, FRACONTROLE}, {BtSair, BTCANCELAR}, QString(),
          TXTNUMERO, {FRAOPCAO}, {}, {}, {T{TABGERAL, {kTabPesquisa, kTabResultado}, kTabResultado}, T{TABPESQUISA, {0}, 0}}},
         {S_SEL, QStringLiteral("706"), {FRAOPCAO, TABGERAL, FRAPEDIDOCPRA, FRAPRODUTOS}, {BTCANCELAR, BtSair},
-         QStringLiteral("DE UM DUPLO CLICK NO ITEM DO PEDIDO QUE DESEJE POSICIONAR"), nullptr, {FRAPEDIDOCPRA, FRAPRODUTOS}, {}, {},
+         QStringLiteral("DE UM CLICK NO ITEM DO PEDIDO QUE DESEJE POSICIONAR"), nullptr, {FRAPEDIDOCPRA, FRAPRODUTOS}, {}, {},
          {T{TABGERAL, {kTabSCpra, kTabProdutos}, kTabProdutos}, T{TABPESQUISA, none}}},
-        {S_SEL, {}, {FRAOPCAO}, {BTCANCELAR, BtSair}, QStringLiteral("DE UM DUPLO CLICK NO ITEM DO PEDIDO QUE DESEJE POSICIONAR"), nullptr, {},
+        {S_SEL, {}, {FRAOPCAO}, {BTCANCELAR, BtSair}, QStringLiteral("DE UM CLICK NO ITEM DO PEDIDO QUE DESEJE POSICIONAR"), nullptr, {},
          {}, {}, {T{TABGERAL, none}, T{TABPESQUISA, none}}},
     });
     // The new request's long help line is set smaller than every other state's.
@@ -600,7 +600,7 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO() {
         } else {
             LBLAJUDA->setCaption(QStringLiteral(
                 "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA ENCERRAR O PEDIDO ATUAL , SE DESEJAR "
-                "ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES ,CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+                "ALTERAR ALGUM ITEM , DE UM CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES ,CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
             f.setPointSize(8);
             if (LBLPKE->Caption() == QLatin1String("705")) BTENCERRARPEDIDO->setVisible(true);
             // Concluding is offered once every active item has the supervisor's position.

@@ -542,7 +542,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::declareStates() {
          QStringLiteral("Informe o Nr da OS e Tecle Enter para Selecionala ,ou se desejar utilize outros Filtros de Pesquisa Disponiveis "),
          TXTNUMERO, {}, {CMBSEL}, {}, {{TABGERAL, {8}, 8, search}}},
         {S_AUDITAR_OS, {}, {FRAOPCAO, TABGERAL, FRARESULTADO, FRAPESQUISA, FRAOS, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {},
-         QStringLiteral("De Um Duplo Click na Grid Para Selecionar a OS P/Auditar ,Se Preferir Utlize a ABA-Pesquisa,Para Selecionar a OS"),
+         QStringLiteral("De Um Click na Grid Para Selecionar a OS P/Auditar ,Se Preferir Utlize a ABA-Pesquisa,Para Selecionar a OS"),
          nullptr, {FRAOPCAO, CMBSEL, FRAOS, TXTNUMERO}, {}, {}, {{TABGERAL, {7, 8}, 7, search}}},
         {S_LOTE, {}, {FRAOPCAO, TABGERAL, FRALOTE, FRAPESQUISA, product->FRAPRODUTO, party->FRARAZAOSOCIAL}, {},
          QStringLiteral("VELDO POR LOTE - SELECIONE OS DADOS DA PESQUISA - TECLE PESQUISAR E AUDITE OS ITEMS SELECIONADOS"), nullptr,

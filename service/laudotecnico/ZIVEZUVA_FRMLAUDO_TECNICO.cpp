@@ -116,7 +116,7 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : RecordScreen(viewerRow(
     LBLOPSELECIONADA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     OPTCTRLI->setValue(true);
     LBLMOSTRAOS->setBackColor(kLightGreen);
-    GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
+    GRIDDADOS->setToolTip(QStringLiteral("DE UM CLICK NO ITEM DESEJADO PARA SELECIONALO."));
     buildDetail();
     m_order = osheader::technicalReport();
     // The party kind is fixed text: never emptied.

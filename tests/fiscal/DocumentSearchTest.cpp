@@ -546,7 +546,7 @@ TEST_F(DocumentSearchTest, TheFilteredListFollowsEachFilterPeriodModeAndOrdering
     EXPECT_TRUE(f.TABGERAL->TabVisible(2));
     EXPECT_EQ(f.TABGERAL->Tab(), 2);
     EXPECT_FALSE(f.BTPESQUISAR->isVisibleTo(&f));
-    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("De Um Duplo Click No Item da GRID Que Deseja Que DETALHAR "));
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("De Um Click No Item da GRID Que Deseja Que DETALHAR "));
     // A typed number or key narrows nothing here.
     type(f, QStringLiteral("NR DF"), QStringLiteral("99999"));
     EXPECT_EQ(search(), set(all));

@@ -406,7 +406,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
     m_folder = viewer::ResultList(GRIDCORREIO, LBLITENSELECIONADOS);
     m_parties = viewer::ResultList(GRIDRAZAO, nullptr);
     LBLAJUDA->setWordWrap(true);
-    LBLRAZAOSOCIAL->setToolTip(QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    LBLRAZAOSOCIAL->setToolTip(QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM CLICK NO LABEL"));
     CMBFONE->AddItem(QStringLiteral("COMERCIAL"));
     // The city list's button and the postal-code register have nothing behind them here.
     ui::rest(BTCIDADE, QStringLiteral("A LISTA DE CIDADES JÁ ESTÁ AO LADO"));

@@ -53,7 +53,7 @@ HostProfile searchProfile() {
     party.rearm = PartyProfile::Rearm::Hook;
     party.step5EmptiesCondition = true;
     party.frameCaption = QStringLiteral("Razão Social");
-    party.nameCaption = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
+    party.nameCaption = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM CLICK NO LABEL");
     party.codeKey = QStringLiteral("K-0151-00527");
     party.codeTipoRs = QStringLiteral("K-0151-00528");
     party.codeChoice = QStringLiteral("K-0151-00529");
