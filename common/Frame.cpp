@@ -52,24 +52,18 @@ FormFrame::FormFrame(const Options& o, QWidget* parent) : ui::Form(parent), m_op
 
 const QHash<QString, FormFrame::TrapCode>& FormFrame::catalogued() const {
     const QMetaObject* type = metaObject();
-    if (m_catalogueClass != type) {
+    if (m_catalogueClass != type || m_catalogueName != objectName()) {
         m_catalogueClass = type;
-        m_catalogueForm = trapcodes::formOf(type);
+        m_catalogueName = objectName();
+        m_catalogueForm = trapcodes::formOf(type, m_catalogueName);
     }
     return trapcodes::of(m_catalogueForm);
 }
 
 FormFrame::TrapCode FormFrame::trapCode(const QString& procedure) const {
-    if (const auto own = m_codes.constFind(procedure); own != m_codes.constEnd()) return *own;
     const QHash<QString, TrapCode>& listed = catalogued();
     if (const auto it = listed.constFind(procedure); it != listed.constEnd()) return *it;
     return {QString(), procedure};
-}
-
-QHash<QString, FormFrame::TrapCode> FormFrame::trapCodes() const {
-    QHash<QString, TrapCode> all = catalogued();
-    all.insert(m_codes);
-    return all;
 }
 
 void FormFrame::proc(const QString& procedure, const std::function<void()>& fn) {
@@ -79,7 +73,7 @@ void FormFrame::proc(const QString& procedure, const std::function<void()>& fn) 
 
 void hostProc(ui::Form& host, const QString& procedure, const std::function<void()>& fn) {
     const auto* frame = qobject_cast<const FormFrame*>(&host);
-    const FormFrame::TrapCode t = frame ? frame->trapCode(procedure) : trapcodes::code(host.metaObject(), procedure);
+    const FormFrame::TrapCode t = frame ? frame->trapCode(procedure) : trapcodes::code(host.metaObject(), procedure, host.objectName());
     host.trap(t.code, t.name, fn);
 }
 

@@ -243,11 +243,9 @@ public:
     T* layoutOf(const QString& name) const { return qobject_cast<T*>(layoutNamed(name)); }
     void setState(const QString& s) { LBLPROCESSO->setCaption(s); }
     const Options& options() const { return m_options; }
-    // The code and recorded name a procedure runs its trap under: the screen's own (setTrapCodes),
-    // else its form's row in the catalogue, else no code under the procedure's own name.
+    // The code and recorded name a procedure runs its trap under: its form's row in the
+    // catalogue (common/TrapCodes.h), else no code under the procedure's own name.
     TrapCode trapCode(const QString& procedure) const;
-    // Every procedure's, the catalogue's and the screen's own together.
-    QHash<QString, TrapCode> trapCodes() const;
 
 protected:
     // The screen's own check of the step at hand; admitted unless the screen says otherwise.
@@ -271,13 +269,10 @@ protected:
     // Makes, names, places and orders the controls of the list, in its order.
     void setControls(const QList<Control>& controls);
     void setStatusRules(QList<StatusRule> rules) { m_statusRules = std::move(rules); }
-    // Codes the screen gives besides its form's catalogue rows (a panel's, a member table's),
-    // by procedure; they come before the catalogue's.
-    void setTrapCodes(QHash<QString, TrapCode> codes) { m_codes = std::move(codes); }
     // A frame, tab strip or grid that the state table shows or hides.
     void addPanel(QWidget* w) { m_panels << w; }
     void addActionButton(QWidget* w) { m_actions << w; }
-    // Runs a procedure in its trap, with the code the screen gives it.
+    // Runs a procedure in its trap, with the code its form's catalogue row gives it.
     void proc(const QString& procedure, const std::function<void()>& fn);
     // Required-field refusal used by CONSISTE: message, focus, the step refused (lastCheck()).
     // A required-field refusal carries the warning icon (icon 48); a screen's own check none.
@@ -299,11 +294,10 @@ private:
     std::function<void()> m_everyStateWork;
     std::function<bool()> m_standsStill;
     QList<StatusRule> m_statusRules;
-    QHash<QString, TrapCode> m_codes;
-    // The form whose catalogue rows the screen takes: its class's, or the nearest class's above it
-    // that has rows (a screen made from another keeps its codes); found once a class.
+    // The form whose catalogue rows the screen takes (trapcodes::formOf); found once a class and
+    // registered name.
     mutable const QMetaObject* m_catalogueClass = nullptr;
-    mutable QString m_catalogueForm;
+    mutable QString m_catalogueName, m_catalogueForm;
     const QHash<QString, TrapCode>& catalogued() const;
     QHash<QString, QWidget*> m_controls;
     QHash<QString, QLayout*> m_layouts;
@@ -316,8 +310,7 @@ private:
 };
 
 // A procedure several screens share (a panel's, a shared grid's) runs in the trap of the screen
-// it serves, under the code that screen gives it: a framed screen's own or its form's catalogue
-// row, another window's catalogue row.
+// it serves, under that screen's catalogue row for the procedure.
 void hostProc(ui::Form& host, const QString& procedure, const std::function<void()>& fn);
 
 // A control-list row's name that fills the screen's member of the same name and wires the

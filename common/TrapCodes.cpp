@@ -95,7 +95,8 @@ const QHash<QString, Code>& of(const QString& form) {
     return it == c.forms.constEnd() ? none : *it;
 }
 
-QString formOf(const QMetaObject* type) {
+QString formOf(const QMetaObject* type, const QString& registeredName) {
+    if (!registeredName.isEmpty() && !of(registeredName).isEmpty()) return registeredName;
     for (const QMetaObject* m = type; m; m = m->superClass()) {
         const QString form = QString::fromLatin1(m->className()).section(QLatin1String("::"), -1);
         if (!of(form).isEmpty()) return form;
@@ -103,8 +104,8 @@ QString formOf(const QMetaObject* type) {
     return QString();
 }
 
-Code code(const QMetaObject* type, const QString& procedure) {
-    const QHash<QString, Code>& listed = of(formOf(type));
+Code code(const QMetaObject* type, const QString& procedure, const QString& registeredName) {
+    const QHash<QString, Code>& listed = of(formOf(type, registeredName));
     const auto it = listed.constFind(procedure);
     return it == listed.constEnd() ? Code{QString(), procedure} : *it;
 }

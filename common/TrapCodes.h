@@ -41,13 +41,14 @@ bool addTable(const char* file, const char* text);
 // A form's codes by procedure; empty for a form without rows.
 const QHash<QString, Code>& of(const QString& form);
 
-// The form whose rows a screen of this class takes: its class's, or the nearest class's above it
-// that has rows (a screen made from another keeps its codes); empty when none has.
-QString formOf(const QMetaObject* type);
-// The code and recorded name a screen of this class traps a procedure under: its form's row,
-// else no code under the procedure's own name (for a screen not on the frame, which has no
-// codes of its own besides).
-Code code(const QMetaObject* type, const QString& procedure);
+// The form whose rows a screen of this class, registered under the name given, takes: the name
+// it is registered by when rows stand under it (a screen whose class is named otherwise), else
+// its class's, or the nearest class's above it that has rows (a screen made from another keeps
+// its codes); empty when none has.
+QString formOf(const QMetaObject* type, const QString& registeredName = QString());
+// The code and recorded name such a screen traps a procedure under: its form's row, else no
+// code under the procedure's own name.
+Code code(const QMetaObject* type, const QString& procedure, const QString& registeredName = QString());
 
 // Every row of every table added, and what was refused: the faults of reading, and a procedure
 // a form names twice (the first row holds).

@@ -87,8 +87,7 @@ bool apply(ui::Form* screen, const QString& screenName, const QString& context, 
     return true;
 }
 
-viewer::Member member(const QString& screenName, const QString& title, int formCode, const QString& caption,
-                      const QList<std::pair<const char*, const char*>>& codes, bool fullScreen) {
+viewer::Member member(const QString& screenName, const QString& title, int formCode, const QString& caption, bool fullScreen) {
     using detailcontrols::K;
     const QString o = QStringLiteral("FRAOPCAO");
     viewer::Annex a;
@@ -106,7 +105,6 @@ viewer::Member member(const QString& screenName, const QString& title, int formC
     m.caption = caption;
     m.title = title;
     m.formCode = formCode;
-    m.codes = codes;
     m.annex = std::move(a);
     return m;
 }

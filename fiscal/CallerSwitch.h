@@ -37,11 +37,10 @@ const Row* find(const QString& screen, const QString& context);
 // Writes the fields of the hand-over's key into the screen as its row says
 // (IDENTIFICAR_OUTROFORMULARIO); false, touching nothing, when no row names the context.
 bool apply(ui::Form* screen, const QString& screenName, const QString& context, const viewer::HandOver& h);
-// A detail screen's member: its names and procedures' error codes, the opener's numbers across
-// its banner (shown only where the switch copies them) and the switch as its way of taking keys;
-// `fullScreen` false: the load leaves the window where it is.
-viewer::Member member(const QString& screenName, const QString& title, int formCode, const QString& caption,
-                      const QList<std::pair<const char*, const char*>>& codes, bool fullScreen = true);
+// A detail screen's member: its names, the opener's numbers across its banner (shown only where
+// the switch copies them) and the switch as its way of taking keys; `fullScreen` false: the load
+// leaves the window where it is.
+viewer::Member member(const QString& screenName, const QString& title, int formCode, const QString& caption, bool fullScreen = true);
 // A document number with `width` digits, leading zeros; empty or not a number: as it is.
 QString padded(const QString& number, int width);
 

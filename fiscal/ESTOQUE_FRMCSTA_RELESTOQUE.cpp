@@ -115,11 +115,6 @@ const viewer::Record& unitRecord() {
 ESTOQUE_FRMCSTA_RELESTOQUE::ESTOQUE_FRMCSTA_RELESTOQUE()
     : FormFrame({.title = kTitle, .formCode = 17}), host(this, ledgerProfile()) {
     setWindowTitle(QStringLiteral("RELESTOQUE-CONSULTA -TABELA FISCAL DE ENTRADA-COMERCIO"));
-    // The shared panels' handlers trap under the codes of the screen's profile.
-    QHash<QString, TrapCode> traps;
-    for (const FormFrame::TrapCode& t : ProductPanel::trapCodes(host.profile().product)) traps.insert(t.name, t);
-    for (const FormFrame::TrapCode& t : PartySelector::trapCodes(sideParty(true))) traps.insert(t.name, t);
-    setTrapCodes(traps);
     placeControls();
     host.switchTabOff = [this](int tab) { TABGERAL->setTabVisible_(tab, false); };
 

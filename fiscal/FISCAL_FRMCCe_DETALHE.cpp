@@ -45,13 +45,6 @@ viewer::Member profile() {
         {s("BTCANCELAR"), s("&Cancelar"), QString(), S::Begun, QString(), 9460, 60},
         {s("BtSair"), s("&Sair"), QString(), S::Always, QString(), 10680, 60},
     };
-    m.codes = {{"Form_Load", "T-0688-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0688-00001"}, {"INICIAR_TELA", "T-0688-00002"},
-               {"LIMPAR_CAMPOS", "T-0688-00003"}, {"CARREGAR_COMBO", "T-0688-00004"}, {"MOSTRAR_BOTOES", "T-0688-00005"},
-               {"MOSTRAR_OBJETOS", "T-0688-00006"}, {"CONSISTE", "T-0688-00007"}, {"CMBSEL_Click", "T-0688-00009"},
-               {"MOSTRAR_DADOS", "T-0688-00011"}, {"GRIDDADOS_Click", "T-0688-00014"}, {"TXTNUMERO_KeyPress", "T-0688-00015"},
-               {"CMBOPCAO_Click", "T-0688-00031"}, {"BTAJUDA_Click", "T-0688-00100"}, {"BTCANCELAR_Click", "T-0688-00101"},
-               {"BtSair_Click", "T-0688-00102"}};
-    m.trapNames = {{"BTAJUDA_Click", "btajuda_Click "}, {"BTCANCELAR_Click", "BtCancelar_Click"}};
     m.search = nfenumber::cteSearch(s("INFORME O NR  TECLE ENTER"), s("SAIDA"), s("T-0688-00013"));
     return m;
 }

@@ -52,14 +52,6 @@ viewer::Member profile() {
         {QStringLiteral("BTCANCELAR"), QStringLiteral("&Cancelar"), QString(), S::Begun, QString(), 9460, 60},
         {QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10680, 60},
     };
-    m.codes = {{"Form_Load", "T686000"}, {"IDENTIFICAR_FORMULARIO", "T686001"}, {"BTCANCELAR_Click", "T686001"}, {"CONSISTE", "T686002"},
-               {"BtSair_Click", "T686004"}, {"CMBSEL_Click", "T686005"}, {"INICIAR_TELA", "T686006"}, {"CARREGAR_COMBO", "T686007"},
-               {"LIMPAR_CAMPOS", "T686008"}, {"MOSTRAR_BOTOES", "T686009"}, {"MOSTRAR_OBJETOS", "T686010"},
-               {"GRIDDADOS_Click", "T686012"}, {"TXTNUMERO_KeyPress", "T686013"}, {"MOSTRAR_DADOS", "T686014"},
-               {"MOSTRAR_DADOS_FISCAIS", "T686034"}, {"MOSTRAR_RAZAO", "T686035"}, {"BTRPROD_Click", "T686043"},
-               {"RELATORIO_RELPROD", "T686044"}, {"CMBOPCAO_Click", "T686045"}, {"BTDETALHAR_Click", "T686046"},
-               {"BTANULARSEL_Click", "T686048"}};
-    m.trapNames = {{"BTCANCELAR_Click", "BtCancelar_Click"}, {"BTANULARSEL_Click", "BTANULARSEL_Click   "}};
     // The fiscal-document search hands over own documents of either direction.
     m.search = nfenumber::cteSearch(QStringLiteral("CTe.:"), QStringLiteral("ENTRADA OU SAIDA"), QStringLiteral("T686011"));
     return m;

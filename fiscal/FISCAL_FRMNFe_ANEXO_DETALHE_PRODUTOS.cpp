@@ -18,14 +18,7 @@ using gridtable::Fmt;
 const QString kName = QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS");
 
 viewer::Member annexMember() {
-    return callerswitch::member(kName, QStringLiteral("DETALHE-NFe-PRODUTOS"), 704, QStringLiteral("DETALHES DE PRODUTOS E SERVIÇOS -NFe"),
-                                {{"Form_Load", "T-0704-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0704-00001"}, {"INICIAR_TELA", "T-0704-00002"},
-                                 {"LIMPAR_CAMPOS", "T-0704-00003"}, {"CARREGAR_COMBO", "T-0704-00004"}, {"MOSTRAR_BOTOES", "T-0704-00005"},
-                                 {"MOSTRAR_OBJETOS", "T-0704-00006"}, {"BtSair_Click", "T-0704-00008"}, {"IDENTIFICAR_OUTROFORMULARIO", "T-0704-00004"},
-                                 {"MOSTRAR_OBJETOS_ICMS", "T-0704-00009"}, {"MOSTRAR_OBJETOS_IPI", "T-0704-00014"}, {"MOSTRAR_OBJETOS_PIS", "T-0704-00015"},
-                                 {"MOSTRAR_OBJETOS_COFINS", "T-0704-00016"}, {"EXIBIR_PEDIDO_SELECIONADO", "T068017"},
-                                 {"AJUSTAR_GRIDIMPORTACAO", "T-0704-00010"}, {"CARREGAR_GRIDIMPORTACAO", "T-0704-00011"},
-                                 {"AJUSTAR_GRIDMEDICAMENTO", "T-0704-00012"}, {"CARREGAR_GRIDMEDICAMENTO", "T-0704-00013"}});
+    return callerswitch::member(kName, QStringLiteral("DETALHE-NFe-PRODUTOS"), 704, QStringLiteral("DETALHES DE PRODUTOS E SERVIÇOS -NFe"));
 }
 
 // A value label of the item: its column, its mask (money and rates "##,##0.00", quantities

@@ -11,10 +11,7 @@ using namespace detailcontrols;
 const QString kName = QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE");
 
 viewer::Member annexMember() {
-    return callerswitch::member(kName, QStringLiteral("NFe-TRANSPORTE-DETALHE"), 694, QStringLiteral("X-Informaçoes do Transporte da NF-e"),
-                                {{"Form_Load", "T-0694-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0694-00001"}, {"INICIAR_TELA", "T-0694-00002"},
-                                 {"MOSTRAR_BOTOES", "T-0694-00005"}, {"MOSTRAR_OBJETOS", "T-0694-00006"}, {"BtSair_Click", "T-0694-00007"},
-                                 {"MOSTRAR_DADOS", "T-0694-00008"}, {"IDENTIFICAR_OUTROFORMULARIO", "T-0694-00009"}});
+    return callerswitch::member(kName, QStringLiteral("NFe-TRANSPORTE-DETALHE"), 694, QStringLiteral("X-Informaçoes do Transporte da NF-e"));
 }
 
 viewer::Binding plain(const char* control, const char* column) {

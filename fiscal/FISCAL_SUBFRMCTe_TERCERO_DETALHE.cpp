@@ -44,12 +44,6 @@ viewer::Member profile() {
         {s("BTPDF"), s("&PDF"), s("GERA O ARQUIVO PDF DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 6220, 60},
         {s("BtSair"), s("&Sair"), QString(), S::Always, QString(), 10680, 60},
     };
-    m.codes = {{"Form_Load", "T-0687-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0687-00001"}, {"INICIAR_TELA", "T-0687-00002"},
-               {"LIMPAR_CAMPOS", "T-0687-00003"}, {"CARREGAR_COMBO", "T-0687-00004"}, {"MOSTRAR_BOTOES", "T-0687-00005"},
-               {"MOSTRAR_OBJETOS", "T-0687-00006"}, {"CONSISTE", "T-0687-00007"}, {"MOSTRAR_DADOS", "T-0687-00011"},
-               {"BTAJUDA_Click", "T-0687-00100"}, {"BTCANCELAR_Click", "T-0687-00101"}, {"BtSair_Click", "T-0687-00102"},
-               {"IDENTIFICAR_OUTROFORMULARIO", "T680047"}};
-    m.trapNames = {{"BTCANCELAR_Click", "BtCancelar_Click"}};
     return m;
 }
 

@@ -23,11 +23,6 @@ const QString kNoCnpj = QStringLiteral("__.___.___/____-__"), kNoCpf = QStringLi
 
 viewer::Member annexMember() {
     return callerswitch::member(kName, QStringLiteral("DETALHE RAZAO"), 346, QStringLiteral("DADOS DA RAZAO SOCIAL"),
-                                {{"Form_Load", "T-0346-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0346-00001"}, {"INICIAR_TELA", "T-0346-00002"},
-                                 {"MOSTRAR_OBJETOS", "T-0346-00006"}, {"IDENTIFICAR_OUTROFORMULARIO", "T-0346-00008"}, {"BtSair_Click", "T-0346-00010"},
-                                 {"MOSTRAR_DADOS", "T-0346-00012"}, {"CHKEND_ENTREGAIGUAL_Click", "T-0346-00013"}, {"CHKEND_FATIGUAL_Click", "T-0346-00014"},
-                                 // No code of its own was given to the status lights: the next of the form's.
-                                 {"MOSTRAR_STATUS", "T-0346-00015"}},
                                 // The load leaves the window where it is.
                                 false);
 }

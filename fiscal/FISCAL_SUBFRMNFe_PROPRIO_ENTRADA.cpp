@@ -35,17 +35,6 @@ viewer::Member screenMember() {
     m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLPRNF"),
                  QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
     m.buttons = NfeViewer::buttons(viewer::ScreenButton::Shows::RecordWithProcess, false);
-    m.codes = {{"Form_Load", "T-0545-000000"}, {"IDENTIFICAR_FORMULARIO", "T-0545-000001"}, {"INICIAR_TELA", "T-0545-000002"},
-               {"LIMPAR_CAMPOS", "T-0545-000003"}, {"CARREGAR_COMBO", "T-0545-000004"}, {"MOSTRAR_BOTOES", "T-0545-000005"},
-               {"MOSTRAR_OBJETOS", "T-0545-000006"}, {"MOSTRAR_DADOS", "T-0545-000012"}, {"MOSTRAR_OBJETO_TRANSPORTE", "T-0545-000035"},
-               {"BTDETALHAR_Click", "T-0545-000030"}, {"GRIDPEDIDO_Click", "T-0545-000031"}, {"BTANULARSEL_Click", "T-0545-000032"},
-               {"BTTRANSPORTE_Click", "T-0545-000034"}, {"BTDESTINATARIO_Click", "T-0545-000047"}, {"BTEMITENTE_Click", "T-0545-000048"},
-               {"BtSair_Click", "T-0545-000102"},
-               // The shared grids' loaders, in this viewer's trap.
-               {"CARREGAR_GRIDFISCAL_ARQSF", "T-0759-00070"}, {"CARREGAR_GRIDESPECIEVOL", "D149102"},
-               {"CARREGAR_GRIDRMRRELDADOS_AQUISICAO", "T-0545-000043"}, {"AJUSTAR_GRIDRMERC_PEDIDO", "T-0039-00100"},
-               {"CARREGAR_GRIDRMERC_PEDIDO", "T-0039-00101"}};
-    m.trapNames = {{"CARREGAR_GRIDRMRRELDADOS_AQUISICAO", "CARREGAR_GRIDRMRRELDADOS_AQUISICAO "}};
     return m;
 }
 

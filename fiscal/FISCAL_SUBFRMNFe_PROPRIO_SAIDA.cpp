@@ -40,17 +40,6 @@ viewer::Member screenMember() {
     m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLPRNF"),
                  QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
     m.buttons = NfeViewer::buttons(viewer::ScreenButton::Shows::RecordWithProcess, true);
-    m.codes = {{"Form_Load", "T-0680-000000"}, {"IDENTIFICAR_FORMULARIO", "T-0680-000001"}, {"INICIAR_TELA", "T-0680-000002"},
-               {"LIMPAR_CAMPOS", "T-0680-000003"}, {"CARREGAR_COMBO", "T-0680-000004"}, {"MOSTRAR_BOTOES", "T-0680-000005"},
-               {"MOSTRAR_OBJETOS", "T-0680-000006"}, {"MOSTRAR_DADOS", "T-0680-000012"}, {"BtSair_Click", "T-0680-000102"},
-               {"CARREGAR_GRIDPAGAMENTO", "T-0680-0018"}, {"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", "T-0680-000024"},
-               {"BTDETALHAR_Click", "T-0680-000030"}, {"GRIDPEDIDO_Click", "T-0680-000031"}, {"BTANULARSEL_Click", "T-0680-000032"},
-               {"BTTRANSPORTE_Click", "T-0680-000034"}, {"EXIBIR_TELA_TRANSPORTE", "T-0680-000035"},
-               {"CARREGAR_GRIDARQRELFAT", "T-0680-000039"}, {"BTDESTINATARIO_Click", "T-0680-000047"},
-               {"BTEMITENTE_Click", "T-0680-000048"}, {"CARREGAR_GRIDESPECIEVOL", "D149102"}, {"CARREGAR_GRIDMAODEOBRA", "Y243065"},
-               {"CARREGAR_GRIDPEDIDO_INSUMO", "Y243065"}, {"CARREGAR_GRIDRefDF", "T-0068-00827"},
-               {"CARREGAR_GRIDFISCAL_ARQSF", "T-0759-00070"}};
-    m.trapNames = {{"CARREGAR_GRIDRefDF", "CARREGAR_GRIDRefDF "}};
     return m;
 }
 

@@ -37,12 +37,6 @@ viewer::Member screenMember() {
     m.presets = {{QStringLiteral("LBLIDF_EM"), QStringLiteral("1")}, {QStringLiteral("LBLtpNF"), QStringLiteral("1")}};
     m.cleared = {QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
     m.buttons = NfeViewer::buttons(viewer::ScreenButton::Shows::Record, false);
-    m.codes = {{"Form_Load", "T-0681-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0681-00001"}, {"INICIAR_TELA", "T-0681-00002"},
-               {"LIMPAR_CAMPOS", "T-0681-00003"}, {"CARREGAR_COMBO", "T-0681-00004"}, {"MOSTRAR_BOTOES", "T-0681-00005"},
-               {"MOSTRAR_OBJETOS", "T-0681-00006"}, {"MOSTRAR_DADOS", "T-0681-00012"}, {"MOSTRAR_RAZAO", "T-0681-00013"},
-               {"CARREGAR_GRIDPEDIDO", "T-0681-00020"}, {"GRIDPEDIDO_Click", "T-0681-00029"}, {"BTANULARSEL_Click", "T-0681-00030"},
-               {"BTDETALHAR_Click", "T-0681-00511"}, {"BTDESTINATARIO_Click", "T-0545-000047"}, {"BTEMITENTE_Click", "T-0545-000048"},
-               {"CARREGAR_GRIDPAGAMENTO", "F-0247-00019"}, {"CARREGAR_GRIDRELRMR", "D-0144-00029"}, {"BtSair_Click", "T-0681-00102"}};
     return m;
 }
 

@@ -29,7 +29,6 @@ const QString kPartyNotFound = QStringLiteral("NAO HA DADOS NA TABELA !");
 
 viewer::Member screenOf(bool own) {
     viewer::Member m;
-    const QString n = own ? QStringLiteral("0682") : QStringLiteral("0683");
     m.name = own ? QStringLiteral("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE") : QStringLiteral("FISCAL_SUBFRMNFCe_TERCERO_DETALHE");
     m.caption = QStringLiteral("CONSULTA - NOTA FISCAL");
     m.title = own ? QStringLiteral("DETALHE NFCe PROPRIO") : QStringLiteral("DETALHE NFCe TERCEIRO");
@@ -52,24 +51,6 @@ viewer::Member screenOf(bool own) {
          nfeviewers::kNoAction, 3780, 60},
         {QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10680, 60},
     };
-    const auto code = [&n](const char* tail) { return QStringLiteral("T-") + n + QStringLiteral("-") + QString::fromLatin1(tail); };
-    static std::deque<QByteArray> store;   // the codes outlive the member rows that point at them
-    const auto keep = [](const QString& s) { return store.emplace_back(s.toLatin1()).constData(); };
-    const QList<std::pair<const char*, const char*>> both = {
-        {"Form_Load", "00000"},      {"IDENTIFICAR_FORMULARIO", "00001"}, {"INICIAR_TELA", "00002"},   {"LIMPAR_CAMPOS", "00003"},
-        {"CARREGAR_COMBO", "00004"}, {"MOSTRAR_BOTOES", "00005"},         {"MOSTRAR_OBJETOS", "00006"}, {"CONSISTE", "00007"},
-        {"BTCANCELAR_Click", "00009"}, {"BtSair_Click", "00010"},         {"MOSTRAR_DADOS", "00012"},
-    };
-    for (const auto& [p, c] : both) m.codes.append(std::make_pair(p, keep(code(c))));
-    // The form's own codes: the received viewer's are one lower from the party display on.
-    const QList<std::pair<const char*, std::pair<const char*, const char*>>> apart = {
-        {"BTDETALHAR_Click", {"00008", "000086"}}, {"MOSTRAR_RAZAO", {"00017", "00016"}},
-        {"CARREGAR_GRIDPEDIDO", {"00019", "00018"}}, {"CARREGAR_GRIDRELDADOS", {"00006", "00006"}},
-        {"GRIDPEDIDO_Click", {"00027", "00026"}}, {"BTANULARSEL_Click", {"00028", "00027"}},
-    };
-    for (const auto& [p, c] : apart) m.codes.append(std::make_pair(p, keep(code(own ? c.first : c.second))));
-    m.trapNames = {{"BTCANCELAR_Click", "BtCancelar_Click"}, {"GRIDPEDIDO_Click", "GRIDPEDIDO_Click  "},
-                   {"BTANULARSEL_Click", "BTANULARSEL_Click   "}, {"CARREGAR_GRIDRELDADOS", "MOSTRAR_OBJETOS"}};
     return m;
 }
 

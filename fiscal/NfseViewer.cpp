@@ -51,11 +51,6 @@ const NfseViewer::Profile& NfseViewer::issued() {
         // "AJUDA" shows and does nothing.
         m.buttons = {{QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, QStringLiteral("SEM AÇÃO NESTA TELA"), 7920, 120, 1200, 480},
                      kCancel, kExit};
-        m.codes = {{"Form_Load", "T-0684-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0684-00"}, {"INICIAR_TELA", "T-0684-00"},
-                   {"LIMPAR_CAMPOS", "T-0684-00003"}, {"MOSTRAR_BOTOES", "T-0684-00005"}, {"MOSTRAR_OBJETOS", "T-0684-00006"},
-                   {"BTCANCELAR_Click", "T-0684-00101"}, {"BtSair_Click", "T-0684-00102"}, {"GRIDDADOS_Click", "T-0684-00012"},
-                   {"MOSTRAR_DADOS", "T-0684-00012"}, {"AJUSTAR_GRIDFAT", "T069020"}, {"CARREGAR_GRIDFAT", "T069021"}};
-        m.trapNames = {{"BTCANCELAR_Click", "BtCancelar_Click"}};
         m.rereads = true;
         p.keyLabel = QStringLiteral("LBLPR_NFSe");
         p.mainTabs = {QStringLiteral("Nota Fiscal "), QStringLiteral("PRNFSe"), QStringLiteral("Dest-Emi"), QStringLiteral("Detalhe nFat"),
@@ -80,13 +75,6 @@ const NfseViewer::Profile& NfseViewer::received() {
         m.takesKey = nfeviewers::takesDocument(fiscalkeys::Document::ReceivedServiceNote);
         m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLSERIE")};
         m.buttons = {kCancel, kExit};
-        m.codes = {{"Form_Load", "T-0685-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0685-00001"}, {"INICIAR_TELA", "T-0685-00002"},
-                   {"LIMPAR_CAMPOS", "T-0685-00003"}, {"MOSTRAR_BOTOES", "T-0685-00005"}, {"MOSTRAR_OBJETOS", "T-0685-00006"},
-                   {"BTCANCELAR_Click", "T-0685-00101"}, {"BtSair_Click", "T-0685-00102"}, {"MOSTRAR_DADOS", "T-0685-0012"},
-                   {"CARREGAR_GRIDDUPLICATA_DESPESA", "T-0685-00032"}, {"AJUSTAR_GRIDINFOPag", "T068033"},
-                   {"CARREGAR_GRIDINFOPag_DESPESA", "T068034"}};
-        m.trapNames = {{"BTCANCELAR_Click", "BtCancelar_Click"}, {"CARREGAR_GRIDDUPLICATA_DESPESA", "CARREGAR_GRIDDUPLICATA"},
-                       {"CARREGAR_GRIDINFOPag_DESPESA", "CARREGAR_GRIDINFOPag"}};
         m.rereads = true;
         p.keyLabel = QStringLiteral("LBLNR_LCDF");
         p.mainTabs = {QStringLiteral("Nota Fiscal"), QStringLiteral("Emit-Dest"), QStringLiteral("Detalhe nLDesp"), QStringLiteral("Financeiro"),

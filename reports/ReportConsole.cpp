@@ -5,13 +5,6 @@
 
 namespace {
 
-// The frame's handlers carry the same number on every console.
-const ConsoleCode kFrameCodes[] = {
-    {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2},   {"LIMPAR_CAMPOS", 3},    {"CARREGAR_COMBO", 4},
-    {"MOSTRAR_BOTOES", 5},         {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},         {"CMBSEL_Click", 9},
-    {"CMBOPCAO_Click", 10},        {"BTAJUDA_Click", 100}, {"BTCANCELAR_Click", 101}, {"BtSair_Click", 102},
-};
-
 FormFrame::Options optionsOf(const ConsoleTraits& t) {
     FormFrame::Options o;
     o.title = QString::fromUtf8(t.title);
@@ -22,11 +15,6 @@ FormFrame::Options optionsOf(const ConsoleTraits& t) {
     return o;
 }
 
-FormFrame::TrapCode trapOf(const ConsoleTraits& t, const ConsoleCode& c) {
-    const QString stem = c.stem ? QString::fromLatin1(c.stem) : QStringLiteral("D-%1-").arg(t.formCode, 4, 10, QLatin1Char('0'));
-    return {stem + QStringLiteral("%1").arg(c.number, 5, 10, QLatin1Char('0')), QString::fromLatin1(c.recorded ? c.recorded : c.handler)};
-}
-
 } // namespace
 
 ReportConsole::ReportConsole(int formCode) : ReportConsole(consoleTraits(formCode)) {}
@@ -34,11 +22,6 @@ ReportConsole::ReportConsole(int formCode) : ReportConsole(consoleTraits(formCod
 ReportConsole::ReportConsole(const ConsoleTraits& traits)
     : FormFrame(optionsOf(traits)), host(this, traits.host), m_resultTab(traits.resultTab) {
     setWindowTitle(QString::fromUtf8(traits.windowTitle));
-    QHash<QString, TrapCode> traps;
-    for (const ConsoleCode& c : kFrameCodes) traps.insert(QString::fromLatin1(c.handler), trapOf(traits, c));
-    for (const ConsoleCode& c : traits.codes) traps.insert(QString::fromLatin1(c.handler), trapOf(traits, c));
-    traps.insert(traits.listingCodes);
-    setTrapCodes(traps);
     BTPESQUISAR = host.BTPESQUISAR();
     for (const char* n : traits.hiddenLabels) L(QString::fromLatin1(n));
     TESRON_ON(Click, BTPESQUISAR);

@@ -15,19 +15,10 @@
 #include <functional>
 #include <initializer_list>
 
-// One handler's error code: the console's code stem and the number, or a stem of its own; the
-// name it records, when it is not the handler's.
-struct ConsoleCode {
-    const char* handler;
-    int number;
-    const char* recorded = nullptr;
-    const char* stem = nullptr;
-};
-
 // What tells one report console from another; the rest is the family's. The consoles' rows are
 // one table (consoleTraits).
 struct ConsoleTraits {
-    int formCode;               // its handlers' codes are "D-<form code>-<number>"
+    int formCode;
     const char* title;          // the form's name
     const char* windowTitle;
     Host host;
@@ -35,8 +26,6 @@ struct ConsoleTraits {
     bool stopsIdle;
     int resultTab;              // the page of TABGERAL that shows the result
     QList<const char*> hiddenLabels;   // the host's labels the console reads, made first
-    QList<ConsoleCode> codes;   // the console's own handlers, and the frame's it codes otherwise
-    QHash<QString, FormFrame::TrapCode> listingCodes;   // the printed listings', by their names
 };
 // The row of the console of a form code.
 const ConsoleTraits& consoleTraits(int formCode);

@@ -40,14 +40,6 @@ RecordScreen::RecordScreen(const Member& m) : FormFrame(optionsOf(m)), m_member(
     for (const auto& [button, text] : {std::pair{BTAJUDA, m.helpCaption}, {BtSair, m.exitCaption}, {BTCANCELAR, m.cancelCaption}})
         if (!text.isEmpty()) button->setText(text);
     if (!m.exitTip.isEmpty()) BtSair->setToolTip(m.exitTip);
-    QHash<QString, QString> names;
-    for (const auto& [procedure, name] : m.trapNames) names.insert(QString::fromLatin1(procedure), QString::fromLatin1(name));
-    QHash<QString, TrapCode> traps;
-    for (const auto& [procedure, code] : m.codes) {
-        const QString p = QString::fromLatin1(procedure);
-        traps.insert(p, {QString::fromLatin1(code), names.value(p, p)});
-    }
-    setTrapCodes(traps);
     // A key search's rows fill the screen's own members: it is built from the screen's constructor.
     if (!m.keySearch) {
         CMBSEL->setVisible(false);

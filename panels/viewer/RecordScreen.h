@@ -93,9 +93,6 @@ struct Member {
     QList<QPair<QString, QString>> presets;   // labels its identification writes first
     QStringList cleared;         // LIMPAR_CAMPOS
     QList<ScreenButton> buttons;
-    QList<std::pair<const char*, const char*>> codes;   // procedure, error code
-    // The name an error report stores where it is not the procedure's own: procedure, name.
-    QList<std::pair<const char*, const char*>> trapNames;
     // "&Cancelar" shows with the record and reads it again from the key the opener handed
     // over; a screen already loaded that is handed another key reads that.
     bool rereads = false;

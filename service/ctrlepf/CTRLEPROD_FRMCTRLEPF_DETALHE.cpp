@@ -45,22 +45,6 @@ viewer::Member viewerRow(CTRLEPROD_FRMCTRLEPF_DETALHE& s) {
                      .title = QStringLiteral("CTRL EPF-DETALHE"), .formCode = 303, .stopsIdle = false, .helpCaption = QStringLiteral("AJUDA"),
                      .exitCaption = QStringLiteral("&Sair"), .cancelCaption = QStringLiteral("&Cancelar"),
                      .exitTip = QStringLiteral("PERMITI SAIR DA TELA")};
-    m.codes = {{"Form_Load", "Y-0303-00000"}, {"IDENTIFICAR_FORMULARIO", "Y-0303-00001"}, {"INICIAR_TELA", "Y-0303-00002"},
-               {"LIMPAR_CAMPOS", "Y-0303-00003"}, {"CARREGAR_COMBO", "Y-0303-00004"}, {"MOSTRAR_BOTOES", "Y-0303-00005"},
-               {"MOSTRAR_OBJETOS", "Y-0303-00006"}, {"CONSISTE", "Y-0303-00007"}, {"CARREGAR_GRIDCONSULTA", "Y-0303-00008"},
-               {"AJUSTAR_GRIDCONSULTA", "Y-0303-00009"}, {"CMBSEL_Click", "Y-0303-00011"}, {"CMBOPCAO_Click", "Y-0303-00010"},
-               {"MOSTRAR_DADOS", "Y-0303-00012"}, {"MOSTRAR_DADOS_CTRLEPF", "Y-0303-00015"}, {"OPTPENDENTE_Click", "Y-0303-00020"},
-               {"OPTTODOS_Click", "Y-0303-00021"}, {"TXTNUMERO_KeyPress", "Y-0303-00022"}, {"GRIDDADOS_Click", "Y-0303-00023"},
-               {"AJUSTAR_GRIDENVIO", "Y-0303-00025"}, {"CARREGAR_GRIDCTRLEPFENVIO_DETALHE", "Y-0303-00026"},
-               {"MOSTRAR_DADOS_CTRLEPF_RETORNO", "Y-0303-00027"}, {"BTANULARSEL_Click", "Y-0303-00028"},
-               {"BTDETALHAR_Click", "Y-0303-00029"}, {"AJUSTAR_GRIDPREVFOR", "Y-0303-00030"}, {"CARREGAR_GRIDPREVFOR", "Y-0303-00031"},
-               {"GRIDPREVFOR_Click", "Y-0303-00032"}, {"MOSTRAR_DADOS_CTRLEPF_PREVFOR", "Y-0303-00033"},
-               {"BTANULA_INFO_Click", "Y-0303-00034"}, {"OPTOS_Click", "Y-0303-00035"}, {"OPTSERIE_Click", "Y-0303-00036"},
-               {"OPTCTRLI_Click", "Y-0303-00037"}, {"BTAJUDA_Click", "Y-0303-00100"}, {"BTCANCELAR_Click", "Y-0303-00101"},
-               {"BtSair_Click", "Y-0303-00102"}};
-    m.trapNames = {{"MOSTRAR_DADOS_CTRLEPF_RETORNO", "MOSTRAR_DADOS_CTRLEPF"}, {"GRIDPREVFOR_Click", "GRIDPREVFOR_Click "},
-                   {"MOSTRAR_DADOS_CTRLEPF_PREVFOR", "MOSTRAR_DADOS_CTRLEPF_PREVFOR "}, {"BTANULA_INFO_Click", "BTANULA_INFO_Click "},
-                   {"BTCANCELAR_Click", "BTCancelar_Click"}};
     using K = FormFrame::Kind;
     using F = viewer::KeyOption::Focus;
     const QString opcao = QStringLiteral("FRAOPCAO"), sitreg = QStringLiteral("FRASITREG");

@@ -132,47 +132,6 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : RecordScreen(vi
         c->setEditable(false);
         c->KeyPress = [](int& key) { key = 0; };
     }
-
-    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
-    setTrapCodes({
-        {QStringLiteral("Form_Load"), code("K-0288-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("K-0288-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), code("K-0288-00002", "INICIAR_TELA")},
-        {QStringLiteral("LIMPAR_CAMPOS"), code("K-0288-00003", "LIMPAR_CAMPOS")},
-        {QStringLiteral("CARREGAR_COMBO"), code("K-0288-00004", "CARREGAR_COMBO")},
-        {QStringLiteral("MOSTRAR_BOTOES"), code("K-0288-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), code("K-0288-00006", "MOSTRAR_OBJETOS ")},
-        {QStringLiteral("CONSISTE"), code("K-0288-00007", "CONSISTE")},
-        {QStringLiteral("CMBSEL_Click"), code("K-0288-00009", "CMBSEL_Click")},
-        {QStringLiteral("MOSTRAR_DADOS"), code("K-0288-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("MSKBOD_KeyPress"), code("K-0288-00029", "MSKBOD_KeyPress")},
-        {QStringLiteral("MSKLCD_KeyPress"), code("K-0288-00030", "MSKLCD_KeyPress")},
-        {QStringLiteral("TXT52S_KeyPress"), code("K-0288-00031", "TXT52S_KeyPress")},
-        {QStringLiteral("TXT52S_LostFocus"), code("K-0288-00032", "TXT52S_LostFocus")},
-        {QStringLiteral("OPTSERIE_Click"), code("K-0288-00033", "OPTSERIE_Click")},
-        {QStringLiteral("OPTCTRLI_Click"), code("K-0288-00034", "OPTCTRLI_Click")},
-        {QStringLiteral("OPTOS_Click"), code("K-0288-00035", "OPTOS_Click")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), code("K-0288-00036", "TXTNUMERO_KeyPress")},
-        {QStringLiteral("CONSISTE_ETIQUETAAMARELA"), code("K-0288-00038", "CONSISTE_ETIQUETAAMARELA")},
-        {QStringLiteral("CONSISTE_ENTRADA"), code("K-0288-00021", "CONSISTE_ENTRADA")},
-        {QStringLiteral("CARREGAR_CLASSEPRODUTO"), code("K-0288-00025", "CARREGAR_CLASSEPRODUTO")},
-        {QStringLiteral("MOSTRAR_FOTO"), code("K-0288-00026", "MOSTRAR_FOTO")},
-        {QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), code("K-0288-00041", "AJUSTAR_GRIDFLUXO_TRABALHO")},
-        {QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), code("K-0288-00042", "CARREGAR_GRIDFLUXO_TRABALHO")},
-        {QStringLiteral("BTAJUDA_Click"), code("K-0288-00100", "BTAJUDA_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), code("K-0288-00101", "BTCANCELAR_Click")},
-        {QStringLiteral("BtSair_Click"), code("K-0288-00102", "BtSair_Click")},
-        {QStringLiteral("BTSALVAR_Click"), code("K-0288-00103", "BTSALVAR_Click")},
-        {QStringLiteral("BtAlterar_Click"), code("K-0288-00104", "BtAlterar_Click")},
-        {QStringLiteral("BTAGENDADO_Click"), code("K-0288-00023", "BTAGENDADO_Click")},
-        {QStringLiteral("BTDEF_Click"), code("K-0288-00008", "BTDEF_Click")},
-        // Each procedure reports under a code of its own (the list-click handlers shared others').
-        {QStringLiteral("BTDEF1_Click"), code("K-0288-00010", "BTDEF1_Click")},
-        {QStringLiteral("BTMOSTRAR52S_Click"), code("K-0288-00011", "BTMOSTRAR52S_Click")},
-        {QStringLiteral("CALEND_DateClick"), code("K-0288-00013", "CALEND_DateClick")},
-        {QStringLiteral("CMBDEFEITO_Click"), code("K-0288-00015", "CMBDEFEITO_Click")},
-        {QStringLiteral("CMBTIPOSERV_Click"), code("K-0288-00016", "CMBTIPOSERV_Click")},
-    });
 }
 
 ui::Label* ZIVEZUVA_FRMCSTA_FICHAENTRADA::L(const QString& name) const { return screenparts::labelOf(this, name); }

@@ -72,14 +72,6 @@ viewer::Member viewerRow(ZIVEZUVA_FRMLAUDO_TECNICO& s) {
     viewer::Member m{.name = QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO"), .caption = QStringLiteral("LAUDO TÉCNICO"),
                      .title = QStringLiteral("LAUDO TÉCNICO"), .formCode = 274, .stopsIdle = false, .helpCaption = QStringLiteral("AJUDA"),
                      .exitCaption = QStringLiteral("&Sair"), .cancelCaption = QStringLiteral("Cancelar")};
-    m.codes = {{"Form_Load", "K-0274-00000"}, {"IDENTIFICAR_FORMULARIO", "K-0274-00001"}, {"BTCONFIRMAR_Click", "K-0274-00003"},
-               {"BtImp_Click", "K-0274-00004"}, {"CMBOPCAO_Click", "K-0274-00005"}, {"BTCANCELAR_Click", "K-0274-00006"},
-               {"BtSair_Click", "K-0274-00007"}, {"GRIDDADOS_Click", "K-0274-00010"}, {"CMBSEL_Click", "K-0274-00011"},
-               {"INICIAR_TELA", "K-0274-00012"}, {"MOSTRAR_DADOS", "K-0274-00013"}, {"MOSTRAR_OBJETOS", "K-0274-00014"},
-               {"MOSTRAR_BOTOES", "K-0274-00015"}, {"CARREGAR_COMBO", "K-0274-00016"}, {"CONSISTE", "K-0274-00017"},
-               {"LIMPAR_CAMPOS", "K-0274-00018"}, {"AJUSTAR_GRIDOS", "K-0274-00020"}, {"TXTNUMERO_LostFocus", "K-0274-00022"},
-               {"CMBOPCAO_KeyPress", "K-0274-00023"}, {"CMBSEL_KeyPress", "K-0274-00024"}, {"TXTNUMERO_KeyPress", "K-0274-00029"},
-               {"RELATORIO_LD_SEMCONSERTO", "K-0274-00032"}};
     using K = FormFrame::Kind;
     using F = viewer::KeyOption::Focus;
     const QString opcao = QStringLiteral("FRAOPCAO");

@@ -51,24 +51,6 @@ viewer::Member viewerRow(ZIVEZUVA_FRMORDEMSERVICO& s) {
     viewer::Member m{.name = ZIVEZUVA_FRMORDEMSERVICO::registeredName(), .caption = QStringLiteral("OS"),
                      .title = QStringLiteral("DETALHE SERVIÇO"), .formCode = 23, .helpCaption = QStringLiteral("AJUDA"),
                      .exitCaption = QStringLiteral("SAIR"), .cancelCaption = QStringLiteral("Cancelar")};
-    m.codes = {{"Form_Load", "K-0023-00000"}, {"IDENTIFICAR_FORMULARIO", "K-0023-00001"}, {"INICIAR_TELA", "K-0023-00002"},
-               {"LIMPAR_CAMPOS", "K-0023-00003"}, {"CARREGAR_COMBO", "K-0023-00004"}, {"MOSTRAR_BOTOES", "K-0023-00005"},
-               {"MOSTRAR_OBJETOS", "K-0023-00006"}, {"CONSISTE", "K-0023-00007"}, {"CMBSEL_Click", "K-0023-00009"},
-               {"CMBOPCAO_Click", "K-0023-00010"}, {"MOSTRAR_DADOS", "K-0023-00012"}, {"BTCHK_Click", "K-0023-00013"},
-               {"CONSULTAR_52S", "K-0023-00018"}, {"CONSULTAR_SERIAL_CLIENTE", "K-0023-00017"}, {"CARREGAR_GRIDCONSULTA", "K-0023-00019"},
-               {"AJUSTAR_GRIDFLUXOTRABALHO", "K-0023-00020"}, {"MOSTRAR_DADOS_DETALHE", "K-0023-00021"},
-               {"MOSTRAR_DADOS_CTRLEPF", "K-0023-00022"}, {"MOSTRAR_DADOS_RESTRICAO", "K-0023-00024"},
-               {"MOSTRAR_DADOS_VELDO", "K-0023-00025"}, {"MOSTRAR_DADOS_LABORATORIO", "K-0023-00026"},
-               {"MOSTRAR_DADOS_SAIDA", "K-0023-00027"}, {"GRIDDADOS_Click", "K-0023-00028"}, {"OPTPENDENTE_Click", "K-0023-00032"},
-               {"OPTTODOS_Click", "K-0023-00033"}, {"TXT52S_KeyPress", "K-0023-00034"}, {"TXTNUMERO_KeyPress", "K-0023-00035"},
-               {"CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA", "K-0023-00037"}, {"CARREGAR_GRIDVELDO", "K-0023-00039"},
-               {"CARREGAR_GRIDOSDISPONIVEL", "K-0023-00044"}, {"CARREGAR_GRIDRME_OS", "K-0023-00045"},
-               {"BTDETALHE_FICHAENTRADA_Click", "K-0023-00041"}, {"MOSTRAR_DADOS_EMBALAGEM", "K-0023-00042"},
-               {"GERAR_IBM52S", "K-0023-00043"}, {"CARREGAR_GRID52S", "K-0023-00046"}, {"AJUSTAR_GRID52S", "K-0023-00047"},
-               {"CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE", "K-0023-00049"}, {"BTCSTAR_RMR_Click", "K-0023-00050"},
-               {"BTCSTAR_RMX_Click", "K-0023-00051"}, {"BTCSTAR_RME_Click", "K-0023-00052"}, {"BTDETALHE_CTRLEPF_Click", "K-0023-00053"},
-               {"BTLAUDOTECNICO_Click", "K-0023-00054"}, {"CARREGAR_GRIDOSVDA_PEDIDO", "K-0088-00060"}, {"BTAJUDA_Click", "K-0023-00100"},
-               {"BTCANCELAR_Click", "K-0023-00101"}, {"BtSair_Click", "K-0023-00102"}};
     using K = FormFrame::Kind;
     using F = viewer::KeyOption::Focus;
     const QString opcao = QStringLiteral("FRAOPCAO"), sitreg = QStringLiteral("FRASITREG"), ibm = QStringLiteral("FRAIBM52S");

@@ -1,5 +1,6 @@
 #include "common/Frame.h"
 #include "common/Globals.h"
+#include "common/TrapCodes.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
@@ -14,6 +15,9 @@ using namespace testing_support;
 namespace {
 
 // A small screen on the frame: two steps, a search panel and a record panel.
+// The test screen's handlers' codes, as a folder's catalogue holds them.
+const bool kCodes = trapcodes::addTable("tests/common/FrameTest.tsv", "TESTE_FRMFRAME\tMOSTRAR_DADOS\tT-0901-00005\n");
+
 class TESTE_FRMFRAME : public FormFrame {
     Q_OBJECT
 public:
@@ -37,7 +41,6 @@ public:
                            if (failWork) throw ui::RuntimeError(QStringLiteral("x"));
                        }}});
         setStatusRules({{QString(), QStringLiteral("9001"), QStringLiteral("SEL"), QStringLiteral("401")}});
-        setTrapCodes({{QStringLiteral("MOSTRAR_DADOS"), {QStringLiteral("T-0901-00005"), QStringLiteral("MOSTRAR_DADOS")}}});
     }
     void LIMPAR_CAMPOS() override { TXTNUMERO->clear(); ++clears; }
     void MOSTRAR_DADOS() override {
@@ -321,6 +324,7 @@ TEST_F(FrameTest, UnknownFormCodeStillOpensWithNotFoundTexts) {
 }
 
 TEST_F(FrameTest, FailureInAProcedureIsReportedUnderItsCodeAndEnds) {
+    ASSERT_TRUE(kCodes);
     auto& f = ui::Forms::get<TESTE_FRMFRAME>();
     f.CMBSEL->pick(QStringLiteral("A-PRIMEIRO PASSO"));
     f.failLoad = true;

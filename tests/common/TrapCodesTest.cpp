@@ -64,7 +64,6 @@ class TESTE_FRMCODIGOS : public FormFrame {
 public:
     TESTE_FRMCODIGOS() : FormFrame({.title = QStringLiteral("TESTE-CODIGOS"), .formCode = 902}) {}
     using FormFrame::proc;
-    using FormFrame::setTrapCodes;
 };
 // A screen made from it keeps its codes.
 class TESTE_FRMCODIGOS_FILHO : public TESTE_FRMCODIGOS {
@@ -74,7 +73,8 @@ class TESTE_FRMCODIGOS_FILHO : public TESTE_FRMCODIGOS {
 const bool kAdded = trapcodes::addTable("tests/TrapCodes.tsv",
                                         "TESTE_FRMCODIGOS\tBTGRAVAR_Click\tT-0902-00001\t\"GRAVAR \"\n"
                                         "TESTE_FRMCODIGOS\tCONSISTE\tT-0902-00002\n"
-                                        "TESTE_FRMCODIGOS\tBTGRAVAR_Click\tT-0902-00009\n");
+                                        "TESTE_FRMCODIGOS\tBTGRAVAR_Click\tT-0902-00009\n"
+                                        "TESTE_FRMCÓDIGOS\tCONSISTE\tP-0001-00007\tCONSISTE_PAINEL\n");
 
 class TrapCodesFrameTest : public ::testing::Test {
 protected:
@@ -88,18 +88,23 @@ TEST_F(TrapCodesFrameTest, AFormNamingAProcedureTwiceIsAFaultAndTheFirstRowHolds
     EXPECT_EQ(trapcodes::of(QStringLiteral("TESTE_FRMCODIGOS")).value(QStringLiteral("BTGRAVAR_Click")).code, QStringLiteral("T-0902-00001"));
 }
 
-TEST_F(TrapCodesFrameTest, AProcedureTrapsUnderItsRowItsScreensOwnCodeOrNone) {
+TEST_F(TrapCodesFrameTest, AProcedureTrapsUnderItsRowOrNone) {
     TESTE_FRMCODIGOS f;
-    f.setTrapCodes({{QStringLiteral("CONSISTE"), {QStringLiteral("P-0001-00007"), QStringLiteral("CONSISTE_PAINEL")}}});
+    // Registered under a name of its own (not its class's), the screen takes that name's rows.
+    TESTE_FRMCODIGOS named;
+    named.setObjectName(QStringLiteral("TESTE_FRMCÓDIGOS"));
     struct Case {
+        TESTE_FRMCODIGOS* screen;
         const char* procedure;
         const char* code;
         const char* name;
     };
     const Case cases[] = {
-        {"BTGRAVAR_Click", "T-0902-00001", "GRAVAR "},       // the catalogue's row, its name as written
-        {"CONSISTE", "P-0001-00007", "CONSISTE_PAINEL"},     // the screen's own comes first
-        {"BTSAIR_Click", "", "BTSAIR_Click"},                // no row: no code, under its own name
+        {&f, "BTGRAVAR_Click", "T-0902-00001", "GRAVAR "},            // the catalogue's row, its name as written
+        {&f, "CONSISTE", "T-0902-00002", "CONSISTE"},
+        {&f, "BTSAIR_Click", "", "BTSAIR_Click"},                     // no row: no code, under its own name
+        {&named, "CONSISTE", "P-0001-00007", "CONSISTE_PAINEL"},      // the rows of the name it is registered by
+        {&named, "BTGRAVAR_Click", "", "BTGRAVAR_Click"},
     };
     // What the error register is handed when the procedure fails.
     QString code, name;
@@ -109,7 +114,7 @@ TEST_F(TrapCodesFrameTest, AProcedureTrapsUnderItsRowItsScreensOwnCodeOrNone) {
     });
     for (const Case& c : cases) {
         code = name = QStringLiteral("-");
-        EXPECT_THROW(f.proc(QString::fromUtf8(c.procedure), [] { throw ui::RuntimeError(QStringLiteral("falhou")); }), ui::ProgramEnded)
+        EXPECT_THROW(c.screen->proc(QString::fromUtf8(c.procedure), [] { throw ui::RuntimeError(QStringLiteral("falhou")); }), ui::ProgramEnded)
             << c.procedure;
         EXPECT_EQ(code, QString::fromUtf8(c.code)) << c.procedure;
         EXPECT_EQ(name, QString::fromUtf8(c.name)) << c.procedure;

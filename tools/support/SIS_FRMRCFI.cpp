@@ -112,10 +112,6 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame({.title = kTitle, .formCode = 224}), host
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA VANTORIS"));
     // Reports keep the case they are typed in.
     setKeyPreview(false);
-    // The party panel's handlers trap under the codes of the screen's profile.
-    QHash<QString, TrapCode> traps;
-    for (const TrapCode& t : PartySelector::trapCodes(host.profile().party)) traps.insert(t.name, t);
-    setTrapCodes(traps);
 
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("RCFI"), QStringLiteral("Diagnostico"), QStringLiteral("Solução"), QStringLiteral("Posição Us"),
