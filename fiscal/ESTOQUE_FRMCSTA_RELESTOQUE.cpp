@@ -28,13 +28,9 @@ HostProfile ledgerProfile() {
     p.title = kTitle;
     p.hookShowsSearch = true;
     p.hookTabOff = kResultTab;
-    p.hookCode = QStringLiteral("E-0017-00503");
     ProductProfile& pr = p.product;
     pr.kindFrame = QStringLiteral("FRACOMSERV");
-    pr.codes = {QStringLiteral("D-0147-00570"), QStringLiteral("D-0147-00571"), QStringLiteral("D-0147-00572"), QStringLiteral("D-0147-00573"),
-                QStringLiteral("D-0147-00575"), QStringLiteral("D-0147-00576"), QStringLiteral("D-0147-00577"), QStringLiteral("D-0147-00578"),
-                QString(), QStringLiteral("D-0147-00580"), QStringLiteral("D-0147-00574")};
-    p.period = sixModePeriod(QStringLiteral("K-0151-"), QStringLiteral("TEMPO"));
+    p.period = sixModePeriod(QStringLiteral("TEMPO"));
     p.period.leaveChecksMode = true;
     return p;
 }
@@ -53,8 +49,6 @@ PartyProfile sideParty(bool entry) {
     p.rearm = PartyProfile::Rearm::Hook;
     p.twoFaces = true;
     p.frameCaption = QStringLiteral("SELECIONE A RAZAO SOCIAL DE SAIDA");
-    p.codeChoice = QStringLiteral("K-0151-00529");
-    p.codeBack = QStringLiteral("K-0151-00530");
     const QString side = entry ? QStringLiteral("_ENTRADA") : QStringLiteral("_SAIDA");
     p.names.frame = QStringLiteral("FRARAZAO") + side;
     p.names.kindCaption = QStringLiteral("LBLMRAZAO") + side;

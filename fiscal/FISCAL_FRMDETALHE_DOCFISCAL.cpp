@@ -26,7 +26,7 @@ const QString kInformar = QStringLiteral("INFORMAR");
 // also does, what the clear empties and whether each re-arms the search.
 QList<CodeListRow> attributeFilters() {
     auto row = [](const char* combo, const char* marker, const char* caption, const char* table, const char* text, const char* code,
-                  const char* result, bool rearm, const char* pickCode, const char* clearCode, bool clearRearms) {
+                  const char* result, bool rearm, bool clearRearms) {
         CodeListRow r;
         r.combo = QString::fromLatin1(combo);
         r.marker = QString::fromLatin1(marker);
@@ -36,31 +36,22 @@ QList<CodeListRow> attributeFilters() {
         r.codeColumn = QString::fromLatin1(code);
         r.result = QString::fromLatin1(result);
         r.rearm = rearm;
-        r.choiceCode = QString::fromLatin1(pickCode);
-        r.clearCode = QString::fromLatin1(clearCode);
         r.clearRearms = clearRearms;
         r.noCodeClears = true;
         return r;
     };
     QList<CodeListRow> rows = {
         row("CMBTIPODE_EMISSAONFe", "LBLMFORMADEEMI", "* FORMA DE EMISSÃO (Tipo de Emissãoda NFe)", "fiscalztr_nfe_tpemis", "TIPODE_EMISSAONFe",
-            "tpEmis", "LBLtpEmis", true, "T-0166-05161", "T-0166-05160", true),
-        row("CMBDESTINO_OPERACAO", "LBLMDESTOP", "DESTINO OPERAÇÃO", "fiscalztr_nfe_iddest", "DESTINO_OPERACAO", "idDest", "LBLidDest", true,
-            "T-0166-05168", "T-0166-05167", true),
-        row("CMBFINALIDADE", "LBLMFINALIDADE", "FINALIDADE NFe", "fiscalztr_nfe_finalidade", "NOME_FINNFe", "finNFe", "LBLfinNFe", true,
-            "T-0166-05170", "T-0166-05169", true),
-        row("CMBNOME_PRENOTA", "LBLMTIPOPRENOTA", "PRENOTA", "ZTR_PRENOTA", "NOME_PRENOTA", "PRNF", "LBLPRNF", true, "T-0166-05172",
-            "T-0166-05171", true),
-        row("CMBTIPO_OPFE", "LBLMTIPOOFE", "TIPO DE OFE", "fiscalztr_ofe_idtipo", "TIPO_OFE", "IDtOFE", "LBLIDtOFE", false, "T-0166-05175",
-            "T-0166-05174", true),
-        row("CMBOPERACAO_ESPECIFICA", "LBLMOFE", "OFE-OPERAÇÃO FISCAL ESPECIFICA", "FISCALZTR_OFE", "OPERACAO_ESPECIFICA", "OFE", "LBLOFE", true,
-            "T-0166-05176", "T-0166-05173", true),
-        row("CMBSITUACAO_DF", "LBLMSITDF", "SITUAÇÃO DO DF", "fiscalztr_sitdf", "SITUACAO", "IDsitDF", "LBLIDsitDF", true, "T-0166-05180",
-            "T-0166-05179", true),
+            "tpEmis", "LBLtpEmis", true, true),
+        row("CMBDESTINO_OPERACAO", "LBLMDESTOP", "DESTINO OPERAÇÃO", "fiscalztr_nfe_iddest", "DESTINO_OPERACAO", "idDest", "LBLidDest", true, true),
+        row("CMBFINALIDADE", "LBLMFINALIDADE", "FINALIDADE NFe", "fiscalztr_nfe_finalidade", "NOME_FINNFe", "finNFe", "LBLfinNFe", true, true),
+        row("CMBNOME_PRENOTA", "LBLMTIPOPRENOTA", "PRENOTA", "ZTR_PRENOTA", "NOME_PRENOTA", "PRNF", "LBLPRNF", true, true),
+        row("CMBTIPO_OPFE", "LBLMTIPOOFE", "TIPO DE OFE", "fiscalztr_ofe_idtipo", "TIPO_OFE", "IDtOFE", "LBLIDtOFE", false, true),
+        row("CMBOPERACAO_ESPECIFICA", "LBLMOFE", "OFE-OPERAÇÃO FISCAL ESPECIFICA", "FISCALZTR_OFE", "OPERACAO_ESPECIFICA", "OFE", "LBLOFE", true, true),
+        row("CMBSITUACAO_DF", "LBLMSITDF", "SITUAÇÃO DO DF", "fiscalztr_sitdf", "SITUACAO", "IDsitDF", "LBLIDsitDF", true, true),
         row("CMBNATUREZA_OPERACAO", "LBLMNATUREZAOP", "NATUREZA DE OPERAÇÃO", "fiscalztr_natoperacao", "NATUREZA_OPERACAO", "CNOP", "LBLCNOP",
-            true, "T-0166-05182", "T-0166-05180", true),
-        row("CMBSTATUS_VANTORIS", "LBLMSTATUS", "STATUS DO SISTEMA VANTORIS-STATUS FISCAL", "ztr_status_FISCAL", "STATUS", "SPK", "LBLSPK", true,
-            "T-0166-05999", "T-0166-05998", false),
+            true, true),
+        row("CMBSTATUS_VANTORIS", "LBLMSTATUS", "STATUS DO SISTEMA VANTORIS-STATUS FISCAL", "ztr_status_FISCAL", "STATUS", "SPK", "LBLSPK", true, false),
     };
     rows[0].start = QStringLiteral("1");
     rows[2].start = QStringLiteral("1");
@@ -78,7 +69,6 @@ HostProfile searchProfile() {
     p.formName = QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL");
     p.title = kTitle;
     p.hookShowsSearch = true;
-    p.hookCode = QStringLiteral("T-0166-00503");
     PartyProfile& party = p.party;
     party.kinds = {QStringLiteral("CLIENTE")};
     party.step1 = PartyProfile::KindStep::KindCode;
@@ -88,12 +78,9 @@ HostProfile searchProfile() {
     party.twoFaces = true;
     party.frameCaption = QStringLiteral("SELECIONE A RAZÃO SOCIAL");
     party.nameCaption = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM CLICK NO LABEL");
-    party.codeKey = QStringLiteral("F-0248-00527");
-    party.codeTipoRs = QStringLiteral("F-0248-00528");
-    party.codeChoice = QStringLiteral("F-0248-00529");
-    party.codeBack = QStringLiteral("F-0248-00530");
+    party.kindCaptionClears = true;
     party.speciesLabel = true;
-    p.period = sixModePeriod(QStringLiteral("F-0248-"), QStringLiteral("TEMPO"));
+    p.period = sixModePeriod(QStringLiteral("TEMPO"));
     p.period.dayYearEmpty = QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO");
     p.codeLists.rows = attributeFilters();
     p.codeLists.frameName = QStringLiteral("FRAFILTRAR_DETALHES");

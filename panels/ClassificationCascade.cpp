@@ -95,7 +95,7 @@ void ClassificationCascade::openNext(const Row& next, const Row& chosen, const Q
 }
 
 void ClassificationCascade::CMBFABRICANTE_Click() {
-    m_host.run(QStringLiteral("K-0075-00043"), QStringLiteral("CMBFABRICANTE_Click"), [this] {
+    m_host.run(QStringLiteral("CMBFABRICANTE_Click"), [this] {
         if (maker.list->Text().isEmpty()) return;
         for (const Row* r : {&brand, &equipment, &klass, &model}) clear(*r);
         {
@@ -117,7 +117,7 @@ void ClassificationCascade::CMBFABRICANTE_Click() {
 }
 
 void ClassificationCascade::CMBMARCA_Click() {
-    m_host.run(QStringLiteral("K-0075-00057"), QStringLiteral("CMBMARCA_Click"), [this] {
+    m_host.run(QStringLiteral("CMBMARCA_Click"), [this] {
         if (brand.list->Text().isEmpty()) return;
         brand.code->setCaption(QString::number(OBTER_CODIGO(brand.list, QStringLiteral("SIS_PRODUTO_FABR_MARCA"), QStringLiteral("MARCA"), QStringLiteral("cMAR"))));
         for (const Row* r : {&equipment, &klass, &model}) clear(*r);
@@ -130,7 +130,7 @@ void ClassificationCascade::CMBMARCA_Click() {
 }
 
 void ClassificationCascade::CMBEQUIPAMENTO_Click() {
-    m_host.run(QStringLiteral("K-0075-00042"), QStringLiteral("CMBEQUIPAMENTO_Click"), [this] {
+    m_host.run(QStringLiteral("CMBEQUIPAMENTO_Click"), [this] {
         if (equipment.list->Text().isEmpty()) return;
         clear(klass);
         clear(model);
@@ -147,7 +147,7 @@ void ClassificationCascade::CMBEQUIPAMENTO_Click() {
 }
 
 void ClassificationCascade::CMBCLASSE_Click() {
-    m_host.run(QStringLiteral("K-0075-00038"), QStringLiteral("CmbClasse_Click"), [this] {
+    m_host.run(QStringLiteral("CmbClasse_Click"), [this] {
         if (klass.list->Text().isEmpty()) return;
         klass.code->setCaption(QString::number(
             OBTER_CODIGO(klass.list, QStringLiteral("sis_produto_servico_eqp_classeprod"), QStringLiteral("CLASSE_PRODUTO"), QStringLiteral("CLPROD"))));
@@ -160,7 +160,7 @@ void ClassificationCascade::CMBCLASSE_Click() {
 }
 
 void ClassificationCascade::CMBMODELO_Click() {
-    m_host.run(QStringLiteral("K-0075-00044"), QStringLiteral("CMBMODELO_Click"), [this] {
+    m_host.run(QStringLiteral("CMBMODELO_Click"), [this] {
         if (model.list->Text().isEmpty()) return;
         model.code->setCaption(QString::number(
             OBTER_CODIGO(model.list, QStringLiteral("SIS_PRODUTO_FABR_MARCA_MODE"), QStringLiteral("NOME_MODELO"), QStringLiteral("CMODE"))));
@@ -168,7 +168,7 @@ void ClassificationCascade::CMBMODELO_Click() {
 }
 
 void ClassificationCascade::CMBFAMILIA_PRODUTO_Click() {
-    m_host.run(QStringLiteral("F359143"), QStringLiteral("CMBFAMILIA_PRODUTO_Click"), [this] {
+    m_host.run(QStringLiteral("CMBFAMILIA_PRODUTO_Click"), [this] {
         if (CMBFAMILIA_PRODUTO->Text().isEmpty()) return;
         m_host.ATUALIZAR_PESQUISA();
         m_host.setCaption(QStringLiteral("LBLCODPROD"), QString());
@@ -190,7 +190,7 @@ void ClassificationCascade::CMBFAMILIA_PRODUTO_Click() {
 }
 
 void ClassificationCascade::LBLMFAMILIA_Click() {
-    m_host.run(QStringLiteral("F-0237-00144"), QStringLiteral("LBLMFAMILIA_Click "), [this] {
+    m_host.run(QStringLiteral("LBLMFAMILIA_Click"), [this] {
         LBLFAMILIA->setCaption(QString());
         m_host.setCaption(QStringLiteral("LBLcFamProd"), QString());
         CMBFAMILIA_PRODUTO->setText_(QString());

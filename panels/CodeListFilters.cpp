@@ -13,27 +13,23 @@ using Row = CodeListRow;
 QList<Row> consoleFilters() {
     return {
         {"CMBSTATUS", "LBLMSPK", "Status do  Sistema Vantoris-Status Serviço", "ztr_status_relderec", "STATUS", "STATUS", "SPK",
-         "ztr_status_relderec", "LBLSPK", "CHKAGRP_STATUS", true, "K-0151-00581", "K-0151-00582"},
+         "ztr_status_relderec", "LBLSPK", "CHKAGRP_STATUS", true},
         {"CMBTIPOPRENOTA", "LBLMTIPOPRNF", "PRENOTA", "ZTR_PRENOTA", "NOME_PRENOTA", "NOME_PRENOTA", "PRNF", "ZTR_PRENOTA", "LBLCODPRNF", "",
-         false, "D-0147-05180", "D-0147-05181"},
-        {"CMBNOME_DEPTO", "LBLMDEPTO", "Departamento", "", "", "NOME_DEPTO", "cDepto", "sis_rs_empresa_diretoria_depto", "LBLcDepto", "", true,
-         "D-0144-00596", "D-0144-00597"},
+         false},
+        {"CMBNOME_DEPTO", "LBLMDEPTO", "Departamento", "", "", "NOME_DEPTO", "cDepto", "sis_rs_empresa_diretoria_depto", "LBLcDepto", "", true},
         {"CMBNOME_SETOR", "LBLMSETOR", "Setor", "", "", "NOME_SETOR", "cSetor", "sis_rs_empresa_diretoria_depto_setor", "LBLcSetor",
-         "CHKAGRP_SETOR", true, "D-0144-00598", "D-0144-00599"},
+         "CHKAGRP_SETOR", true},
         {"CMBNOME_CCSP", "LBLMCCSP", "CCSP-CODIGO CONTA SERVIÇO PRODUTO", "OSZTR_CONTA", "NOME_CCSP", "NOME_CCSP", "CCSP", "osztr_conta",
-         "LBLCCSP", "CHKAGRP_CCSP", true, "K0151-05150", "K0151-05151"},
-        {"CMBSERVICO", "LBLMSERVIÇO", "SERVIÇO", "osztr_servico", "NOME_SERVICO", "NOME_SERVICO", "CS", "osztr_servico", "LBLCS", "", true,
-         "K-0151-05152", "K-0151-05153"},
-        {"CMBPRAZO", "LBLMPRAZO", "PRAZO", "", "", "", "", "", "", "", true, "K0151-05154", "K0151-05155"},
-        {"CMBSIT_ITEM", "LBLMSITITEM", "SITUAÇÃO DO ITEM", "OSZTR_SITITEM", "SIT_ITEM", "", "", "", "", "CHKAGRP_SITITEM", true,
-         "K0151-05156", "K0151-05157"},
-        {"CMBST_DEV", "LBLMStDEV", "STDEV", "osztr_stdev", "ST_DEV", "ST_DEV", "StDEV", "osztr_stdev", "LBLStDev", "", true, "K-0151-05158",
-         "K-0151-05159"},
+         "LBLCCSP", "CHKAGRP_CCSP", true},
+        {"CMBSERVICO", "LBLMSERVIÇO", "SERVIÇO", "osztr_servico", "NOME_SERVICO", "NOME_SERVICO", "CS", "osztr_servico", "LBLCS", "", true},
+        {"CMBPRAZO", "LBLMPRAZO", "PRAZO", "", "", "", "", "", "", "", true},
+        {"CMBSIT_ITEM", "LBLMSITITEM", "SITUAÇÃO DO ITEM", "OSZTR_SITITEM", "SIT_ITEM", "", "", "", "", "CHKAGRP_SITITEM", true},
+        {"CMBST_DEV", "LBLMStDEV", "STDEV", "osztr_stdev", "ST_DEV", "ST_DEV", "StDEV", "osztr_stdev", "LBLStDev", "", true},
         {"CMBSITUACAO_PRODUTO", "LBLMSITPROD", "SITUAÇÃO DO PRODUTO", "osztr_sitproduto", "SITUACAO", "SITUACAO", "S_PROD", "osztr_sitproduto",
-         "LBLS_PROD", "", true, "K-0151-05160", "K-0151-05161"},
-        {"CMBDM", "LBLMDM", "DM", "osztr_dm", "NOME_DM", "", "", "", "", "", true, "K-0151-05162", "K-0151-05163"},
+         "LBLS_PROD", "", true},
+        {"CMBDM", "LBLMDM", "DM", "osztr_dm", "NOME_DM", "", "", "", "", "", true},
         {"CMBSITUACAO_OS", "LBLMSIT_OS", "SITUAÇÃO DA OS", "osztr_sitos", "SITUACAO", "SITUACAO", "SIT_OS", "osztr_sitos", "LBLSIT_OS", "",
-         true, "K-0151-05164", "K-0151-05165"},
+         true},
     };
 }
 
@@ -68,7 +64,7 @@ CodeListFilters::CodeListFilters(SearchHost& host, QWidget* container) : QObject
         // Only the sector list has a key handler; the others let typing through.
         f.list = new ui::ComboBox(f.combo, frame, f.combo != QLatin1String("CMBNOME_SETOR"));
         if (f.combo == QLatin1String("CMBNOME_SETOR"))
-            f.list->KeyPress = [this](int& k) { m_host.run(QStringLiteral("D-0147-00064"), QStringLiteral("CMBNOME_SETOR_KeyPress"), [&] { k = 0; }); };
+            f.list->KeyPress = [this](int& k) { m_host.run(QStringLiteral("CMBNOME_SETOR_KeyPress"), [&] { k = 0; }); };
         ui::placeTwips(f.label, 120, y, 3500, 255);
         ui::placeTwips(f.list, 3700, y, 3500, 315);
         y += 420;
@@ -136,7 +132,7 @@ void CodeListFilters::loadLists() {
 void CodeListFilters::choose(const QString& combo) {
     F* f = find(combo);
     if (!f) return;
-    m_host.run(f->choiceCode, combo + QStringLiteral("_Click"), [this, f] {
+    m_host.run(combo + QStringLiteral("_Click"), [this, f] {
         const QString text = f->list->Text();
         if (text.isEmpty()) return;
         if (!f->first.isEmpty() && text == f->first) return;
@@ -171,7 +167,7 @@ void CodeListFilters::choose(const QString& combo) {
 void CodeListFilters::clear(const QString& combo) {
     F* f = find(combo);
     if (!f) return;
-    m_host.run(f->clearCode, f->marker + QStringLiteral("_Click"), [this, f] {
+    m_host.run(f->marker + QStringLiteral("_Click"), [this, f] {
         f->list->setText_(QString());
         for (const QString& other : f->clearAlso)
             if (F* o = find(other)) o->list->setText_(QString());

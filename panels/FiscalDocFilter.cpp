@@ -12,13 +12,7 @@ const QString kEmptyDate = QStringLiteral("__/__/____");
 const QString kProprio = QStringLiteral("DOCUMENTO FISCAL - PROPRIO");
 const QString kTerceiros = QStringLiteral("DOCUMENTO FISCAL - TERCEIROS");
 
-// Handler codes: KeyPress, LostFocus, model, clear, NF entrada, NF saida, date key, date leave,
-// complemento, entrada, saida, proprio, terceiros, servico.
-enum { cKey, cLeave, cModel, cClear, cNfEnt, cNfSai, cDtKey, cDtLeave, cCompl, cEnt, cSai, cProp, cTerc, cServ };
-
 } // namespace
-
-QString FiscalDocFilter::code(int i) const { return m_host.profile().fiscalDoc.codes.value(i); }
 
 FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
     const FiscalDocProfile& p = host.profile().fiscalDoc;
@@ -95,7 +89,7 @@ void FiscalDocFilter::loadModels() {
 }
 
 void FiscalDocFilter::CMBMODELOFISCAL_Click() {
-    m_host.run(code(cModel), QStringLiteral("CMBMODELOFISCAL_Click"), [this] {
+    m_host.run(QStringLiteral("CMBMODELOFISCAL_Click"), [this] {
         if (CMBMODELOFISCAL->Text().isEmpty()) return;
         const QString t = QStringLiteral("fiscalztr_modelodocfiscal"), k = QStringLiteral("MODELO_FISCAL");
         m_host.setCaption(QStringLiteral("LBLMDF"), QString::number(OBTER_CODIGO(CMBMODELOFISCAL, t, k, QStringLiteral("mDF"))));
@@ -104,7 +98,7 @@ void FiscalDocFilter::CMBMODELOFISCAL_Click() {
 }
 
 void FiscalDocFilter::TXTDOCFISCAL_KeyPress(int& key) {
-    m_host.run(code(cKey), QStringLiteral("TXTDOCFISCAL_KeyPress"), [&] {
+    m_host.run(QStringLiteral("TXTDOCFISCAL_KeyPress"), [&] {
         if (key == keys::Enter) {
             if (m_host.profile().fiscalDoc.rearmByHook) m_host.ATUALIZAR_PESQUISA();
             else m_host.showSearch();
@@ -122,7 +116,7 @@ QString FiscalDocFilter::origin() const {
 }
 
 void FiscalDocFilter::TXTDOCFISCAL_LostFocus() {
-    m_host.run(code(cLeave), QStringLiteral("TXTDOCFISCAL_LostFocus"), [this] {
+    m_host.run(QStringLiteral("TXTDOCFISCAL_LostFocus"), [this] {
         const QString kind = m_host.form()->findChild<ui::ComboBox*>(QStringLiteral("CMBTIPORAZAO"))
                                  ? m_host.form()->findChild<ui::ComboBox*>(QStringLiteral("CMBTIPORAZAO"))->Text()
                                  : QString();
@@ -165,14 +159,14 @@ void FiscalDocFilter::TXTDOCFISCAL_LostFocus() {
 }
 
 void FiscalDocFilter::LBLMDOCUMENTO_Click() {
-    m_host.run(code(cClear), QStringLiteral("LBLMDOCUMENTO_Click"), [this] {
+    m_host.run(QStringLiteral("LBLMDOCUMENTO_Click"), [this] {
         TXTDOCFISCAL->clear();
         MSKDTDOCFISCAL->setText(kEmptyDate);
     });
 }
 
 void FiscalDocFilter::OPTNF_ENTRADA_Click() {
-    m_host.run(code(cNfEnt), QStringLiteral("OPTNF_ENTRADA_Click"), [this] {
+    m_host.run(QStringLiteral("OPTNF_ENTRADA_Click"), [this] {
         OPTNF_ENTRADA->setValue(true);
         m_host.setCaption(QStringLiteral("LBLIDF_EM"), QStringLiteral("0"));
         m_host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("0"));
@@ -180,7 +174,7 @@ void FiscalDocFilter::OPTNF_ENTRADA_Click() {
 }
 
 void FiscalDocFilter::OPTNF_SAIDA_Click() {
-    m_host.run(code(cNfSai), QStringLiteral("OPTNF_SAIDA_Click"), [this] {
+    m_host.run(QStringLiteral("OPTNF_SAIDA_Click"), [this] {
         OPTNF_SAIDA->setValue(true);
         m_host.setCaption(QStringLiteral("LBLIDF_EM"), QStringLiteral("0"));
         m_host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
@@ -188,7 +182,7 @@ void FiscalDocFilter::OPTNF_SAIDA_Click() {
 }
 
 void FiscalDocFilter::OPTPROPRIO_Click() {
-    m_host.run(code(cProp), QStringLiteral("OPTPROPRIO_Click"), [this] {
+    m_host.run(QStringLiteral("OPTPROPRIO_Click"), [this] {
         OPTPROPRIO->setValue(true);
         LBLMDOCUMENTO->setCaption(kProprio);
         for (ui::OptionButton* o : {OPTDF_COMPLEMENTO, OPTDF_ENTRADA, OPTDF_SAIDA, OPTDF_SERVICO}) o->setVisible(true);
@@ -196,7 +190,7 @@ void FiscalDocFilter::OPTPROPRIO_Click() {
 }
 
 void FiscalDocFilter::OPTTERCEIROS_Click() {
-    m_host.run(code(cTerc), QStringLiteral("OPTTERCEIROS_Click"), [this] {
+    m_host.run(QStringLiteral("OPTTERCEIROS_Click"), [this] {
         OPTTERCEIROS->setValue(true);
         LBLMDOCUMENTO->setCaption(kTerceiros);
         OPTDF_COMPLEMENTO->setVisible(true);
@@ -206,22 +200,22 @@ void FiscalDocFilter::OPTTERCEIROS_Click() {
     });
 }
 
-void FiscalDocFilter::docKind(ui::OptionButton* o, const QString& kind, int codeIndex, const QString& name) {
-    m_host.run(code(codeIndex), name, [this, o, &kind] {
+void FiscalDocFilter::docKind(ui::OptionButton* o, const QString& kind, const QString& procedure) {
+    m_host.run(procedure, [this, o, &kind] {
         o->setValue(true);
         if (o->Value()) m_host.setCaption(QStringLiteral("LBLMODARQFISCAL"), kind);
     });
 }
 
-void FiscalDocFilter::OPTDF_ENTRADA_Click() { docKind(OPTDF_ENTRADA, QStringLiteral("ENTRADA"), cEnt, QStringLiteral("OPTDF_ENTRADA_Click")); }
-void FiscalDocFilter::OPTDF_SAIDA_Click() { docKind(OPTDF_SAIDA, QStringLiteral("SAIDA"), cSai, QStringLiteral("OPTDF_SAIDA_Click")); }
+void FiscalDocFilter::OPTDF_ENTRADA_Click() { docKind(OPTDF_ENTRADA, QStringLiteral("ENTRADA"), QStringLiteral("OPTDF_ENTRADA_Click")); }
+void FiscalDocFilter::OPTDF_SAIDA_Click() { docKind(OPTDF_SAIDA, QStringLiteral("SAIDA"), QStringLiteral("OPTDF_SAIDA_Click")); }
 void FiscalDocFilter::OPTDF_COMPLEMENTO_Click() {
-    docKind(OPTDF_COMPLEMENTO, QStringLiteral("COMPLEMENTO"), cCompl, QStringLiteral("OPTDF_COMPLEMENTO_Click"));
+    docKind(OPTDF_COMPLEMENTO, QStringLiteral("COMPLEMENTO"), QStringLiteral("OPTDF_COMPLEMENTO_Click"));
 }
-void FiscalDocFilter::OPTDF_SERVICO_Click() { docKind(OPTDF_SERVICO, QStringLiteral("SERVIÇO"), cServ, QStringLiteral("OPTDF_SERVICO_Click")); }
+void FiscalDocFilter::OPTDF_SERVICO_Click() { docKind(OPTDF_SERVICO, QStringLiteral("SERVIÇO"), QStringLiteral("OPTDF_SERVICO_Click")); }
 
 void FiscalDocFilter::MSKDTDOCFISCAL_KeyPress(int& key) {
-    m_host.run(code(cDtKey), QStringLiteral("MSKDTDOCFISCAL_KeyPress"), [&] {
+    m_host.run(QStringLiteral("MSKDTDOCFISCAL_KeyPress"), [&] {
         if (key == keys::Enter) {
             key = 0;
             m_host.ATUALIZAR_PESQUISA();
@@ -232,7 +226,7 @@ void FiscalDocFilter::MSKDTDOCFISCAL_KeyPress(int& key) {
 }
 
 void FiscalDocFilter::MSKDTDOCFISCAL_LostFocus() {
-    m_host.run(code(cDtLeave), QStringLiteral("MSKDTDOCFISCAL_LostFocus"), [this] {
+    m_host.run(QStringLiteral("MSKDTDOCFISCAL_LostFocus"), [this] {
         if (MSKDTDOCFISCAL->Text() == kEmptyDate) return;
         if (VALIDAR_DATA(MSKDTDOCFISCAL->Text())) {
             m_host.ATUALIZAR_PESQUISA();

@@ -48,8 +48,7 @@ public:
     void MSKDTDOCFISCAL_LostFocus();
 
 private:
-    QString code(int i) const;
     QString origin() const;
-    void docKind(ui::OptionButton* o, const QString& kind, int codeIndex, const QString& name);
+    void docKind(ui::OptionButton* o, const QString& kind, const QString& procedure);
     SearchHost& m_host;
 };

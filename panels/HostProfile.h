@@ -9,8 +9,8 @@
 enum class Host { VeldoOs, RelatorioVeldo, GerenciaFiscal, RelatorioVizor, AnaliseFalha, RmrRecbto, VizorRme, Own };
 
 // What each panel does differently on a host. A host fills the parts of the panels
-// it carries; the panels read nothing else of it. Error codes left empty mean the
-// host has no handler of that name.
+// it carries; the panels read nothing else of it. The panels' handlers trap under the host's
+// rows of its folder's catalogue (TrapCodes.tsv), by the handlers' names.
 
 // The party selector.
 struct PartyProfile {
@@ -25,7 +25,7 @@ struct PartyProfile {
     bool step5EmptiesCondition = false;  // the name's clear also empties LBLTIPOCST_RS
     bool twoFaces = true;                // the chosen name shows in FRAMOSTRARRS
     QString frameCaption, nameCaption;
-    QString codeKey, codeTipoRs, codeChoice, codeBack;
+    bool kindCaptionClears = false;      // a click on the kind's caption (LBLTIPORS) clears the shown name
     bool classInVariable = false;        // the party's class is kept in classVariable, not in LBLIDcRS
     bool speciesLabel = false;           // the host carries LBLESPECIE
     QString scopeOfParty;                // LBLTIPOCST_RS after a found party that is no head office
@@ -54,21 +54,19 @@ struct ProductProfile {
     bool hitHidesGrouping = false;   // a found product hides CHKAGRP_PRODUTO, the clear shows it again
     bool lookupOnLeave = false;
     QString kindFrame = QStringLiteral("FRATIPODEESTOQUE");
-    // BTCSTPRODUTO, LBLMCSTCODIGO, TXTCODPECA_KeyPress, TXTPNCLIENTE_KeyPress, OPTBUSCA_CODIGO, OPTBUSCA_NOME,
-    // OPTBUSCA_PNCLIENTE, OPTTIPO_COMERCIO, OPTTIPO_SERVICO, BTAPAGADOR, EXIBIR_TELA_PRODUTO
-    QStringList codes;
 };
 
 // The period panel.
 struct PeriodProfile {
     enum class Modes { Report, Three, Six };   // the report's own list (LBLcREL), three modes, six modes
     Modes modes = Modes::Six;
-    QString filtro, data, ano, pb;
-    QString mskKey, mskLeave, iniKey, iniLeave, fimKey, fimLeave;
-    QString check;
-    QString clear[5];                // LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM
+    // The date fields that have key and leave handlers of their own.
+    enum DateHandler : unsigned {
+        SingleKey = 1u << 0, SingleLeave = 1u << 1, StartKey = 1u << 2, StartLeave = 1u << 3, EndKey = 1u << 4, EndLeave = 1u << 5,
+        AllDates = (1u << 6) - 1,
+    };
+    unsigned dateHandlers = AllDates;
     QString caption = QStringLiteral("TEMPO");
-    QString fimKeyName = QStringLiteral("MSKDATAFIM_KeyPress");   // the name the trap records
     bool silentFimLeave = false;     // a wrong end date is emptied without a message
     // Leaving the single date field checks it in the form of the chosen mode (a year, a day and
     // month, ...), a blank field being the empty text of its own mask; else only a whole date is.
@@ -76,8 +74,8 @@ struct PeriodProfile {
     // What the check says of an empty day and year.
     QString dayYearEmpty = QStringLiteral("FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO");
 };
-// The six-mode panel's codes: prefix + its fixed numbers.
-PeriodProfile sixModePeriod(const QString& prefix, const QString& caption);
+// The six-mode panel, under the caption given.
+PeriodProfile sixModePeriod(const QString& caption);
 
 // The fiscal document filter.
 struct FiscalDocProfile {
@@ -86,9 +84,6 @@ struct FiscalDocProfile {
     bool directionHandlers = false;  // the direction options and the date field have handlers; "Saida" preset
     bool rearmByHook = false;        // Enter and a left number re-arm through the hook (else the search shows)
     bool modelCheckOnly = false;     // leaving the number only asks for a missing model
-    // KeyPress, LostFocus, model, clear, NF entrada, NF saida, date key, date leave,
-    // complemento, entrada, saida, proprio, terceiros, servico
-    QStringList codes;
 };
 
 // The received NF-e filter.
@@ -116,7 +111,6 @@ struct CodeListRow {
     QString result;                              // hidden code label
     QString grouping;                            // grouping option of the console
     bool rearm = true;                           // a pick re-arms the search
-    QString choiceCode, clearCode;
     bool clearRearms = false;    // the caption's clear re-arms the search too
     QString start;               // the code the list starts on (its text shown, the label holding it)
     QString first;               // an entry before the table's, where the list starts; picking it sets nothing
@@ -147,7 +141,6 @@ struct HostProfile {
     // longer give.
     QStringList resultActions;
     int hookTabOff = -1;   // tab of TABGERAL the hook switches off
-    QString hookCode;      // error code of the hook
 
     PartyProfile party;
     ProductProfile product;

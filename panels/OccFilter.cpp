@@ -40,7 +40,7 @@ OccFilter::OccFilter(SearchHost& host, QWidget* container) : QObject(container),
 ui::CheckBox* OccFilter::grouping() const { return m_host.form()->findChild<ui::CheckBox*>(QStringLiteral("CHKAGRP_OCC")); }
 
 void OccFilter::CMBTIPO_OCC_Click() {
-    m_host.run(QStringLiteral("F-0248-00583"), QStringLiteral("CMBTIPO_OCC_Click"), [this] {
+    m_host.run(QStringLiteral("CMBTIPO_OCC_Click"), [this] {
         if (CMBTIPO_OCC->Text().isEmpty()) return;
         m_host.ATUALIZAR_PESQUISA();
         TXTOCC->clear();
@@ -49,14 +49,14 @@ void OccFilter::CMBTIPO_OCC_Click() {
 }
 
 void OccFilter::LBLMTIPO_OCC_Click() {
-    m_host.run(QStringLiteral("F-0248-00088"), QStringLiteral("LBLMTIPO_OCC_Click"), [this] {
+    m_host.run(QStringLiteral("LBLMTIPO_OCC_Click"), [this] {
         CMBTIPO_OCC->setText_(QString());
         CMBTIPO_OCC->setFocus();
     });
 }
 
 void OccFilter::OPTOCC_Click() {
-    m_host.run(QStringLiteral("F-0248-00586"), QStringLiteral("OPTOCC_Click"), [this] {
+    m_host.run(QStringLiteral("OPTOCC_Click"), [this] {
         OPTOCC->setValue(true);
         LBLMPESQUISA_OCC->setCaption(QStringLiteral("OCC .:"));
         m_host.ATUALIZAR_PESQUISA();
@@ -66,7 +66,7 @@ void OccFilter::OPTOCC_Click() {
 }
 
 void OccFilter::OPTNR_OCC_Click() {
-    m_host.run(QStringLiteral("F-0248-00587"), QStringLiteral("OPTNR_OCC_Click"), [this] {
+    m_host.run(QStringLiteral("OPTNR_OCC_Click"), [this] {
         OPTNR_OCC->setValue(true);
         LBLMPESQUISA_OCC->setCaption(QStringLiteral("NR OCC .:"));
         m_host.ATUALIZAR_PESQUISA();
@@ -82,15 +82,15 @@ void OccFilter::orderKeys(int& key) {
 }
 
 void OccFilter::TXTOCC_KeyPress(int& key) {
-    m_host.run(QStringLiteral("F-0248-00584"), QStringLiteral("TXTOCC_KeyPress"), [&] { orderKeys(key); });
+    m_host.run(QStringLiteral("TXTOCC_KeyPress"), [&] { orderKeys(key); });
 }
 
 void OccFilter::TXTItemOCC_KeyPress(int& key) {
-    m_host.run(QStringLiteral("F-0248-00590"), QStringLiteral("TXTItemOCC_KeyPress"), [&] { orderKeys(key); });
+    m_host.run(QStringLiteral("TXTItemOCC_KeyPress"), [&] { orderKeys(key); });
 }
 
 void OccFilter::TXTOCC_LostFocus() {
-    m_host.run(QStringLiteral("F-0248-00585"), QStringLiteral("TXTOCC_LostFocus"), [this] {
+    m_host.run(QStringLiteral("TXTOCC_LostFocus"), [this] {
         if (TXTOCC->Text().isEmpty()) return;
         const qint64 nr = OBTER_NR_OCC(TXTOCC->Text());
         m_host.setCaption(QStringLiteral("LBLNR_OCC"), QString::number(nr));
@@ -110,7 +110,7 @@ void OccFilter::TXTOCC_LostFocus() {
 }
 
 void OccFilter::LBLMPESQUISA_OCC_Click() {
-    m_host.run(QStringLiteral("F-0248-00589"), QStringLiteral("LBLMPESQUISA_OCC_Click"), [this] {
+    m_host.run(QStringLiteral("LBLMPESQUISA_OCC_Click"), [this] {
         TXTOCC->clear();
         m_host.setCaption(QStringLiteral("LBLNR_OCC"), QString());
         if (auto* chk = grouping()) {
@@ -121,11 +121,11 @@ void OccFilter::LBLMPESQUISA_OCC_Click() {
 }
 
 void OccFilter::TXTItemOCC_LostFocus() {
-    m_host.run(QStringLiteral("F-0248-00591"), QStringLiteral("TXTItemOCC_LostFocus"), [this] { m_host.ATUALIZAR_PESQUISA(); });
+    m_host.run(QStringLiteral("TXTItemOCC_LostFocus"), [this] { m_host.ATUALIZAR_PESQUISA(); });
 }
 
 void OccFilter::LBLmItemOCC_Click() {
-    m_host.run(QStringLiteral("F-0248-00592"), QStringLiteral("LBLmItemOCC_Click"), [this] { TXTItemOCC->clear(); });
+    m_host.run(QStringLiteral("LBLmItemOCC_Click"), [this] { TXTItemOCC->clear(); });
 }
 
 void OccFilter::TXTORDEMCOMPRA_KeyPress(int& key) {
@@ -133,7 +133,7 @@ void OccFilter::TXTORDEMCOMPRA_KeyPress(int& key) {
 }
 
 void OccFilter::TXTORDEMCOMPRA_LostFocus() {
-    m_host.run(QStringLiteral("D-0140-00050"), QStringLiteral("TXTORDEMCOMPRA_LostFocus"), [this] {
+    m_host.run(QStringLiteral("TXTORDEMCOMPRA_LostFocus"), [this] {
         if (TXTORDEMCOMPRA->Text().isEmpty()) return;
         const qint64 nr = OBTER_CODIGO(TXTORDEMCOMPRA, QStringLiteral("FIN_OCC"), QStringLiteral("OCC"), QStringLiteral("NR_OCC"));
         m_host.setCaption(QStringLiteral("LBLNR_OCC"), QString::number(nr));

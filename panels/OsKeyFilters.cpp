@@ -28,20 +28,16 @@ OsKeyFilters::OsKeyFilters(SearchHost& host, QWidget* container) : QObject(conta
         LBLMSERIE = marker(QStringLiteral("LBLMSERIE"), QStringLiteral("NUMERO DE SERIE"), 3480);
         LBLMSERIALCLI = marker(QStringLiteral("LBLMSERIALCLI"), QStringLiteral("SERIAL DO CLIENTE"), 5160);
         m_keys = {
-            {QStringLiteral("OS"), TXTNR_OS, LBLMOS, QStringLiteral("LBLOS"), QStringLiteral("D-0147-05166"), QStringLiteral("D-0147-05167"),
-             QStringLiteral("D-0147-05168")},
-            {QStringLiteral("CTRLI"), TXTCTRL_INTERNO, LBLMCTRLI, QStringLiteral("LBLCTRLI"), QStringLiteral("D-0147-05169"),
-             QStringLiteral("D-0147-05170"), QStringLiteral("D-0147-05171")},
-            {QStringLiteral("SERIE"), TXTSERIE_PECA, LBLMSERIE, QStringLiteral("LBLSERIE"), QStringLiteral("D-0147-05172"),
-             QStringLiteral("D-0147-05173"), QStringLiteral("D-0147-05174")},
-            {QStringLiteral("SERIAL"), TXTSERIAL_CLIENTE, LBLMSERIALCLI, QStringLiteral("LBLSERIAL"), QStringLiteral("D-0147-05175"),
-             QStringLiteral("D-0147-05176"), QStringLiteral("D-0147-05177")},
+            {QStringLiteral("OS"), TXTNR_OS, LBLMOS, QStringLiteral("LBLOS")},
+            {QStringLiteral("CTRLI"), TXTCTRL_INTERNO, LBLMCTRLI, QStringLiteral("LBLCTRLI")},
+            {QStringLiteral("SERIE"), TXTSERIE_PECA, LBLMSERIE, QStringLiteral("LBLSERIE")},
+            {QStringLiteral("SERIAL"), TXTSERIAL_CLIENTE, LBLMSERIALCLI, QStringLiteral("LBLSERIAL")},
         };
     } else {
         m_keys = {
-            {QStringLiteral("OS"), TXTNR_OS, nullptr, QString(), QString(), QString(), QString()},
-            {QStringLiteral("CTRLI"), TXTCTRL_INTERNO, nullptr, QString(), QStringLiteral("D-0140-00031"), QString(), QString()},
-            {QStringLiteral("SERIE"), TXTSERIE_PECA, nullptr, QString(), QStringLiteral("D-0140-00070"), QString(), QString()},
+            {QStringLiteral("OS"), TXTNR_OS, nullptr, QString()},
+            {QStringLiteral("CTRLI"), TXTCTRL_INTERNO, nullptr, QString()},
+            {QStringLiteral("SERIE"), TXTSERIE_PECA, nullptr, QString()},
         };
     }
     for (const Key& k : m_keys) {
@@ -63,7 +59,7 @@ const OsKeyFilters::Key* OsKeyFilters::key(const QString& kind) const {
 void OsKeyFilters::keyPress(const Key& k, int& key) {
     const bool full = m_host.profile().osKeys.full;
     const QString name = k.box->objectName() + QStringLiteral("_KeyPress");
-    m_host.run(k.keyCode, name, [&] {
+    m_host.run(name, [&] {
         const bool number = k.kind == QLatin1String("OS") || k.kind == QLatin1String("CTRLI");
         if (!full) {
             if (k.kind == QLatin1String("OS")) {
@@ -81,7 +77,7 @@ void OsKeyFilters::keyPress(const Key& k, int& key) {
 }
 
 void OsKeyFilters::lostFocus(const Key& k) {
-    m_host.run(k.leaveCode, k.box->objectName() + QStringLiteral("_LostFocus"), [this, &k] {
+    m_host.run(k.box->objectName() + QStringLiteral("_LostFocus"), [this, &k] {
         const QString text = k.box->Text();
         if (text.isEmpty()) return;
         m_host.setCaption(k.result, QString());
@@ -96,7 +92,7 @@ void OsKeyFilters::lostFocus(const Key& k) {
 }
 
 void OsKeyFilters::markerClick(const Key& k) {
-    m_host.run(k.clearCode, k.marker->objectName() + QStringLiteral("_Click"), [this, &k] {
+    m_host.run(k.marker->objectName() + QStringLiteral("_Click"), [this, &k] {
         k.box->clear();
         m_host.setCaption(k.result, QString());
     });

@@ -26,7 +26,6 @@ public:
         ui::TextBox* box;
         ui::Label* marker;
         QString result;          // result label name
-        QString keyCode, leaveCode, clearCode;
     };
     const QList<Key>& keys() const { return m_keys; }
 

@@ -61,22 +61,10 @@ PartySelector::PartySelector(SearchHost& host, QWidget* container, const PartyPr
     TESRON_ON(KeyPress, CMBTIPORAZAO);
     CMBTIPORAZAO->Click = [this] {
         // No trap of its own: a failure of a user's pick is reported by the kind list's key handler.
-        m_host.run(profile().codeKey, QStringLiteral("CMBTIPORAZAO_KeyPress"), [this] { CMBTIPORAZAO_Click(); });
+        m_host.run(QStringLiteral("CMBTIPORAZAO_KeyPress"), [this] { CMBTIPORAZAO_Click(); });
     };
     TESRON_ON(Click, CMBRAZAOSOCIAL);
-    if (!p.codeTipoRs.isEmpty()) LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
-}
-
-QList<FormFrame::TrapCode> PartySelector::trapCodes(const PartyProfile& p) {
-    QList<FormFrame::TrapCode> out;
-    auto add = [&](const QString& code, const char* name) {
-        if (!code.isEmpty()) out.append({code, QString::fromLatin1(name)});
-    };
-    add(p.codeKey, "CMBTIPORAZAO_KeyPress");
-    add(p.codeTipoRs, "LBLTIPORS_Click");
-    add(p.codeChoice, "CMBRAZAOSOCIAL_Click");
-    add(p.codeBack, "LBLRAZAOSOCIAL_Click");
-    return out;
+    if (p.kindCaptionClears) LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
 }
 
 bool PartySelector::eventFilter(QObject* watched, QEvent* e) {
@@ -100,7 +88,7 @@ void PartySelector::loadKinds() {
 }
 
 void PartySelector::CMBTIPORAZAO_KeyPress(int& key) {
-    m_host.run(profile().codeKey, QStringLiteral("CMBTIPORAZAO_KeyPress"), [&] {
+    m_host.run(QStringLiteral("CMBTIPORAZAO_KeyPress"), [&] {
         if (key != 0) key = 0;
     });
 }
@@ -123,7 +111,7 @@ int PartySelector::partyClass() const {
 
 void PartySelector::CMBRAZAOSOCIAL_Click() {
     const PartyProfile& p = profile();
-    m_host.run(p.codeChoice, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this, &p] {
+    m_host.run(QStringLiteral("CMBRAZAOSOCIAL_Click"), [this, &p] {
         const QString name = CMBRAZAOSOCIAL->Text();
         if (name.isEmpty()) {
             CMBRAZAOSOCIAL->setFocus();
@@ -230,7 +218,7 @@ QString PartySelector::chosenName() const {
 void PartySelector::LBLRAZAOSOCIAL_Click() {
     const PartyProfile& p = profile();
     if (!FRAMOSTRARRS) return;
-    m_host.run(p.codeBack, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this, &p] {
+    m_host.run(QStringLiteral("LBLRAZAOSOCIAL_Click"), [this, &p] {
         FRAMOSTRARRS->setVisible(false);
         FRARAZAOSOCIAL->setVisible(true);
         m_host.setCaption(p.names.code, QString());
@@ -242,8 +230,8 @@ void PartySelector::LBLRAZAOSOCIAL_Click() {
 
 void PartySelector::LBLTIPORS_Click() {
     const PartyProfile& p = profile();
-    if (p.codeTipoRs.isEmpty()) return;
-    m_host.run(p.codeTipoRs, QStringLiteral("LBLTIPORS_Click"), [this] {
+    if (!p.kindCaptionClears) return;
+    m_host.run(QStringLiteral("LBLTIPORS_Click"), [this] {
         if (FRAMOSTRARRS) LBLRAZAOSOCIAL_Click();
     });
 }

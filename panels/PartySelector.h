@@ -35,9 +35,6 @@ public:
     void LBLRAZAOSOCIAL_Click();
     void LBLTIPORS_Click();
 
-    // The error codes of the selector's trapped handlers under a profile, with their names.
-    static QList<FormFrame::TrapCode> trapCodes(const PartyProfile& profile);
-
     // A host whose profile says so keeps the chosen party's class here instead of LBLIDcRS.
     int classVariable = 0;
 

@@ -106,14 +106,14 @@ PeriodPanel::PeriodPanel(SearchHost& host, QWidget* container) : QObject(contain
     hideInputs();
 
     TESRON_ON(Click, CMBFILTRO, CMBDATA);
-    if (!c.ano.isEmpty()) CMBANO->Click = [this] { CMBANO_Click(); };
-    if (!c.pb.isEmpty()) CMBPB->Click = [this] { CMBPB_Click(); };
-    if (!c.mskKey.isEmpty()) MSKDATA->KeyPress = [this](int& k) { MSKDATA_KeyPress(k); };
-    if (!c.mskLeave.isEmpty()) MSKDATA->LostFocus = [this] { MSKDATA_LostFocus(); };
-    if (!c.iniKey.isEmpty()) MSKDATAINICIO->KeyPress = [this](int& k) { MSKDATAINICIO_KeyPress(k); };
-    if (!c.iniLeave.isEmpty()) MSKDATAINICIO->LostFocus = [this] { MSKDATAINICIO_LostFocus(); };
-    if (!c.fimKey.isEmpty()) MSKDATAFIM->KeyPress = [this](int& k) { MSKDATAFIM_KeyPress(k); };
-    if (!c.fimLeave.isEmpty()) MSKDATAFIM->LostFocus = [this] { MSKDATAFIM_LostFocus(); };
+    TESRON_ON(Click, CMBANO, CMBPB);
+    using P = PeriodProfile;
+    if (c.dateHandlers & P::SingleKey) MSKDATA->KeyPress = [this](int& k) { MSKDATA_KeyPress(k); };
+    if (c.dateHandlers & P::SingleLeave) MSKDATA->LostFocus = [this] { MSKDATA_LostFocus(); };
+    if (c.dateHandlers & P::StartKey) MSKDATAINICIO->KeyPress = [this](int& k) { MSKDATAINICIO_KeyPress(k); };
+    if (c.dateHandlers & P::StartLeave) MSKDATAINICIO->LostFocus = [this] { MSKDATAINICIO_LostFocus(); };
+    if (c.dateHandlers & P::EndKey) MSKDATAFIM->KeyPress = [this](int& k) { MSKDATAFIM_KeyPress(k); };
+    if (c.dateHandlers & P::EndLeave) MSKDATAFIM->LostFocus = [this] { MSKDATAFIM_LostFocus(); };
     // A date typed anew asks for a new search, as a new mode does.
     for (ui::MaskEdBox* box : {MSKDATA, MSKDATAINICIO, MSKDATAFIM}) box->Change = [this] { rearmOnMode(); };
     TESRON_ON(Click, LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM);
@@ -146,7 +146,7 @@ void PeriodPanel::loadDateFields(const QStringList& fields, const QString& prese
 }
 
 void PeriodPanel::CMBFILTRO_Click() {
-    m_host.run(m_host.profile().period.filtro, QStringLiteral("CMBFILTRO_Click"), [this] {
+    m_host.run(QStringLiteral("CMBFILTRO_Click"), [this] {
         if (CMBFILTRO->Text().isEmpty()) return;
         hideInputs();
         CMBDATA->Clear();
@@ -163,7 +163,7 @@ void PeriodPanel::CMBFILTRO_Click() {
 }
 
 void PeriodPanel::CMBDATA_Click() {
-    m_host.run(m_host.profile().period.data, QStringLiteral("CMBDATA_Click"), [this] {
+    m_host.run(QStringLiteral("CMBDATA_Click"), [this] {
         hideInputs();
         rearmOnMode();
         const QString mode = CMBDATA->Text();
@@ -211,23 +211,22 @@ void PeriodPanel::dateKeys(int& key) {
 }
 
 void PeriodPanel::MSKDATA_KeyPress(int& key) {
-    m_host.run(m_host.profile().period.mskKey, QStringLiteral("MSKDATA_KeyPress"), [&] { dateKeys(key); });
+    m_host.run(QStringLiteral("MSKDATA_KeyPress"), [&] { dateKeys(key); });
 }
 
 void PeriodPanel::MSKDATAINICIO_KeyPress(int& key) {
-    m_host.run(m_host.profile().period.iniKey, QStringLiteral("MSKDATAINICIO_KeyPress"), [&] {
+    m_host.run(QStringLiteral("MSKDATAINICIO_KeyPress"), [&] {
         dateKeys(key);
         if (key == keys::Enter) focus(MSKDATAFIM);
     });
 }
 
 void PeriodPanel::MSKDATAFIM_KeyPress(int& key) {
-    const PeriodProfile& c = m_host.profile().period;
-    m_host.run(c.fimKey, c.fimKeyName, [&] { dateKeys(key); });
+    m_host.run(QStringLiteral("MSKDATAFIM_KeyPress"), [&] { dateKeys(key); });
 }
 
 void PeriodPanel::MSKDATA_LostFocus() {
-    m_host.run(m_host.profile().period.mskLeave, QStringLiteral("MSKDATA_LostFocus"), [this] {
+    m_host.run(QStringLiteral("MSKDATA_LostFocus"), [this] {
         if (m_host.profile().period.leaveChecksMode) {
             const QString t = MSKDATA->Text();
             if (t == emptyMaskText(MSKDATA->Mask())) return;
@@ -249,12 +248,12 @@ void PeriodPanel::leaveRangeField(ui::MaskEdBox* box) {
 }
 
 void PeriodPanel::MSKDATAINICIO_LostFocus() {
-    m_host.run(m_host.profile().period.iniLeave, QStringLiteral("MSKDATAINICIO_LostFocus"), [this] { leaveRangeField(MSKDATAINICIO); });
+    m_host.run(QStringLiteral("MSKDATAINICIO_LostFocus"), [this] { leaveRangeField(MSKDATAINICIO); });
 }
 
 void PeriodPanel::MSKDATAFIM_LostFocus() {
     const PeriodProfile& c = m_host.profile().period;
-    m_host.run(c.fimLeave, QStringLiteral("MSKDATAFIM_LostFocus"), [this, &c] {
+    m_host.run(QStringLiteral("MSKDATAFIM_LostFocus"), [this, &c] {
         if (!c.silentFimLeave) {
             leaveRangeField(MSKDATAFIM);
             return;
@@ -266,7 +265,7 @@ void PeriodPanel::MSKDATAFIM_LostFocus() {
 }
 
 void PeriodPanel::LBLMFILTRAR_Click() {
-    m_host.run(m_host.profile().period.clear[0], QStringLiteral("LBLMFILTRAR_Click"), [this] {
+    m_host.run(QStringLiteral("LBLMFILTRAR_Click"), [this] {
         CMBDATA->setText_(QString());
         CMBFILTRO_Click();
         m_host.ATUALIZAR_PESQUISA();
@@ -274,7 +273,7 @@ void PeriodPanel::LBLMFILTRAR_Click() {
 }
 
 void PeriodPanel::LBLMSEL_Click() {
-    m_host.run(m_host.profile().period.clear[1], QStringLiteral("LBLMSEL_Click"), [this] {
+    m_host.run(QStringLiteral("LBLMSEL_Click"), [this] {
         CMBDATA->setText_(QString());
         CMBFILTRO_Click();
         m_host.ATUALIZAR_PESQUISA();
@@ -282,7 +281,7 @@ void PeriodPanel::LBLMSEL_Click() {
 }
 
 void PeriodPanel::LBLMDATA_Click() {
-    m_host.run(m_host.profile().period.clear[2], QStringLiteral("LBLMDATA_Click"), [this] {
+    m_host.run(QStringLiteral("LBLMDATA_Click"), [this] {
         const SingleMode* s = singleMode(CMBDATA->Text());
         if (s) MSKDATA->setText(emptyMaskText(QString::fromUtf8(s->mask)));
         m_host.ATUALIZAR_PESQUISA();
@@ -291,7 +290,7 @@ void PeriodPanel::LBLMDATA_Click() {
 }
 
 void PeriodPanel::LBLINICIO_Click() {
-    m_host.run(m_host.profile().period.clear[3], QStringLiteral("LBLINICIO_Click"), [this] {
+    m_host.run(QStringLiteral("LBLINICIO_Click"), [this] {
         MSKDATAINICIO->setText(kEmptyFull);
         m_host.ATUALIZAR_PESQUISA();
         focus(MSKDATAINICIO);
@@ -299,7 +298,7 @@ void PeriodPanel::LBLINICIO_Click() {
 }
 
 void PeriodPanel::LBLFIM_Click() {
-    m_host.run(m_host.profile().period.clear[4], QStringLiteral("LBLFIM_Click"), [this] {
+    m_host.run(QStringLiteral("LBLFIM_Click"), [this] {
         MSKDATAFIM->setText(kEmptyFull);
         m_host.ATUALIZAR_PESQUISA();
         focus(MSKDATAFIM);
@@ -313,7 +312,7 @@ bool PeriodPanel::checkApplies(bool needsFrameShown) const {
 
 step::InputCheck PeriodPanel::CONSISTE_TEMPO() {
     bool refused = false;
-    m_host.run(m_host.profile().period.check, QStringLiteral("CONSISTE_TEMPO"), [&] {
+    m_host.run(QStringLiteral("CONSISTE_TEMPO"), [&] {
         auto refuse = [&](const QString& msg, QWidget* w) {
             ui::MsgBox(msg, ui::vbOKOnly | ui::vbInformation, kTitle);
             refused = true;

@@ -17,8 +17,6 @@
 
 namespace {
 
-enum { cPicker, cHint, cCodKey, cPnKey, cOptCod, cOptNome, cOptPn, cOptCom, cOptServ, cClear, cLookup };
-
 int nameFont(int n) { return n <= 10 ? 24 : n <= 20 ? 20 : n <= 30 ? 18 : 8; }
 int pnFont(int n) { return n <= 8 ? 24 : n <= 12 ? 18 : n <= 30 ? 10 : 0; }
 
@@ -51,17 +49,6 @@ void shrinkToFit(QLabel* l) {
 }
 
 } // namespace
-
-QList<FormFrame::TrapCode> ProductPanel::trapCodes(const ProductProfile& profile) {
-    static const char* const names[] = {"BTCSTPRODUTO_Click", "LBLMCSTCODIGO_Click", "TXTCODPECA_KeyPress", "TXTPNCLIENTE_KeyPress",
-                                        "OPTBUSCA_CODIGO_Click", "OPTBUSCA_NOME_Click", "OPTBUSCA_PNCLIENTE_Click", "OPTTIPO_COMERCIO_Click",
-                                        "OPTTIPO_SERVICO_Click", "BTAPAGADOR_Click", "EXIBIR_TELA_PRODUTO"};
-    QList<FormFrame::TrapCode> out;
-    for (int i = 0; i < profile.codes.size() && i < int(std::size(names)); ++i) out.append({profile.codes[i], QString::fromLatin1(names[i])});
-    return out;
-}
-
-QString ProductPanel::code(int i) const { return m_host.profile().product.codes.value(i); }
 
 ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
     const ProductProfile& p = host.profile().product;
@@ -189,7 +176,7 @@ void ProductPanel::keyOption(ui::OptionButton* own, bool code, const QString& ca
 void ProductPanel::presetCodeKey() { keyOption(OPTBUSCA_CODIGO, true, QString()); }
 
 void ProductPanel::OPTBUSCA_CODIGO_Click() {
-    m_host.run(code(cOptCod), QStringLiteral("OPTBUSCA_CODIGO_Click"), [this] {
+    m_host.run(QStringLiteral("OPTBUSCA_CODIGO_Click"), [this] {
         keyOption(OPTBUSCA_CODIGO, true, QString());
         if (m_host.profile().product.focusOnCode) TXTCODPECA->setFocus();
         else TXTCODPECA->setProperty("TabIndex", 0);
@@ -197,35 +184,35 @@ void ProductPanel::OPTBUSCA_CODIGO_Click() {
 }
 
 void ProductPanel::OPTBUSCA_PNCLIENTE_Click() {
-    m_host.run(code(cOptPn), QStringLiteral("OPTBUSCA_PNCLIENTE_Click"), [this] {
+    m_host.run(QStringLiteral("OPTBUSCA_PNCLIENTE_Click"), [this] {
         keyOption(OPTBUSCA_PNCLIENTE, false, QStringLiteral("PN CLIENTE"));
         TXTPNCLIENTE->setFocus();
     });
 }
 
 void ProductPanel::OPTBUSCA_NOME_Click() {
-    m_host.run(code(cOptNome), QStringLiteral("OPTBUSCA_NOME_Click"), [this] {
+    m_host.run(QStringLiteral("OPTBUSCA_NOME_Click"), [this] {
         keyOption(OPTBUSCA_NOME, false, QStringLiteral("PRODUTO"));
         TXTPNCLIENTE->setFocus();
     });
 }
 
 void ProductPanel::OPTTIPO_COMERCIO_Click() {
-    m_host.run(code(cOptCom), QStringLiteral("OPTTIPO_COMERCIO_Click"), [this] {
+    m_host.run(QStringLiteral("OPTTIPO_COMERCIO_Click"), [this] {
         OPTTIPO_COMERCIO->setValue(true);
         FRAPRODUTO->setCaption(QStringLiteral("ESTOQUE"));
     });
 }
 
 void ProductPanel::OPTTIPO_SERVICO_Click() {
-    m_host.run(code(cOptServ), QStringLiteral("OPTTIPO_SERVICO_Click"), [this] {
+    m_host.run(QStringLiteral("OPTTIPO_SERVICO_Click"), [this] {
         OPTTIPO_SERVICO->setValue(true);
         FRAPRODUTO->setCaption(QStringLiteral("PRODUTO"));
     });
 }
 
 void ProductPanel::TXTCODPECA_KeyPress(int& key) {
-    m_host.run(code(cCodKey), QStringLiteral("TXTCODPECA_KeyPress"), [&] {
+    m_host.run(QStringLiteral("TXTCODPECA_KeyPress"), [&] {
         if (key == keys::Enter) EXIBIR_TELA_PRODUTO();
         else if (key == keys::Comma || key == keys::FullStop) key = 0;
     });
@@ -233,25 +220,25 @@ void ProductPanel::TXTCODPECA_KeyPress(int& key) {
 
 void ProductPanel::TXTPNCLIENTE_KeyPress(int& key) {
     const ProductProfile& p = m_host.profile().product;
-    m_host.run(code(cPnKey), QStringLiteral("TXTPNCLIENTE_KeyPress"), [&] {
+    m_host.run(QStringLiteral("TXTPNCLIENTE_KeyPress"), [&] {
         if (key == keys::Enter) EXIBIR_TELA_PRODUTO();
         else if (key == keys::Comma || (key == keys::FullStop && p.fullStopSwallowed)) key = 0;
     });
 }
 
 void ProductPanel::LBLMCSTCODIGO_Click() {
-    m_host.run(code(cHint), QStringLiteral("LBLMCSTCODIGO_Click"), [this] { TXTCODPECA->clear(); });
+    m_host.run(QStringLiteral("LBLMCSTCODIGO_Click"), [this] { TXTCODPECA->clear(); });
 }
 
 void ProductPanel::BTCSTPRODUTO_Click() {
-    m_host.run(code(cPicker), QStringLiteral("BTCSTPRODUTO_Click"), [this] {
+    m_host.run(QStringLiteral("BTCSTPRODUTO_Click"), [this] {
         // Opened for this screen, afresh.
         viewer::open<SIS_FRMACESSO_CSTPRODUTO>(picker::handOverFrom(*m_host.form()), ui::Form::vbModal);
     });
 }
 
 void ProductPanel::BTAPAGADOR_Click() {
-    m_host.run(code(cClear), QStringLiteral("BTAPAGADOR_Click"), [this] {
+    m_host.run(QStringLiteral("BTAPAGADOR_Click"), [this] {
         LBLCODPROD->setCaption(QString());
         LBLCODIGO->setCaption(QString());
         LBLPNCLIENTE->setCaption(QString());
@@ -267,7 +254,7 @@ void ProductPanel::BTAPAGADOR_Click() {
 
 void ProductPanel::EXIBIR_TELA_PRODUTO() {
     const ProductProfile& p = m_host.profile().product;
-    m_host.run(code(cLookup), QStringLiteral("EXIBIR_TELA_PRODUTO"), [this, &p] {
+    m_host.run(QStringLiteral("EXIBIR_TELA_PRODUTO"), [this, &p] {
         QString sql = QStringLiteral("SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.TC, ");
         if (p.family) sql += QStringLiteral("A.cFamProd, ");
         sql += QStringLiteral("B.PN_CLIENTE FROM SIS_PRODUTO AS A LEFT JOIN SIS_PRODUTO_PNCLIENTE AS B ON B.CODPROD = A.CODPROD "

@@ -11,9 +11,6 @@ class ProductPanel : public QObject {
 public:
     ProductPanel(SearchHost& host, QWidget* container);
 
-    // The error codes of the panel's trapped handlers under a profile, with their names.
-    static QList<FormFrame::TrapCode> trapCodes(const ProductProfile& profile);
-
     ui::Frame* FRAPRODUTO;
     ui::OptionButton* OPTBUSCA_CODIGO;
     ui::OptionButton* OPTBUSCA_PNCLIENTE;
@@ -53,7 +50,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    QString code(int i) const;
     void keyOption(ui::OptionButton* own, bool code, const QString& caption);
     void placeChosen();
     SearchHost& m_host;

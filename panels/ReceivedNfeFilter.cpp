@@ -31,15 +31,15 @@ void ReceivedNfeFilter::keysOf(int& key) {
 }
 
 void ReceivedNfeFilter::TXTNR_NFE_KeyPress(int& key) {
-    m_host.run(QStringLiteral("L-0523-05060"), QStringLiteral("TXTNR_NFE_KeyPress"), [&] { keysOf(key); });
+    m_host.run(QStringLiteral("TXTNR_NFE_KeyPress"), [&] { keysOf(key); });
 }
 
 void ReceivedNfeFilter::MSKDT_NFE_KeyPress(int& key) {
-    m_host.run(QStringLiteral("L-0523-05063"), QStringLiteral("MSKDT_NFE_KeyPress"), [&] { keysOf(key); });
+    m_host.run(QStringLiteral("MSKDT_NFE_KeyPress"), [&] { keysOf(key); });
 }
 
 void ReceivedNfeFilter::TXTNR_NFE_LostFocus() {
-    m_host.run(QStringLiteral("L-0523-05061"), QStringLiteral("TXTNR_NFE_LostFocus"), [this] {
+    m_host.run(QStringLiteral("TXTNR_NFE_LostFocus"), [this] {
         m_host.setCaption(QStringLiteral("LBLIDF_EM"), QStringLiteral("1"));
         m_host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
         m_host.setCaption(QStringLiteral("LBLMDF"), QStringLiteral("55"));
@@ -68,7 +68,7 @@ void ReceivedNfeFilter::TXTNR_NFE_LostFocus() {
 }
 
 void ReceivedNfeFilter::LBLMDOCTERCEIRO_Click() {
-    m_host.run(QStringLiteral("L-0523-05062"), QStringLiteral("LBLMDOCTERCEIRO_Click"), [this] {
+    m_host.run(QStringLiteral("LBLMDOCTERCEIRO_Click"), [this] {
         MSKDT_NFE->setText(kEmptyDate);
         TXTNR_NFE->clear();
         m_host.ATUALIZAR_PESQUISA();
@@ -77,7 +77,7 @@ void ReceivedNfeFilter::LBLMDOCTERCEIRO_Click() {
 }
 
 void ReceivedNfeFilter::MSKDT_NFE_LostFocus() {
-    m_host.run(QStringLiteral("L-0523-05064"), QStringLiteral("MSKDT_NFE_LostFocus"), [this] {
+    m_host.run(QStringLiteral("MSKDT_NFE_LostFocus"), [this] {
         if (MSKDT_NFE->Text() == kEmptyDate) return;
         if (VALIDAR_DATA(MSKDT_NFE->Text())) {
             m_host.ATUALIZAR_PESQUISA();

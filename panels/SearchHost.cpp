@@ -26,7 +26,7 @@ void SearchHost::hide(const QStringList& buttons) const {
 
 void SearchHost::ATUALIZAR_PESQUISA() {
     if (!m_profile.hasHook) return;
-    run(m_profile.hookCode, QStringLiteral("ATUALIZAR_PESQUISA"), [this] {
+    run(QStringLiteral("ATUALIZAR_PESQUISA"), [this] {
         if (m_profile.hookShowsSearch) showSearch();
         hide(m_profile.hookHides);
         hide(m_profile.resultActions);
@@ -35,9 +35,7 @@ void SearchHost::ATUALIZAR_PESQUISA() {
     });
 }
 
-void SearchHost::run(const QString& code, const QString& name, const std::function<void()>& fn) const {
-    m_form->trap(code, name, fn);
-}
+void SearchHost::run(const QString& procedure, const std::function<void()>& fn) const { hostProc(*m_form, procedure, fn); }
 
 QString emptyMaskText(const QString& mask) {
     QString t = mask;

@@ -42,8 +42,8 @@ public:
     std::function<void(int tab)> switchTabOff;
     std::function<void()> extraRearm;
 
-    // Runs a panel handler inside the host's error trap.
-    void run(const QString& code, const QString& name, const std::function<void()>& fn) const;
+    // Runs a panel handler inside the host's error trap, under the host's catalogue row for it.
+    void run(const QString& procedure, const std::function<void()>& fn) const;
 
 private:
     void hide(const QStringList& buttons) const;

@@ -2,6 +2,7 @@
 // with nothing of it written in the panels.
 #include "tests/panels/PanelTest.h"
 
+#include "common/TrapCodes.h"
 #include "panels/FiscalDocFilter.h"
 #include "panels/PartySelector.h"
 #include "panels/PeriodPanel.h"
@@ -17,17 +18,13 @@ HostProfile consultaProfile() {
     p.title = QStringLiteral("CONSULTA TESTE");
     p.hookShowsSearch = true;
     p.hookHides = {QStringLiteral("BTEXCEL")};
-    p.hookCode = QStringLiteral("T-0901-00001");
     p.party.kinds = {QStringLiteral("FORNECEDOR"), QStringLiteral("CLIENTE")};
     p.party.step1 = PartyProfile::KindStep::KindCode;
     p.party.rearm = PartyProfile::Rearm::Hook;
     p.party.frameCaption = QStringLiteral("PARCEIRO");
-    p.party.codeKey = QStringLiteral("T-0901-00010");
-    p.party.codeChoice = QStringLiteral("T-0901-00011");
-    p.party.codeBack = QStringLiteral("T-0901-00012");
     p.party.classInVariable = true;
     p.party.scopeOfParty = QStringLiteral("RAZAO");
-    p.period = sixModePeriod(QStringLiteral("T-0901-"), QStringLiteral("DATAS DA CONSULTA"));
+    p.period = sixModePeriod(QStringLiteral("DATAS DA CONSULTA"));
     p.period.modes = PeriodProfile::Modes::Three;
     p.fiscalDoc.options = FiscalDocProfile::Options::OriginAndKind;
     p.receivedNfe.caption = QStringLiteral("NOTA RECEBIDA");
@@ -110,6 +107,8 @@ TEST_F(OwnHostTest, ThePanelsFollowTheHostsOwnProfile) {
 }
 
 TEST_F(OwnHostTest, AFailureIsReportedUnderTheHostsOwnCode) {
+    // The host's row, as its folder's catalogue holds it.
+    trapcodes::addTable("tests/panels/OwnHostTest.tsv", "TESTE_FRMCONSULTA\tCMBRAZAOSOCIAL_Click\tT-0901-00011\n");
     auto& h = host<TESTE_FRMCONSULTA>();
     h.party->loadKinds();
     sql(V, QStringLiteral("DROP TABLE SIS_RS_CLIENTE"));

@@ -1,3 +1,4 @@
+#include "common/TrapCodes.h"
 #include "tests/panels/PanelTest.h"
 
 #include <QFont>
@@ -179,6 +180,8 @@ TEST_F(PartySelectorTest, HeadOfficeOpensTheChooserWithTheHostAsCaller) {
 }
 
 TEST_F(PartySelectorTest, FailedLookupIsReportedUnderTheHostsCode) {
+    // The host's row, as its folder's catalogue holds it (protocols/rme/TrapCodes.tsv).
+    trapcodes::addTable("tests/panels/PartySelectorTest.tsv", "VIZOR_FRMPSS_RME\tCMBRAZAOSOCIAL_Click\tF-0248-00529\n");
     auto& h = host<VIZOR_FRMPSS_RME>();
     h.party->loadKinds();
     sql(V, QStringLiteral("DROP TABLE SIS_RS_CLIENTE"));

@@ -1,8 +1,5 @@
 #include "common/TrapCodes.h"
 #include "db/Schema.h"
-#include "panels/HostProfile.h"
-#include "panels/PartySelector.h"
-#include "panels/ProductPanel.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -49,14 +46,6 @@ QHash<QString, QSet<QString>> codesInUse() {
                 names[r.code.code].insert(r.code.name.trimmed());
         }
     }
-    // The shared panels hold their codes per host in the hosts' profiles.
-    for (Host h : {Host::VeldoOs, Host::RelatorioVeldo, Host::GerenciaFiscal, Host::RelatorioVizor, Host::AnaliseFalha, Host::RmrRecbto,
-                   Host::VizorRme}) {
-        const HostProfile& p = hostProfile(h);
-        for (const auto& t : PartySelector::trapCodes(p.party)) names[t.code].insert(t.name);
-        for (const auto& t : ProductPanel::trapCodes(p.product)) names[t.code].insert(t.name);
-        if (!p.hookCode.isEmpty()) names[p.hookCode].insert(QStringLiteral("ATUALIZAR_PESQUISA"));
-    }
     return names;
 }
 
@@ -65,10 +54,11 @@ QHash<QString, QSet<QString>> codesInUse() {
 // clang-format off
 const char* const kSharedAsRecorded[] = {
     "D-0141-00012: BTLIBERAR_Click, MOSTRAR_DADOS",
-    "D-0144-00596: CMBPOSICAO_TEC_Click, CMBTIPO_JUSTIFICATIVA_Click",
+    "D-0144-00596: CMBNOME_DEPTO_Click, CMBPOSICAO_TEC_Click, CMBTIPO_JUSTIFICATIVA_Click",
     "D-0157-00100: BTJUSTIFICATIVA_Click, CMBMOTIVO_Click, departmentButton_Click",
     "F-0247-00019: CARREGAR_GRIDDUPLICATA, CARREGAR_GRIDPAGAMENTO",
     "P029068: CMBSTATUS_MSG_Click, OPTFIM_Click",
+    "Q-0078-00004: CARREGAR_COMBO, CMBDATA_Click", "Q-0078-00006: CMBFILTRO_Click, MOSTRAR_OBJETOS",
     "S-0090-00005: BTANOTACAO_Click, MOSTRAR_BOTOES", "S-0090-00007: BTCEP_Click, CONSISTE",
     "S-0090-00009: BTFINANCEIRO_Click, CMBSEL_Click",
     "S-0097-00002: BTCIENTIFICA_Click, INICIAR_TELA", "S-0097-00003: BTFINANCEIRA_Click, LIMPAR_CAMPOS",
@@ -78,8 +68,11 @@ const char* const kSharedAsRecorded[] = {
     "S-0111-00004: BTEXCLUIR_Click, CARREGAR_COMBO", "S-0111-00005: BtImp_Click, MOSTRAR_BOTOES",
     "S-0111-00012: CMBMSGPRONTA_Click, MOSTRAR_DADOS", "S-0111-00014: BTENVIAR_Click, CMBORDENAR_Click",
     "S-0111-00032: LBLDESTINATARIO_Click, MSKCEP_KeyPress",
+    "T-0166-05180: CMBSITUACAO_DF_Click, LBLMNATUREZAOP_Click",
     "T-0684-00012: GRIDDADOS_Click, MOSTRAR_DADOS", "T-0684-00: IDENTIFICAR_FORMULARIO, INICIAR_TELA",
-    "T-0704-00004: CARREGAR_COMBO, IDENTIFICAR_OUTROFORMULARIO", "T686001: BtCancelar_Click, IDENTIFICAR_FORMULARIO",
+    "T-0704-00004: CARREGAR_COMBO, IDENTIFICAR_OUTROFORMULARIO",
+    "T263022: LBLFIM_Click, LBLINICIO_Click, LBLMDATA_Click, LBLMFILTRAR_Click, LBLMSEL_Click",
+    "T686001: BtCancelar_Click, IDENTIFICAR_FORMULARIO",
     "T686044: LBLDT_DF, RELATORIO_RELPROD",
     "Y-200-00207: CMBPOSICAO_LDP_Click, CMBRECUSA_Click",
     "Y243065: CARREGAR_GRIDMAODEOBRA, CARREGAR_GRIDPEDIDO_INSUMO",

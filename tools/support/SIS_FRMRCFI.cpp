@@ -41,7 +41,6 @@ HostProfile searchProfile() {
     p.title = kTitle;
     p.hookShowsSearch = true;
     p.hookTabOff = SIS_FRMRCFI::kTabResultado;
-    p.hookCode = QStringLiteral("D-0147-00503");
     PartyProfile& party = p.party;
     party.kinds = {QStringLiteral("FUNCIONARIO"), QStringLiteral("CONVIDADO")};
     party.preset = QStringLiteral("FUNCIONARIO");
@@ -54,11 +53,8 @@ HostProfile searchProfile() {
     party.step5EmptiesCondition = true;
     party.frameCaption = QStringLiteral("Razão Social");
     party.nameCaption = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM CLICK NO LABEL");
-    party.codeKey = QStringLiteral("K-0151-00527");
-    party.codeTipoRs = QStringLiteral("K-0151-00528");
-    party.codeChoice = QStringLiteral("K-0151-00529");
-    party.codeBack = QStringLiteral("K-0151-00530");
-    p.period = sixModePeriod(QStringLiteral("K-0151-"), QStringLiteral("Tempo"));
+    party.kindCaptionClears = true;
+    p.period = sixModePeriod(QStringLiteral("Tempo"));
     return p;
 }
 
