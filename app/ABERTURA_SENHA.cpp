@@ -3,18 +3,19 @@
 #include "app/Logo.h"
 #include "app/SignInChecks.h"
 #include "app/VersionCheck.h"
-#include "common/AccessLog.h"
-#include "common/Frame.h"
+#include "forms/AccessLog.h"
+#include "forms/Frame.h"
 #include "common/Globals.h"
 #include "common/TrapCodes.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Pictures.h"
 #include "platform/Ui.h"
 #include "app/SIS_FRMATUALIZA_SENHA.h"
-#include "common/Screens.h"
+#include "forms/Screens.h"
 
 #include <QDate>
 #include <QFrame>

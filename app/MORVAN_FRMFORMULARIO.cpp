@@ -1,7 +1,7 @@
 #include "app/MORVAN_FRMFORMULARIO.h"
 #include "platform/Pictures.h"
 #include "common/LoginContext.h"
-#include "common/AccessLog.h"
+#include "forms/AccessLog.h"
 #include "common/Globals.h"
 #include "app/SIS_FRMATUALIZA_SENHA.h"
 #include "platform/Ui.h"

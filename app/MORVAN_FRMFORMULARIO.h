@@ -1,6 +1,6 @@
 #pragma once
-#include "common/Frame.h"
-#include "common/Screens.h"
+#include "forms/Frame.h"
+#include "forms/Screens.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "app/MORVAN_FRMINFO.h"
 #include "common/LoginContext.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"

@@ -1,5 +1,5 @@
 #include "app/MORVAN_FRMPROGRESSBAR.h"
-#include "common/Handlers.h"
+#include "forms/Handlers.h"
 
 MORVAN_FRMPROGRESSBAR::MORVAN_FRMPROGRESSBAR() {
     setWindowTitle(QStringLiteral("BARRA DE TAREFA"));

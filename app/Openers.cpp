@@ -1,6 +1,6 @@
 // The windows of the application that the folders below it show, each on its key.
 #include "app/MORVAN_FRMPROGRESSBAR.h"
-#include "common/Screens.h"
+#include "forms/Screens.h"
 
 namespace {
 

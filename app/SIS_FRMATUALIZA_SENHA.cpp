@@ -1,15 +1,16 @@
 #include "app/SIS_FRMATUALIZA_SENHA.h"
 #include "common/step/Step.h"
 #include "app/SignInChecks.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
 #include "platform/Pictures.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 
 // Password change: the user proves the current login name and password, then gives
 // a new login name and password; both rows are written and the program ends.

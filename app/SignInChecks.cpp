@@ -4,7 +4,7 @@
 #include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <sodium.h>

@@ -10,7 +10,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Form.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"

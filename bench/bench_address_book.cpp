@@ -6,7 +6,7 @@
 //   TESRON_BENCH_POSTAL_CODES (default 1000000): postal codes, all of one district.
 #include "bench/ScreenBench.h"
 #include "common/Globals.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"

@@ -11,7 +11,7 @@
 //   TESRON_BENCH_BREQ_LISTING (default 10000)
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "common/SharedAccess.h"
 #include "db/Connection.h"

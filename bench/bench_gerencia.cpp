@@ -8,7 +8,7 @@
 //   TESRON_BENCH_GF_PRODUCTS (default 200000)
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
-#include "common/GridTable.h"
+#include "forms/GridFill.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "db/Sql.h"

@@ -14,9 +14,9 @@
 //   procedures, twenty to a topic; topics four to a subject; 5000 subjects and 5000 forms
 //   over the 18 modules at the whole size.
 #include "bench/ScreenBench.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"

@@ -8,7 +8,7 @@
 #include "bench/Bench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
-#include "common/IndustryGrids.h"
+#include "forms/IndustryGrids.h"
 #include "common/SharedAccess.h"
 #include "common/step/Step.h"
 #include "db/Connection.h"

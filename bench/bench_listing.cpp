@@ -6,8 +6,8 @@
 // every cell of the grid's visible columns, in its place.
 //   TESRON_BENCH_EXPORT_ROWS (default 100000), TESRON_BENCH_LISTING_LINES (default 1000)
 #include "bench/MedianReporter.h"
-#include "common/GridExport.h"
-#include "common/Listing.h"
+#include "forms/GridExport.h"
+#include "forms/Listing.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
 #include "platform/ScriptedUi.h"

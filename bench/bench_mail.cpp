@@ -12,7 +12,7 @@
 #include "db/Sql.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"

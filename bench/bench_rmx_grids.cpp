@@ -7,7 +7,7 @@
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
-#include "common/ItemGridLoaders.h"
+#include "forms/ItemGridLoaders.h"
 #include "db/Connection.h"
 #include "platform/FlexGrid.h"
 #include "platform/ScriptedUi.h"

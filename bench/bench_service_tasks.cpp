@@ -5,7 +5,7 @@
 //   TESRON_BENCH_TASKS (default 1000000): tasks, a thousand to an employee.
 #include "bench/ScreenBench.h"
 #include "common/Globals.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"

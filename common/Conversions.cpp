@@ -4,7 +4,7 @@
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "platform/Ui.h"
+#include "base/Machine.h"
 
 
 QString OBTER_NOME_COMPUTADOR(QString& receiver) {

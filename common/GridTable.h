@@ -1,7 +1,6 @@
 #pragma once
 #include "common/Money.h"
 #include "db/Sql.h"
-#include "platform/FlexGrid.h"
 
 #include <QHash>
 #include <QList>
@@ -12,17 +11,15 @@
 #include <optional>
 
 // A read-only grid told as a table of columns: title, width, alignment, the result
-// column that fills the cell and how its value becomes text. One layout routine writes
-// the header from the table; one fill loop writes a row per result row and keeps the
-// rows as data, so the code that works on them reads values, not cells.
+// column that fills the cell and how its value becomes text. The table and the rows kept as
+// data are here, with no grid: code that works on the rows reads values, not cells. The grid's
+// layout and fill from the table are forms/GridFill.h.
 //
 // The column is the one description of a column wherever a table is shown: a grid, a result
 // list, a work queue, the sheet exported from a grid (its shown columns) and a printed listing
 // or protocol sheet (its printed heading, tab, cut and number form). Each column of a table that
 // code reads has a key, an enum of its table: a row's value is read by that key, never by the
 // column's heading or place.
-namespace ui { class Form; }
-
 namespace gridtable {
 
 // How a value becomes a cell's text. Number patterns are the Brazilian ones, whatever
@@ -126,28 +123,14 @@ struct Load {
     bool more = false;   // the result held rows beyond the limit fill() was given
 };
 
-// Empties the grid and writes the header row: one column and one row, then the table's
-// columns (or, with `cols` >= 0, that many), row 0 and column 0 current, each title,
-// width and alignment in turn; the current column ends on the last one laid out.
-void layout(ui::FlexGrid* grid, const Columns& columns, int cols = -1);
-// Writes one grid row per result row from row 1 on (a null value gives the column's
-// `text`), keeps the rows, and leaves the grid with the header and exactly those rows.
-// The grid must have been laid out; its columns beyond the table stay empty.
-// With a `limit` >= 0 it writes at most that many rows and tells whether the result held more.
-// A grid that shows a screen at a time (ui::FlexGrid::screenRows) gets its first screen of them,
-// and each next one as the user scrolls to its end; the rows kept and counted are all of them.
-// A grid whose rows no code reads as data keeps none (`keepRows` false): a long result then
-// costs the grid's cells only.
-Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit = -1, bool keepRows = true);
-// As fill(), the rows written after those the grid holds (a part of a list read in parts).
-Load append(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit = -1, bool keepRows = true);
-
 // The rows of a result kept as data, for code that needs no grid.
 Load rowsOf(db::Recordset& rs);
+// The result's current row kept as data (index: columnIndex of the result).
+DataRow dataRow(const db::Recordset& rs, const std::shared_ptr<const QHash<QString, int>>& index);
 
 // The text of a value in a format.
 QString cellText(const db::Field& value, Fmt fmt);
-// The text a column's cell shows for a row kept as data, as fill() writes it (a column
+// The text a column's cell shows for a row kept as data, as the grid's fill writes it (a column
 // made by `compose` reads the recordset and has no text here).
 QString cellOf(const Column& column, const DataRow& row);
 // An exact amount in the grids' patterns.
@@ -158,9 +141,6 @@ QString moneyText(const Money& m, Fmt fmt);
 QString selectList(const Columns& columns, const QStringList& moreText = {}, const QStringList& moreNumbers = {});
 // The result column a source names: "A.vProd" -> "vProd", "X.Y AS Z" -> "Z".
 QString resultName(const QString& source);
-
-// A form's grid, found by name; a missing member is a run-time error.
-ui::FlexGrid* gridOf(ui::Form* form, const QString& name);
 
 // Index of a result's column names, lower case.
 std::shared_ptr<const QHash<QString, int>> columnIndex(const db::Recordset& rs);

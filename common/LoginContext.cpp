@@ -1,7 +1,7 @@
 #include "common/LoginContext.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "platform/Ui.h"
+#include "base/Machine.h"
 
 namespace login {
 

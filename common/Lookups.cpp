@@ -1,8 +1,7 @@
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "platform/Form.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QHash>
 #include <algorithm>
@@ -53,11 +52,10 @@ QVariant OBTER_DESCRICAO_STATUS(const QString& kind, qint64 code) {
     return f->value();
 }
 
-QString OBTER_CAMPO_TEXTO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn) {
+QString OBTER_CAMPO_TEXTO(std::optional<qint64> key, const QString& table, const QString& keyColumn, const QString& resultColumn) {
     const QString t = shared::knownTable(kMain, table);
     const QString k = shared::knownColumn(kMain, table, keyColumn);
     const QString r = shared::knownColumn(kMain, table, resultColumn);
-    const auto key = shared::numericKey(keyControl);
     if (!key) return kNaoObtido;
     const auto f = firstValue(kMain, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(r, t, k), {*key});
     if (!f) return kNaoObtido;
@@ -65,17 +63,13 @@ QString OBTER_CAMPO_TEXTO(QObject* keyControl, const QString& table, const QStri
     return f->toString();
 }
 
-qint64 OBTER_CODIGO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn) {
-    return OBTER_CODIGO(keyControl, table, keyColumn, resultColumn, QString(), QString());
-}
-
-qint64 OBTER_CODIGO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn,
+qint64 OBTER_CODIGO(const QString& key, const QString& table, const QString& keyColumn, const QString& resultColumn,
                     const QString& filterColumn, const QString& filterText) {
     const QString t = shared::knownTable(kMain, table);
     const QString k = shared::knownColumn(kMain, table, keyColumn);
     const QString r = shared::knownColumn(kMain, table, resultColumn);
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(r, t, k);
-    QVariantList values{ui::textOf(keyControl)};
+    QVariantList values{key};
     if (!filterColumn.isEmpty()) {
         sql += QStringLiteral(" AND %1 = ?").arg(shared::knownColumn(kMain, table, filterColumn));
         values << filterText;

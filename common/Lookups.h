@@ -1,7 +1,7 @@
 #pragma once
-#include <QObject>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // Single-value lookups over the main and settings databases, and the status write.
 // Table and column names are accepted only from the program's list of known identifiers.
@@ -14,12 +14,14 @@ extern const QString kRazaoNaoLocalizada; // "NÃO LOCALIZADO NO CADASTRO DE RAZ
 QString OBTER_NOME_USUARIO(qint64 cus);
 int OBTER_NA_SHA(qint64 cus);
 QVariant OBTER_DESCRICAO_STATUS(const QString& kind, qint64 code);
-QString OBTER_CAMPO_TEXTO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn);
-qint64 OBTER_CODIGO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn);
-// The code of the chosen text among the rows a filtered list offers (CARREGAR_COMBO_FILTRO_TEXTO's
+// The text of a column of the row with that key (kNaoObtido without a key or a row, kCampoNulo
+// for a null); the same keyed by a control's text is forms/ControlLookups.h.
+QString OBTER_CAMPO_TEXTO(std::optional<qint64> key, const QString& table, const QString& keyColumn, const QString& resultColumn);
+// The number in a column of the row whose key column holds that text; 0 without one. With a filter
+// column, the code of the chosen text among the rows a filtered list offers (CARREGAR_COMBO_FILTRO_TEXTO's
 // filter): a row of the same text the list leaves out is not the one chosen.
-qint64 OBTER_CODIGO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn,
-                    const QString& filterColumn, const QString& filterText);
+qint64 OBTER_CODIGO(const QString& key, const QString& table, const QString& keyColumn, const QString& resultColumn,
+                    const QString& filterColumn = QString(), const QString& filterText = QString());
 qint64 OBTER_PELUMA_NUMERO(const QString& table, const QString& column, qint64 cRSS);
 QString OBTER_PELUMA_TEXTO(const QString& table, const QString& column, qint64 cRSS);
 bool VERIFICAR_CORREIO_NOVO(qint64 cus);

@@ -1,6 +1,6 @@
 #include "common/Money.h"
 #include "db/Sql.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QLocale>
 #include <cmath>

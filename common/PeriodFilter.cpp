@@ -2,7 +2,6 @@
 #include "common/step/Parse.h"
 #include "common/LoginContext.h"
 #include "common/Globals.h"
-#include "platform/Ui.h"
 
 #include <array>
 

@@ -1,20 +1,8 @@
 #include "common/RuleEngine.h"
 #include "common/step/Parse.h"
 #include "common/Money.h"
-#include "platform/Ui.h"
 
 namespace rules {
-
-step::InputCheck show(const Refusal& r) {
-    if (!r.text.isEmpty()) ui::MsgBox(r.text, ui::vbOKOnly | r.style, r.title);
-    return r.refusesCheck ? step::InputCheck::refuse() : step::InputCheck::admit();
-}
-
-bool showRefusal(const Ruling& v) {
-    if (v.admitted()) return false;
-    show(v.refusal());
-    return true;
-}
 
 QString fill(const QString& text, const std::function<QString(const QString&)>& resolve) {
     QString out;

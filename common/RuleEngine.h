@@ -3,7 +3,7 @@
 //
 // A gate takes its inputs as values, reads what it needs from the database and answers
 // with a Ruling: admitted, or refused with the message box (text, title, icon) to show.
-// It never shows anything itself; the screen shows the refusal:
+// It never shows anything itself; the screen shows the refusal (forms/Refusals.h):
 //
 //     if (rules::showRefusal(VALIDAR_PROCESSO_RMX(pke, rmx))) return;   // refused: shown, the step stops
 //
@@ -15,7 +15,7 @@
 // Rule tables are rows of Terms (tests on one column of the looked-up row) with the
 // refusal of the first row that holds; their texts carry {TOKEN} placeholders that the
 // gate fills from the row (`filled`).
-#include "common/step/InputCheck.h"
+#include "base/MessageStyles.h"
 #include "db/Sql.h"
 
 #include <QDate>
@@ -67,13 +67,6 @@ public:
 private:
     std::optional<Refusal> m_refusal;
 };
-
-// Shows the refusal through the message seam (OK button, its icon and title) and answers
-// what it gives the screen's check by itself: refused, or admitted for a refusal that leaves
-// the check to the screen (refusesCheck false). A refusal without text refuses silently.
-step::InputCheck show(const Refusal& r);
-// Shows the ruling's refusal, if any; true when the ruling was a refusal.
-bool showRefusal(const Ruling& v);
 
 // ---- Placeholders ----
 using Tokens = QHash<QString, QString>;

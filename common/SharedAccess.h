@@ -8,8 +8,9 @@
 #include <QVariant>
 #include <optional>
 
-// What the shared lookups and loaders have in common: the connection they open
-// and leave closed, the key read from a control, and the list control they fill.
+// What the shared lookups and loaders have in common: the connection they open and leave
+// closed, and the names they may put in a statement. The key read from a control and the list
+// control a loader fills are forms/ListControls.h.
 namespace shared {
 
 // The message a loader shows when its search finds nothing.
@@ -33,15 +34,6 @@ QString tableFrom(const QString& from, const QString& owner, const QString& tabl
 // Opens the purpose as the shared connection; a run-time error when it cannot be opened.
 void openOrFail(const QString& purpose);
 
-// The control's displayed text taken as a number; nothing for an empty text or
-// one that is not a number (such a key matches no row).
-std::optional<qint64> numericKey(const QObject* control);
-
-// Clear and add-item of a combo box or list box; anything else is a run-time error.
-void clearList(QObject* list);
-void addToList(QObject* list, const QString& text);
-void setListText(QObject* list, const QString& text);
-
 // The canonical spelling of a table or column the program knows for that
 // database (names compare without case and surrounding blanks); a run-time error for
 // any other name. Every table or column name a caller passes in goes through these.
@@ -55,9 +47,5 @@ struct KnownTable {
     QStringList columns;
 };
 const QList<KnownTable>& knownTables();
-
-// Runs a one-column selection and adds each non-null value to the list.
-// Returns the number of rows the selection gave (null values included).
-int fillList(QObject* list, const QString& sql, const QVariantList& params);
 
 } // namespace shared

@@ -1,6 +1,6 @@
 #include "common/StageStamp.h"
 #include "common/LoginContext.h"
-#include "platform/Ui.h"
+#include "base/Machine.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 #include "db/Link.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 namespace db {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 
 // The read-only detail screens lay their values out as captioned boxes: a caption over a
 // value box, in rows across a tab or frame.

@@ -1,5 +1,5 @@
 #include "fiscal/DocumentKeys.h"
-#include "common/HandOver.h"
+#include "forms/HandOver.h"
 #include "common/step/Parse.h"
 
 namespace fiscalkeys {

@@ -1,6 +1,7 @@
 // The resolution of a typed number of the fiscal-document search: the kind table, the access
 // key, the checks every resolution passes and the choice of the viewer.
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "forms/Refusals.h"
 #include "common/step/Parse.h"
 #include "rules/expedition/RmxGate.h"
 #include "rules/fiscal/FiscalLookups.h"

@@ -1,5 +1,6 @@
 #include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS.h"
 #include "common/SharedAccess.h"
+#include "forms/GridFill.h"
 #include "common/SqlText.h"
 #include "common/step/Parse.h"
 #include "db/Sql.h"

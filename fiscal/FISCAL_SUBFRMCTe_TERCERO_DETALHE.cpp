@@ -1,5 +1,5 @@
 #include "fiscal/FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"

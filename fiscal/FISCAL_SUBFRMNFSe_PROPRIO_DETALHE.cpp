@@ -1,6 +1,6 @@
 #include "fiscal/FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
-#include "common/BillingRelationGrid.h"
-#include "common/ItemGridLoaders.h"
+#include "forms/BillingRelationGrid.h"
+#include "forms/ItemGridLoaders.h"
 #include "common/StageStamp.h"
 #include "common/step/Parse.h"
 #include "db/Sql.h"

@@ -1,5 +1,5 @@
 #include "fiscal/FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
-#include "common/ItemGridLoaders.h"
+#include "forms/ItemGridLoaders.h"
 #include "common/StageStamp.h"
 #include "db/Sql.h"
 #include "fiscal/DetailControls.h"

@@ -1,6 +1,6 @@
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "common/step/Parse.h"
-#include "common/ItemGridLoaders.h"
+#include "forms/ItemGridLoaders.h"
 #include "common/LoginContext.h"
 #include "common/PartyNames.h"
 #include "common/StageStamp.h"

@@ -1,5 +1,5 @@
 #include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
-#include "common/ItemGridLoaders.h"
+#include "forms/ItemGridLoaders.h"
 #include "common/LoginContext.h"
 #include "common/PartyNames.h"
 #include "common/StageStamp.h"

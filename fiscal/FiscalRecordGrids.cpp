@@ -1,5 +1,6 @@
 #include "fiscal/FiscalRecordGrids.h"
 #include "common/BusinessLookups.h"
+#include "forms/GridFill.h"
 #include "common/SharedAccess.h"
 #include "common/step/Parse.h"
 #include "db/Sql.h"

@@ -1,5 +1,6 @@
 #include "fiscal/NfceViewer.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
+#include "forms/GridFill.h"
 #include "common/LoginContext.h"
 #include "common/Money.h"
 #include "common/PartyNames.h"

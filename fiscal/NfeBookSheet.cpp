@@ -1,7 +1,7 @@
 #include "fiscal/NfeBookSheet.h"
 #include "common/step/Parse.h"
 #include "common/GridTable.h"
-#include "common/Listing.h"
+#include "forms/Listing.h"
 #include "common/Money.h"
 #include "common/RuleEngine.h"
 #include "db/Connection.h"

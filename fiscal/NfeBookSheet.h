@@ -1,5 +1,5 @@
 #pragma once
-#include "common/SheetFrame.h"
+#include "forms/SheetFrame.h"
 
 #include <QList>
 #include <QString>

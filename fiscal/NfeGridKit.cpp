@@ -1,5 +1,6 @@
 #include "fiscal/NfeGridKit.h"
 #include "common/step/Parse.h"
+#include "forms/GridFill.h"
 #include "common/SharedAccess.h"
 #include "platform/Form.h"
 

@@ -1,7 +1,7 @@
 #include "fiscal/NfeSheets.h"
-#include "common/ItemGridLayouts.h"
+#include "forms/ItemGridLayouts.h"
 #include "common/LoginContext.h"
-#include "common/SheetFrame.h"
+#include "forms/SheetFrame.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
 #include "fiscal/NfeBookSheet.h"
@@ -9,7 +9,7 @@
 #include "panels/viewer/RecordScreen.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <stdexcept>

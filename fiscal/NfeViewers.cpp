@@ -1,5 +1,5 @@
 #include "fiscal/NfeViewers.h"
-#include "common/ItemGridLoaders.h"
+#include "forms/ItemGridLoaders.h"
 #include "common/step/Parse.h"
 #include "common/Money.h"
 #include "fiscal/CallerSwitch.h"

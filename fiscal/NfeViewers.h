@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "fiscal/DocumentKeys.h"
 #include "fiscal/NfeGoodsGrids.h"
 #include "panels/viewer/HandOver.h"

@@ -1,5 +1,6 @@
 #include "fiscal/NfseGrids.h"
-#include "common/Frame.h"
+#include "forms/Frame.h"
+#include "forms/GridFill.h"
 #include "fiscal/NfeGridKit.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"

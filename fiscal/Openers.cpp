@@ -1,5 +1,5 @@
 // The screens of this folder that other folders open, each on its key.
-#include "common/Screens.h"
+#include "forms/Screens.h"
 #include "fiscal/DocumentKeys.h"
 #include "fiscal/ESTOQUE_FRMCSTA_RELESTOQUE.h"
 #include "fiscal/FISCAL_FRMCCe_DETALHE.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "panels/viewer/KeyBox.h"
 #include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"

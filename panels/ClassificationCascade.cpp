@@ -1,9 +1,10 @@
 #include "panels/ClassificationCascade.h"
-#include "common/Handlers.h"
+#include "forms/Handlers.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "common/Lists.h"
+#include "forms/Lists.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "platform/Ui.h"
 
 namespace {

@@ -1,8 +1,10 @@
 #include "panels/CodeListFilters.h"
 #include "common/step/Parse.h"
-#include "common/Lists.h"
+#include "forms/Lists.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "common/SharedAccess.h"
+#include "forms/ListControls.h"
 #include "db/Sql.h"
 
 namespace {

@@ -1,9 +1,11 @@
 #include "panels/FiscalDocFilter.h"
-#include "common/Handlers.h"
+#include "forms/Refusals.h"
+#include "forms/Handlers.h"
 #include "rules/fiscal/FiscalLookups.h"
-#include "common/DateChecks.h"
-#include "common/Lists.h"
+#include "forms/DateChecks.h"
+#include "forms/Lists.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "platform/Ui.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "panels/PartySelector.h"
 #include "panels/PeriodPanel.h"
 #include "panels/ProductPanel.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
-#include "common/GridExport.h"
+#include "forms/GridExport.h"
 #include "platform/FlexGrid.h"
 
 namespace hostproc {

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/Frame.h"
-#include "common/PendencyListing.h"
+#include "forms/Frame.h"
+#include "forms/PendencyListing.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,8 @@
 #include "panels/OccFilter.h"
-#include "common/Handlers.h"
+#include "forms/Handlers.h"
 #include "rules/billing/PurchaseOrderLines.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "platform/Ui.h"
 
 OccFilter::OccFilter(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {

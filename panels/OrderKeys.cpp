@@ -1,4 +1,5 @@
 #include "panels/OrderKeys.h"
+#include "forms/Refusals.h"
 #include "platform/Controls.h"
 #include "platform/Ui.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"

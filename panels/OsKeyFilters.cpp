@@ -1,4 +1,5 @@
 #include "panels/OsKeyFilters.h"
+#include "forms/Refusals.h"
 #include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"

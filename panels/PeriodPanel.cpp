@@ -1,10 +1,10 @@
 #include "panels/PeriodPanel.h"
-#include "common/Handlers.h"
+#include "forms/Handlers.h"
 #include "common/PeriodFilter.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "common/DateChecks.h"
+#include "forms/DateChecks.h"
 #include "platform/Ui.h"
 
 namespace {

@@ -1,8 +1,9 @@
 #include "panels/ProductHandBack.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QAbstractButton>
 #include <QMetaObject>

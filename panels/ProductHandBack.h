@@ -1,5 +1,5 @@
 #pragma once
-#include "common/HandOver.h"
+#include "forms/HandOver.h"
 
 #include <QString>
 #include <QVector>

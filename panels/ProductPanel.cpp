@@ -1,5 +1,5 @@
 #include "panels/ProductPanel.h"
-#include "common/Handlers.h"
+#include "forms/Handlers.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"

@@ -1,7 +1,8 @@
 #include "panels/ReceivedNfeFilter.h"
-#include "common/Handlers.h"
+#include "forms/Refusals.h"
+#include "forms/Handlers.h"
 #include "rules/fiscal/FiscalLookups.h"
-#include "common/DateChecks.h"
+#include "forms/DateChecks.h"
 #include "platform/Ui.h"
 
 namespace {

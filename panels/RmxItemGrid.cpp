@@ -1,5 +1,6 @@
 #include "panels/RmxItemGrid.h"
 #include "common/SharedAccess.h"
+#include "forms/GridFill.h"
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
 

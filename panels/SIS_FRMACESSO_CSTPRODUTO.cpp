@@ -1,9 +1,10 @@
 #include "panels/SIS_FRMACESSO_CSTPRODUTO.h"
 #include "common/step/Parse.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
-#include "common/Lists.h"
+#include "forms/Lists.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "panels/ProductHandBack.h"
 #include "platform/Ui.h"
 

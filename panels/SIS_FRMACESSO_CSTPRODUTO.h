@@ -1,6 +1,6 @@
 #pragma once
-#include "common/Frame.h"
-#include "common/HandOver.h"
+#include "forms/Frame.h"
+#include "forms/HandOver.h"
 #include "panels/ProductQuery.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"

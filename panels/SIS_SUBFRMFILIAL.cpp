@@ -1,6 +1,6 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "common/step/Parse.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"

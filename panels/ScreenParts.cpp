@@ -2,7 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/TabStrip.h"
 
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QAbstractButton>
 #include <QEvent>

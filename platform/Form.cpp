@@ -13,7 +13,7 @@
 #include <vector>
 #include "platform/Controls.h"
 #include "platform/Guards.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <QAbstractButton>

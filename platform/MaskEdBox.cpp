@@ -1,5 +1,5 @@
 #include "platform/MaskEdBox.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QApplication>
 #include <QFocusEvent>

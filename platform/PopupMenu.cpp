@@ -1,5 +1,5 @@
 #include "platform/PopupMenu.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/Ui.h"
 
 namespace ui {

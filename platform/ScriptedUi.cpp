@@ -1,6 +1,6 @@
 #include "platform/ScriptedUi.h"
 #include "platform/Form.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QCursor>
 #include <QGuiApplication>

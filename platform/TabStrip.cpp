@@ -1,5 +1,5 @@
 #include "platform/TabStrip.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 namespace ui {
 

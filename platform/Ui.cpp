@@ -2,7 +2,7 @@
 #include "platform/Desktop.h"
 #include "platform/Form.h"
 #include "platform/Printer.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -25,7 +25,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSysInfo>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
@@ -132,8 +131,6 @@ public:
     bool startProgram(const QString& program, const QStringList& args) override {
         return QProcess::startDetached(program, args);
     }
-    QDateTime now() override { return QDateTime::currentDateTime(); }
-    QString rawHostName() override { return QSysInfo::machineHostName(); }
     PrintDialogResult printDialog(const QString& preset) override {
         const ArrowWhileAsking arrow;
         const EventLevel nested;
@@ -287,7 +284,10 @@ QString breakableText(const QString& text) {
 }
 
 UiSeam& seam() { return g_seam ? *g_seam : desktop(); }
-void setSeam(UiSeam* s) { g_seam = s; }
+void setSeam(UiSeam* s) {
+    g_seam = s;
+    setMachine(s);
+}
 
 int MsgBox(const QString& text, int style, const QString& title) {
     return seam().msgBox(text, style, title.isEmpty() ? kAppTitle : title);
@@ -301,14 +301,6 @@ void End(const QString& why, int exitStatus) {
     discardOpenPrintJob();   // a job still open is never finished
     seam().endProgram(why, exitStatus);
     std::_Exit(exitStatus);   // a seam never comes back; if one did, the program still ends
-}
-
-QDateTime Now() { return seam().now(); }
-QDate Date() { return seam().now().date(); }
-
-QString computerName() {
-    QString h = seam().rawHostName().section(QLatin1Char('.'), 0, 0);
-    return h.left(15).toUpper();
 }
 
 } // namespace ui

@@ -1,4 +1,7 @@
 #pragma once
+#include "base/Machine.h"
+#include "base/MessageStyles.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -9,15 +12,6 @@ class QMessageBox;
 namespace ui {
 
 class Form;
-
-// Message box styles and results, by the numbers the screens combine (buttons + icon).
-enum MsgStyle : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-};
-enum MsgResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
-
-inline const QString kAppTitle = QStringLiteral("VANTORIS 18.0");
 
 struct PrintDialogResult {
     bool accepted = false;
@@ -39,9 +33,10 @@ struct MenuItem {
     QString toolTip;
 };
 
-class UiSeam {
+// The machine's clock and name come through it too (base/Machine.h): installing a seam installs
+// it as the machine.
+class UiSeam : public MachineSeam {
 public:
-    virtual ~UiSeam() = default;
     virtual int msgBox(const QString& text, int style, const QString& title) = 0;
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& def) = 0;
     // Returns when the form is hidden or unloaded.
@@ -50,8 +45,6 @@ public:
     // Ends the program with the exit status given (non-zero after a failure).
     [[noreturn]] virtual void endProgram(const QString& why, int exitStatus) = 0;
     virtual bool startProgram(const QString& program, const QStringList& args) = 0;
-    virtual QDateTime now() = 0;
-    virtual QString rawHostName() = 0;
     // Opens on the preset: a queue by name, kPdfPreset for a PDF file, empty for the system's choice.
     virtual PrintDialogResult printDialog(const QString& preset) = 0;
     virtual bool openFile(const QString& path) = 0;
@@ -61,7 +54,7 @@ public:
 };
 
 UiSeam& seam();
-void setSeam(UiSeam* s);   // takes no ownership; nullptr restores the desktop seam
+void setSeam(UiSeam* s);   // takes no ownership; nullptr restores the desktop seam and the machine's own
 
 // Shapes the forms use.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
@@ -69,8 +62,6 @@ QString InputBox(const QString& prompt, const QString& title = QString(), const 
 // The exit status of a program ended by a failure it reported.
 constexpr int kExitFailure = 1;
 [[noreturn]] void End(const QString& why = QString(), int exitStatus = 0);
-QDateTime Now();
-QDate Date();
 // The print dialog: accepted false on cancel; the caller prints one job per copy, on the printer
 // (or into the file) the dialog showed when it closed.
 inline PrintDialogResult showPrinterDialog(const QString& preset = QString()) { return seam().printDialog(preset); }
@@ -87,8 +78,5 @@ QWidget* boxOwner();
 // The desktop's message box for a text, style and title, as MsgBox shows it: its icon and
 // its buttons ("Sim"/"Não", "OK"/"Cancelar" or "OK"), the first being the default.
 std::unique_ptr<QMessageBox> messageBox(const QString& text, int style, const QString& title);
-
-// Host name up to the first ".", at most 15 characters, upper case.
-QString computerName();
 
 } // namespace ui

@@ -1,5 +1,5 @@
 // The screens of this folder that other folders open, each on its key.
-#include "common/Screens.h"
+#include "forms/Screens.h"
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"

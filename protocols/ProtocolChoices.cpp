@@ -1,5 +1,6 @@
 #include "protocols/ProtocolChoices.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "platform/Form.h"
 
 namespace protocol {

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/SheetFrame.h"
+#include "forms/SheetFrame.h"
 
 #include <QList>
 #include <QString>
@@ -7,7 +7,7 @@
 namespace ui { class FlexGrid; }
 
 // The printed protocols of the receipt (RMR) and internal-dispatch (RME) screens: every sheet
-// is a row of the member table (sheet()) run by the frame of common/SheetFrame.h.
+// is a row of the member table (sheet()) run by the frame of forms/SheetFrame.h.
 namespace protocol_sheet {
 
 // The company, user, working date and time every sheet may print.

@@ -1,13 +1,14 @@
 #include "protocols/RmxGrids.h"
-#include "common/Frame.h"
+#include "forms/Frame.h"
+#include "forms/GridFill.h"
 #include "common/ExitLinks.h"
 #include "common/ItemLineKeys.h"
-#include "common/ItemGridLayouts.h"
+#include "forms/ItemGridLayouts.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/GridTable.h"
-#include "common/ItemGridLoaders.h"
+#include "forms/ItemGridLoaders.h"
 #include "common/Money.h"
 
 #include <QList>

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "common/GridTable.h"
 #include "common/step/Result.h"
 #include "platform/FlexGrid.h"

@@ -1,5 +1,6 @@
 #include "purchasing/COMPRA_FRMSTATUSCOMPRA.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
+#include "forms/GridFill.h"
 #include "common/Globals.h"
 #include "common/SharedAccess.h"
 #include "common/step/Parse.h"

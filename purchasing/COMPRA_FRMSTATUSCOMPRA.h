@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
 

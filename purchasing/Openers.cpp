@@ -1,5 +1,5 @@
 // The screens of this folder that other folders open, each on its key.
-#include "common/Screens.h"
+#include "forms/Screens.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA_CMER.h"
 

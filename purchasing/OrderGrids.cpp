@@ -1,5 +1,6 @@
 #include "purchasing/OrderGrids.h"
 #include "common/Money.h"
+#include "forms/GridFill.h"
 #include "common/SharedAccess.h"
 
 namespace ordergrids {

@@ -1,5 +1,6 @@
 #include "purchasing/RequestGrids.h"
 #include "common/SharedAccess.h"
+#include "forms/GridFill.h"
 
 #include <QDate>
 #include <QTime>

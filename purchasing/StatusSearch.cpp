@@ -1,5 +1,6 @@
 #include "purchasing/StatusSearch.h"
 #include "common/SharedAccess.h"
+#include "forms/GridFill.h"
 #include "common/step/Parse.h"
 
 #include <QDate>

@@ -1,10 +1,10 @@
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
-#include "common/GridExport.h"
-#include "common/Listing.h"
-#include "common/ListingConsole.h"
-#include "common/Lists.h"
+#include "forms/GridExport.h"
+#include "forms/Listing.h"
+#include "forms/ListingConsole.h"
+#include "forms/Lists.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -13,7 +13,7 @@
 #include "platform/Ui.h"
 #include "quality/QualityPrints.h"
 #include "quality/WarrantyService.h"
-#include "common/Screens.h"
+#include "forms/Screens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

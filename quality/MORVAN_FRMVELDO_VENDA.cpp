@@ -1,4 +1,5 @@
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
+#include "forms/Refusals.h"
 #include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"

@@ -1,5 +1,5 @@
 // The screens of this folder that other folders open, each on its key.
-#include "common/Screens.h"
+#include "forms/Screens.h"
 #include "quality/MORVAN_FRMANALISEFALHA.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"

@@ -1,5 +1,5 @@
 #include "quality/QualityPrints.h"
-#include "common/Listing.h"
+#include "forms/Listing.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"

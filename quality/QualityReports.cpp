@@ -4,7 +4,7 @@
 #include "common/step/Step.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QLocale>
 #include <cmath>

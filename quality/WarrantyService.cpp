@@ -3,7 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QHash>
 #include <algorithm>

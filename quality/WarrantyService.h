@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListingConsole.h"
+#include "forms/ListingConsole.h"
 #include "quality/QualityReports.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 // statement and writes the console's grid.
 #include "reports/VIZOR_FRMGERENCIAFISCAL.h"
 #include "common/step/Parse.h"
-#include "common/GridTable.h"
+#include "forms/GridFill.h"
 #include "common/PeriodFilter.h"
 #include "common/ServiceOrderKey.h"
 #include "db/Connection.h"

@@ -1,5 +1,5 @@
 // The screens of this folder that other folders open, each on its key.
-#include "common/Screens.h"
+#include "forms/Screens.h"
 #include "reports/VIZOR_FRMGERENCIAFISCAL.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 

@@ -1,5 +1,5 @@
 #include "reports/PendencyListings.h"
-#include "common/GroupedLayout.h"
+#include "forms/GroupedLayout.h"
 #include "reports/PendencySearch.h"
 #include "platform/FlexGrid.h"
 

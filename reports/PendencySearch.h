@@ -1,5 +1,5 @@
 #pragma once
-#include "common/GroupedLayout.h"
+#include "forms/GroupedLayout.h"
 #include "common/GridTable.h"
 #include "common/SqlText.h"
 
@@ -15,7 +15,7 @@ namespace ui { class FlexGrid; }
 // (one row per pending ledger row) and the grouped one (one row per group of the ticked
 // boxes, with the summed quantity). Each takes what the console's labels and boxes hold as
 // one Filter value and returns the grid's rows as texts, cell by cell, in the columns of
-// the analytic layout or of the grouped layout (common/GroupedLayout). One statement each;
+// the analytic layout or of the grouped layout (forms/GroupedLayout). One statement each;
 // every value is bound.
 namespace pendency {
 

@@ -4,7 +4,7 @@
 // The console's second grouped grid, over the staging table zxtemp_relderec: a rebuild
 // condenses the ledger rows that pass the filters into one staging row per group of the ticked
 // boxes (the count of its rows in QTDE), the workstation's own rows only; the load reads them
-// back as rows of the grouped layout (common/GroupedLayout).
+// back as rows of the grouped layout (forms/GroupedLayout).
 namespace pendency {
 
 // Deletes the workstation's staging rows and writes its groups, in one transaction and two

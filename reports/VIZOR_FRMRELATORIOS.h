@@ -1,5 +1,5 @@
 #pragma once
-#include "common/GroupedLayout.h"
+#include "forms/GroupedLayout.h"
 #include "panels/ClassificationCascade.h"
 #include "panels/CodeListFilters.h"
 #include "panels/ReceivedNfeFilter.h"

@@ -1,5 +1,5 @@
 // The screens of this folder that other folders open, each on its key.
-#include "common/Screens.h"
+#include "forms/Screens.h"
 #include "tools/desk/ADM_FRMRH_CENTRAL.h"
 #include "tools/desk/SIS_FRMAGENDA.h"
 #include "tools/help/SIS_FRMAJUDA.h"

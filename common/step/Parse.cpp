@@ -1,5 +1,5 @@
 #include "common/step/Parse.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 // every step the same two questions: ok() or refused(), then value() or refusal().
 //
 //     const step::Result<qint64> filed = rcfi::answer(record);
-//     if (filed.refused()) return step::show(filed.refusal());
+//     if (filed.refused()) return step::show(filed.refusal());   // the screen shows it (forms/Refusals.h)
 //     LBLNR->setCaption(QString::number(filed.value()));
 #include "common/RuleEngine.h"
 

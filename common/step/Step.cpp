@@ -1,14 +1,11 @@
 #include "common/step/Step.h"
 #include "db/Connection.h"
-#include "platform/Ui.h"
 
 namespace step {
 
 void refuse(Refusal r) { throw Refused{std::move(r)}; }
 
 void refuse(const QString& text, int style, const QString& title) { refuse(Refusal{text, style, title}); }
-
-void show(const Refusal& r) { ui::MsgBox(r.text, r.style, r.title); }
 
 void readCommitted(const QString& purpose) {
     db::ConnectionScope conn(purpose);

@@ -13,7 +13,7 @@
 //         tx.commit();
 //         return key;                           // what the step gives back (nothing: step::Done)
 //     });
-//     if (filed.refused()) step::show(filed.refusal());   // the transaction has ended
+//     if (filed.refused()) step::show(filed.refusal());   // the transaction has ended (forms/Refusals.h)
 #include "common/RuleEngine.h"
 #include "common/step/Result.h"
 #include "db/Connection.h"
@@ -37,9 +37,6 @@ inline constexpr int kWarning = 48;
 
 [[noreturn]] void refuse(Refusal r);
 [[noreturn]] void refuse(const QString& text, int style = kWarning, const QString& title = {});
-
-// Shows a refusal's box (once the step's transaction has ended).
-void show(const Refusal& r);
 
 // Before a transaction of `purpose` begins: its connection is opened and the next transaction
 // it begins reads committed rows. Inside an open transaction of that connection it does

@@ -1,3 +1,3 @@
 #pragma once
 // The viewer kit's hand-over is the frame's own: the help screen opens through it too.
-#include "common/HandOver.h"
+#include "forms/HandOver.h"

@@ -1,5 +1,5 @@
 #include "panels/viewer/RecordScreen.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/FlexGrid.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "panels/viewer/HandOver.h"
 #include "panels/viewer/KeyBox.h"
 #include "panels/viewer/NumberSearch.h"

@@ -1,5 +1,6 @@
 #include "panels/viewer/ResultList.h"
 #include "common/SharedAccess.h"
+#include "forms/GridFill.h"
 #include "db/Sql.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"

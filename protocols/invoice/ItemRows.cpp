@@ -1,7 +1,7 @@
 #include "protocols/invoice/ItemRows.h"
 #include "rules/fiscal/FiscalItemRow.h"
 #include "common/GridTable.h"
-#include "common/IndustryGrids.h"
+#include "forms/IndustryGrids.h"
 #include "common/LoginContext.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"

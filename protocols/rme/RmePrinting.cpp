@@ -2,7 +2,7 @@
 // and the question that names it, the protocols and the Code 39 stock labels.
 #include "protocols/rme/RmePrinting.h"
 #include "common/Globals.h"
-#include "common/Listing.h"
+#include "forms/Listing.h"
 #include "common/LoginContext.h"
 #include "platform/Printer.h"
 #include "platform/Ui.h"

@@ -2,10 +2,11 @@
 // the actions "Concluir", "Liberar", "Recusar" and "Estornar". Each validates the screen
 // (CONSISTE), hands the record to its writer and shows the outcome once the writer's
 // transaction has ended.
-#include "common/DateChecks.h"
+#include "forms/DateChecks.h"
+#include "forms/Refusals.h"
 #include "common/Globals.h"
 #include "common/StageStamp.h"
-#include "common/Lists.h"
+#include "forms/Lists.h"
 #include "platform/Printer.h"
 #include "platform/Ui.h"
 #include "protocols/ProtocolChoices.h"

@@ -3,8 +3,9 @@
 // department, sector, delivery and dispatch kind of a send with the sector check.
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
 #include "common/step/Parse.h"
-#include "common/Lists.h"
+#include "forms/Lists.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "common/SharedAccess.h"
 #include "protocols/ProtocolChoices.h"
 #include "protocols/rmr/RmrGrid.h"

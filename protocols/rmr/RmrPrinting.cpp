@@ -1,6 +1,6 @@
 // The receipt protocol's printouts and the buttons that print them. The sheets draw what the
 // screen shows when they run; none of them reads or writes the database.
-#include "common/Listing.h"
+#include "forms/Listing.h"
 #include "platform/Ui.h"
 #include "protocols/ProtocolSheet.h"
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"

@@ -1,9 +1,11 @@
 // The work lists of the RMR screen (the RMRs waiting for a send step, the dispatches waiting
 // at a destination), the opening of a record from them or by its number, and its check.
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
+#include "forms/Refusals.h"
 #include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "rules/receipt/ProcessRulesReceipt.h"
 #include "common/SharedAccess.h"
 #include "common/StageStamp.h"

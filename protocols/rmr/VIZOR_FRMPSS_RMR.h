@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "db/Sql.h"
 #include "panels/PartySelector.h"
 #include "panels/PeriodPanel.h"

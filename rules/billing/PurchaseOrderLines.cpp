@@ -4,7 +4,7 @@
 #include "common/RuleEngine.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "platform/Ui.h"
+#include "base/MessageStyles.h"
 
 using namespace rules;
 

@@ -2,7 +2,7 @@
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
 #include "db/Connection.h"
-#include "platform/Ui.h"
+#include "base/MessageStyles.h"
 
 #include <QHash>
 #include <QTime>

@@ -3,8 +3,8 @@
 #include "common/RuleEngine.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "platform/RuntimeError.h"
-#include "platform/Ui.h"
+#include "base/RuntimeError.h"
+#include "base/MessageStyles.h"
 
 #include <QHash>
 #include <QStringList>

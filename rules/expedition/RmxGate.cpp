@@ -5,7 +5,7 @@
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "platform/Ui.h"
+#include "base/MessageStyles.h"
 
 using namespace rules;
 

@@ -3,7 +3,8 @@
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "common/step/Step.h"
-#include "platform/Ui.h"
+#include "base/Machine.h"
+#include "base/MessageStyles.h"
 
 #include <QDate>
 #include <QTime>

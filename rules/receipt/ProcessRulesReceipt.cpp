@@ -1,7 +1,7 @@
 #include "rules/receipt/ProcessRulesReceipt.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
-#include "platform/Ui.h"
+#include "base/MessageStyles.h"
 
 #include <QHash>
 #include <optional>

@@ -2,7 +2,7 @@
 #include "common/RuleEngine.h"
 #include "common/step/Step.h"
 #include "db/Connection.h"
-#include "platform/Ui.h"
+#include "base/MessageStyles.h"
 
 #include <QHash>
 

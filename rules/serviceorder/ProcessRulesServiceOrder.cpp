@@ -4,7 +4,7 @@
 #include "rules/billing/BillingValues.h"
 #include "rules/serviceorder/ProcessRulesServiceOrderSteps.h"
 #include "db/Connection.h"
-#include "platform/Ui.h"
+#include "base/MessageStyles.h"
 
 #include <QHash>
 #include <optional>

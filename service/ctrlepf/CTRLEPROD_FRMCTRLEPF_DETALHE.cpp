@@ -1,11 +1,11 @@
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "panels/OrderKeys.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "panels/ScreenParts.h"
 #include "panels/viewer/TabPlan.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <QGridLayout>

@@ -1,7 +1,8 @@
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
+#include "forms/Refusals.h"
 #include "panels/OrderKeys.h"
 #include "common/step/Parse.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
@@ -12,7 +13,7 @@
 #include "panels/OsHeaderPanel.h"
 #include "panels/StageStrip.h"
 #include "panels/WorkQueues.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/Ui.h"
 #include "service/fichaentrada/EntrySheetRules.h"
 

@@ -1,9 +1,9 @@
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "panels/OrderKeys.h"
 #include "common/step/Parse.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
-#include "common/Listing.h"
+#include "forms/Listing.h"
 #include "common/LoginContext.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "db/Connection.h"
@@ -13,7 +13,7 @@
 #include "panels/StageStrip.h"
 #include "panels/viewer/TabPlan.h"
 #include "platform/Printer.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <QGridLayout>

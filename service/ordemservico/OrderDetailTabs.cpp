@@ -1,6 +1,6 @@
 // The order's display on the detail viewer: header, stage strip, the tab loaders and
 // their grids, and the two lists of the search panel.
-#include "common/GridTable.h"
+#include "forms/GridFill.h"
 #include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"

@@ -1,7 +1,7 @@
 // The main window's menu entry and the launcher's button open the commerce quality control.
 #include "app/ABERTURA.h"
 #include "app/MORVAN_FRMFORMULARIO.h"
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "common/Globals.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"

@@ -2,7 +2,7 @@
 #include "tests/support/KeyStandIn.h"
 #include "tests/support/SignIn.h"
 #include "app/MORVAN_FRMINFO.h"
-#include "common/AccessLog.h"
+#include "forms/AccessLog.h"
 #include "common/Globals.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "tests/support/DbTest.h"

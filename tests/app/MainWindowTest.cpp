@@ -6,7 +6,7 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "platform/EndSignals.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"

@@ -3,7 +3,7 @@
 #include "app/SignInChecks.h"
 #include "common/Globals.h"
 #include "platform/Controls.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 using namespace testing_support;

@@ -7,7 +7,7 @@
 // made smaller, never below 7 points as ghostscript reads the type from the PDF: what is still
 // too tall goes on on the next sheet of paper.
 #include "common/LoginContext.h"
-#include "common/PendencyListing.h"
+#include "forms/PendencyListing.h"
 #include "fiscal/NfeSheets.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"

@@ -7,7 +7,7 @@
 #include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
 #include "tests/support/ServerHangFixture.h"

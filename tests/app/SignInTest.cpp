@@ -6,7 +6,7 @@
 #include "app/VersionCheck.h"
 #include "common/Globals.h"
 #include "db/Migrations.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 #include <QApplication>

@@ -1,9 +1,10 @@
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
 #include "platform/Controls.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "common/Money.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 // The catalogue of the handlers' error codes: how a table's text is read, and what the frame
 // takes from it.
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "common/TrapCodes.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 
 #include <gtest/gtest.h>

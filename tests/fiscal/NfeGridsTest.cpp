@@ -3,14 +3,14 @@
 // order linked to two purchase orders, a deleted duplicate, a card paid twice), the columns
 // chosen by viewer member, packaging and protocol kinds, the item counters and selection,
 // missing or bad keys, and that nothing is written.
-#include "common/BillingRelationGrid.h"
+#include "forms/BillingRelationGrid.h"
 #include "common/Globals.h"
-#include "common/IndustryGrids.h"
+#include "forms/IndustryGrids.h"
 #include "fiscal/NfeFinanceGrids.h"
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
 #include "db/Connection.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/NfeViewerHost.h"
 

@@ -1,6 +1,6 @@
 // The typed call another folder opens the transport annex by: its key handed over, and nothing
 // opened once the screen is taken out of the program.
-#include "common/Screens.h"
+#include "forms/Screens.h"
 #include "fiscal/DocumentKeys.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"

@@ -5,7 +5,7 @@
 // is listed below, with its reason.
 #include "tests/layout/ScreenWalks.h"
 
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "common/Globals.h"
 #include "platform/Form.h"
 #include "tests/support/DbTest.h"

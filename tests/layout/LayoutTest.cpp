@@ -7,7 +7,7 @@
 #include "tests/layout/Picture.h"
 #include "tests/layout/TextFit.h"
 
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "common/Globals.h"
 #include "tests/support/SignIn.h"
 #include "platform/Controls.h"

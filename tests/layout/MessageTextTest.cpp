@@ -4,7 +4,7 @@
 #include "tests/layout/TextFit.h"
 
 #include "app/SignInChecks.h"
-#include "common/ErrorReporter.h"
+#include "forms/ErrorReporter.h"
 #include "platform/Ui.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #pragma once
 // What the folders' walks use besides their own screens.
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"

@@ -2,7 +2,7 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 #include <QAccessible>

@@ -2,7 +2,7 @@
 // Small host screens bearing the real hosts' names and titles, each placing the
 // panels its real counterpart carries. They are not registered: only the tests
 // load them, and the chooser finds them by title among the loaded forms.
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "panels/ClassificationCascade.h"
 #include "panels/CodeListFilters.h"
 #include "panels/OccFilter.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Globals.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/panels/PanelHosts.h"
 #include "tests/support/DbTest.h"
 

@@ -2,7 +2,7 @@
 #include "db/Connection.h"
 #include "panels/ProductHandBack.h"
 #include "panels/SIS_FRMACESSO_CSTPRODUTO.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 #include <QSet>

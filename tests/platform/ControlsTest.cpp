@@ -4,7 +4,7 @@
 #include "platform/MonthView.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/PopupMenu.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "platform/TabStrip.h"
 #include "platform/TextArea.h"

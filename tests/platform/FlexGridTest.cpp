@@ -1,6 +1,6 @@
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 
 #include <QAbstractButton>

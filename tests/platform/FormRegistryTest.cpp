@@ -1,5 +1,5 @@
 #include "platform/Form.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 
 #include <gtest/gtest.h>

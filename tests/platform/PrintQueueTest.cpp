@@ -3,7 +3,7 @@
 // a queue named "PDF" is a queue like any other; a queue that refuses jobs gets none, and the
 // user is told once, by the printer's name.
 #include "platform/Printer.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/PrivateCups.h"

@@ -1,6 +1,6 @@
 #include "platform/Form.h"
 #include "platform/Printer.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/PdfWords.h"
 

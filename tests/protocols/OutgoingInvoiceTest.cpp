@@ -1,5 +1,5 @@
 #include "common/Globals.h"
-#include "common/IndustryGrids.h"
+#include "forms/IndustryGrids.h"
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "db/Sql.h"

@@ -2,11 +2,11 @@
 // which question; the Code 39 stock label of a unit; the reprint; the release button's check box;
 // the PDF back end's files of one run.
 #include "common/Globals.h"
-#include "common/Listing.h"
+#include "forms/Listing.h"
 #include "common/LoginContext.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "protocols/rme/RmePrinting.h"
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
 #include "tests/support/DbTest.h"

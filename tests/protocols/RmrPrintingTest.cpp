@@ -3,7 +3,7 @@
 // and the dispatch sheet a send prints once its rows are committed.
 #include "db/Sql.h"
 #include "platform/Printer.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/protocols/RmrFixture.h"
 
 using namespace rmr_test;

@@ -1,8 +1,8 @@
 // A new user's walk over the expedition demo: every item grid shows rows.
-#include "common/BillingRelationGrid.h"
+#include "forms/BillingRelationGrid.h"
 #include "common/Globals.h"
-#include "common/IndustryGrids.h"
-#include "common/ItemGridLoaders.h"
+#include "forms/IndustryGrids.h"
+#include "forms/ItemGridLoaders.h"
 #include "protocols/RmxGrids.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/RmxHost.h"

@@ -2,7 +2,7 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "platform/FlexGrid.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "protocols/RmxGrids.h"
 #include "protocols/RmxRecord.h"
 #include "common/SharedAccess.h"

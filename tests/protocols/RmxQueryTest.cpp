@@ -2,7 +2,7 @@
 #include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
 #include "panels/StageStrip.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"

@@ -3,7 +3,7 @@
 #include "app/ABERTURA.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "platform/Ui.h"
 #include "protocols/rmx/RmxDisplay.h"
 #include "protocols/rmx/RmxQueue.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/Refusals.h"
 #include "quality/PriceRoutines.h"
 #include "quality/VerdictUnit.h"
 #include "quality/VerdictWriters.h"

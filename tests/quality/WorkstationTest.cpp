@@ -1,6 +1,6 @@
 #include "common/Globals.h"
 #include "tests/support/SignIn.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"

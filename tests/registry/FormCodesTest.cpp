@@ -2,7 +2,7 @@
 // name over the demo data: one table, one row a screen, and every screen the program registers
 // in it. And the catalogue of its handlers' error codes: every table reads clean, names only
 // screens, and each screen traps under its rows. Each folder's program checks what it links.
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "common/Globals.h"
 #include "common/TrapCodes.h"
 #include "platform/Form.h"

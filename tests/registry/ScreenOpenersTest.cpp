@@ -1,6 +1,6 @@
 // The screens one folder opens in another by a typed key: each folder's program checks the keys
 // its folder provides, and any other key whose screen it links.
-#include "common/Screens.h"
+#include "forms/Screens.h"
 #include "platform/Form.h"
 #include "tests/registry/Folder.h"
 

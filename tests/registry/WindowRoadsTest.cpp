@@ -2,7 +2,7 @@
 #include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
 #include "platform/Controls.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/registry/Folder.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"

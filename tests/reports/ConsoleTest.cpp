@@ -2,7 +2,7 @@
 // refusals of its check, both searches filling the grid, the not-found path, the print action's
 // refusals (no listing for the choice, a cancelled dialog) and the export read back.
 #include "common/Globals.h"
-#include "common/GroupedLayout.h"
+#include "forms/GroupedLayout.h"
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "reports/PendencyDispatch.h"
 #include "reports/PendencyListings.h"

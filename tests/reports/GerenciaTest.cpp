@@ -3,7 +3,7 @@
 // console's demo ledger (status bound, active rows, days waited, sector "TODOS", the purchase
 // order, a search after "Cancelar"), the print dispatch and its eight listings, the export.
 #include "common/Globals.h"
-#include "common/Listing.h"
+#include "forms/Listing.h"
 #include "reports/GerenciaListings.h"
 #include "reports/GerenciaSearch.h"
 #include "reports/VIZOR_FRMGERENCIAFISCAL.h"

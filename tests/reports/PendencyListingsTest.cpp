@@ -5,7 +5,7 @@
 // The grouped report over the grid the console lays out for each grouping key: every layout's
 // values under their headings, the scope's layout, no document without a layout or a group.
 #include "reports/PendencyListings.h"
-#include "common/GroupedLayout.h"
+#include "forms/GroupedLayout.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
 #include "platform/ScriptedUi.h"

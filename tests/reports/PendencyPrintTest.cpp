@@ -6,7 +6,7 @@
 // footer code of the listing the console's choice calls for. A listing echoes no hint as the
 // customer, and a grouping with no printed layout says so before any dialog.
 #include "common/Globals.h"
-#include "common/GroupedLayout.h"
+#include "forms/GroupedLayout.h"
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "reports/PendencyListings.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"

@@ -1,7 +1,7 @@
 #include "rules/expedition/ExpeditionLookups.h"
 #include "tests/support/Rulings.h"
 #include "db/Sql.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/rules/BusinessRulesTest.h"
 
 using testing_support::asShown;

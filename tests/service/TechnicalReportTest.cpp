@@ -5,7 +5,7 @@
 #include "common/Globals.h"
 #include "rules/serviceorder/StageLetters.h"
 #include "panels/StageStrip.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tests/support/DbTest.h"

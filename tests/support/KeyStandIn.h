@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Screens.h"
+#include "forms/Screens.h"
 
 namespace testing_support {
 

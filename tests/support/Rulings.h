@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/Refusals.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/RuleEngine.h"
 #include "common/step/InputCheck.h"

@@ -1,11 +1,14 @@
-// Folders use only the folders below them: platform <- db <- common <- rules/<area> <-
-// panels <- screen folders <- app; screen folders never use each other, and an area's
-// rules use only the areas they name, never in a circle. Inside one folder, its
-// sub-folders (protocols/rmx, protocols/invoice, ...) include each other one way only.
-// The folders and what each uses come from the build's declarations (layers.txt).
+// Folders use only the folders below them: base <- db <- common <- rules/<area> (the engine),
+// base <- platform <- forms (the widgets the screens share), then panels <- screen folders <-
+// app; screen folders never use each other, and an area's rules use only the areas they name,
+// never in a circle. The engine uses only the engine and includes no header of a Qt module that
+// draws. Inside one folder, its sub-folders (protocols/rmx, protocols/invoice, ...) include each
+// other one way only. The folders and what each uses come from the build's declarations
+// (layers.txt).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -17,6 +20,7 @@ namespace {
 struct Layers {
     QMap<QString, QStringList> uses;   // folder (or rules/<area>) -> the folders it names
     QStringList screens;               // the screen folders
+    QStringList engine;                // the folders below the screens that link no widgets
 };
 
 Layers readLayers(const QString& path) {
@@ -27,6 +31,7 @@ Layers readLayers(const QString& path) {
         const QString key = line.section(QLatin1Char(':'), 0, 0).trimmed();
         const QStringList values = line.section(QLatin1Char(':'), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         if (key == QLatin1String("screens")) l.screens = values;
+        else if (key == QLatin1String("engine")) l.engine = values;
         else l.uses.insert(key, values);
     }
     return l;
@@ -35,14 +40,33 @@ Layers readLayers(const QString& path) {
 bool isRules(const QString& folder) { return folder.startsWith(QLatin1String("rules/")) && folder.count(QLatin1Char('/')) == 1; }
 
 // The layer of a folder: higher layers may use lower ones; -1 for a folder outside the order.
+// The database and the platform stand side by side, and so do the rules and the forms.
 int rank(const Layers& l, const QString& folder) {
-    static const QStringList order = {QStringLiteral("platform"), QStringLiteral("db"), QStringLiteral("common")};
-    if (order.contains(folder)) return int(order.indexOf(folder));
+    static const QMap<QString, int> order = {{QStringLiteral("base"), 0}, {QStringLiteral("db"), 1}, {QStringLiteral("platform"), 1},
+                                             {QStringLiteral("common"), 2}, {QStringLiteral("forms"), 3}};
+    if (order.contains(folder)) return order.value(folder);
     if (isRules(folder)) return 3;
     if (folder == QLatin1String("panels")) return 4;
     if (l.screens.contains(folder)) return 5;
     if (folder == QLatin1String("app")) return 6;
     return -1;
+}
+
+// The folders that must stand in the engine: the database, what the rules share and every
+// area's rules.
+bool belowTheScreens(const QString& folder) {
+    return folder == QLatin1String("base") || folder == QLatin1String("db") || folder == QLatin1String("common") || isRules(folder);
+}
+
+// Whether an include names a header of a Qt module that draws: the widgets, painting or printing.
+bool drawingHeader(const QString& header) {
+    static const QStringList modules = {QStringLiteral("QtWidgets"), QStringLiteral("QtGui"), QStringLiteral("QtPrintSupport")};
+    if (header.contains(QLatin1Char('/'))) return modules.contains(header.section(QLatin1Char('/'), 0, 0));
+    if (modules.contains(header)) return true;
+    static const QString headers = QLibraryInfo::path(QLibraryInfo::HeadersPath);
+    for (const QString& m : modules)
+        if (QFile::exists(headers + QLatin1Char('/') + m + QLatin1Char('/') + header)) return true;
+    return false;
 }
 
 // Whether a folder reaches itself through the areas' uses of each other.
@@ -71,6 +95,10 @@ QStringList badDeclarations(const Layers& l) {
             if (rank(l, used) < 0 || (rank(l, used) >= own && !areaToArea)) bad << it.key() + QStringLiteral(" uses ") + used;
         }
         if (isRules(it.key()) && inCircle(l, it.key())) bad << it.key() + QStringLiteral(": uses itself in a circle");
+        if (belowTheScreens(it.key()) && !l.engine.contains(it.key())) bad << it.key() + QStringLiteral(": not of the engine");
+        if (l.engine.contains(it.key()))
+            for (const QString& used : it.value())
+                if (!l.engine.contains(used)) bad << it.key() + QStringLiteral(" uses ") + used + QStringLiteral(", which draws");
     }
     return bad;
 }
@@ -100,10 +128,12 @@ QSet<QString> reachable(const Layers& l, const QString& folder) {
     return seen;
 }
 
-// The includes of one file of a folder that name a folder it may not use.
+// The includes of one file of a folder that name a folder it may not use, and in the engine,
+// those of a Qt module that draws.
 QStringList badIncludes(const Layers& l, const QString& folder, const QString& text) {
     static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*["<]([A-Za-z_]+/[^">]+)[">])"),
                                             QRegularExpression::MultilineOption);
+    static const QRegularExpression library(QStringLiteral(R"(^\s*#\s*include\s*<([^">]+)>)"), QRegularExpression::MultilineOption);
     QStringList bad;
     const QSet<QString> allowed = reachable(l, folder);
     for (auto m = include.globalMatch(text); m.hasNext();) {
@@ -111,6 +141,11 @@ QStringList badIncludes(const Layers& l, const QString& folder, const QString& t
         const QString target = folderOf(l, match.captured(1));
         if (!target.isEmpty() && !allowed.contains(target)) bad << match.captured(0).trimmed();
     }
+    if (l.engine.contains(folder))
+        for (auto m = library.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            if (drawingHeader(match.captured(1))) bad << match.captured(0).trimmed();
+        }
     return bad;
 }
 
@@ -160,13 +195,17 @@ QStringList subfolderCircles(const Layers& l, const QMap<QString, QString>& file
 Layers intended() {
     Layers l;
     l.screens = QStringList{QStringLiteral("quality"), QStringLiteral("protocols"), QStringLiteral("reports")};
-    l.uses = {{QStringLiteral("platform"), {}},
-              {QStringLiteral("db"), {QStringLiteral("platform")}},
+    l.engine = QStringList{QStringLiteral("base"), QStringLiteral("db"), QStringLiteral("common"), QStringLiteral("rules/billing"),
+                           QStringLiteral("rules/fiscal"), QStringLiteral("rules/serviceorder")};
+    l.uses = {{QStringLiteral("base"), {}},
+              {QStringLiteral("platform"), {QStringLiteral("base")}},
+              {QStringLiteral("db"), {QStringLiteral("base")}},
               {QStringLiteral("common"), {QStringLiteral("db")}},
               {QStringLiteral("rules/billing"), {QStringLiteral("common")}},
               {QStringLiteral("rules/fiscal"), {QStringLiteral("common")}},
               {QStringLiteral("rules/serviceorder"), {QStringLiteral("rules/billing")}},
-              {QStringLiteral("panels"), {QStringLiteral("rules/serviceorder"), QStringLiteral("rules/fiscal")}},
+              {QStringLiteral("forms"), {QStringLiteral("common"), QStringLiteral("platform")}},
+              {QStringLiteral("panels"), {QStringLiteral("forms"), QStringLiteral("rules/serviceorder"), QStringLiteral("rules/fiscal")}},
               {QStringLiteral("quality"), {QStringLiteral("panels")}},
               {QStringLiteral("protocols"), {QStringLiteral("panels")}},
               {QStringLiteral("reports"), {QStringLiteral("panels")}},
@@ -182,11 +221,25 @@ TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
         bool allowed;
     };
     const Case cases[] = {
-        {"db", "#include \"platform/Ui.h\"", true},
+        {"db", "#include \"base/RuntimeError.h\"", true},
         {"platform", "#include \"db/Sql.h\"", false},
         {"db", "#include \"common/Money.h\"", false},
         {"common", "#include \"panels/SearchHost.h\"", false},
-        {"common", "#include \"platform/Ui.h\"", true},   // two layers down
+        {"common", "#include \"base/Machine.h\"", true},   // two layers down
+        // The engine draws nothing: neither the platform's widgets nor a Qt module that draws.
+        {"db", "#include \"platform/Ui.h\"", false},
+        {"common", "#include \"platform/FlexGrid.h\"", false},
+        {"rules/fiscal", "#include \"forms/Refusals.h\"", false},
+        {"common", "#include <QWidget>", false},
+        {"rules/billing", "#include <QtWidgets/QLabel>", false},
+        {"db", "#include <QtWidgets>", false},
+        {"common", "#include <QFont>", false},   // painting
+        {"rules/serviceorder", " # include <QPrinter>", false},
+        {"common", "#include <QString>\n#include <QDate>\n#include <optional>", true},
+        {"db", "#include <QSqlQuery>", true},
+        {"forms", "#include <QWidget>\n#include \"platform/FlexGrid.h\"\n#include \"common/GridTable.h\"", true},
+        {"forms", "#include \"rules/billing/BillingValues.h\"", false},   // beside the rules, not above them
+        {"panels", "#include \"forms/Frame.h\"\n#include <QLabel>", true},
         {"panels", "#include \"quality/VerdictUnit.h\"", false},
         {"quality", "#include \"panels/OsHeaderPanel.h\"", true},
         {"quality", "#include \"protocols/Rmr.h\"", false},
@@ -215,10 +268,21 @@ TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
     EXPECT_EQ(badDeclarations(sideways), QStringList{QStringLiteral("quality uses protocols")});
     Layers up = l;
     up.uses[QStringLiteral("common")] << QStringLiteral("panels");
-    EXPECT_EQ(badDeclarations(up), QStringList{QStringLiteral("common uses panels")});
+    EXPECT_EQ(badDeclarations(up), (QStringList{QStringLiteral("common uses panels"), QStringLiteral("common uses panels, which draws")}));
     Layers rulesUp = l;
     rulesUp.uses[QStringLiteral("rules/fiscal")] << QStringLiteral("panels");
-    EXPECT_EQ(badDeclarations(rulesUp), QStringList{QStringLiteral("rules/fiscal uses panels")});
+    EXPECT_EQ(badDeclarations(rulesUp),
+              (QStringList{QStringLiteral("rules/fiscal uses panels"), QStringLiteral("rules/fiscal uses panels, which draws")}));
+    // The engine uses no widgets, however low they stand, and what the rules stand on stays in it.
+    Layers drawing = l;
+    drawing.uses[QStringLiteral("common")] << QStringLiteral("platform");
+    EXPECT_EQ(badDeclarations(drawing), QStringList{QStringLiteral("common uses platform, which draws")});
+    Layers unmarked = l;
+    unmarked.engine.removeAll(QStringLiteral("rules/fiscal"));
+    EXPECT_EQ(badDeclarations(unmarked), QStringList{QStringLiteral("rules/fiscal: not of the engine")});
+    Layers dbDrawing = l;
+    dbDrawing.uses[QStringLiteral("db")] = QStringList{QStringLiteral("platform")};
+    EXPECT_EQ(badDeclarations(dbDrawing), (QStringList{QStringLiteral("db uses platform"), QStringLiteral("db uses platform, which draws")}));
     Layers circle = l;
     circle.uses[QStringLiteral("rules/billing")] << QStringLiteral("rules/serviceorder");
     EXPECT_EQ(badDeclarations(circle), (QStringList{QStringLiteral("rules/billing: uses itself in a circle"),

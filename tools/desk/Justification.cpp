@@ -1,5 +1,5 @@
 #include "tools/desk/Justification.h"
-#include "common/DateChecks.h"
+#include "forms/DateChecks.h"
 #include "platform/Ui.h"
 
 namespace hrdesk {

@@ -1,15 +1,17 @@
 #include "tools/desk/SIS_FRMAGENDA.h"
 #include "common/ChangedElsewhere.h"
+#include "forms/GridFill.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
+#include "forms/ControlLookups.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
 #include "tools/desk/PostalAddress.h"
 #include "tools/desk/SIS_FRMCALENDARIO.h"
 #include "tools/desk/SIS_FRMDIARIO.h"
-#include "common/HandOver.h"
+#include "forms/HandOver.h"
 
 TESRON_REGISTER_FORM(SIS_FRMAGENDA)
 

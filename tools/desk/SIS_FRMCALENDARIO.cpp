@@ -1,6 +1,7 @@
 #include "tools/desk/SIS_FRMCALENDARIO.h"
 #include "common/LoginContext.h"
 #include "common/SharedAccess.h"
+#include "forms/ListControls.h"
 #include "tools/desk/MonthGrid.h"
 
 TESRON_REGISTER_FORM(SIS_FRMCALENDARIO)

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 
 // The calendar the address book opens: the working date digit by digit and, in its month
 // step, a month and a year whose days fill the Monday-first grid.

@@ -1,7 +1,7 @@
 #include "tools/help/ManualSheets.h"
 #include "common/step/Parse.h"
 #include "common/GridTable.h"
-#include "common/Listing.h"
+#include "forms/Listing.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"

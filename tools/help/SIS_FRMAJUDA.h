@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "platform/TabStrip.h"
 
 // The help hub: a help line by the context of the form that asked for help, the buttons

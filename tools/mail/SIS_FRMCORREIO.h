@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "panels/PartySearch.h"
 #include "panels/viewer/ResultList.h"
 #include "platform/FlexGrid.h"

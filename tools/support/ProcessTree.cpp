@@ -1,6 +1,7 @@
 #include "tools/support/ProcessTree.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/SharedAccess.h"
+#include "forms/ListControls.h"
 #include "common/SqlText.h"
 #include "db/Sql.h"
 #include "platform/Form.h"

@@ -1,5 +1,5 @@
 #include "tools/support/RcfiPrintouts.h"
-#include "common/Listing.h"
+#include "forms/Listing.h"
 #include "platform/Printer.h"
 
 namespace support {

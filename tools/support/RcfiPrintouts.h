@@ -1,5 +1,5 @@
 #pragma once
-#include "common/PendencyListing.h"
+#include "forms/PendencyListing.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "tools/support/RcfiWorkList.h"
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/PeriodFilter.h"
 #include "platform/FlexGrid.h"
 

@@ -1,6 +1,6 @@
 #include "tools/support/SIS_FRMRCFI_LOG.h"
-#include "common/DateChecks.h"
-#include "common/DocLookups.h"
+#include "forms/DateChecks.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "tools/support/RcfiRecord.h"
 #include "platform/Ui.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Frame.h"
+#include "forms/Frame.h"
 #include "platform/FlexGrid.h"
 
 // The register of task kinds: lists them, lets the user pick one, change its name on the

@@ -2,6 +2,7 @@
 #include "common/SharedAccess.h"
 #include "common/step/Step.h"
 #include "db/Sql.h"
+#include "platform/FlexGrid.h"
 
 namespace tarefas {
 

@@ -1,7 +1,7 @@
 // What a label's text reads as, in the workstation's form, and what a step does with a text
 // that does not read.
 #include "common/step/Parse.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

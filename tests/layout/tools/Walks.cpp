@@ -1,7 +1,7 @@
 // The desk tools, the help and the support screens.
 #include "tests/layout/ScreenWalks.h"
 
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "panels/PeriodPanel.h"
 #include "tools/desk/ADM_FRMRH_CENTRAL.h"
 #include "tools/desk/SIS_FRMAGENDA.h"

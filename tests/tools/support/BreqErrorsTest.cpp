@@ -1,7 +1,7 @@
 // The support console's error register on the demo book, as a user of the support level: the
 // list by each filter (closed errors never), one error with its occurrences, a correction filed
 // from an error with its sheet, the listing "CONSULTA DE ERROS" and the reprint of a protocol.
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"

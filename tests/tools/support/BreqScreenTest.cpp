@@ -1,7 +1,7 @@
 // The support console on the demo book, as a user of the support level: it opens on its
 // legend, files a protocol for a process in development once, finds a protocol by its number
 // and shows it, and a position closes a correction with its error. Anyone else is turned away.
-#include "common/DocLookups.h"
+#include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"

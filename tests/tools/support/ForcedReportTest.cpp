@@ -6,7 +6,7 @@
 #include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
-#include "platform/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"

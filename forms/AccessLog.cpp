@@ -1,0 +1,277 @@
+#include "forms/AccessLog.h"
+#include "common/Lookups.h"
+#include "common/SharedAccess.h"
+#include "db/Sql.h"
+#include "db/SqlError.h"
+#include "platform/Ui.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
+#include <QRandomGenerator>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kLog = QStringLiteral("VANTORIS_LOG");
+
+QString timeText(const QDateTime& t) { return t.time().toString(QStringLiteral("HH:mm:ss")); }
+
+// The blocking message of each log type; N is the row's user, C its computer.
+QString blockMessage(const QString& type, const QString& user, const QString& computer) {
+    if (type == QLatin1String("VANTORIS"))
+        return QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO,VOCE JA ESTA LOGADO EM OUTRO COMPUTADOR->>>>> ") + computer +
+               QStringLiteral(" >>>>> FECHE O SEU ACESSO ,PARA PODER ABRIR OUTRO,OU A SUA MAQUINA TEVE QUEDA DE ENERGIA OU O SISTEMA REINICIOU ,PREENCHA A RCFI "
+                              "PARA LIBERAR O SEU LOG,INFORMANDO CORRETAMENTE O QUE ACONTECEU,SE VOCE JA ESTA LOGADO EM OUTRO COMPUTADOR ,SAI DO MESMO OU "
+                              "UTILIZE O ACESSO LOGADO ,O SISTEMA NÃO PERMITE O ACESSO SIMULTANEO DE USUARIO AO MESMO PC");
+    static const QHash<QString, QString> heads = {
+        {QStringLiteral("PRENOTA"), QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO A PRENOTA FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> ")},
+        {QStringLiteral("FISCAL"), QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO A NOTA FISCAL FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> ")},
+        {QStringLiteral("XML"), QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO XML FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> ")},
+        {QStringLiteral("RDEREC"), QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS VIZOR FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> ")},
+        {QStringLiteral("RPECA"), QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS DE PEÇAS FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> ")},
+        {QStringLiteral("RSERVICO"), QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS DE SERVIÇO FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> ")},
+        {QStringLiteral("RTECNICO"), QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS TECNICO FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> ")},
+        {QStringLiteral("OS"), QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO A REGISTRO DE SERVIÇO -GERAÇÃO DE OS  FOI BLOQUEADO INSTANTANEAMENTE PARA EVITAR "
+                                              "DUPLICIDADE DE DADOS,AGUARDE UM INSTANTE E TENTE MAIS TARDE,EXISTE OUTRO USUARIO ->>>> ")},
+    };
+    auto it = heads.find(type);
+    if (it == heads.end()) return QString();
+    return *it + user + QStringLiteral(" >>> LOGADO NO COMPUTADOR->>>>> ") + computer + QStringLiteral(" >>>>> AGUARDE O USUARIO DESCONECTAR PARA PROSSEGUIR");
+}
+
+// Closes every open row of the user; the table as the current connection names it.
+void releaseUser(const QString& table, qint64 cus) {
+    const QDateTime now = ui::Now();
+    db::Execute(QStringLiteral("UPDATE %1 SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?").arg(table),
+                {now.date(), timeText(now), cus});
+}
+
+// Each session this program opened holds a secret of its own in memory; its row keeps only the
+// secret's hash. A session ended while the log did not answer writes the secret into its line, so
+// a line closes a row only when the program that opened the row wrote it: a line typed, copied or
+// cut short leaves the row, and so the lock, as it is.
+QHash<qint64, QByteArray>& sessionSecrets() {
+    static QHash<qint64, QByteArray> secrets;
+    return secrets;
+}
+
+QByteArray newSecret() {
+    quint32 words[8];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
+}
+
+QString hashOf(const QByteArray& secret) { return QString::fromLatin1(QCryptographicHash::hash(secret, QCryptographicHash::Sha256).toHex()); }
+
+// The rows of sessions this workstation's program ended while the access-log database did not
+// answer: one line each, "NR_LOG<tab>CUS<tab>COMPUTADOR<tab>yyyy-MM-dd<tab>HH:mm:ss<tab>secret"
+// (when the session ended), in the settings folder, readable by its owner only.
+struct LeftRow {
+    qint64 nrLog = 0;
+    qint64 cus = 0;
+    QString computer;
+    QDateTime ended;
+    QByteArray secret;
+};
+
+QString leftRowsFile() { return db::settingsFolder() + QStringLiteral("/VANTORIS18_LOG_PENDENTE.txt"); }
+
+bool anyLeftRows() {
+    struct stat sb;
+    return ::stat(QFile::encodeName(leftRowsFile()).constData(), &sb) == 0 && sb.st_size > 0;
+}
+
+// The file held locked against the other programs of the workstation while it lives.
+class LeftRows {
+public:
+    LeftRows() {
+        m_fd = ::open(QFile::encodeName(leftRowsFile()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0) return;
+        ::flock(m_fd, LOCK_EX);
+        QByteArray all;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(m_fd, buf, sizeof buf)) > 0;) all.append(buf, n);
+        for (const QByteArray& line : all.split('\n')) {
+            const QList<QByteArray> f = line.split('\t');
+            // A line of no known shape is dropped when the file is written again.
+            if (f.size() != 6) {
+                if (!line.trimmed().isEmpty()) m_changed = true;
+                continue;
+            }
+            LeftRow r;
+            r.nrLog = f[0].toLongLong();
+            r.cus = f[1].toLongLong();
+            r.computer = QString::fromUtf8(f[2]);
+            r.ended = QDateTime(QDate::fromString(QString::fromLatin1(f[3]), QStringLiteral("yyyy-MM-dd")),
+                                QTime::fromString(QString::fromLatin1(f[4]), QStringLiteral("HH:mm:ss")));
+            r.secret = f[5];
+            if (r.nrLog > 0 && r.ended.isValid()) rows << r;
+            else m_changed = true;
+        }
+    }
+    ~LeftRows() {
+        if (m_fd < 0) return;
+        if (m_changed) {
+            QByteArray all;
+            for (const LeftRow& r : rows)
+                all += QByteArray::number(r.nrLog) + '\t' + QByteArray::number(r.cus) + '\t' + r.computer.toUtf8() + '\t' +
+                       r.ended.date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + '\t' + timeText(r.ended).toLatin1() + '\t' + r.secret + '\n';
+            if (::ftruncate(m_fd, 0) == 0 && ::lseek(m_fd, 0, SEEK_SET) == 0) {
+                for (qsizetype done = 0; done < all.size();) {
+                    const ssize_t n = ::write(m_fd, all.constData() + done, size_t(all.size() - done));
+                    if (n <= 0) break;
+                    done += n;
+                }
+            }
+        }
+        ::close(m_fd);   // lets the lock go
+    }
+    LeftRows(const LeftRows&) = delete;
+    LeftRows& operator=(const LeftRows&) = delete;
+    bool usable() const { return m_fd >= 0; }
+    void changed() { m_changed = true; }
+    QList<LeftRow> rows;
+private:
+    int m_fd = -1;
+    bool m_changed = false;
+};
+
+void keepLeftRow(qint64 nrLog, qint64 cus, const QString& computer, const QDateTime& ended) {
+    const QByteArray secret = sessionSecrets().value(nrLog);
+    if (nrLog <= 0 || secret.isEmpty()) return;   // no row of its own was opened
+    LeftRows left;
+    if (!left.usable()) return;
+    for (const LeftRow& r : left.rows)
+        if (r.nrLog == nrLog) return;
+    left.rows << LeftRow{nrLog, cus, computer, ended, secret};
+    left.changed();
+    db::armAnswerHook(true);
+}
+
+// At the start of a statement, after one that succeeded: a server that answers again closes the
+// rows left waiting for it.
+void retryWhenAnswered(const QString& server) {
+    if (!anyLeftRows()) {
+        db::armAnswerHook(false);
+        return;
+    }
+    if (server != db::serverOf(kLog)) return;   // another server answered; the log's may not
+    if (closeLeftSessions()) db::armAnswerHook(false);
+}
+
+const bool kHooked = [] {
+    db::setAnswerHook(&retryWhenAnswered);
+    return true;
+}();
+
+} // namespace
+
+bool closeLeftSessions() {
+    (void)kHooked;
+    if (!anyLeftRows()) return true;
+    LeftRows left;
+    if (!left.usable()) return false;
+    const QString here = ui::computerName();
+    while (!left.rows.isEmpty()) {
+        const LeftRow& r = left.rows.front();
+        // A line of another computer's is none of this program's sessions; one whose secret is
+        // not the row's closes nothing. Either is dropped.
+        if (r.computer == here && !r.secret.isEmpty()) {
+            shared::ConnectionScope c(kLog);
+            db::Execute(QStringLiteral("UPDATE VANTORIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
+                                       "WHERE NR_LOG = ? AND CUS = ? AND COMPUTADOR = ? AND TIPO_LOG = 'VANTORIS' AND SIT_REG = 'E' "
+                                       "AND HASH_SESSAO = ?"),
+                        {r.ended.date(), timeText(r.ended), r.nrLog, r.cus, here, hashOf(r.secret)});
+        }
+        left.rows.removeFirst();
+        left.changed();
+    }
+    return true;
+}
+
+bool closeEndingSession(qint64 cus, qint64 nrLog, const QString& computer) {
+    const QDateTime ended = ui::Now();
+    try {
+        closeLeftSessions();
+    } catch (const std::exception&) {
+        // Still waiting: they are tried again with this one.
+    }
+    try {
+        FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), cus);
+        return true;
+    } catch (const db::NoAnswer&) {
+        keepLeftRow(nrLog, cus, computer, ended);
+        return false;
+    } catch (const std::exception&) {
+        keepLeftRow(nrLog, cus, computer, ended);
+        throw;
+    }
+}
+
+qint64 ABRIR_VANTORIS_LOG(qint64 cus, qint64 cms, const QString& computer) {
+    const QDateTime now = ui::Now();
+    const QByteArray secret = newSecret();
+    shared::ConnectionScope c(kLog);
+    const qint64 nr = db::NewRow(QStringLiteral("VANTORIS_LOG"))
+                          .set(QStringLiteral("CUS"), cus)
+                          .set(QStringLiteral("CMS"), cms)
+                          .set(QStringLiteral("COMPUTADOR"), computer)
+                          .set(QStringLiteral("TIPO_LOG"), QStringLiteral("VANTORIS"))
+                          .set(QStringLiteral("DT_ABRE"), now.date())
+                          .set(QStringLiteral("HR_ABRE"), timeText(now))
+                          .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+                          .set(QStringLiteral("HASH_SESSAO"), hashOf(secret))
+                          .Update();
+    if (nr > 0) sessionSecrets().insert(nr, secret);
+    return nr;
+}
+
+void FECHAR_VANTORIS_LOG(const QString& logType, qint64 cus) {
+    const QDateTime now = ui::Now();
+    shared::ConnectionScope c(kLog);
+    db::Execute(QStringLiteral("UPDATE VANTORIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND CUS = ?"),
+                {now.date(), timeText(now), logType, cus});
+}
+
+void LIBERAR_VANTORIS_LOG(qint64 cus) {
+    shared::ConnectionScope c(kLog);
+    releaseUser(QStringLiteral("VANTORIS_LOG"), cus);
+}
+
+bool LIBERAR_VANTORIS_LOG_JUNTO(const QString& purpose, qint64 cus) {
+    const QString table = shared::tableFrom(purpose, kLog, QStringLiteral("VANTORIS_LOG"));
+    if (table.isEmpty()) return false;
+    shared::openOrFail(purpose);
+    releaseUser(table, cus);
+    return true;
+}
+
+bool VERIFICAR_VANTORIS_LOG(const QString& logType, qint64 cus, const QString& computer, qint64 cms) {
+    qint64 holder = 0;
+    QString holderComputer;
+    {
+        shared::ConnectionScope c(kLog);
+        QString sql = QStringLiteral("SELECT CUS, COMPUTADOR FROM VANTORIS_LOG WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND COMPUTADOR = ? AND CMS = ?");
+        QVariantList params{logType, computer, cms};
+        if (logType == QLatin1String("VANTORIS")) {
+            sql += QStringLiteral(" AND CUS = ?");
+            params << cus;
+        }
+        db::Recordset rs(sql + QStringLiteral(" ORDER BY NR_LOG LIMIT 1"), params);
+        if (rs.EOF_()) {
+            // Nothing blocks: the user's stale rows everywhere are released.
+            releaseUser(QStringLiteral("VANTORIS_LOG"), cus);
+            return true;
+        }
+        holder = rs[QStringLiteral("CUS")].toLong();
+        holderComputer = rs[QStringLiteral("COMPUTADOR")].toString();
+    }
+    const QString user = logType == QLatin1String("VANTORIS") ? QString() : OBTER_NOME_USUARIO(holder);
+    const QString message = blockMessage(logType, user, holderComputer);
+    if (!message.isEmpty()) ui::MsgBox(message, ui::vbOKOnly);
+    return false;
+}

@@ -1,0 +1,230 @@
+#include "forms/ErrorReporter.h"
+#include "common/step/Step.h"
+#include "common/step/Parse.h"
+#include "forms/AccessLog.h"
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "common/Lookups.h"
+#include "common/SharedAccess.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "db/SqlError.h"
+#include "db/UnitOfWork.h"
+#include "platform/Form.h"
+#include "base/RuntimeError.h"
+#include "platform/Ui.h"
+
+#include <exception>
+
+const QString kTituloErro = QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA VANTORIS");
+const QString kTituloAjuda = QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS");
+const QString kTituloSemResposta = QStringLiteral("ATENÇÃO - O BANCO DE DADOS NÃO RESPONDEU");
+
+namespace {
+
+const QString kSemCodigo = QStringLiteral("999999");
+
+struct Context {
+    qint64 cus = 0;
+    QString usuario;
+    qint64 cms = 0;
+    qint64 cCUVNT = 0;
+    QString computador;
+};
+
+
+// The user's name; a failing lookup keeps the fallback so the report still goes on.
+QString userName(qint64 cus, const QString& fallback) {
+    try {
+        return OBTER_NOME_USUARIO(cus);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+bool isSignInProcedure(const QString& prc) {
+    const qint64 n = parse::whole(prc).value_or(0);
+    return prc.trimmed().size() == 5 && n >= 99701 && n <= 99720;
+}
+
+// A failure while signing in: the user once the dialog has accepted one, the module
+// from the procedure code; the access log is left alone.
+Context signInContext(const QString& prc) {
+    const LoginContext& who = login::context();
+    Context c;
+    if (who.signedIn()) {
+        c.cus = who.userCode;
+        c.usuario = userName(c.cus, QStringLiteral("SENHA-NAO ID"));
+    } else {
+        c.usuario = QStringLiteral("SENHA-NAO ID");
+    }
+    c.cms = parse::whole(prc.trimmed().mid(3, 2)).value_or(0);
+    c.cCUVNT = who.workstation;
+    c.computador = who.computer;
+    return c;
+}
+
+// Any other failure: the signed-in user, whose "VANTORIS" access-log rows are closed.
+Context mainWindowContext() {
+    const LoginContext& who = login::context();
+    Context c;
+    if (who.signedIn()) {
+        c.cus = who.userCode;
+        c.usuario = userName(c.cus, QStringLiteral("USUARIO-NAO ID"));
+    } else {
+        c.usuario = QStringLiteral("USUARIO-NAO ID");
+    }
+    c.cms = who.module;
+    c.cCUVNT = who.workstation;
+    c.computador = who.computer.trimmed();
+    if (c.computador.isEmpty()) c.computador = QStringLiteral("NÃO IDENTIFICADO");
+    if (who.signedIn()) {
+        try {
+            // A log that does not answer keeps the session's row, closed once it answers again.
+            closeEndingSession(c.cus, who.accessLogRow, who.computer);
+        } catch (const std::exception&) {
+            // The report matters more than the log row.
+        }
+    }
+    return c;
+}
+
+// Counts the occurrence into the code's open register row, or opens one, and adds
+// the occurrence row; both or neither. Returns the register number.
+qint64 writeRegister(const Context& c, const QString& code, const QString& name, const QString& pke, const QString& prc) {
+    const QDateTime now = ui::Now();
+    const QString time = now.time().toString(QStringLiteral("HH:mm:ss"));
+    // On a new connection: the failure being reported may have left the pooled one unusable.
+    db::openFresh(QStringLiteral("VANTORIS_DOC"));
+    if (!db::CONEXAO_ABERTA) throw ui::RuntimeError(QStringLiteral("Não foi possível abrir a conexão VANTORIS_DOC"));
+    // A step on that fresh connection, at the isolation it opened with: the reporter sends no
+    // statement it can do without (the step's isolation would be one more), and it decides on
+    // no reading: the count is kept by the row's unique key.
+    return step::run([&] {
+        db::Transaction tx(QStringLiteral("VANTORIS_DOC"));
+        // OPEN_COD carries the code only while the row is open (975, 'E') and never for
+        // "999999"; its unique key makes the repeat count atomic across workstations.
+        db::Execute(QStringLiteral(
+            "INSERT INTO VANTORIS_ERRO (COD_ERRO, PKE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPK, SIT_REG) "
+            "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, 975, 'E') "
+            "ON DUPLICATE KEY UPDATE QTDE = QTDE + 1, NR_ERRO = LAST_INSERT_ID(NR_ERRO)"),
+            {code, pke.isEmpty() ? QStringLiteral("1") : pke, prc.isEmpty() ? QStringLiteral("1") : prc, c.cms, name, c.cus, now.date(), time});
+        const qint64 nr = db::scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toLongLong();
+        db::NewRow(QStringLiteral("VANTORIS_ERRO_RELDETALHE"))
+            .set(QStringLiteral("NR_ERRO"), nr)
+            .set(QStringLiteral("cCUVNT"), c.cCUVNT)
+            .set(QStringLiteral("COMPUTADOR"), c.computador)
+            .set(QStringLiteral("CUS"), c.cus)
+            .set(QStringLiteral("USUARIO"), c.usuario)
+            .set(QStringLiteral("DT_EM"), now.date())
+            .set(QStringLiteral("HR_EM"), time)
+            .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+            .Update();
+        tx.commit();
+        return nr;
+    }).value();
+}
+
+bool g_reporting = false;
+
+const QString kBanner = QString(51, QLatin1Char('#')) + QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) +
+                        QString(10, QLatin1Char('!')) + QString(39, QLatin1Char('?')) + QLatin1Char('!');
+
+// Every form's trap reaches the reporter; a server that did not answer is told, not reported.
+const bool kInstalled = [] {
+    ui::setErrorHandler([](ui::Form* form, const QString& code, const QString& name) {
+        g::CODIGO_ERRO = code;
+        g::NOME_PROCEDIMENTO_ERRO = name;
+        REGISTRAR_ERRO(form ? form->trapPKE() : QString(), form ? form->trapPRC() : QString());
+    });
+    ui::setOutsideFailures({
+        [](const std::exception& e) { return dynamic_cast<const db::NoAnswer*>(&e) != nullptr; },
+        [](ui::Form*, const std::exception& e) { AVISAR_SEM_RESPOSTA(static_cast<const db::NoAnswer&>(e)); },
+    });
+    return true;
+}();
+
+} // namespace
+
+QString mensagemErro(qint64 nrErro, const QString& code, const QString& name) {
+    return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + QString::number(nrErro) + QStringLiteral(" CODIGO ") + code +
+           QStringLiteral(" -") + name + kBanner;
+}
+
+QString mensagemErroSemRegistro(const QString& code, const QString& name) {
+    return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO CODIGO ") + code + QStringLiteral(" -") + name +
+           QStringLiteral("- ESTE ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (O BANCO DE DADOS DA CONEXÃO VANTORIS_DOC NÃO O GRAVOU): "
+                          "INFORME O CODIGO AO SUPERVISOR TECNICO DO SISTEMA VANTORIS OU RELATE O FATO NO FORMULARIO RCFI ") +
+           kBanner;
+}
+
+QString mensagemSemResposta(const QString& purpose, bool unsure) {
+    const QString head = QStringLiteral("O BANCO DE DADOS DA CONEXÃO ") + purpose + QStringLiteral(" NÃO RESPONDEU (LIMITE DE ") +
+                         QString::number(db::statementTimeout()) + QStringLiteral(" SEGUNDOS)");
+    const QString what = unsure ? QStringLiteral(" ENQUANTO GRAVAVA: A GRAVAÇÃO PODE TER SIDO CONCLUIDA OU NÃO. CONFIRA O REGISTRO ANTES DE "
+                                                 "REPETIR A OPERAÇÃO")
+                                : QStringLiteral(". A OPERAÇÃO FOI INTERROMPIDA E NADA DELA FOI GRAVADO");
+    return head + what +
+           QStringLiteral(". O SISTEMA CONTINUA EM USO: AGUARDE UM INSTANTE E TENTE NOVAMENTE; SE O BANCO DE DADOS CONTINUAR SEM "
+                          "RESPONDER, INFORME AO SUPERVISOR DO SISTEMA VANTORIS");
+}
+
+void AVISAR_SEM_RESPOSTA(const db::NoAnswer& e) {
+    // What the abandoned step left open is let go before the user is asked anything.
+    try {
+        db::rollbackAll();
+    } catch (const std::exception&) {
+    }
+    ui::MsgBox(mensagemSemResposta(e.purpose(), e.unsure()), ui::vbOKOnly | ui::vbExclamation, kTituloSemResposta);
+}
+
+QString mensagemAjuda(qint64 nrErro, const QString& code, const QString& name) {
+    return QStringLiteral("O SISTEMA VANTORIS VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> ") + QString::number(nrErro) +
+           QStringLiteral(" CODIGO ") + code + QStringLiteral(" -") + name +
+           QStringLiteral("- ESTA INFORMAÇÃO JA FOI REGISTRADA NO SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO PROCESSO ,ANOTE OS DADOS DO ERRO E "
+                          "UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA VANTORIS !");
+}
+
+void REGISTRAR_ERRO(QObject* lblPKE, QObject* lblPRC) { REGISTRAR_ERRO(ui::textOf(lblPKE), ui::textOf(lblPRC)); }
+
+void REGISTRAR_ERRO(const QString& pkeText, const QString& prcText) {
+    (void)kInstalled;
+    // A failure met while reporting (a message box, a lookup) never reports again.
+    if (g_reporting) ui::End(QStringLiteral("erro"), ui::kExitFailure);
+    struct Reporting {
+        Reporting() { g_reporting = true; }
+        ~Reporting() { g_reporting = false; }
+    } reporting;
+    // The failed step's open transactions are undone; the register rows are written apart.
+    try {
+        db::rollbackAll();
+    } catch (const std::exception&) {
+    }
+    const Context c = isSignInProcedure(prcText) ? signInContext(prcText) : mainWindowContext();
+    if (g::CODIGO_ERRO.isEmpty()) g::CODIGO_ERRO = kSemCodigo;
+    const QString code = g::CODIGO_ERRO;
+    const QString name = g::NOME_PROCEDIMENTO_ERRO;
+    qint64 nr = 0;
+    try {
+        nr = writeRegister(c, code, name, pkeText, prcText);
+    } catch (const std::exception&) {
+        // The register cannot be written: the user still gets the code to note down.
+        nr = 0;
+        try {
+            db::rollbackAll();
+        } catch (const std::exception&) {
+        }
+    }
+    db::FECHAR_CONEXAO();
+    try {
+        if (nr > 0) {
+            ui::MsgBox(mensagemErro(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloErro);
+            ui::MsgBox(mensagemAjuda(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloAjuda);
+        } else {
+            // Nothing was registered: the user is told so, and given the code to pass on.
+            ui::MsgBox(mensagemErroSemRegistro(code, name), ui::vbOKOnly | ui::vbCritical, kTituloErro);
+        }
+    } catch (const std::exception&) {
+    }
+    ui::End(QStringLiteral("erro"), ui::kExitFailure);
+}
