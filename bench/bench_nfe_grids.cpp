@@ -66,13 +66,13 @@ struct Grid {
 };
 const std::vector<Grid>& grids() {
     static const std::vector<Grid> g{
-        {"GRIDPEDIDO", [] { return items::CARREGAR_GRIDPEDIDO(g_host.get(), items::ownIncoming(), kTarget).count; }, 500, "GRIDPEDIDO"},
+        {"GRIDPEDIDO", [] { return items::CARREGAR_GRIDPEDIDO(g_host.get(), items::incomingOrderGrid(), kTarget).count; }, 500, "GRIDPEDIDO"},
         {"GRIDRELNOTA_ARQSF", [] { return bookkeeping::CARREGAR_GRIDFISCAL_ARQSF(g_host.get(), kTarget, true).count; }, 500, "GRIDRELNOTA_ARQSF"},
         {"GRIDESPECIEVOL", [] {
              return volumes::CARREGAR_GRIDESPECIEVOL(g_host.get(), {volumes::Protocol::Rmr, kTarget, 2, kTarget, std::nullopt}).count;
          }, 500, "GRIDESPECIEVOL"},
         {"GRIDRefDF", [] { return references::CARREGAR_GRIDRefDF(g_host.get(), kTarget).count; }, 500, "GRIDRefDF"},
-        {"GRIDRELDADOS comercio", [] { return shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(g_host.get(), unitCodes(UnitViewer::NfeOwnOutgoing).goods, kTarget).count; }, 500, "GRIDRELDADOS"},
+        {"GRIDRELDADOS comercio", [] { return shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(g_host.get(), false, kTarget).count; }, 500, "GRIDRELDADOS"},
         {"GRIDRELDADOS RMR", [] { return receipt::CARREGAR_GRIDRELRMR(g_host.get(), kTarget, 1).count; }, 500, "GRIDRELDADOS"},
         {"GRIDRMERC", [] { return goods::CARREGAR_GRIDRMERC_PEDIDO(g_host.get(), kTarget).count; }, 500, "GRIDRMERC"},
         {"GRIDOCF", [] { return orders::CARREGAR_GRIDFIN_OCF_RELACAO(g_host.get(), kTarget).count; }, 500, "GRIDOCF"},

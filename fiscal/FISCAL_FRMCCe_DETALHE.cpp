@@ -19,11 +19,6 @@ using viewer::ScreenButton;
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-const recordgrids::Codes& credits() {
-    static const recordgrids::Codes c{s("T-0688-00019"), s("T-0688-00020")};
-    return c;
-}
-
 viewer::Member profile() {
     viewer::Member m;
     m.name = s("FISCAL_FRMCCe_DETALHE");
@@ -45,7 +40,7 @@ viewer::Member profile() {
         {s("BTCANCELAR"), s("&Cancelar"), QString(), S::Begun, QString(), 9460, 60},
         {s("BtSair"), s("&Sair"), QString(), S::Always, QString(), 10680, 60},
     };
-    m.search = nfenumber::cteSearch(s("INFORME O NR  TECLE ENTER"), s("SAIDA"), s("T-0688-00013"));
+    m.search = nfenumber::cteSearch(s("INFORME O NR  TECLE ENTER"), s("SAIDA"));
     return m;
 }
 
@@ -264,5 +259,5 @@ void FISCAL_FRMCCe_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO() { nfenumbe
 void FISCAL_FRMCCe_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO() { nfenumber::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, nfenumber::cce()); }
 
 void FISCAL_FRMCCe_DETALHE::CARREGAR_GRIDFATURA() {
-    recordgrids::credits::CARREGAR_GRIDFATURA(this, credits(), nfegrids::key(cap(QStringLiteral("LBLNR_RECEITA"))));
+    recordgrids::credits::CARREGAR_GRIDFATURA(this, nfegrids::key(cap(QStringLiteral("LBLNR_RECEITA"))));
 }

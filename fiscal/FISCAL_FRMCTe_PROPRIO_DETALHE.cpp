@@ -53,7 +53,7 @@ viewer::Member profile() {
         {QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10680, 60},
     };
     // The fiscal-document search hands over own documents of either direction.
-    m.search = nfenumber::cteSearch(QStringLiteral("CTe.:"), QStringLiteral("ENTRADA OU SAIDA"), QStringLiteral("T686011"));
+    m.search = nfenumber::cteSearch(QStringLiteral("CTe.:"), QStringLiteral("ENTRADA OU SAIDA"));
     return m;
 }
 
@@ -434,12 +434,12 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS() {
 void FISCAL_FRMCTe_PROPRIO_DETALHE::loadRmxGrid() {
     const QString kind = cap(QStringLiteral("LBLIDtRMX"));
     const auto rmx = nfegrids::key(cap(QStringLiteral("LBLRMX")));
-    if (kind == QLatin1String("1") || kind == QLatin1String("2")) services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, unitCodes(UnitViewer::CteOwn).services, rmx);
-    else if (kind == QLatin1String("5")) shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, unitCodes(UnitViewer::CteOwn).goods, rmx);
+    if (kind == QLatin1String("1") || kind == QLatin1String("2")) services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, rmx);
+    else if (kind == QLatin1String("5")) shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, false, rmx);
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELDADOS() {
-    nfeviewers::loadItems(this, items::cteOwn(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))));
+    nfeviewers::loadItems(this, items::orderGrid(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))));
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_RAZAO() {
@@ -510,7 +510,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_STATUS() {
 void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS_FISCAIS() { showFiscalSetup(login::context().registeredCompany); }
 
 bool FISCAL_FRMCTe_PROPRIO_DETALHE::showFiscalSetup(qint64 registeredCompany) {
-    const auto s = recordgrids::fiscalsetup::MOSTRAR_DADOS_FISCAIS(this, QStringLiteral("T686034"), registeredCompany);
+    const auto s = recordgrids::fiscalsetup::MOSTRAR_DADOS_FISCAIS(this, registeredCompany);
     if (!s) return false;
     const auto number = [](const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); };
     // A code no table names leaves its name as it was.
@@ -532,7 +532,7 @@ bool FISCAL_FRMCTe_PROPRIO_DETALHE::showFiscalSetup(qint64 registeredCompany) {
     return true;
 }
 
-void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDPEDIDO_Click() { nfeviewers::clickItem(this, items::cteOwn()); }
+void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDPEDIDO_Click() { nfeviewers::clickItem(this, items::orderGrid()); }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::BTDETALHAR_Click() {
     proc(QStringLiteral("BTDETALHAR_Click"), [this] {
@@ -550,15 +550,15 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::BTRPROD_Click() {
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDFATURA() {
-    recordgrids::credits::CARREGAR_GRIDFATURA(this, recordgrids::credits::cteOwn(), nfegrids::key(cap(QStringLiteral("LBLNR_RECEITA"))));
+    recordgrids::credits::CARREGAR_GRIDFATURA(this, nfegrids::key(cap(QStringLiteral("LBLNR_RECEITA"))));
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDLFENTRADA() {
-    recordgrids::entrybook::CARREGAR_GRIDLFENTRADA(this, recordgrids::entrybook::cteOwn(), nfegrids::key(TXTNUMERO->Text()));
+    recordgrids::entrybook::CARREGAR_GRIDLFENTRADA(this, nfegrids::key(TXTNUMERO->Text()));
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELLFENTRADA() {
-    recordgrids::entrybook::CARREGAR_GRIDRELLFENTRADA(this, recordgrids::entrybook::cteOwn(), nfegrids::key(cap(QStringLiteral("LBLRMR"))));
+    recordgrids::entrybook::CARREGAR_GRIDRELLFENTRADA(this, nfegrids::key(cap(QStringLiteral("LBLRMR"))));
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELPRENOTADETALHE() {
@@ -566,9 +566,9 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELPRENOTADETALHE() {
     k.nrFiscal = nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")));
     k.prnf = nfegrids::key(cap(QStringLiteral("LBLPRNF")));
     k.crs = nfegrids::key(cap(QStringLiteral("LBLCRS")));
-    recordgrids::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(this, recordgrids::prenotedetail::cteOwn(), k);
+    recordgrids::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(this, k);
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDCORPONF() {
-    recordgrids::invoicebody::CARREGAR_GRIDCORPONF(this, recordgrids::invoicebody::cteOwn(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))));
+    recordgrids::invoicebody::CARREGAR_GRIDCORPONF(this, nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))));
 }

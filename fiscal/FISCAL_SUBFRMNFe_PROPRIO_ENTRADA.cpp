@@ -226,7 +226,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
             {TABGERAL, 3, {TABPRODUTO}, {}, {}},
             {TABPRODUTO, 0, {f("FRAPRODUTOS_ARQPEDIDO")}, {}, [this, text] {
                  proc(QStringLiteral("CARREGAR_GRIDPEDIDO"),
-                      [this, text] { nfeviewers::loadItems(this, items::ownIncoming(), nfegrids::key(text("LBLNR_FISCAL"))); });
+                      [this, text] { nfeviewers::loadItems(this, items::incomingOrderGrid(), nfegrids::key(text("LBLNR_FISCAL"))); });
                  const std::optional<qint64> kind = parse::whole(text("LBLIDtRMERC"));
                  if (kind == 1 || kind == 2) receipt::CARREGAR_GRIDRMRRELDADOS_SERVICO(this);
                  else if (kind == 7 || kind == 8) receipt::CARREGAR_GRIDRMRRELDADOS_AQUISICAO(this);

@@ -274,7 +274,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : NfeViewer({Ki
                  if (kind == 1 || kind == 2) CARREGAR_GRID_ITENS_RMX(GRIDRELDADOS, nfegrids::key(text("LBLRMX")));
                  else if (kind == 5)
                      proc(QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
-                          [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, unitCodes(UnitViewer::NfeOwnOutgoing).goods, nfegrids::key(text("LBLRMX"))); });
+                          [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, false, nfegrids::key(text("LBLRMX"))); });
              }},
             {TABPRODUTO, 1, {f("FRAPRODUTOS_RELNOTA")}, {}, {}},
             {TABGERAL, 4, {f("FRAFISCAL")}, {}, {}},

@@ -273,7 +273,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO() {
 
 void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPEDIDO() {
     proc(QStringLiteral("CARREGAR_GRIDPEDIDO"),
-         [this] { nfeviewers::loadItems(this, items::received(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")))); });
+         [this] { nfeviewers::loadItems(this, items::orderGrid(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")))); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPAGAMENTO() {

@@ -1,4 +1,5 @@
 #include "fiscal/FiscalRecordGrids.h"
+#include "forms/Frame.h"
 #include "common/BusinessLookups.h"
 #include "forms/GridFill.h"
 #include "common/SharedAccess.h"
@@ -30,8 +31,8 @@ gridtable::Column blank() { return {QString(), 0, N, QString(), Fmt::Text}; }
 
 const QString kNothingSelected = QStringLiteral("Não ocorreu Seleção de Dados !");
 
-void layoutOn(ui::Form* host, const QString& grid, const QString& code, const QString& name, const gridtable::Columns& columns) {
-    host->trap(code, name, [&] { gridtable::layout(gridtable::gridOf(host, grid), columns); });
+void layoutOn(ui::Form* host, const QString& grid, const QString& procedure, const gridtable::Columns& columns) {
+    hostProc(*host, procedure, [&] { gridtable::layout(gridtable::gridOf(host, grid), columns); });
 }
 
 void sayNothingSelected() { ui::MsgBox(kNothingSelected, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO")); }
@@ -41,11 +42,6 @@ void sayNothingSelected() { ui::MsgBox(kNothingSelected, ui::vbOKOnly | ui::vbEx
 // ---- instalments --------------------------------------------------------------------------
 
 namespace credits {
-
-const Codes& cteOwn() {
-    static const Codes c{QStringLiteral("T686028"), QStringLiteral("T686029")};
-    return c;
-}
 
 const gridtable::Columns& columns() {
     static const gridtable::Columns k = [] {
@@ -65,14 +61,14 @@ const gridtable::Columns& columns() {
     return k;
 }
 
-void AJUSTAR_GRIDFATURA(ui::Form* host, const Codes& m) {
-    layoutOn(host, QStringLiteral("GRIDFATURA"), m.layout, QStringLiteral("AJUSTAR_GRIDFATURA"), columns());
+void AJUSTAR_GRIDFATURA(ui::Form* host) {
+    layoutOn(host, QStringLiteral("GRIDFATURA"), QStringLiteral("AJUSTAR_GRIDFATURA"), columns());
 }
 
-gridtable::Load CARREGAR_GRIDFATURA(ui::Form* host, const Codes& m, std::optional<qint64> nrReceita) {
+gridtable::Load CARREGAR_GRIDFATURA(ui::Form* host, std::optional<qint64> nrReceita) {
     gridtable::Load out;
-    host->trap(m.loader, QStringLiteral("CARREGAR_GRIDFATURA"), [&] {
-        AJUSTAR_GRIDFATURA(host, m);
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDFATURA"), [&] {
+        AJUSTAR_GRIDFATURA(host);
         const auto nr = nfegrids::key(nrReceita);
         if (!nr) return;
         out = nfegrids::run(gridtable::gridOf(host, QStringLiteral("GRIDFATURA")), columns(),
@@ -88,11 +84,6 @@ gridtable::Load CARREGAR_GRIDFATURA(ui::Form* host, const Codes& m, std::optiona
 // ---- invoice body -------------------------------------------------------------------------
 
 namespace invoicebody {
-
-const Codes& cteOwn() {
-    static const Codes c{QStringLiteral("T686023"), QStringLiteral("T686022")};
-    return c;
-}
 
 const gridtable::Columns& columns() {
     static const gridtable::Columns k = [] {
@@ -119,18 +110,18 @@ const gridtable::Columns& columns() {
     return k;
 }
 
-void AJUSTAR_GRIDCORPONF(ui::Form* host, const Codes& m) {
-    host->trap(m.layout, QStringLiteral("AJUSTAR_GRIDCORPONF"), [&] {
+void AJUSTAR_GRIDCORPONF(ui::Form* host) {
+    hostProc(*host, QStringLiteral("AJUSTAR_GRIDCORPONF"), [&] {
         ui::FlexGrid* g = gridtable::gridOf(host, QStringLiteral("GRIDCORPONF"));
         g->setVisible(true);
         gridtable::layout(g, columns());
     });
 }
 
-gridtable::Load CARREGAR_GRIDCORPONF(ui::Form* host, const Codes& m, std::optional<qint64> nrFiscal) {
+gridtable::Load CARREGAR_GRIDCORPONF(ui::Form* host, std::optional<qint64> nrFiscal) {
     gridtable::Load out;
-    host->trap(m.loader, QStringLiteral("CARREGAR_GRIDCORPONF"), [&] {
-        AJUSTAR_GRIDCORPONF(host, m);
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDCORPONF"), [&] {
+        AJUSTAR_GRIDCORPONF(host);
         const auto nr = nfegrids::key(nrFiscal);
         if (!nr) return;
         out = nfegrids::run(gridtable::gridOf(host, QStringLiteral("GRIDCORPONF")), columns(),
@@ -146,11 +137,6 @@ gridtable::Load CARREGAR_GRIDCORPONF(ui::Form* host, const Codes& m, std::option
 // ---- pre-note detail ----------------------------------------------------------------------
 
 namespace prenotedetail {
-
-const Codes& cteOwn() {
-    static const Codes c{QStringLiteral("T686018"), QStringLiteral("T686019")};
-    return c;
-}
 
 QString returnKind(const QString& rmd) {
     static const nfeview::FixedTexts kinds{{QStringLiteral("1"), QStringLiteral("DEVOLUÇÃO OUTRO MATERIAL")},
@@ -181,14 +167,14 @@ const gridtable::Columns& columns() {
     return k;
 }
 
-void AJUSTAR_GRIDRELPRENOTADETALHE(ui::Form* host, const Codes& m) {
-    layoutOn(host, QStringLiteral("GRIDRELPRENOTADETALHE"), m.layout, QStringLiteral("AJUSTAR_GRIDRELPRENOTADETALHE"), columns());
+void AJUSTAR_GRIDRELPRENOTADETALHE(ui::Form* host) {
+    layoutOn(host, QStringLiteral("GRIDRELPRENOTADETALHE"), QStringLiteral("AJUSTAR_GRIDRELPRENOTADETALHE"), columns());
 }
 
-gridtable::Load CARREGAR_GRIDRELPRENOTADETALHE(ui::Form* host, const Codes& m, const Keys& k) {
+gridtable::Load CARREGAR_GRIDRELPRENOTADETALHE(ui::Form* host, const Keys& k) {
     gridtable::Load out;
-    host->trap(m.loader, QStringLiteral("CARREGAR_GRIDRELPRENOTADETALHE"), [&] {
-        AJUSTAR_GRIDRELPRENOTADETALHE(host, m);
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDRELPRENOTADETALHE"), [&] {
+        AJUSTAR_GRIDRELPRENOTADETALHE(host);
         const auto nr = nfegrids::key(k.nrFiscal);
         if (!nr) return;
         const bool stock = k.prnf == 7 || k.prnf == 17;
@@ -229,11 +215,6 @@ gridtable::Load CARREGAR_GRIDRELPRENOTADETALHE(ui::Form* host, const Codes& m, c
 
 namespace entrybook {
 
-const Member& cteOwn() {
-    static const Member m{QStringLiteral("T686031"), QStringLiteral("T686030"), QStringLiteral("T686033"), QStringLiteral("T686032")};
-    return m;
-}
-
 const gridtable::Columns& listColumns() {
     static const gridtable::Columns k = [] {
         gridtable::Columns c{col("ITEM", 500, N, "ROW_NUMBER() OVER (ORDER BY A.RMR, A.NR_FISCAL) AS SEQ"),
@@ -268,8 +249,8 @@ const gridtable::Columns& detailColumns() {
 namespace {
 
 // GRIDDADOS hidden, emptied and shown again under the layout.
-void relay(ui::Form* host, const QString& code, const QString& name, const gridtable::Columns& columns) {
-    host->trap(code, name, [&] {
+void relay(ui::Form* host, const QString& procedure, const gridtable::Columns& columns) {
+    hostProc(*host, procedure, [&] {
         ui::FlexGrid* g = gridtable::gridOf(host, QStringLiteral("GRIDDADOS"));
         g->setVisible(false);
         gridtable::layout(g, columns);
@@ -277,9 +258,9 @@ void relay(ui::Form* host, const QString& code, const QString& name, const gridt
     });
 }
 
-gridtable::Load list(ui::Form* host, const QString& code, const QString& name, const std::function<gridtable::Load()>& read) {
+gridtable::Load list(ui::Form* host, const QString& procedure, const std::function<gridtable::Load()>& read) {
     gridtable::Load out;
-    host->trap(code, name, [&] {
+    hostProc(*host, procedure, [&] {
         out = read();
         if (out.count == 0) {
             sayNothingSelected();
@@ -292,9 +273,9 @@ gridtable::Load list(ui::Form* host, const QString& code, const QString& name, c
 
 } // namespace
 
-gridtable::Load CARREGAR_GRIDLFENTRADA(ui::Form* host, const Member& m, std::optional<qint64> nrDf) {
-    return list(host, m.list, QStringLiteral("CARREGAR_GRIDLFENTRADA"), [&] {
-        relay(host, m.listLayout, QStringLiteral("AJUSTAR_GRIDLFENTRADA"), listColumns());
+gridtable::Load CARREGAR_GRIDLFENTRADA(ui::Form* host, std::optional<qint64> nrDf) {
+    return list(host, QStringLiteral("CARREGAR_GRIDLFENTRADA"), [&] {
+        relay(host, QStringLiteral("AJUSTAR_GRIDLFENTRADA"), listColumns());
         const auto nr = nfegrids::key(nrDf);
         if (!nr) return gridtable::Load{};
         return nfegrids::run(gridtable::gridOf(host, QStringLiteral("GRIDDADOS")), listColumns(),
@@ -305,9 +286,9 @@ gridtable::Load CARREGAR_GRIDLFENTRADA(ui::Form* host, const Member& m, std::opt
     });
 }
 
-gridtable::Load CARREGAR_GRIDRELLFENTRADA(ui::Form* host, const Member& m, std::optional<qint64> rmr) {
-    return list(host, m.detail, QStringLiteral("CARREGAR_GRIDRELLFENTRADA"), [&] {
-        relay(host, m.detailLayout, QStringLiteral("AJUSTAR_GRIDRELLFENTRADA"), detailColumns());
+gridtable::Load CARREGAR_GRIDRELLFENTRADA(ui::Form* host, std::optional<qint64> rmr) {
+    return list(host, QStringLiteral("CARREGAR_GRIDRELLFENTRADA"), [&] {
+        relay(host, QStringLiteral("AJUSTAR_GRIDRELLFENTRADA"), detailColumns());
         const auto nr = nfegrids::key(rmr);
         if (!nr) return gridtable::Load{};
         return nfegrids::run(gridtable::gridOf(host, QStringLiteral("GRIDDADOS")), detailColumns(),
@@ -323,9 +304,9 @@ gridtable::Load CARREGAR_GRIDRELLFENTRADA(ui::Form* host, const Member& m, std::
 
 namespace fiscalsetup {
 
-std::optional<Setup> MOSTRAR_DADOS_FISCAIS(ui::Form* host, const QString& code, qint64 registeredCompany) {
+std::optional<Setup> MOSTRAR_DADOS_FISCAIS(ui::Form* host, qint64 registeredCompany) {
     std::optional<Setup> found;
-    host->trap(code, QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [&] {
+    hostProc(*host, QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [&] {
         shared::ConnectionScope conn(QStringLiteral("PELUMA"));
         const db::Recordset rs(QStringLiteral("SELECT A.cRT, A.cTF, A.ATPROP, A.NATPJ, A.cMunFG, A.UF_Orig, B.verProc, B.SERIE, B.tpAmb,"
                                               " B.procEmi, B.F_DFENFe, B.CNPJ_EMIT, B.cUF, B.LOCAL_NFe, B.EMAIL_NFe, B.IDmDF,"

@@ -9,28 +9,22 @@ namespace ui { class Form; }
 // The grids and the set-up display of the own CT-e viewer and the correction-letter screen that
 // no path of those screens runs: each takes its keys as arguments, works on its host's grid or
 // labels by name, lays its grid out first (nothing of an earlier load stays), reads nothing for
-// a missing key, binds every key and writes nothing. Each host is a member row of its error codes.
+// a missing key, binds every key and writes nothing. Each traps under its host's rows.
 namespace recordgrids {
-
-struct Codes {
-    QString layout, loader;
-};
 
 // GRIDFATURA: the credit lines (instalments) of a receivable, in the order the database keeps
 // them; ten columns, eight titled.
 namespace credits {
-const Codes& cteOwn();   // FISCAL_FRMCTe_PROPRIO_DETALHE
 const gridtable::Columns& columns();
-void AJUSTAR_GRIDFATURA(ui::Form* host, const Codes& m);
-gridtable::Load CARREGAR_GRIDFATURA(ui::Form* host, const Codes& m, std::optional<qint64> nrReceita);
+void AJUSTAR_GRIDFATURA(ui::Form* host);
+gridtable::Load CARREGAR_GRIDFATURA(ui::Form* host, std::optional<qint64> nrReceita);
 } // namespace credits
 
 // GRIDCORPONF: the older invoice body (RELNOTA) of a fiscal record, by item.
 namespace invoicebody {
-const Codes& cteOwn();
 const gridtable::Columns& columns();
-void AJUSTAR_GRIDCORPONF(ui::Form* host, const Codes& m);
-gridtable::Load CARREGAR_GRIDCORPONF(ui::Form* host, const Codes& m, std::optional<qint64> nrFiscal);
+void AJUSTAR_GRIDCORPONF(ui::Form* host);
+gridtable::Load CARREGAR_GRIDCORPONF(ui::Form* host, std::optional<qint64> nrFiscal);
 } // namespace invoicebody
 
 // GRIDRELPRENOTADETALHE: the pre-note's detail lines of a fiscal record, with the product
@@ -42,10 +36,9 @@ struct Keys {
     std::optional<qint64> prnf;       // the pre-note kind
     std::optional<qint64> crs;        // the customer, whose part-number code is read
 };
-const Codes& cteOwn();
 const gridtable::Columns& columns();
-void AJUSTAR_GRIDRELPRENOTADETALHE(ui::Form* host, const Codes& m);
-gridtable::Load CARREGAR_GRIDRELPRENOTADETALHE(ui::Form* host, const Codes& m, const Keys& k);
+void AJUSTAR_GRIDRELPRENOTADETALHE(ui::Form* host);
+gridtable::Load CARREGAR_GRIDRELPRENOTADETALHE(ui::Form* host, const Keys& k);
 // "DEVOLUÇÃO OUTRO MATERIAL", "... MESMO ...", "... BACKUP" for kinds 1 to 3; empty otherwise.
 QString returnKind(const QString& rmd);
 } // namespace prenotedetail
@@ -53,19 +46,14 @@ QString returnKind(const QString& rmd);
 // GRIDDADOS as the entry book: the fiscal records of a document number ordered by RMR, numbered
 // from 1, with their status text; and the item lines of an RMR's entry documents.
 namespace entrybook {
-struct Member {
-    QString listLayout, list, detailLayout, detail;
-};
-const Member& cteOwn();
 const gridtable::Columns& listColumns();
 const gridtable::Columns& detailColumns();
 // Both say "Não ocorreu Seleção de Dados !" when nothing is found.
-gridtable::Load CARREGAR_GRIDLFENTRADA(ui::Form* host, const Member& m, std::optional<qint64> nrDf);
-gridtable::Load CARREGAR_GRIDRELLFENTRADA(ui::Form* host, const Member& m, std::optional<qint64> rmr);
+gridtable::Load CARREGAR_GRIDLFENTRADA(ui::Form* host, std::optional<qint64> nrDf);
+gridtable::Load CARREGAR_GRIDRELLFENTRADA(ui::Form* host, std::optional<qint64> rmr);
 } // namespace entrybook
 
-// The registered company's fiscal set-up (settings database), read under the host's error code
-// and handed to the host as values, which it shows on its NF-e labels: tax regime, issuer CNPJ
+// The registered company's fiscal set-up (settings database), read in the host's trap and handed to the host as values, which it shows on its NF-e labels: tax regime, issuer CNPJ
 // and state, emission process, environment, DANFE format, version and series, the codes named
 // as the record display names the document's. Nothing when the company has no active settings
 // row (the host changes nothing).
@@ -76,7 +64,7 @@ struct Setup {
     // The codes' names; none where no table names the code (its text stays as it was).
     std::optional<QString> processName, environmentName, danfeName, regimeName;
 };
-std::optional<Setup> MOSTRAR_DADOS_FISCAIS(ui::Form* host, const QString& code, qint64 registeredCompany);
+std::optional<Setup> MOSTRAR_DADOS_FISCAIS(ui::Form* host, qint64 registeredCompany);
 }
 
 } // namespace recordgrids

@@ -236,10 +236,7 @@ NfceViewer::Profile profileOf(bool own) {
     p.showsOrderPage = own;
     p.hidesTransport = own;
     p.statusTop = own ? 1200 : 1080;
-    p.items = own ? &items::nfceOwn() : &items::nfceReceived();
-    const UnitGridCodes& units = unitCodes(own ? UnitViewer::NfceOwn : UnitViewer::NfceReceived);
-    p.services = &units.services;
-    p.shipping = &units.goods;
+    p.items = &items::orderGrid();
     return p;
 }
 
@@ -489,8 +486,8 @@ void NfceViewer::CARREGAR_GRIDRELDADOS() {
     proc(QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
         const std::optional<qint64> kind = parse::whole(cap(QStringLiteral("LBLIDtRMX")));
         const std::optional<qint64> rmx = nfegrids::key(cap(QStringLiteral("LBLRMX")));
-        if (kind == 1 || kind == 2) services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, *m_profile.services, rmx);
-        else if (kind == 5) shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, *m_profile.shipping, rmx);
+        if (kind == 1 || kind == 2) services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, rmx);
+        else if (kind == 5) shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, false, rmx);
         // No units of an earlier document stay under one of another kind.
         else gridtable::layout(GRIDRELDADOS, {}, 2);
     });

@@ -22,8 +22,6 @@ public:
         bool hidesTransport = true;      // the RMX frame only for an outgoing document; no carrier frames
         int statusTop = 1200;            // the status frame's top, twips
         const items::Member* items = nullptr;
-        const GridCodes* services = nullptr;
-        const GridCodes* shipping = nullptr;
     };
     static const Profile& own();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE, 682
     static const Profile& received();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE, 683

@@ -48,16 +48,14 @@ QString partyName(const char* kind, const char* code) {
 namespace instalments {
 
 const Member& nfeProprioSaida() {
-    static const Member m{QStringLiteral("GRIDPAGAMENTO"), 15, 2000, true,
-                          QStringLiteral("AJUSTAR_GRIDPAGAMENTO"), QStringLiteral("T-0680-0017"),
-                          QStringLiteral("CARREGAR_GRIDPAGAMENTO"), QStringLiteral("T-0680-0018")};
+    static const Member m{QStringLiteral("GRIDPAGAMENTO"), 15, 2000, true, QStringLiteral("AJUSTAR_GRIDPAGAMENTO"),
+                          QStringLiteral("CARREGAR_GRIDPAGAMENTO")};
     return m;
 }
 
 const Member& nfseProprio() {
-    static const Member m{QStringLiteral("GRIDFATURA"), 13, 1200, false,
-                          QStringLiteral("AJUSTAR_GRIDFATURA_NFe"), QStringLiteral("T-0684-00024"),
-                          QStringLiteral("CARREGAR_GRIDFATURA_NFe"), QStringLiteral("T-0684-00025"), gridtable::Fmt::Point2};
+    static const Member m{QStringLiteral("GRIDFATURA"), 13, 1200, false, QStringLiteral("AJUSTAR_GRIDFATURA_NFe"),
+                          QStringLiteral("CARREGAR_GRIDFATURA_NFe"), gridtable::Fmt::Point2};
     return m;
 }
 
@@ -78,12 +76,12 @@ gridtable::Columns columns(const Member& m) {
 }
 
 void AJUSTAR_GRIDPAGAMENTO(ui::Form* host, const Member& m) {
-    nfegrids::layout(host, m.layoutCode, m.layoutName, m.grid, columns(m));
+    nfegrids::layout(host, m.layoutName, m.grid, columns(m));
 }
 
 gridtable::Load CARREGAR_GRIDPAGAMENTO(ui::Form* host, const Member& m, std::optional<qint64> nrReceita) {
     const gridtable::Columns k = columns(m);
-    return nfegrids::load(host, m.loaderCode, m.loaderName, [&] { AJUSTAR_GRIDPAGAMENTO(host, m); }, nrReceita, m.grid, k, [&] {
+    return nfegrids::load(host, m.loaderName, [&] { AJUSTAR_GRIDPAGAMENTO(host, m); }, nrReceita, m.grid, k, [&] {
         QStringList more{QStringLiteral("A.cMO"), QStringLiteral("MO.MOEDA_ORIGINAL"), QStringLiteral("MO.SIGLA"),
                          QStringLiteral("RF2.TIPO_OPFI")};
         if (m.billing) more << QStringLiteral("B1.NR_NFFat") << QStringLiteral("B1.DT_NFFat");
@@ -144,11 +142,11 @@ const gridtable::Columns& columns() {
 }
 
 void AJUSTAR_GRIDPAGAMENTO(ui::Form* host) {
-    nfegrids::layout(host, QStringLiteral("F-0247-00022"), QStringLiteral("AJUSTAR_GRIDPAGAMENTO"), kGrid, columns());
+    nfegrids::layout(host, QStringLiteral("AJUSTAR_GRIDPAGAMENTO"), kGrid, columns());
 }
 
 gridtable::Load CARREGAR_GRIDPAGAMENTO(ui::Form* host, std::optional<qint64> nrDespesa) {
-    const gridtable::Load out = nfegrids::load(host, QStringLiteral("F-0247-00019"), QStringLiteral("CARREGAR_GRIDDUPLICATA"),
+    const gridtable::Load out = nfegrids::load(host, QStringLiteral("CARREGAR_GRIDDUPLICATA"),
                                                [host] { AJUSTAR_GRIDPAGAMENTO(host); }, nrDespesa, kGrid, columns(), [] {
         return QStringLiteral("SELECT ") +
             gridtable::selectList(columns(), {QStringLiteral("A2.NR_DF"), QStringLiteral("A2.DT_DF"), QStringLiteral("A1.NR_DESPESA")}) +
@@ -196,11 +194,11 @@ const gridtable::Columns& orderLineColumns() {
 }
 
 void AJUSTAR_GRIDFIN_OCF_RELACAO(ui::Form* host) {
-    nfegrids::layout(host, QStringLiteral("T-0039-00118"), QStringLiteral("AJUSTAR_GRIDFIN_OCF_RELACAO"), kOcfGrid, orderLineColumns());
+    nfegrids::layout(host, QStringLiteral("AJUSTAR_GRIDFIN_OCF_RELACAO"), kOcfGrid, orderLineColumns());
 }
 
 gridtable::Load CARREGAR_GRIDFIN_OCF_RELACAO(ui::Form* host, std::optional<qint64> rmr) {
-    return nfegrids::load(host, QStringLiteral("T-0039-00119"), QStringLiteral("CARREGAR_GRIDFIN_OCF_RELACAO"),
+    return nfegrids::load(host, QStringLiteral("CARREGAR_GRIDFIN_OCF_RELACAO"),
                           [host] { AJUSTAR_GRIDFIN_OCF_RELACAO(host); }, rmr, kOcfGrid, orderLineColumns(), [] {
         return QStringLiteral("SELECT ") + gridtable::selectList(orderLineColumns(), {QStringLiteral("P.RMR")}) +
                             QStringLiteral(
@@ -229,11 +227,11 @@ const gridtable::Columns& purchaseOrderColumns() {
 }
 
 void AJUSTAR_GRIDFIN_OCF(ui::Form* host) {
-    nfegrids::layout(host, QStringLiteral("T-0039-00120"), QStringLiteral("AJUSTAR_GRIDFIN_OCF"), kPcforGrid, purchaseOrderColumns());
+    nfegrids::layout(host, QStringLiteral("AJUSTAR_GRIDFIN_OCF"), kPcforGrid, purchaseOrderColumns());
 }
 
 gridtable::Load CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Form* host, std::optional<qint64> rmr) {
-    return nfegrids::load(host, QStringLiteral("T-0039-00121"), QStringLiteral("CARREGAR_GRIDCOMPRA_PCFOR_RELACAO"),
+    return nfegrids::load(host, QStringLiteral("CARREGAR_GRIDCOMPRA_PCFOR_RELACAO"),
                           [host] { AJUSTAR_GRIDFIN_OCF(host); }, rmr, kPcforGrid, purchaseOrderColumns(), [] {
         return QStringLiteral("SELECT ") + gridtable::selectList(purchaseOrderColumns(), {QStringLiteral("P.RMR")}) +
                             QStringLiteral(

@@ -22,7 +22,7 @@ struct Member {
     int columns = 15;               // 15, or 13 without "NF.FATURA" and "STATUS VANTORIS"
     int duplicateWidth = 2000;
     bool billing = true;            // joins the receivable and its billing for "NF.FATURA"
-    QString layoutName, layoutCode, loaderName, loaderCode;
+    QString layoutName, loaderName;   // the host's procedures the layout and the load trap under
     gridtable::Fmt value = gridtable::Fmt::Grouped2;   // "VL.FATURA"
 };
 

@@ -33,21 +33,21 @@ QString firstPartNumber(const QString& codprod) {
         .arg(codprod);
 }
 
-// An RMX's unit grid: its layout under its own code, then the RMX's rows (the statement's
-// FROM on, the RMX bound), or the message when there is none.
+// An RMX's unit grid: its layout in its own trap, then the RMX's rows (the statement's FROM
+// on, the RMX bound), or the message when there is none.
 struct RmxGrid {
     QString layoutName, loaderName;
     const gridtable::Columns& columns;
     QString from;
 };
-void layoutRmxGrid(ui::Form* host, const GridCodes& m, const RmxGrid& k) {
-    host->trap(m.layout, k.layoutName, [&] { gridtable::layout(gridtable::gridOf(host, QStringLiteral("GRIDRELDADOS")), k.columns); });
+void layoutRmxGrid(ui::Form* host, const RmxGrid& k) {
+    hostProc(*host, k.layoutName, [&] { gridtable::layout(gridtable::gridOf(host, QStringLiteral("GRIDRELDADOS")), k.columns); });
 }
-gridtable::Load loadRmxGrid(ui::Form* host, const GridCodes& m, const RmxGrid& k, std::optional<qint64> rmx) {
+gridtable::Load loadRmxGrid(ui::Form* host, const RmxGrid& k, std::optional<qint64> rmx) {
     gridtable::Load out;
     bool tell = false;
-    host->trap(m.loader, k.loaderName, [&] {
-        layoutRmxGrid(host, m, k);
+    hostProc(*host, k.loaderName, [&] {
+        layoutRmxGrid(host, k);
         const auto nr = nfegrids::key(rmx);
         if (!nr) return;
         const QString sql = QStringLiteral("SELECT ") + gridtable::selectList(k.columns, {QStringLiteral("C.IDpdRMX")}) + k.from;
@@ -64,41 +64,17 @@ gridtable::Load loadRmxGrid(ui::Form* host, const GridCodes& m, const RmxGrid& k
 
 namespace items {
 
-const Member& received() {
-    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0681-00019"), QStringLiteral("T-0681-00020"),
-                          QStringLiteral("T-0681-00029"), QStringLiteral("GRIDPEDIDO_Click  ")};
+const Member& orderGrid() {
+    static const Member m{QStringLiteral("P2.TITEN")};
     return m;
 }
-const Member& ownIncoming() {
-    static const Member m{QStringLiteral("P2.TITEN AS Titem"), QStringLiteral("T-0545-00800"), QStringLiteral("T-0545-00801"),
-                          QStringLiteral("T-0545-000031"), QStringLiteral("GRIDPEDIDO_Click")};
+const Member& incomingOrderGrid() {
+    static const Member m{QStringLiteral("P2.TITEN AS Titem")};
     return m;
 }
-const Member& nfceOwn() {
-    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0682-00018"), QStringLiteral("T-0682-00019"),
-                          QStringLiteral("T-0682-00027"), QStringLiteral("GRIDPEDIDO_Click  ")};
-    return m;
-}
-const Member& nfceReceived() {
-    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0683-00017"), QStringLiteral("T-0683-00018"),
-                          QStringLiteral("T-0683-00026"), QStringLiteral("GRIDPEDIDO_Click  ")};
-    return m;
-}
-const Member& cteReceived() {
-    // No row of this grid is selected on the screen: no click code.
-    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0687-00017"), QStringLiteral("T-0687-00018"), QString(), QString(),
-                          QStringLiteral("GRIDRELNOTA")};
-    return m;
-}
-const Member& cce() {
-    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0688-00023"), QStringLiteral("T-0688-00024"), QString(), QString(),
-                          QStringLiteral("GRIDRELNOTA")};
-    return m;
-}
-
-const Member& cteOwn() {
-    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T686037"), QStringLiteral("T686038"), QStringLiteral("T686047"),
-                          QStringLiteral("GRIDPEDIDO_Click  ")};
+const Member& noteGrid() {
+    // No row of this grid is selected on these screens.
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("GRIDRELNOTA")};
     return m;
 }
 
@@ -124,12 +100,12 @@ gridtable::Columns columns(const Member& m) {
 }
 
 void AJUSTAR_GRIDPEDIDO(ui::Form* host, const Member& m) {
-    nfegrids::layout(host, m.layoutCode, QStringLiteral("AJUSTAR_GRIDPEDIDO"), m.grid, columns(m));
+    nfegrids::layout(host, QStringLiteral("AJUSTAR_GRIDPEDIDO"), m.grid, columns(m));
 }
 
 Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64> nrFiscal) {
     Loaded out;
-    host->trap(m.loaderCode, QStringLiteral("CARREGAR_GRIDPEDIDO"), [&] {
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDPEDIDO"), [&] {
         AJUSTAR_GRIDPEDIDO(host, m);
         const auto nr = nfegrids::key(nrFiscal);
         if (!nr) return;
@@ -149,7 +125,7 @@ Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64
 
 std::optional<Selection> GRIDPEDIDO_Click(ui::Form* host, const Member& m) {
     std::optional<Selection> out;
-    host->trap(m.clickCode, m.clickName, [&] {
+    hostProc(*host, QStringLiteral("GRIDPEDIDO_Click"), [&] {
         const ui::FlexGrid* g = gridtable::gridOf(host, m.grid);
         const int r = g->Row();
         const gridtable::Columns k = columns(m);
@@ -193,7 +169,7 @@ gridtable::Columns columns(bool outgoing) {
 }
 
 void AJUSTAR_GRIDFISCAL(ui::Form* host) {
-    nfegrids::layout(host, QStringLiteral("T-0759-00069"), QStringLiteral("AJUSTAR_GRIDFISCAL"), kGrid, columns(true));
+    nfegrids::layout(host, QStringLiteral("AJUSTAR_GRIDFISCAL"), kGrid, columns(true));
 }
 
 gridtable::Load CARREGAR_GRIDFISCAL_ARQSF(ui::Form* host, std::optional<qint64> nrFiscal, bool outgoing) {
@@ -248,7 +224,7 @@ gridtable::Columns columns(const Keys& k) {
 }
 
 void AJUSTAR_GRIDESPECIEVOL(ui::Form* host, int packaging) {
-    nfegrids::layout(host, QStringLiteral("D149101"), QStringLiteral("AJUSTAR_GRIDESPECIEVOL"), kGrid, layoutColumns(packaging));
+    nfegrids::layout(host, QStringLiteral("AJUSTAR_GRIDESPECIEVOL"), kGrid, layoutColumns(packaging));
 }
 
 gridtable::Load CARREGAR_GRIDESPECIEVOL(ui::Form* host, const Keys& k) {
@@ -314,7 +290,7 @@ const gridtable::Columns& columns() {
 }
 
 void AJUSTAR_GRIDRefDF(ui::Form* host) {
-    nfegrids::layout(host, QStringLiteral("T-0068-00826"), QStringLiteral("AJUSTAR_GRIDRefDF"), kGrid, columns());
+    nfegrids::layout(host, QStringLiteral("AJUSTAR_GRIDRefDF"), kGrid, columns());
 }
 
 gridtable::Load CARREGAR_GRIDRefDF(ui::Form* host, std::optional<qint64> nrFiscal) {
@@ -334,22 +310,6 @@ gridtable::Load CARREGAR_GRIDRefDF(ui::Form* host, std::optional<qint64> nrFisca
 }
 
 } // namespace references
-
-// ---- the viewers of an RMX's units --------------------------------------------------------
-
-const UnitGridCodes& unitCodes(UnitViewer v) {
-    // In the order of UnitViewer: the sale goods' layout and loader (the number viewers list
-    // each stock unit once), then the service units' layout and loader.
-    static const UnitGridCodes rows[] = {
-        {{QStringLiteral("T-0680-000023"), QStringLiteral("T-0680-000024")}, {}},
-        {{QStringLiteral("T-0682-00020"), QStringLiteral("T-0682-00021")}, {QStringLiteral("T-0682-00023"), QStringLiteral("T-0682-00022")}},
-        {{QStringLiteral("T-0683-00019"), QStringLiteral("T-0683-00020")}, {QStringLiteral("T-0683-00022"), QStringLiteral("T-0683-00021")}},
-        {{QStringLiteral("T-0687-00019"), QStringLiteral("T-0687-00020"), true}, {QStringLiteral("T-0687-00022"), QStringLiteral("T-0687-00021")}},
-        {{QStringLiteral("T-0688-00025"), QStringLiteral("T-0688-00026"), true}, {QStringLiteral("T-0688-00028"), QStringLiteral("T-0688-00027")}},
-        {{QStringLiteral("T686039"), QStringLiteral("T686040")}, {QStringLiteral("T686042"), QStringLiteral("T686041")}},
-    };
-    return rows[int(v)];
-}
 
 // ---- goods of a sale ----------------------------------------------------------------------
 
@@ -383,10 +343,10 @@ const RmxGrid& grid(bool once) {
 }
 } // namespace
 
-void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m) { layoutRmxGrid(host, m, grid(m.eachUnitOnce)); }
+void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, bool eachUnitOnce) { layoutRmxGrid(host, grid(eachUnitOnce)); }
 
-gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, const GridCodes& m, std::optional<qint64> rmx) {
-    return loadRmxGrid(host, m, grid(m.eachUnitOnce), rmx);
+gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, bool eachUnitOnce, std::optional<qint64> rmx) {
+    return loadRmxGrid(host, grid(eachUnitOnce), rmx);
 }
 
 } // namespace shipping
@@ -425,10 +385,10 @@ const RmxGrid& grid() {
 }
 } // namespace
 
-void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host, const GridCodes& m) { layoutRmxGrid(host, m, grid()); }
+void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host) { layoutRmxGrid(host, grid()); }
 
-gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Form* host, const GridCodes& m, std::optional<qint64> rmx) {
-    return loadRmxGrid(host, m, grid(), rmx);
+gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Form* host, std::optional<qint64> rmx) {
+    return loadRmxGrid(host, grid(), rmx);
 }
 
 } // namespace services
@@ -497,7 +457,7 @@ const gridtable::Columns& acquisitionColumns() {
 void CARREGAR_GRIDRMRRELDADOS_SERVICO(ui::Form*) {}
 
 void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host) {
-    nfegrids::layout(host, QStringLiteral("T-0545-000044"), QStringLiteral("AJUSTAR_GRIDRELDADOS_SERVICO"), kGrid, acquisitionColumns());
+    nfegrids::layout(host, QStringLiteral("AJUSTAR_GRIDRELDADOS_SERVICO"), kGrid, acquisitionColumns());
 }
 
 void CARREGAR_GRIDRMRRELDADOS_AQUISICAO(ui::Form* host) {
@@ -570,8 +530,8 @@ const gridtable::Columns& columns() {
     return c;
 }
 
-void AJUSTAR_GRIDFISCAL_ERM(ui::Form* host, const QString& grid, const QString& code) {
-    nfegrids::layout(host, code, QStringLiteral("AJUSTAR_GRIDFISCAL_ERM"), grid, columns());
+void AJUSTAR_GRIDFISCAL_ERM(ui::Form* host, const QString& grid) {
+    nfegrids::layout(host, QStringLiteral("AJUSTAR_GRIDFISCAL_ERM"), grid, columns());
 }
 
 } // namespace collection

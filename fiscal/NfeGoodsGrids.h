@@ -13,32 +13,19 @@ namespace ui { class Form; }
 // returns the rows it wrote. One row per item, line, volume seal or reference whatever the
 // joins; every key is bound; nothing is written.
 
-// The error codes of a viewer's layout and loader of one grid.
-struct GridCodes {
-    QString layout, loader;
-    // The sale goods list each stock unit once, under the first item row of its sale, however
-    // many items of the RMX share the sale.
-    bool eachUnitOnce = false;
-};
-
 // GRIDPEDIDO of the received and own incoming NF-e viewers and of the NFC-e viewers: the
 // document's item rows with their product, first customer part number by key, item type and
 // ICMS situation. The grid hands its host the counters and the clicked row as values; the
-// host shows them in its own labels.
+// host shows them in its own labels. Each traps under its host's rows.
 namespace items {
 
 struct Member {
     QString itemType;               // the item-type column as the member's statement reads it
-    QString layoutCode, loaderCode, clickCode, clickName;
     QString grid = QStringLiteral("GRIDPEDIDO");
 };
-const Member& received();           // FISCAL_SUBFRMNFe_TERCEIRO
-const Member& ownIncoming();        // FISCAL_SUBFRMNFe_PROPRIO_ENTRADA
-const Member& nfceOwn();            // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
-const Member& nfceReceived();       // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
-const Member& cteReceived();        // FISCAL_SUBFRMCTe_TERCERO_DETALHE, on GRIDRELNOTA
-const Member& cce();                // FISCAL_FRMCCe_DETALHE, on GRIDRELNOTA
-const Member& cteOwn();             // FISCAL_FRMCTe_PROPRIO_DETALHE
+const Member& orderGrid();          // the received NF-e, NFC-e and own CT-e viewers
+const Member& incomingOrderGrid();  // the own incoming NF-e viewer, its item type aliased
+const Member& noteGrid();           // the received CT-e and CC-e viewers, on GRIDRELNOTA
 
 struct Loaded : gridtable::Load {
     Money quantity;                 // the sum of the items' quantities, exact
@@ -101,22 +88,15 @@ gridtable::Load CARREGAR_GRIDRefDF(ui::Form* host, std::optional<qint64> nrFisca
 
 } // namespace references
 
-// The viewers that show the units of an RMX in GRIDRELDADOS: each a row of the error codes of
-// its sale-goods grid and of its service-units grid (the own outgoing NF-e viewer lists its
-// service units another way and has no codes for them here).
-enum class UnitViewer { NfeOwnOutgoing, NfceOwn, NfceReceived, CteReceived, Cce, CteOwn };
-struct UnitGridCodes {
-    GridCodes goods, services;
-};
-const UnitGridCodes& unitCodes(UnitViewer v);
-
 // GRIDRELDADOS for a sale (RMX type 5): the stock units of the RMX's sale, under each item
 // row of the sale; a message when there is none.
 namespace shipping {
 
 const gridtable::Columns& columns();
-void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m);
-gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, const GridCodes& m, std::optional<qint64> rmx);
+// `eachUnitOnce`: each stock unit once, under the first item row of its sale, however many items
+// of the RMX share the sale (the number viewers').
+void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, bool eachUnitOnce);
+gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, bool eachUnitOnce, std::optional<qint64> rmx);
 
 } // namespace shipping
 
@@ -127,8 +107,8 @@ gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, const G
 namespace services {
 
 const gridtable::Columns& columns();
-void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host, const GridCodes& m);
-gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Form* host, const GridCodes& m, std::optional<qint64> rmx);
+void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host);
+gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Form* host, std::optional<qint64> rmx);
 
 } // namespace services
 
@@ -162,8 +142,8 @@ gridtable::Load CARREGAR_GRIDRMERC_PEDIDO(ui::Form* host, std::optional<qint64> 
 } // namespace goods
 
 // The material-collection columns of a collection protocol (16) and their layout on a host's
-// grid under the host's error code (AJUSTAR_GRIDFISCAL_ERM); it writes the header row only.
+// grid in the host's trap AJUSTAR_GRIDFISCAL_ERM; it writes the header row only.
 namespace collection {
 const gridtable::Columns& columns();
-void AJUSTAR_GRIDFISCAL_ERM(ui::Form* host, const QString& grid, const QString& code);
+void AJUSTAR_GRIDFISCAL_ERM(ui::Form* host, const QString& grid);
 }

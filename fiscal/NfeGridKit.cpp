@@ -1,4 +1,5 @@
 #include "fiscal/NfeGridKit.h"
+#include "forms/Frame.h"
 #include "common/step/Parse.h"
 #include "forms/GridFill.h"
 #include "common/SharedAccess.h"
@@ -46,14 +47,14 @@ gridtable::Load run(ui::FlexGrid* grid, const gridtable::Columns& columns, const
     return gridtable::fill(grid, columns, rs, limit);
 }
 
-void layout(ui::Form* host, const QString& code, const QString& name, const QString& grid, const gridtable::Columns& columns) {
-    host->trap(code, name, [&] { gridtable::layout(gridtable::gridOf(host, grid), columns); });
+void layout(ui::Form* host, const QString& procedure, const QString& grid, const gridtable::Columns& columns) {
+    hostProc(*host, procedure, [&] { gridtable::layout(gridtable::gridOf(host, grid), columns); });
 }
 
-gridtable::Load load(ui::Form* host, const QString& code, const QString& name, const std::function<void()>& layout, std::optional<qint64> key,
+gridtable::Load load(ui::Form* host, const QString& procedure, const std::function<void()>& layout, std::optional<qint64> key,
                      const QString& grid, const gridtable::Columns& columns, const std::function<QString()>& sql, int limit) {
     gridtable::Load out;
-    host->trap(code, name, [&] {
+    hostProc(*host, procedure, [&] {
         layout();
         const auto nr = nfegrids::key(key);
         if (!nr) return;

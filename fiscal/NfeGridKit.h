@@ -30,12 +30,12 @@ QString partyNameByKind(const QString& kind, const QString& code);
 gridtable::Load run(ui::FlexGrid* grid, const gridtable::Columns& columns, const QString& sql, const db::Params& params,
                     int limit = -1);
 
-// A grid laid out by its columns in its trap (code, name).
-void layout(ui::Form* host, const QString& code, const QString& name, const QString& grid, const gridtable::Columns& columns);
-// A grid's load in its trap (code, name): the grid laid out by `layout`, then, over a key a
-// statement can bind, filled from the statement built only then (at most `limit` rows when
-// >= 0); without such a key the grid stays laid out and empty.
-gridtable::Load load(ui::Form* host, const QString& code, const QString& name, const std::function<void()>& layout, std::optional<qint64> key,
+// A grid laid out by its columns in the trap of the host's procedure of that name.
+void layout(ui::Form* host, const QString& procedure, const QString& grid, const gridtable::Columns& columns);
+// A grid's load in the trap of the host's procedure of that name: the grid laid out by
+// `layout`, then, over a key a statement can bind, filled from the statement built only then
+// (at most `limit` rows when >= 0); without such a key the grid stays laid out and empty.
+gridtable::Load load(ui::Form* host, const QString& procedure, const std::function<void()>& layout, std::optional<qint64> key,
                      const QString& grid, const gridtable::Columns& columns, const std::function<QString()>& sql, int limit = -1);
 
 } // namespace nfegrids

@@ -145,8 +145,7 @@ QString statement(Register r) {
 
 const Member& cteReceived() {
     static const Member m = [] {
-        Member x{s("LBLUF_Orig"), s("LBLcUF_Emit"), s("LBLcMunFG"), s("T-0687-00016"), {}, false,
-                 &items::cteReceived(), &unitCodes(UnitViewer::CteReceived).services, &unitCodes(UnitViewer::CteReceived).goods};
+        Member x{s("LBLUF_Orig"), s("LBLcUF_Emit"), s("LBLcMunFG"), {}, false, &items::noteGrid()};
         // Its pre-note page names the pre-note under the type's label, and its version is verProc.
         x.extra = {nfeview::textOf(s("LBLTIPO_PRENOTA"), s("NOME_PRENOTA"), s("PRNF")), plain(s("LBLVERSAO"), s("verProc"))};
         return x;
@@ -156,8 +155,7 @@ const Member& cteReceived() {
 
 const Member& cce() {
     static const Member m = [] {
-        Member x{s("LBLUFE"), s("LBLcUFE"), s("LBLCMFG"), s("T-0688-00022"), {}, true, &items::cce(), &unitCodes(UnitViewer::Cce).services,
-                 &unitCodes(UnitViewer::Cce).goods};
+        Member x{s("LBLUFE"), s("LBLcUFE"), s("LBLCMFG"), {}, true, &items::noteGrid()};
         // Its stamps, the issuer's state, the letter page's transport texts, the collection, the
         // status and the further totals; the receivable's number for the instalment loader.
         x.extra = {nfeview::stage(s("LBLPRENOTA_EMITIDAPOR"), s("NOME_PRNF"), s("DT_EM"), s("HR_EM")),
@@ -201,7 +199,7 @@ const viewer::Record& record(const Member& m, Register r) {
 
 
 void MOSTRAR_RAZAO(viewer::RecordScreen* v, const Member& m) {
-    v->trap(m.partyCode, s("MOSTRAR_RAZAO"), [&] {
+    hostProc(*v, s("MOSTRAR_RAZAO"), [&] {
         const QString kind = v->cap(s("LBLIDtRS")), issuer = v->cap(s("LBLIDF_EM")), direction = v->cap(s("LBLtpNF"));
         // Customers and suppliers only; any other kind, or no code, shows no party and reads nothing.
         const bool readable = (kind == QLatin1String("1") || kind == QLatin1String("4")) && nfegrids::key(v->cap(s("LBLCRS")));
@@ -269,11 +267,12 @@ void CARREGAR_GRIDPEDIDO(viewer::RecordScreen* v, const Member& m) {
 }
 
 void CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(viewer::RecordScreen* v, const Member& m) {
-    services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(v, *m.units, nfegrids::key(v->cap(s("LBLRMX"))));
+    services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(v, nfegrids::key(v->cap(s("LBLRMX"))));
 }
 
 void CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(viewer::RecordScreen* v, const Member& m) {
-    shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(v, *m.goods, nfegrids::key(v->cap(s("LBLRMX"))));
+    // These viewers list each stock unit once.
+    shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(v, true, nfegrids::key(v->cap(s("LBLRMX"))));
 }
 
 void loadRmxList(viewer::RecordScreen* v, const Member& m) {
@@ -282,7 +281,7 @@ void loadRmxList(viewer::RecordScreen* v, const Member& m) {
     else if (t == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(v, m);
 }
 
-viewer::NumberSearch cteSearch(const QString& promptCaption, const QString& openerDirection, const QString& listCode) {
+viewer::NumberSearch cteSearch(const QString& promptCaption, const QString& openerDirection) {
     const QString own = s("EMISSÃO PROPRIA");
     viewer::NumberSearch n;
     n.origins = {own, s("EMISSÃO TERCEIRO")};
@@ -306,7 +305,7 @@ viewer::NumberSearch cteSearch(const QString& promptCaption, const QString& open
     // The fiscal-document search hands over own documents.
     n.openerOrigin = own;
     n.openerDirection = openerDirection;
-    n.layoutList = [listCode](ui::Form* host) { collection::AJUSTAR_GRIDFISCAL_ERM(host, s("GRIDDADOS"), listCode); };
+    n.layoutList = [](ui::Form* host) { collection::AJUSTAR_GRIDFISCAL_ERM(host, s("GRIDDADOS")); };
     return n;
 }
 

@@ -6,7 +6,6 @@
 
 namespace viewer { class RecordScreen; }
 namespace items { struct Member; }
-struct GridCodes;
 
 // The viewers that find an outgoing NF-e of the fiscal book by its NF-e number (the received
 // CT-e and the correction-letter screens): one record statement over the number, in the own
@@ -22,15 +21,12 @@ enum class Register { Own, Received };
 // company's state, state code and municipality code into.
 struct Member {
     QString ufLabel, cufLabel, cmunLabel;
-    QString partyCode;              // MOSTRAR_RAZAO's error code
     // Extra labels the member fills from the record (its own pages).
     QList<viewer::Binding> extra;
     // The receivable value shows only for an outgoing document of this register.
     bool receivableOwnOnly = false;
-    // The member rows of its items grid and of its RMX's units and goods lists.
+    // The member row of its items grid.
     const items::Member* items = nullptr;
-    const GridCodes* units = nullptr;
-    const GridCodes* goods = nullptr;
 };
 const Member& cteReceived();        // FISCAL_SUBFRMCTe_TERCERO_DETALHE
 const Member& cce();                // FISCAL_FRMCCe_DETALHE
@@ -57,8 +53,8 @@ void loadRmxList(viewer::RecordScreen* v, const Member& m);
 
 // The number search of the viewers titled for CT-e documents (the own CT-e viewer and the
 // correction-letter screen): the NF-e step over either origin, the unavailable steps, the
-// pre-invoice and the free-text steps; the prompt, the direction an opener's key is read under
-// and the list layout's error code are the screen's.
-viewer::NumberSearch cteSearch(const QString& promptCaption, const QString& openerDirection, const QString& listCode);
+// pre-invoice and the free-text steps; the prompt and the direction an opener's key is read
+// under are the screen's.
+viewer::NumberSearch cteSearch(const QString& promptCaption, const QString& openerDirection);
 
 } // namespace nfenumber

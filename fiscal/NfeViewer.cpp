@@ -181,8 +181,8 @@ const Behaviour& behaviour(Kind k) {
     // billing reads as billing 0 there, no status as status 0 on the incoming one.
     static const Behaviour t[] = {
         {nullptr, "DESTINATARIO-NFe PROPRIO-SAIDA", "EMITENTE-NFe PROPRIO-SAIDA", "BTCTRLES", true, "LBLnFat", true},
-        {&items::ownIncoming, "DESTINATARIO-NFe PROPRIO-ENTRADA", "EMITENTE-NFe PROPRIO-ENTRADA", "BTCTRLES", true, "LBLSPK", true},
-        {&items::received, "DESTINATARIO-NFe TERCEIRO-DESTINATARIO", "EMITENTE-NFe TERCEIRO-EMITENTE", "BTTRANSPORTE", false, nullptr, false},
+        {&items::incomingOrderGrid, "DESTINATARIO-NFe PROPRIO-ENTRADA", "EMITENTE-NFe PROPRIO-ENTRADA", "BTCTRLES", true, "LBLSPK", true},
+        {&items::orderGrid, "DESTINATARIO-NFe TERCEIRO-DESTINATARIO", "EMITENTE-NFe TERCEIRO-EMITENTE", "BTTRANSPORTE", false, nullptr, false},
     };
     return t[int(k)];
 }

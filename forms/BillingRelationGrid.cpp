@@ -1,4 +1,5 @@
 #include "forms/BillingRelationGrid.h"
+#include "forms/Frame.h"
 #include "common/ExitLinks.h"
 #include "forms/GridFill.h"
 #include "common/SharedAccess.h"
@@ -94,25 +95,25 @@ ui::FlexGrid* gridOf(ui::Form* host, const Member& m) { return gridtable::gridOf
 } // namespace
 
 const Member& rmx() {
-    static const Member m{QStringLiteral("GRIDRELFAT"), true, false, QStringLiteral("T-0680-000038"), QStringLiteral("T-0680-000039")};
+    static const Member m{QStringLiteral("GRIDRELFAT"), true, false};
     return m;
 }
 const Member& nfeProprioSaida() {
-    static const Member m{QStringLiteral("GRIDRELFAT"), false, false, QStringLiteral("T-0680-000038"), QStringLiteral("T-0680-000039")};
+    static const Member m{QStringLiteral("GRIDRELFAT"), false, false};
     return m;
 }
 const Member& nfseProprio() {
-    static const Member m{QStringLiteral("GRIDRELDADOS"), false, true, QStringLiteral("T-0684-00022"), QStringLiteral("T-0684-00023")};
+    static const Member m{QStringLiteral("GRIDRELDADOS"), false, true};
     return m;
 }
 
 void AJUSTAR_GRIDARQRELFAT(ui::Form* host, const Member& m) {
-    host->trap(m.layoutCode, QStringLiteral("AJUSTAR_GRIDARQRELFAT"), [&] { gridtable::layout(gridOf(host, m), columns()); });
+    hostProc(*host, QStringLiteral("AJUSTAR_GRIDARQRELFAT"), [&] { gridtable::layout(gridOf(host, m), columns()); });
 }
 
 gridtable::Load CARREGAR_GRIDARQRELFAT(ui::Form* host, const Member& m, std::optional<qint64> nrFat) {
     gridtable::Load out;
-    host->trap(m.loaderCode, QStringLiteral("CARREGAR_GRIDARQRELFAT"), [&] {
+    hostProc(*host, QStringLiteral("CARREGAR_GRIDARQRELFAT"), [&] {
         if (!nrFat || *nrFat == 0) {
             if (m.layoutWithoutKey) AJUSTAR_GRIDARQRELFAT(host, m);
             return;

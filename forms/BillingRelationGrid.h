@@ -10,14 +10,13 @@ namespace ui { class Form; }
 // fiscal billing, with the unit, its entry note, the customer, the order, the
 // outgoing documents and the exit control of each. One layout and one statement; the
 // members differ in their grid, what they do without a billing number, whether they say
-// so when the billing has no line, and their error codes.
+// so when the billing has no line; each traps under its host's rows.
 namespace billingrel {
 
 struct Member {
     QString grid;
     bool layoutWithoutKey = false;   // no billing number still lays the grid out
     bool tellsWhenEmpty = false;     // "NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"
-    QString layoutCode, loaderCode;
 };
 
 const Member& rmx();                 // expedition screen, GRIDRELFAT on the "RelFat" tab

@@ -1,4 +1,5 @@
 #include "forms/IndustryGrids.h"
+#include "forms/Frame.h"
 #include "common/SharedAccess.h"
 #include "forms/GridFill.h"
 #include "db/Sql.h"
@@ -138,17 +139,13 @@ QString statementOf(const Grid& g) {
     return QStringLiteral("SELECT ") + gridtable::selectList(columnsOf(g), {}, keysOf(g)) + QString::fromLatin1(g.from);
 }
 
-const QString kLayoutCode = QStringLiteral("Y243064");
-const QString kLoaderCode = QStringLiteral("Y243065");
-
 void layout(ui::Form* host, const Grid& g) {
-    host->trap(kLayoutCode, QString::fromLatin1(g.layout),
-               [&] { gridtable::layout(gridtable::gridOf(host, QString::fromLatin1(g.grid)), columnsOf(g)); });
+    hostProc(*host, QString::fromLatin1(g.layout), [&] { gridtable::layout(gridtable::gridOf(host, QString::fromLatin1(g.grid)), columnsOf(g)); });
 }
 
 gridtable::Load load(ui::Form* host, const Grid& g, const std::optional<qint64>& nr) {
     gridtable::Load out;
-    host->trap(kLoaderCode, QString::fromLatin1(g.loader), [&] {
+    hostProc(*host, QString::fromLatin1(g.loader), [&] {
         layout(host, g);
         if (!nr) return;
         shared::ConnectionScope conn(QStringLiteral("VANTORIS"));

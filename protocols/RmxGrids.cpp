@@ -24,13 +24,7 @@ const QString kMain = QStringLiteral("VANTORIS");
 constexpr int L = ui::FlexGrid::LeftCenter;
 constexpr int C = ui::FlexGrid::CenterCenter;
 
-template <class T>
-T trapped(ui::Form* form, const char* code, const char* name, const std::function<T()>& fn) {
-    T out;
-    ui::runTrapped(form, QString::fromLatin1(code), QString::fromLatin1(name), [&] { out = fn(); });
-    return out;
-}
-// The same under the code the screen's catalogue gives the procedure.
+// A procedure's work in its trap, under the code the screen's catalogue gives it.
 template <class T>
 T trapped(ui::Form* form, const char* procedure, const std::function<T()>& fn) {
     T out;
@@ -215,7 +209,7 @@ Units loadUnits(ui::FlexGrid* grid, const gridtable::Columns& cols, const std::o
 // A unit grid of GRIDRELDADOS laid out by its own columns: its layout's and loader's traps,
 // and its statement after the select list, with how many times it takes the RMX key.
 struct UnitGrid {
-    const char *layoutCode, *layoutName, *loadCode, *loadName;
+    const char *layoutName, *loadName;
     const gridtable::Columns& (*columns)();
     const char* from;
     int keyUses;
@@ -223,7 +217,7 @@ struct UnitGrid {
 
 // Each stock unit of a sale on the RMX once, under the sale's first item row.
 const UnitGrid kSaleUnits{
-    "D-0245-00075", "AJUSTAR_GRIDRELDADOS_COMERCIO", "D-0245-00076", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", saleUnitColumns,
+    "AJUSTAR_GRIDRELDADOS_COMERCIO", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", saleUnitColumns,
     " FROM FISCAL_LFRELESTQVDA A"
     " JOIN VIZOR_RMX_RELDADOS C ON C.IDpdRMX = (SELECT X.IDpdRMX FROM VIZOR_RMX_RELDADOS X"
     " WHERE X.RMX = ? AND X.nVDA = A.nVDA AND X.SIT_REG <> 'X' ORDER BY X.ITEM, X.IDpdRMX LIMIT 1)"
@@ -234,7 +228,7 @@ const UnitGrid kSaleUnits{
 
 // The units sent for outsourced repair, with the order's current outsourced-repair control: its latest one.
 const UnitGrid kRemittanceUnits{
-    "D-0245-00080", "AJUSTAR_GRIDRELDADOS_RMT", "D-0245-00079", "CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT", remittanceUnitColumns,
+    "AJUSTAR_GRIDRELDADOS_RMT", "CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT", remittanceUnitColumns,
     " FROM VIZOR_RMX_RELDADOS C"
     " LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI"
     " LEFT JOIN OS_CTRLEPF B ON B.NR_CTRLEPF = (SELECT MAX(XB.NR_CTRLEPF) FROM OS_CTRLEPF XB"
@@ -245,12 +239,11 @@ const UnitGrid kRemittanceUnits{
     1};
 
 void layoutUnits(ui::Form* rmx, const UnitGrid& g) {
-    ui::runTrapped(rmx, QString::fromLatin1(g.layoutCode), QString::fromLatin1(g.layoutName),
-                   [&] { gridtable::layout(gridOf(rmx, "GRIDRELDADOS"), g.columns()); });
+    hostProc(*rmx, QString::fromLatin1(g.layoutName), [&] { gridtable::layout(gridOf(rmx, "GRIDRELDADOS"), g.columns()); });
 }
 
 Units loadUnits(ui::Form* rmx, const UnitGrid& g, const std::optional<qint64>& number) {
-    return trapped<Units>(rmx, g.loadCode, g.loadName, [&] {
+    return trapped<Units>(rmx, g.loadName, [&] {
         layoutUnits(rmx, g);
         return loadUnits(gridOf(rmx, "GRIDRELDADOS"), g.columns(), number, QString::fromLatin1(g.from), g.keyUses);
     });

@@ -476,48 +476,48 @@ TEST_F(CteViewerTest, InstalmentEntryBookPreNoteAndBodyLoadersOnFixtures) {
             return cells.join(QLatin1Char('|'));
         };
         // Instalments: ten columns, eight titled; an empty amount "0,00", empty payment cells.
-        EXPECT_EQ(rg::credits::CARREGAR_GRIDFATURA(&v, rg::credits::cteOwn(), 4691).count, 2);
+        EXPECT_EQ(rg::credits::CARREGAR_GRIDFATURA(&v, 4691).count, 2);
         EXPECT_EQ(v.GRIDFATURA->Cols(), 10);
         EXPECT_EQ(row(v.GRIDFATURA, 0), QStringLiteral("PARCELA|FATURA|VENCIMENTO|VL.FATURA|COBRANÇA|NR FATURA|DATA PGTO|VALOR PAGO||"));
         EXPECT_EQ(v.GRIDFATURA->TextMatrix(1, 3), QStringLiteral("1.500,50"));
         EXPECT_EQ(v.GRIDFATURA->TextMatrix(1, 2), QStringLiteral("10/12/2026"));
         EXPECT_EQ(row(v.GRIDFATURA, 2), QStringLiteral("2|||0,00||||||"));
-        EXPECT_EQ(rg::credits::CARREGAR_GRIDFATURA(&v, rg::credits::cteOwn(), std::nullopt).count, 0);
+        EXPECT_EQ(rg::credits::CARREGAR_GRIDFATURA(&v, std::nullopt).count, 0);
         EXPECT_EQ(v.GRIDFATURA->Rows(), 1);
         // The entry book: the records of a number by RMR, numbered from 1.
         ui->clear();
-        EXPECT_EQ(rg::entrybook::CARREGAR_GRIDLFENTRADA(&v, rg::entrybook::cteOwn(), 124).count, 3);
+        EXPECT_EQ(rg::entrybook::CARREGAR_GRIDLFENTRADA(&v, 124).count, 3);
         EXPECT_EQ(row(v.GRIDDADOS, 1), QStringLiteral("1|124-06/10/2020|10||07/10/2020|ARR|LIBERAR NFE"));
         EXPECT_EQ(row(v.GRIDDADOS, 2), QStringLiteral("2|124-|20|||ARR|"));
         EXPECT_EQ(row(v.GRIDDADOS, 3), QStringLiteral("3|124-05/10/2020|30||05/12/2026||"));
-        EXPECT_EQ(rg::entrybook::CARREGAR_GRIDLFENTRADA(&v, rg::entrybook::cteOwn(), 124).count, 3);
+        EXPECT_EQ(rg::entrybook::CARREGAR_GRIDLFENTRADA(&v, 124).count, 3);
         EXPECT_EQ(v.GRIDDADOS->TextMatrix(1, 0), QStringLiteral("1")) << "a second run numbers from 1 again";
         EXPECT_TRUE(ui->messages.empty());
-        EXPECT_EQ(rg::entrybook::CARREGAR_GRIDLFENTRADA(&v, rg::entrybook::cteOwn(), 4242).count, 0);
+        EXPECT_EQ(rg::entrybook::CARREGAR_GRIDLFENTRADA(&v, 4242).count, 0);
         EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("Não ocorreu Seleção de Dados !")});
         EXPECT_EQ(ui->last().title, QStringLiteral("ATENÇÃO"));
         EXPECT_EQ(ui->last().icon(), 48);
         // Its detail: the RMR's lines by item.
-        EXPECT_EQ(rg::entrybook::CARREGAR_GRIDRELLFENTRADA(&v, rg::entrybook::cteOwn(), 10).count, 2);
+        EXPECT_EQ(rg::entrybook::CARREGAR_GRIDRELLFENTRADA(&v, 10).count, 2);
         EXPECT_EQ(row(v.GRIDDADOS, 1), QStringLiteral("1|A||PN-A|2|3,00|6,00"));
         EXPECT_EQ(row(v.GRIDDADOS, 2), QStringLiteral("2|B||PN-B|1,5||1.234,50"));
         // Pre-note lines: the register's product, the kind of return, the OS_UTIL order's label and serial.
         rg::prenotedetail::Keys k{468001, 2, 4681};
-        EXPECT_EQ(rg::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(&v, rg::prenotedetail::cteOwn(), k).count, 2);
+        EXPECT_EQ(rg::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(&v, k).count, 2);
         EXPECT_EQ(v.GRIDRELPRENOTADETALHE->Cols(), 14);
         EXPECT_EQ(row(v.GRIDRELPRENOTADETALHE, 1),
                   QStringLiteral("468001|PN-P1|PLACA MAE|P1|1|P000101|S-101|101|DEVOLUÇÃO MESMO MATERIAL|46901|S-46901|P046901||"));
         EXPECT_EQ(row(v.GRIDRELPRENOTADETALHE, 2), QStringLiteral("468001||||3|||102||46999||||"));
         // A stock pre-note of a customer without a part-number code: the part's own number.
         k.prnf = 7;
-        rg::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(&v, rg::prenotedetail::cteOwn(), k);
+        rg::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(&v, k);
         EXPECT_EQ(v.GRIDRELPRENOTADETALHE->TextMatrix(1, 1), QStringLiteral("PN-EST-P1"));
         EXPECT_EQ(v.GRIDRELPRENOTADETALHE->TextMatrix(1, 2), QStringLiteral("PLACA MAE ESTOQUE"));
         k.nrFiscal.reset();
-        EXPECT_EQ(rg::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(&v, rg::prenotedetail::cteOwn(), k).count, 0);
+        EXPECT_EQ(rg::prenotedetail::CARREGAR_GRIDRELPRENOTADETALHE(&v, k).count, 0);
         EXPECT_EQ(v.GRIDRELPRENOTADETALHE->Rows(), 1);
         // The invoice body: no description; origin and situation joined; the last four as stored.
-        EXPECT_EQ(rg::invoicebody::CARREGAR_GRIDCORPONF(&v, rg::invoicebody::cteOwn(), 468001).count, 2);
+        EXPECT_EQ(rg::invoicebody::CARREGAR_GRIDCORPONF(&v, 468001).count, 2);
         EXPECT_EQ(row(v.GRIDCORPONF, 1), QStringLiteral("1|A||8471|100|UN|2|3,00|6,00|1.08|0|18|0"));
         EXPECT_EQ(row(v.GRIDCORPONF, 2), QStringLiteral("2|B||||||1.234,50|10,00||||"));
     });

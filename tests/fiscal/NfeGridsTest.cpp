@@ -3,6 +3,7 @@
 // order linked to two purchase orders, a deleted duplicate, a card paid twice), the columns
 // chosen by viewer member, packaging and protocol kinds, the item counters and selection,
 // missing or bad keys, and that nothing is written.
+#include "common/TrapCodes.h"
 #include "forms/BillingRelationGrid.h"
 #include "common/Globals.h"
 #include "forms/IndustryGrids.h"
@@ -177,7 +178,7 @@ protected:
 // ---- items ---------------------------------------------------------------------------------
 
 TEST_F(NfeGridsTest, ItemsOnePerItemRowWithCountersWhateverThePartNumbers) {
-    for (const items::Member* m : {&items::received(), &items::ownIncoming(), &items::nfceOwn(), &items::nfceReceived()}) {
+    for (const items::Member* m : {&items::orderGrid(), &items::incomingOrderGrid()}) {
         const items::Loaded l = items::CARREGAR_GRIDPEDIDO(host.get(), *m, 700);
         ASSERT_EQ(l.count, 3);
         ASSERT_EQ(grid("GRIDPEDIDO")->Rows(), 4);
@@ -198,13 +199,13 @@ TEST_F(NfeGridsTest, ARowClickSelectsItsItemAndTheHeaderNothing) {
     ui::FlexGrid* g = grid("GRIDPEDIDO");
     // On a grid without items, and on the header of a loaded one, a click selects nothing.
     g->setRow(0);
-    EXPECT_FALSE(items::GRIDPEDIDO_Click(host.get(), items::received()));
-    items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 700);
+    EXPECT_FALSE(items::GRIDPEDIDO_Click(host.get(), items::orderGrid()));
+    items::CARREGAR_GRIDPEDIDO(host.get(), items::orderGrid(), 700);
     g->setRow(0);
-    EXPECT_FALSE(items::GRIDPEDIDO_Click(host.get(), items::received()));
+    EXPECT_FALSE(items::GRIDPEDIDO_Click(host.get(), items::orderGrid()));
     // A row hands over its line's key, item number, code and name, read by their columns' keys.
     g->setRow(2);
-    const auto s = items::GRIDPEDIDO_Click(host.get(), items::received());
+    const auto s = items::GRIDPEDIDO_Click(host.get(), items::orderGrid());
     ASSERT_TRUE(s);
     EXPECT_EQ(s->line, 7002);
     EXPECT_EQ(s->item, 2);
@@ -214,10 +215,10 @@ TEST_F(NfeGridsTest, ARowClickSelectsItsItemAndTheHeaderNothing) {
     EXPECT_FALSE(host->selectionShown());
     EXPECT_EQ(host->caption(QStringLiteral("LBLIDpRNF")), QString());
     // The next document hands over its own counters; one without items none.
-    const items::Loaded next = items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 701);
+    const items::Loaded next = items::CARREGAR_GRIDPEDIDO(host.get(), items::orderGrid(), 701);
     EXPECT_EQ(next.count, 1);
     EXPECT_EQ(gridtable::moneyText(next.quantity, gridtable::Fmt::Number), QStringLiteral("9"));
-    EXPECT_EQ(items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 702).count, 0);
+    EXPECT_EQ(items::CARREGAR_GRIDPEDIDO(host.get(), items::orderGrid(), 702).count, 0);
     EXPECT_EQ(host->caption(QStringLiteral("LBLITEM")), QString());
     expectHeaderOnly("GRIDPEDIDO", 25, "IDpRNF");
 }
@@ -295,12 +296,12 @@ TEST_F(NfeGridsTest, ReferencesInItemOrderWithTheNumberOfTheirKind) {
 // ---- goods of a sale -----------------------------------------------------------------------
 
 TEST_F(NfeGridsTest, SaleGoodsEveryUnitUnderEachItemOfItsSale) {
-    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), unitCodes(UnitViewer::NfeOwnOutgoing).goods, 400).count, 4);
+    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), false, 400).count, 4);
     EXPECT_EQ(row("GRIDRELDADOS", 1), QStringLiteral("1|9001|801|ROTEADOR|PN-A|90||"));
     EXPECT_EQ(row("GRIDRELDADOS", 2), QStringLiteral("1|9002|801|ROTEADOR|PN-A|90|SV2|CV2"));
     EXPECT_EQ(row("GRIDRELDADOS", 3), QStringLiteral("2|9001|999||PN-Z|90||"));
     EXPECT_TRUE(ui->messages.isEmpty());
-    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), unitCodes(UnitViewer::NfeOwnOutgoing).goods, 401).count, 0);
+    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), false, 401).count, 0);
     expectHeaderOnly("GRIDRELDADOS", 8, "CTRLE INTERNO");
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
@@ -308,27 +309,26 @@ TEST_F(NfeGridsTest, SaleGoodsEveryUnitUnderEachItemOfItsSale) {
 
 // The received CT-e and correction-letter members list each unit once, under the first item of its sale.
 TEST_F(NfeGridsTest, SaleGoodsEachUnitOnceForTheNumberViewers) {
-    for (const GridCodes* m : {&unitCodes(UnitViewer::CteReceived).goods, &unitCodes(UnitViewer::Cce).goods}) {
-        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), *m, 400).count, 2);
-        EXPECT_EQ(row("GRIDRELDADOS", 1), QStringLiteral("2|9001|999||PN-Z|90||"));
-        EXPECT_EQ(row("GRIDRELDADOS", 2), QStringLiteral("2|9002|999||PN-Z|90|SV2|CV2"));
-    }
+    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), true, 400).count, 2);
+    EXPECT_EQ(row("GRIDRELDADOS", 1), QStringLiteral("2|9001|999||PN-Z|90||"));
+    EXPECT_EQ(row("GRIDRELDADOS", 2), QStringLiteral("2|9002|999||PN-Z|90|SV2|CV2"));
     EXPECT_TRUE(ui->messages.isEmpty());
 }
 
 TEST_F(NfeGridsTest, SaleGoodsOfTheNfceViewersUnderTheirOwnCodes) {
     struct Case {
-        const GridCodes* m;
-        const char *layout, *loader;
+        const char *viewer, *layout, *loader;
     } cases[] = {
-        {&unitCodes(UnitViewer::NfceOwn).goods, "T-0682-00020", "T-0682-00021"},
-        {&unitCodes(UnitViewer::NfceReceived).goods, "T-0683-00019", "T-0683-00020"},
+        {"FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "T-0682-00020", "T-0682-00021"},
+        {"FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "T-0683-00019", "T-0683-00020"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), *c.m, 400).count, 4);
+        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), false, 400).count, 4);
         EXPECT_EQ(row("GRIDRELDADOS", 2), QStringLiteral("1|9002|801|ROTEADOR|PN-A|90|SV2|CV2"));
-        EXPECT_EQ(c.m->layout, QString::fromLatin1(c.layout));
-        EXPECT_EQ(c.m->loader, QString::fromLatin1(c.loader));
+        // The viewer's catalogue rows the layout and the load trap under.
+        const QHash<QString, trapcodes::Code>& rows = trapcodes::of(QString::fromLatin1(c.viewer));
+        EXPECT_EQ(rows.value(QStringLiteral("AJUSTAR_GRIDRELDADOS_COMERCIO")).code, QString::fromLatin1(c.layout)) << c.viewer;
+        EXPECT_EQ(rows.value(QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO")).code, QString::fromLatin1(c.loader)) << c.viewer;
     }
 }
 
@@ -347,8 +347,8 @@ const char* kServiceUnits =
 TEST_F(NfeGridsTest, ServiceUnitsEachOnceWithTheLabelsOfBothOrders) {
     sql(V, QString::fromUtf8(kServiceUnits));
     writesBefore = writes();
-    for (const GridCodes* m : {&unitCodes(UnitViewer::NfceOwn).services, &unitCodes(UnitViewer::NfceReceived).services}) {
-        const gridtable::Load l = services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), *m, 410);
+    {
+        const gridtable::Load l = services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), 410);
         ASSERT_EQ(l.count, 3);
         ui::FlexGrid* g = grid("GRIDRELDADOS");
         ASSERT_EQ(g->Rows(), 4);
@@ -367,7 +367,7 @@ TEST_F(NfeGridsTest, ServiceUnitsEachOnceWithTheLabelsOfBothOrders) {
     }
     EXPECT_TRUE(ui->messages.isEmpty());
     // A protocol without units says so once and keeps the titles.
-    EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::NfceOwn).services, 411).count, 0);
+    EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), 411).count, 0);
     expectHeaderOnly("GRIDRELDADOS", 17, "SITUACAO ITEM");
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
@@ -375,26 +375,30 @@ TEST_F(NfeGridsTest, ServiceUnitsEachOnceWithTheLabelsOfBothOrders) {
 
 TEST_F(NfeGridsTest, RmxGridsReportUnderTheirViewersCodes) {
     struct Case {
+        const char* viewer;   // the host, as the viewer registered under this name
         std::function<void()> load;
         const char* code;
         const char* name;
     };
     sql(V, QStringLiteral("DROP TABLE SIS_PRODUTO"));
     const Case cases[] = {
-        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::NfceOwn).services, 410); }, "T-0682-00022",
+        {"FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", [this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), 410); }, "T-0682-00022",
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
-        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::NfceReceived).services, 410); }, "T-0683-00021",
+        {"FISCAL_SUBFRMNFCe_TERCERO_DETALHE", [this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), 410); }, "T-0683-00021",
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
-        {[this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), unitCodes(UnitViewer::NfceReceived).goods, 400); }, "T-0683-00020",
+        {"FISCAL_SUBFRMNFCe_TERCERO_DETALHE", [this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), false, 400); }, "T-0683-00020",
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
-        {[this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::nfceOwn(), 700); }, "T-0682-00019", "CARREGAR_GRIDPEDIDO"},
-        {[this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::nfceReceived(), 700); }, "T-0683-00018", "CARREGAR_GRIDPEDIDO"},
-        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::CteReceived).services, 410); }, "T-0687-00021",
+        {"FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", [this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::orderGrid(), 700); }, "T-0682-00019",
+         "CARREGAR_GRIDPEDIDO"},
+        {"FISCAL_SUBFRMNFCe_TERCERO_DETALHE", [this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::orderGrid(), 700); }, "T-0683-00018",
+         "CARREGAR_GRIDPEDIDO"},
+        {"FISCAL_SUBFRMCTe_TERCERO_DETALHE", [this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), 410); }, "T-0687-00021",
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
-        {[this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), unitCodes(UnitViewer::CteReceived).goods, 400); }, "T-0687-00020",
+        {"FISCAL_SUBFRMCTe_TERCERO_DETALHE", [this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), true, 400); }, "T-0687-00020",
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
     };
     for (const Case& c : cases) {
+        host->setObjectName(QString::fromLatin1(c.viewer));
         g::CODIGO_ERRO.clear();
         EXPECT_THROW(c.load(), ui::ProgramEnded) << c.code;
         EXPECT_EQ(g::CODIGO_ERRO, QString::fromLatin1(c.code));
@@ -402,12 +406,13 @@ TEST_F(NfeGridsTest, RmxGridsReportUnderTheirViewersCodes) {
     }
     // A layout on a host without its grid fails in the layout's own trap.
     delete grid("GRIDRELDADOS");
-    EXPECT_THROW(services::AJUSTAR_GRIDRELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::NfceReceived).services), ui::ProgramEnded);
+    host->setObjectName(QStringLiteral("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"));
+    EXPECT_THROW(services::AJUSTAR_GRIDRELDADOS_SERVICO(host.get()), ui::ProgramEnded);
     EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("T-0683-00022"));
     EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("AJUSTAR_GRIDRELDADOS_SERVICO"));
-    EXPECT_THROW(collection::AJUSTAR_GRIDFISCAL_ERM(host.get(), QStringLiteral("GRIDDADOS"), QStringLiteral("T-0682-00013")),
-                 ui::ProgramEnded);
-    EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("T-0682-00013"));
+    host->setObjectName(QStringLiteral("FISCAL_FRMCCe_DETALHE"));
+    EXPECT_THROW(collection::AJUSTAR_GRIDFISCAL_ERM(host.get(), QStringLiteral("GRIDDADOS")), ui::ProgramEnded);
+    EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("T-0688-00013"));
     EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("AJUSTAR_GRIDFISCAL_ERM"));
     writesBefore = writes();
 }
@@ -570,13 +575,13 @@ TEST_F(NfeGridsTest, MissingZeroNegativeOrWideKeysLoadNothing) {
     const std::optional<qint64> keys[] = {std::nullopt, 0, -700, 4294967996LL, nfegrids::key(QStringLiteral("7OO")),
                                           nfegrids::key(QStringLiteral(" "))};
     for (const auto& k : keys) {
-        EXPECT_EQ(items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), k).count, 0);
+        EXPECT_EQ(items::CARREGAR_GRIDPEDIDO(host.get(), items::orderGrid(), k).count, 0);
         EXPECT_EQ(bookkeeping::CARREGAR_GRIDFISCAL_ARQSF(host.get(), k, true).count, 0);
         EXPECT_EQ(volumes::CARREGAR_GRIDESPECIEVOL(host.get(), {volumes::Protocol::Rmr, k, 2, k, std::nullopt}).count, 0);
         EXPECT_EQ(volumes::CARREGAR_GRIDESPECIEVOL(host.get(), {volumes::Protocol::Rmr, k, 0, k, std::nullopt}).count, 0);
         EXPECT_EQ(references::CARREGAR_GRIDRefDF(host.get(), k).count, 0);
-        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), unitCodes(UnitViewer::NfeOwnOutgoing).goods, k).count, 0);
-        EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), unitCodes(UnitViewer::NfceOwn).services, k).count, 0);
+        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), false, k).count, 0);
+        EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), k).count, 0);
         EXPECT_EQ(receipt::CARREGAR_GRIDRELRMR(host.get(), k, 1).count, 0);
         EXPECT_EQ(goods::CARREGAR_GRIDRMERC_PEDIDO(host.get(), k).count, 0);
         EXPECT_EQ(orders::CARREGAR_GRIDFIN_OCF_RELACAO(host.get(), k).count, 0);
@@ -598,9 +603,9 @@ TEST_F(NfeGridsTest, CollectionLayoutIsTheHeaderRowOnlyWhateverTheGridHeld) {
     EXPECT_EQ(c[3].title, QStringLiteral("PROTOCOLO COLETA "));
     EXPECT_EQ(c[15].width, 2500);
     EXPECT_EQ(c[14].align, ui::FlexGrid::LeftCenter);
-    items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 700);
+    items::CARREGAR_GRIDPEDIDO(host.get(), items::orderGrid(), 700);
     for (int run = 0; run < 2; ++run) {
-        collection::AJUSTAR_GRIDFISCAL_ERM(host.get(), QStringLiteral("GRIDPEDIDO"), QStringLiteral("T-0682-00013"));
+        collection::AJUSTAR_GRIDFISCAL_ERM(host.get(), QStringLiteral("GRIDPEDIDO"));
         expectHeaderOnly("GRIDPEDIDO", 16, "STATUS COLETA");
         EXPECT_EQ(cell("GRIDPEDIDO", 0, 3), QStringLiteral("PROTOCOLO COLETA "));
         EXPECT_EQ(cell("GRIDPEDIDO", 0, 0), QStringLiteral("COLETA"));
