@@ -8,6 +8,7 @@
 #include "db/SqlError.h"
 #include "tests/support/DbSets.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/EarlierStates.h"
 #include "tests/support/SchemaListing.h"
 
 #include <QHash>
@@ -63,10 +64,7 @@ struct Scratch {
 };
 
 // A state of the past, from the structure its schema files made.
-void buildState(const Scratch& s, const QString& fixture) {
-    db::applyScript(admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("tests/db/fixtures/structure-") + fixture + QStringLiteral(".sql"))),
-                    s.dbs);
-}
+void buildState(const Scratch& s, const QString& fixture) { buildRecordedState(s.dbs, fixture, false); }
 
 // The steps up to and including `last` of each database.
 db::StepLists upTo(int last) {
@@ -330,8 +328,7 @@ TEST_P(EveryEarlierStateWithItsRows, HoldsEveryReferenceKeyOfAFreshInstallAndKee
     const QString commit = QString::fromLatin1(GetParam());
     const FreshRows fresh;
     Scratch s(QStringLiteral("rows"));
-    buildState(s, commit);
-    db::applyScript(admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("tests/db/fixtures/rows-") + commit + QStringLiteral(".sql"))), s.dbs);
+    buildRecordedState(s.dbs, commit, true);
     ASSERT_FALSE(missingReferenceKeys(fresh, s).isEmpty()) << "the state holds every reference key already: it tests nothing";
     run(QStringLiteral("UPDATE `%1`.ztr_status SET STATUS = 'TEXTO DO SITE' WHERE SPK = 400").arg(s[V]));
     run(QStringLiteral("UPDATE `%1`.VANTORIS18_FORMULARIO SET FORMULARIO = 'TELA DO SITE' WHERE CFS = 152").arg(s[DOC]));
@@ -350,7 +347,7 @@ TEST_P(EveryEarlierStateWithItsRows, HoldsEveryReferenceKeyOfAFreshInstallAndKee
     EXPECT_FALSE(db::migrate(admin(), s.dbs, db::sourceSteps()).changed());
 }
 
-INSTANTIATE_TEST_SUITE_P(States, EveryEarlierStateWithItsRows, ::testing::Values("c7e6dbc", "f6d1e27"),
+INSTANTIATE_TEST_SUITE_P(States, EveryEarlierStateWithItsRows, ::testing::ValuesIn(kRecordedStates),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string("RowsOf_") + i.param; });
 
 // A rows step run again (as after an interruption) inserts only what is missing: a row the site

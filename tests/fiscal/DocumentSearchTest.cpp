@@ -11,6 +11,7 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "panels/viewer/HandOver.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/EarlierStates.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/RowsRead.h"
 #include "tests/support/SignIn.h"
@@ -53,6 +54,8 @@ fiscalkeys::Document handed(ui::Form* v) {
 
 class DocumentSearchTest : public ScreenTest {
 protected:
+    DocumentSearchTest() = default;
+    explicit DocumentSearchTest(Book book) : ScreenTest(book) {}
     void prepare() override {
         // The viewers come later: stand-ins take their names.
         for (const QString& v : kViewers)
@@ -325,6 +328,55 @@ TEST_F(DocumentSearchTest, AnUpgradedSitesOlderModelRowsOfTheSameNamesChangeNoth
     EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
     EXPECT_EQ(read.record, 410101);
 }
+
+// A site an earlier version made, with the rows of its time, brought forward by today's steps.
+class DocumentSearchOnAnUpgradedSiteTest : public DocumentSearchTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    DocumentSearchOnAnUpgradedSiteTest() : DocumentSearchTest(Book{.demo = false, .upgradedFrom = GetParam()}) {}
+    // What the search offers as it opens and for each model and issuer, and the document its NR DF
+    // 123 hands the viewer of own outgoing NF-e; a box as it opens or on the number fails the test.
+    std::pair<Lists, std::optional<qint64>> readSearch() {
+        Search& f = open();
+        EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
+        Lists offered = listsOn(f);
+        for (const QString& model : items(f.CMBMODELOFISCAL)) {
+            f.CMBMODELOFISCAL->pick(model);
+            for (const QString& issuer : items(f.CMBIDENTIFICAO_EMISSOR)) {
+                f.CMBIDENTIFICAO_EMISSOR->pick(issuer);
+                const Lists shown = listsOn(f);
+                for (const char* list : {"CMBTIPO_NF", "CMBTIPODOC"})
+                    offered.insert(model + QStringLiteral(" / ") + issuer + QStringLiteral(": ") + QLatin1String(list), shown.value(QLatin1String(list)));
+            }
+        }
+        // An issuer lists the site's own parties of its kind, which the rows of its time may lack.
+        ui->clear();
+        m_read = {};
+        ui->onShow(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"), [this](ui::Form* v) { m_read = handed(v); });
+        choose(f, kNfe, kOwn, QStringLiteral("1-Saida"));
+        type(f, QStringLiteral("NR DF"), QStringLiteral("123"));
+        EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
+        return {offered, m_read.record};
+    }
+    fiscalkeys::Document m_read;
+};
+
+// The search offers every kind and model a fresh install offers, by each model and issuer, shows
+// no box, and finds the site's own document by its number.
+TEST_P(DocumentSearchOnAnUpgradedSiteTest, OffersWhatAFreshInstallOffersAndFindsTheSitesDocument) {
+    const auto [upgraded, record] = readSearch();
+    EXPECT_EQ(record, 1003);
+    EXPECT_EQ(upgraded.value(QStringLiteral("CMBMODELOFISCAL")).size(), 5);
+    const FreshInstallBeside fresh;
+    ui->clear();
+    const auto [offered, freshRecord] = readSearch();
+    EXPECT_EQ(freshRecord, 1003);
+    // The parties are the site's own.
+    const QString differ = listDifferences(offered, upgraded, {QStringLiteral("CMBRAZAOSOCIAL")});
+    EXPECT_TRUE(differ.isEmpty()) << "a fresh install's lists, then the upgraded site's:\n" << differ.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DocumentSearchOnAnUpgradedSiteTest, ::testing::ValuesIn(kRecordedStates),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string("RowsOf_") + i.param; });
 
 // A number refused as not found stays in its box to be read, but the next digits typed replace
 // it, also after the issuer changed the kinds offered; the access key's box hides the number

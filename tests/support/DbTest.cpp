@@ -2,9 +2,11 @@
 #include "common/LoginContext.h"
 #include "db/Accounts.h"
 #include "db/Connection.h"
+#include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "platform/Form.h"
+#include "tests/support/EarlierStates.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -84,12 +86,29 @@ TestDatabase::TestDatabase(DbSet::Kind kind) {
 TestDatabase::~TestDatabase() {
     db::rollbackAll();
     db::resetConnections();
+    if (m_discard) m_set->discard();
 }
 
 void TestDatabase::drop() {
     db::rollbackAll();
     db::resetConnections();
     m_set->discard();
+}
+
+void TestDatabase::bringForwardFrom(const QString& commit) {
+    db::rollbackAll();
+    db::resetConnections();
+    m_discard = true;
+    m_named = true;
+    // The client user's rights name the databases: they outlast the databases made again.
+    for (const QString& d : m_dbs) {
+        dropDatabase(d);
+        QSqlQuery q(admin());
+        if (!q.exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(d)))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
+    buildRecordedState(m_dbs, commit, true);
+    db::migrate(admin(), m_dbs, db::sourceSteps());
 }
 
 // The set's client user, with a password of this test's own.
@@ -137,6 +156,7 @@ void DbTest::SetUp() {
     login::clear();
     ui = std::make_unique<ui::ScriptedUi>();
     m_db = std::make_unique<TestDatabase>(m_setKind);
+    if (!m_upgradedFrom.isEmpty()) m_db->bringForwardFrom(m_upgradedFrom);
 }
 
 void DbTest::TearDown() {

@@ -34,6 +34,10 @@ public:
     QString clientPassword() const { m_named = true; return m_password; }
     // Drops the set's databases instead of leaving their rows to be emptied by the next holder.
     void drop();
+    // Makes the set a site an earlier version made, recorded at `commit` with the rows of its
+    // time (EarlierStates.h), brought forward by today's steps instead of a fresh install. Its
+    // databases are dropped when the test ends: their next holder builds them anew.
+    void bringForwardFrom(const QString& commit);
     static QString socket();
     static QSqlDatabase admin();
 private:
@@ -44,6 +48,7 @@ private:
     QString m_user, m_password;
     mutable bool m_named = false;   // names or settings handed out: the set stays the same
     bool m_claimedDemo = false;     // claimed as a demo set: the demo rows are in
+    bool m_discard = false;         // dropped when given back
 };
 
 // Each test gets its own TestDatabase and the scripted UI seam.
@@ -70,6 +75,8 @@ protected:
     // The kind of set SetUp claims: a test that starts on the demo rows claims a demo set at
     // once, rather than an empty one it then trades.
     DbSet::Kind m_setKind = DbSet::Kind::Empty;
+    // Set: SetUp makes the set that recorded state brought forward (TestDatabase::bringForwardFrom).
+    QString m_upgradedFrom;
 };
 
 } // namespace testing_support

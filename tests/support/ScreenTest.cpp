@@ -14,6 +14,12 @@
 
 namespace testing_support {
 
+QStringList entriesOf(const ui::ComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
+    return out;
+}
+
 void ScreenTest::SetUp() {
     DbTest::SetUp();
     g::resetAll();
@@ -47,6 +53,31 @@ qint64 ScreenTest::rowsChanged() {
         .toLongLong();
 }
 
+Lists listsOn(const QWidget& form) {
+    Lists out;
+    for (const ui::ComboBox* c : form.findChildren<ui::ComboBox*>()) out.insert(c->objectName(), entriesOf(c));
+    return out;
+}
+
+QString listDifferences(const Lists& want, const Lists& got, const QStringList& leftOut) {
+    QStringList names = want.keys() + got.keys();
+    names.removeDuplicates();
+    names.sort();
+    QString out;
+    for (const QString& n : names)
+        if (!leftOut.contains(n.section(QStringLiteral(": "), -1)) && (!want.contains(n) || !got.contains(n) || want.value(n) != got.value(n)))
+            out += QStringLiteral("%1: [%2] -> [%3]\n").arg(n, want.contains(n) ? want.value(n).join(QStringLiteral(" | ")) : QStringLiteral("no such list"),
+                                                           got.contains(n) ? got.value(n).join(QStringLiteral(" | ")) : QStringLiteral("no such list"));
+    return out;
+}
+
+FreshInstallBeside::FreshInstallBeside() {
+    ui::Forms::unloadAll();
+    m_db = std::make_unique<TestDatabase>(DbSet::Kind::Demo);
+    g::resetAll();
+    signIn(1, today());
+}
+
 bool shownOn(const QWidget& form, const QWidget* w) {
     for (const QWidget* p = w; p && p != &form; p = p->parentWidget())
         if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
@@ -71,11 +102,7 @@ QString ScreenTest::row(const ui::FlexGrid* g, int r) {
     return cells.join(QLatin1Char('|'));
 }
 
-QStringList ScreenTest::items(const ui::ComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
-    return out;
-}
+QStringList ScreenTest::items(const ui::ComboBox* c) { return entriesOf(c); }
 
 QList<int> ScreenTest::visibleTabs(const ui::TabStrip* t) {
     QList<int> out;

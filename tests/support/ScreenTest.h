@@ -2,7 +2,9 @@
 #include "tests/support/DbTest.h"
 
 #include <QList>
+#include <QMap>
 #include <QStringList>
+#include <memory>
 
 class QWidget;
 namespace ui {
@@ -17,6 +19,25 @@ namespace testing_support {
 // count as shown).
 bool shownOn(const QWidget& form, const QWidget* w);
 
+// A list's entries.
+QStringList entriesOf(const ui::ComboBox* c);
+// The lists a form holds, shown or not, by name, each with its entries.
+using Lists = QMap<QString, QStringList>;
+Lists listsOn(const QWidget& form);
+// A line for each list where `got` differs from `want`, with both entries; empty when none does.
+// The lists named in `leftOut` (alone or after a "...: " that says where the list was read) are
+// not compared.
+QString listDifferences(const Lists& want, const Lists& got, const QStringList& leftOut = {});
+
+// A fresh install with the demo, claimed beside the test's own set: while it lives, the program
+// reads it, its screens unloaded first and its globals afresh, user 1 signed in on the seam's day.
+class FreshInstallBeside {
+public:
+    FreshInstallBeside();
+private:
+    std::unique_ptr<TestDatabase> m_db;
+};
+
 // A screen's test: the program's globals afresh, the demo rows (unless the test brings its own),
 // user 1 signed in on the seam's day and nothing shown yet, then the test's own set-up
 // (prepare()) and the rows written so far counted; the screens unloaded when it ends, with what
@@ -28,10 +49,14 @@ protected:
         bool demo = true;             // the demo rows loaded
         bool writesNothing = false;   // a row the screens change fails the test
         bool readsOnly = false;       // a statement of the program's other than a read fails the test
+        // Instead of a fresh install, the databases of a site an earlier version made, recorded
+        // at this commit with the rows of its time, brought forward (TestDatabase::bringForwardFrom).
+        const char* upgradedFrom = nullptr;
     };
     ScreenTest() : ScreenTest(Book{}) {}
     explicit ScreenTest(Book book) : m_book(book) {
-        if (book.demo) m_setKind = DbSet::Kind::Demo;
+        if (book.upgradedFrom) m_upgradedFrom = QString::fromLatin1(book.upgradedFrom);
+        else if (book.demo) m_setKind = DbSet::Kind::Demo;
     }
 
     void SetUp() override;

@@ -6,6 +6,8 @@
 #include "db/Sql.h"
 #include "platform/Ui.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/EarlierStates.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tools/mail/Message.h"
 #include "tools/mail/SIS_FRMCORREIO.h"
@@ -31,7 +33,7 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();
-        loadDemo();
+        if (m_upgradedFrom.isEmpty()) loadDemo();
         as(1, QStringLiteral("TESTE DA QUALIDADE"));
     }
     void as(qint64 user, const QString& name) {
@@ -135,6 +137,45 @@ TEST_F(MailTest, TheComposeHelpLineFollowsTheRecipientChoice) {
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("SELECIONE O DESTINATARIO"));
     EXPECT_FALSE(f.FRAANOTAR_MSG->isVisibleTo(&f));
 }
+
+// A site an earlier version made, with the rows of its time, brought forward by today's steps.
+class MailOnAnUpgradedSiteTest : public MailTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    MailOnAnUpgradedSiteTest() {
+        m_setKind = DbSet::Kind::Empty;
+        m_upgradedFrom = QString::fromLatin1(GetParam());
+    }
+    // What the mail offers as it opens and in each of its procedures; every box it showed fails
+    // the test.
+    Lists readMail() {
+        F& f = screen();
+        EXPECT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
+        Lists offered = listsOn(f);
+        for (const QString& procedure : entriesOf(f.CMBSEL)) {
+            f.CMBSEL->pick(procedure);
+            const Lists shown = listsOn(f);
+            for (auto it = shown.begin(); it != shown.end(); ++it) offered.insert(procedure + QStringLiteral(": ") + it.key(), it.value());
+            f.BTCANCELAR->click();
+        }
+        EXPECT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
+        return offered;
+    }
+};
+
+// The mail lists the procedures and choices a fresh install lists, and shows no box.
+TEST_P(MailOnAnUpgradedSiteTest, OffersWhatAFreshInstallOffers) {
+    const Lists upgraded = readMail();
+    EXPECT_TRUE(upgraded.value(QStringLiteral("CMBSEL")).contains(kNova)) << upgraded.value(QStringLiteral("CMBSEL")).join(QLatin1Char('|')).toStdString();
+    const FreshInstallBeside fresh;
+    as(1, QStringLiteral("TESTE DA QUALIDADE"));
+    ui->clear();
+    // The users are the site's own.
+    const QString differ = listDifferences(readMail(), upgraded, {QStringLiteral("CMBDESTINATARIO")});
+    EXPECT_TRUE(differ.isEmpty()) << "a fresh install's lists, then the upgraded site's:\n" << differ.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MailOnAnUpgradedSiteTest, ::testing::ValuesIn(kRecordedStates),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string("RowsOf_") + i.param; });
 
 TEST_F(MailTest, WithoutASignedInUserTheFoldersListNothing) {
     as(0, QString());

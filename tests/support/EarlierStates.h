@@ -1,0 +1,16 @@
+#pragma once
+#include <QHash>
+#include <QString>
+
+namespace testing_support {
+
+// The states earlier versions left a site's databases in, recorded at their commits
+// (tests/db/fixtures): the structure their schema files made, and the rows of their time
+// (their demo, the reference rows as they stood then included).
+inline constexpr const char* kRecordedStates[] = {"c7e6dbc", "f6d1e27"};
+
+// Builds a recorded state in the empty databases `dbs` (purpose -> database): its structure,
+// and with `rows` the rows of its time.
+void buildRecordedState(const QHash<QString, QString>& dbs, const QString& commit, bool rows);
+
+} // namespace testing_support
