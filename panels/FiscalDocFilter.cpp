@@ -5,7 +5,9 @@
 #include "forms/DateChecks.h"
 #include "forms/Lists.h"
 #include "common/Lookups.h"
-#include "forms/ControlLookups.h"
+#include "forms/ListControls.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -84,8 +86,16 @@ FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject
     TESRON_ON(LostFocus, TXTDOCFISCAL);
 }
 
+// A site an older version made may hold its own model row of a name the program's rows bring
+// under another key: the list offers each active model's name once, and a name stands for the
+// selectable row of it, the one the documents are filed under.
 void FiscalDocFilter::loadModels() {
-    CARREGAR_COMBO_TABELA(CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"), QStringLiteral("MODELO_FISCAL"));
+    shared::clearList(CMBMODELOFISCAL);
+    {
+        db::ConnectionScope c(QStringLiteral("VANTORIS"));
+        shared::fillList(CMBMODELOFISCAL,
+                         QStringLiteral("SELECT DISTINCT MODELO_FISCAL FROM FISCALZTR_MODELODOCFISCAL WHERE SIT_REG = 'E' ORDER BY MODELO_FISCAL"), {});
+    }
     CMBMODELOFISCAL->setText_(QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
     CMBMODELOFISCAL_Click();
 }
@@ -93,9 +103,19 @@ void FiscalDocFilter::loadModels() {
 void FiscalDocFilter::CMBMODELOFISCAL_Click() {
     m_host.run(QStringLiteral("CMBMODELOFISCAL_Click"), [this] {
         if (CMBMODELOFISCAL->Text().isEmpty()) return;
-        const QString t = QStringLiteral("fiscalztr_modelodocfiscal"), k = QStringLiteral("MODELO_FISCAL");
-        m_host.setCaption(QStringLiteral("LBLMDF"), QString::number(OBTER_CODIGO(CMBMODELOFISCAL, t, k, QStringLiteral("mDF"))));
-        m_host.setCaption(QStringLiteral("LBLIDmDF"), QString::number(OBTER_CODIGO(CMBMODELOFISCAL, t, k, QStringLiteral("IDmDF"))));
+        qint64 code = 0, id = 0;
+        {
+            db::ConnectionScope c(QStringLiteral("VANTORIS"));
+            db::Recordset rs(QStringLiteral("SELECT mDF, IDmDF FROM FISCALZTR_MODELODOCFISCAL WHERE MODELO_FISCAL = ? AND SIT_REG = 'E'"
+                                            " ORDER BY COALESCE(SEL = 'S', 0) DESC, IDmDF LIMIT 1"),
+                             {CMBMODELOFISCAL->Text()});
+            if (!rs.EOF_()) {
+                code = rs[QStringLiteral("mDF")].toLong();
+                id = rs[QStringLiteral("IDmDF")].toLong();
+            }
+        }
+        m_host.setCaption(QStringLiteral("LBLMDF"), QString::number(code));
+        m_host.setCaption(QStringLiteral("LBLIDmDF"), QString::number(id));
     });
 }
 

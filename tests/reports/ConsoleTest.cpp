@@ -1,6 +1,7 @@
 // The fiscal-pendency console through the scripted seam on the demo book: its three states, the
 // refusals of its check, both searches filling the grid, the not-found path, the print action's
 // refusals (no listing for the choice, a cancelled dialog) and the export read back.
+#include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
 #include "forms/GroupedLayout.h"
 #include "panels/SIS_SUBFRMFILIAL.h"
@@ -10,6 +11,7 @@
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tests/support/AccessKey.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/EarlierStates.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
@@ -36,6 +38,8 @@ const QString kNotFound = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO CO
 
 class ConsoleTest : public ScreenTest {
 protected:
+    ConsoleTest() = default;
+    explicit ConsoleTest(Book book) : ScreenTest(book) {}
     void prepare() override { qputenv("TESRON_EXPORT_DIR", dir.path().toUtf8()); }
     Console& open() {
         Console& f = ui::Forms::get<Console>();
@@ -620,6 +624,58 @@ TEST_F(ConsoleTest, DemoBookPrintsRowsInEveryListingAndLayout) {
         f.BTCANCELAR->click();
     }
 }
+
+// A site an earlier version made, with the rows of its time, brought forward by today's steps.
+class ConsoleOnAnUpgradedSiteTest : public ConsoleTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ConsoleOnAnUpgradedSiteTest() : ConsoleTest(Book{.demo = false, .upgradedFrom = GetParam()}) {}
+    // What the console opened from the launcher offers: its lists as it opens, and for each step
+    // and each report of the step, with the codes each model stands for; every box it showed
+    // fails the test.
+    Lists readConsole() {
+        auto& launcher = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+        launcher.button(QStringLiteral("BTRELATORIOSERV"))->click();
+        Console& f = *ui::Forms::byNameAs<Console>(QStringLiteral("VIZOR_FRMRELATORIOS"));
+        f.show();
+        EXPECT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
+        Lists offered = listsOn(f);
+        for (const QString& step : items(f.CMBSEL)) {
+            f.CMBSEL->pick(step);
+            offered.insert(step + QStringLiteral(": CMBOPCAO"), items(f.CMBOPCAO));
+            for (const QString& report : items(f.CMBOPCAO)) {
+                f.CMBOPCAO->pick(report);
+                const QString at = step + QStringLiteral(" / ") + report + QStringLiteral(": ");
+                const Lists shown = listsOn(f);
+                for (auto it = shown.begin(); it != shown.end(); ++it) offered.insert(at + it.key(), it.value());
+                // Each model stands for the codes its documents are filed under.
+                auto* models = f.findChild<ui::ComboBox*>(QStringLiteral("CMBMODELOFISCAL"));
+                for (const QString& model : items(models)) {
+                    models->pick(model);
+                    offered.insert(at + model, {f.host.caption(QStringLiteral("LBLMDF")), f.host.caption(QStringLiteral("LBLIDmDF"))});
+                }
+            }
+            f.BTCANCELAR->click();
+        }
+        EXPECT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
+        return offered;
+    }
+};
+
+// The console lists the steps and reports a fresh install lists, each report with the same
+// choices, and shows no box.
+TEST_P(ConsoleOnAnUpgradedSiteTest, OffersWhatAFreshInstallOffers) {
+    const Lists upgraded = readConsole();
+    EXPECT_EQ(upgraded.value(QStringLiteral("CMBSEL")).size(), 2);
+    EXPECT_EQ(upgraded.value(kStep + QStringLiteral(": CMBOPCAO")).size(), 4);
+    const FreshInstallBeside fresh;
+    ui->clear();
+    // The parties are the site's own.
+    const QString differ = listDifferences(readConsole(), upgraded, {QStringLiteral("CMBRAZAOSOCIAL")});
+    EXPECT_TRUE(differ.isEmpty()) << "a fresh install's lists, then the upgraded site's:\n" << differ.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ConsoleOnAnUpgradedSiteTest, ::testing::ValuesIn(kRecordedStates),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string("RowsOf_") + i.param; });
 
 TEST_F(ConsoleTest, ExportWritesTheGridIntoAWorkbook) {
     Console& f = onReport(QStringLiteral("45-PENDENCIA DE REPARO"));
