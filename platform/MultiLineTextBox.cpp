@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace ui {
 
@@ -13,14 +14,17 @@ MultiLineTextBox::MultiLineTextBox(const QString& name, QWidget* parent) : QPlai
     // Tab leaves the box as it leaves every other control.
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_max > 0 && toPlainText().size() > m_max) {
+        const int most = std::max(m_max, m_kept);
+        if (m_max > 0 && toPlainText().size() > most) {
             // Text that arrived another way (an input method) is cut to the limit too.
             const QSignalBlocker b(this);
             QTextCursor c(document());
-            c.setPosition(m_max);
+            c.setPosition(most);
             c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             c.removeSelectedText();
         }
+        m_kept = std::min(m_kept, int(toPlainText().size()));
+        if (m_kept <= m_max) m_kept = 0;
         if (Change) Change();
     });
 }
@@ -48,7 +52,14 @@ QString firstOf(const QString& t, int n) {
 
 void MultiLineTextBox::setText_(const QString& t) {
     const QString clean = withoutNul(t);
+    m_kept = 0;
     setPlainText(m_max > 0 ? clean.left(m_max) : clean);
+}
+
+void MultiLineTextBox::setStoredText(const QString& t) {
+    const QString clean = withoutNul(t);
+    m_kept = int(clean.size());
+    setPlainText(clean);
 }
 
 int MultiLineTextBox::room() const {

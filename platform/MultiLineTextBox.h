@@ -16,6 +16,9 @@ public:
     MultiLineTextBox(const QString& name, QWidget* parent);
     QString Text() const { return toPlainText(); }
     void setText_(const QString& t);
+    // A text read back from the database: kept whole even past the limit, which holds for what a
+    // person types or pastes; such a text can be shortened, never lengthened.
+    void setStoredText(const QString& t);
     int MaxLength() const { return m_max; }
     void setMaxLength(int n) { m_max = n; }
     // Raised on every change of the text, typed or written by code.
@@ -25,7 +28,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 private:
     int room() const;
-    int m_max = 0;   // 0: no limit
+    int m_max = 0;    // 0: no limit
+    int m_kept = 0;   // a stored text's length past the limit, as far as it was shortened since
 };
 
 } // namespace ui

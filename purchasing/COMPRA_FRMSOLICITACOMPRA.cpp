@@ -559,7 +559,9 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_DADOS() {
                     LBLCODESTQ->setCaption(rs["TE"].toString());
                     LBLTIPODEESTOQUE->setCaption(rs["NOME_ESTOQUE"].toString());
                 }
-                TXTJUSTIFICATIVA->setText_(rs["JUSTIFICATIVA"].toString());
+                // Shown whole: an earlier version stored justifications longer than the box takes
+                // typed, and the conclusion writes back what the box holds.
+                TXTJUSTIFICATIVA->setStoredText(rs["JUSTIFICATIVA"].toString());
                 // The status the screen shows the request at: its writers find it there or write nothing.
                 LBLSPK->setCaption(rs["SPK"].toString());
             }

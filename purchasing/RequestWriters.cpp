@@ -38,8 +38,11 @@ qint64 requestOf(const RequestStep& s) {
     return *s.nScpra;
 }
 
-void justificationFits(const RequestStep& s) {
-    if (s.justificativa.size() > 255) step::refuse(kJustificativa);
+// At most the 255 characters the entry takes; a request's own justification an earlier version
+// stored longer (`stored` characters) is taken back at that length or shorter, never lengthened.
+void justificationFits(const RequestStep& s, qint64 stored = 0) {
+    const qint64 n = s.justificativa.toUcs4().size();
+    if (n > 255 && n > stored) step::refuse(kJustificativa);
 }
 
 // Each action runs as one unit of work and lets its connection go.
@@ -78,10 +81,11 @@ struct Header {
     bool found = false;
     std::optional<qint64> spk;
     QString sitReg;
+    qint64 justification = 0;   // the stored justification's length in characters
     bool itemAsShown = false;
 };
 Header lockHeader(qint64 nr, const RequestStep* item = nullptr) {
-    QString sql = QStringLiteral("SELECT H.SPK, H.SIT_REG");
+    QString sql = QStringLiteral("SELECT H.SPK, H.SIT_REG, IFNULL(CHAR_LENGTH(H.JUSTIFICATIVA), 0) AS TAMANHO_JUSTIFICATIVA");
     db::Params p;
     if (item) {
         sql += QStringLiteral(", A.ID_LINHA FROM COMPRA_SCPRA H LEFT JOIN COMPRA_SCPRA_ARQPEDIDO A ON A.NR_SCPRA = H.NR_SCPRA AND A.CODPROD = ? "
@@ -96,6 +100,7 @@ Header lockHeader(qint64 nr, const RequestStep* item = nullptr) {
     h.found = true;
     if (!rs["SPK"].isNull()) h.spk = rs["SPK"].toLong();
     h.sitReg = rs["SIT_REG"].toString();
+    h.justification = rs["TAMANHO_JUSTIFICATIVA"].toLong();
     h.itemAsShown = item && !rs["ID_LINHA"].isNull();
     return h;
 }
@@ -269,12 +274,11 @@ step::Result<> excluirItem(RequestStep& s) {
 step::Result<> concluir(RequestStep& s) {
     return act(s, [&] {
         const qint64 nr = requestOf(s);
-        justificationFits(s);
         std::optional<int> status;
         if (s.pke == 706) {
             // Concluded once, on the items as the supervisor saw them: a second conclusion, or
             // one after a change to an item elsewhere, writes nothing.
-            lockAsShown(s, nr, kAguardaSupervisor);
+            justificationFits(s, lockAsShown(s, nr, kAguardaSupervisor).justification);
             if (lockItemVersions(nr) != s.itemsShown) moved(requestNamed(nr));
             db::Recordset items(QStringLiteral("SELECT SUM(CASE WHEN SIT_REG = 'E' AND (POSICAO_SCPRA IS NULL OR POSICAO_SCPRA NOT IN "
                                                "('APROVADA', 'REPROVADA')) THEN 1 ELSE 0 END) AS SEM_POSICAO, "
@@ -284,7 +288,7 @@ step::Result<> concluir(RequestStep& s) {
             if (items["SEM_POSICAO"].toLong() > 0) step::refuse(kSemPosicao);
             status = nextStatus(s.pke, RequestState::Concluir, s.accessLevel, items["REPROVADOS"].toLong() > 0);
         } else {
-            lockAsShown(s, nr);
+            justificationFits(s, lockAsShown(s, nr).justification);
             status = nextStatus(s.pke, RequestState::Concluir, s.accessLevel, false);
         }
         QString sql = QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?");
@@ -338,7 +342,8 @@ step::Result<> imprimir(RequestStep& s) {
             // The stock type's code, in the text column the staging keeps it in.
             .set(QStringLiteral("TE"), s.estoque ? QString::number(*s.estoque) : QString());
         if (!s.statusPedido.isEmpty()) row.set(QStringLiteral("STATUS_PEDIDO"), s.statusPedido);
-        if (!s.justificativa.isEmpty()) row.set(QStringLiteral("JUSTIFICATIVA"), s.justificativa.left(255));
+        // The staged copy is as wide as the request's own: the printout shows the text whole.
+        if (!s.justificativa.isEmpty()) row.set(QStringLiteral("JUSTIFICATIVA"), s.justificativa);
         if (!s.departamento.isEmpty()) row.set(QStringLiteral("NOME_DEPTO"), s.departamento);
         db::Recordset h(QStringLiteral("SELECT DT_EM, HR_EM FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {nr});
         row.set(QStringLiteral("DATA_EMISSAO"), !h.EOF_() && !h["DT_EM"].isNull()

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QTextCursor>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -183,6 +184,36 @@ TEST_F(ControlsTest, ATextBoxRefusesTheNulCharacter) {
     EXPECT_EQ(line.Text(), QStringLiteral("ABCD"));
     EXPECT_EQ(lines.Text(), QStringLiteral("ABCD"));
     EXPECT_EQ(area.Text(), QStringLiteral("ABCDABCDAB"));   // its limit counts the characters kept
+}
+
+// A box of several lines keeps a text read back from the database whole past its limit: typing
+// and pasting add nothing to it, it can be shortened and never grows back; a text the program
+// sets otherwise, or one that arrives another way, is cut to the limit.
+TEST_F(ControlsTest, AStoredTextLongerThanTheBoxIsKeptWholeAndOnlyShortened) {
+    ui::MultiLineTextBox box(QStringLiteral("TXTJUSTIFICATIVA"), &form);
+    box.setMaxLength(10);
+    const QString stored = QStringLiteral("ABCDEFGHIJKLMNO");   // 15
+    box.setStoredText(stored);
+    EXPECT_EQ(box.Text(), stored);
+    box.moveCursor(QTextCursor::End);
+    ui::sendKeys(&box, QStringLiteral("XY"));
+    EXPECT_EQ(box.Text(), stored);
+    QApplication::clipboard()->setText(QStringLiteral("Z"));
+    pasteInto(&box);
+    EXPECT_EQ(box.Text(), stored);
+    EXPECT_EQ(seam.last().text, QStringLiteral("O TEXTO COLADO TEM 1 CARACTERES E ESTA CAIXA GUARDA NO MAXIMO 10: NADA FOI COLADO"));
+    ui::sendKeys(&box, QStringLiteral("\b\b"));
+    EXPECT_EQ(box.Text(), stored.left(13));
+    box.insertPlainText(QStringLiteral("XY"));   // as an input method would
+    EXPECT_EQ(box.Text(), stored.left(13));
+    // A selection typed over leaves a text within the limit, which holds from then on.
+    box.selectAll();
+    ui::sendKeys(&box, QStringLiteral("N"));
+    EXPECT_EQ(box.Text(), QStringLiteral("N"));
+    box.insertPlainText(stored);
+    EXPECT_EQ(box.Text(), QStringLiteral("N") + stored.left(9));
+    box.setText_(stored);
+    EXPECT_EQ(box.Text(), stored.left(10));
 }
 
 // A digits-only box refuses a pasted text with a letter, whole, and takes one of digits.

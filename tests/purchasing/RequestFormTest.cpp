@@ -11,6 +11,8 @@
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 
+#include <QTextCursor>
+
 using namespace testing_support;
 
 namespace {
@@ -231,6 +233,35 @@ TEST_F(RequestFormTest, TheSupervisorPositionsEachItemAndConcludesTheRequestInto
     f.CMBSEL->pick(kPosicionar);
     ui::sendKeys(f.TXTNUMERO, QStringLiteral("37001\r"));
     EXPECT_TRUE(last().startsWith(QStringLiteral("Por Favor Verificar o Processo ,status >>990"))) << last().toStdString();
+}
+
+// A justification an earlier version stored longer than the box takes typed is shown whole and
+// kept whole: typing adds nothing to it, and the print and the supervisor's conclusion write it
+// back as it was.
+TEST_F(RequestFormTest, AStoredJustificationLongerThanTheBoxIsShownPrintedAndConcludedWhole) {
+    const QString stored = QStringLiteral("TROCA DOS CABOS DA BANCADA, 'SEM' ESTOQUE; ").repeated(10);
+    ASSERT_EQ(stored.size(), 430);
+    sql(V, QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = '%1' WHERE NR_SCPRA = 37001").arg(QString(stored).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    Form& f = typed(37001);
+    ASSERT_TRUE(ui->messages.isEmpty()) << last().toStdString();
+    EXPECT_EQ(f.TXTJUSTIFICATIVA->Text(), stored);
+    f.TXTJUSTIFICATIVA->moveCursor(QTextCursor::End);
+    ui::sendKeys(f.TXTJUSTIFICATIVA, QStringLiteral("X"));
+    EXPECT_EQ(f.TXTJUSTIFICATIVA->Text(), stored);
+    f.IMPRESSAO();
+    ASSERT_TRUE(ui->messages.isEmpty()) << last().toStdString();
+    EXPECT_EQ(one(V, QStringLiteral("SELECT JUSTIFICATIVA FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = 37001")).toString(), stored);
+
+    clickItem(f, 2);
+    f.CMBSTATUS->setText_(QStringLiteral("NORMAL"));
+    f.BTAPROVAR_Click();
+    clickItem(f, 3);
+    f.BtReprovar_Click();
+    ASSERT_TRUE(ui->messages.isEmpty()) << last().toStdString();
+    f.BtConcluir_Click();
+    ASSERT_TRUE(ui->messages.isEmpty()) << last().toStdString();
+    EXPECT_EQ(cols(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("SPK, JUSTIFICATIVA"), QStringLiteral("NR_SCPRA = 37001")),
+              QStringLiteral("990|") + stored);
 }
 
 TEST_F(RequestFormTest, UnderAPurchaseContextTheSupervisorListsTheRequestsAt150AndConcludesOneApproved) {

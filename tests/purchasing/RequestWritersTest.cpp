@@ -179,6 +179,42 @@ TEST_F(RequestWritersTest, AConclusionNeedsEveryActiveItemPositionedAndWritesNot
     EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM COMPRA_SCPRA WHERE NR_SCPRA = 37002")).toInt(), 151);
 }
 
+// A justification longer than the 255 characters the entry takes is refused with nothing
+// written, unless it is a request's own that an earlier version stored longer, taken back at
+// that length or shorter. The characters are counted as the column counts them.
+TEST_F(RequestWritersTest, AJustificationPastTheEntrysLimitIsTakenOnlyAsLongAsTheOneStored) {
+    const QString kTooLong = QStringLiteral("A JUSTIFICATIVA TEM MAIS DE 255 CARACTERES - NADA FOI GRAVADO");
+    const QString astral = QString::fromUcs4(U"\U0001F4E6");
+    struct Case { int stored; QString given; bool taken; };
+    const Case cases[] = {
+        {38, QString(256, QChar(0x00C7)), false},
+        {400, QString(400, QChar(0x00C7)), true},
+        {400, QString(300, QLatin1Char('J')), true},
+        {400, QString(401, QLatin1Char('J')), false},
+        {0, QString(255, QLatin1Char('J')), true},
+        {0, astral.repeated(255), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " stored, " + std::to_string(c.given.toUcs4().size()) + " given");
+        const QString before = QString(c.stored, QLatin1Char('S'));
+        sql(V, QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = NULLIF('%1', '') WHERE NR_SCPRA = 37001").arg(before));
+        RequestStep s = shown(request(37001, 705));
+        s.justificativa = c.given;
+        const step::Result<> o = scpra::concluir(s);
+        EXPECT_EQ(o.ok(), c.taken) << refusalText(o).toStdString();
+        if (!c.taken) EXPECT_EQ(refusalText(o), kTooLong);
+        EXPECT_EQ(one(V, QStringLiteral("SELECT IFNULL(JUSTIFICATIVA, '') FROM COMPRA_SCPRA WHERE NR_SCPRA = 37001")).toString(),
+                  c.taken ? c.given : before);
+    }
+    // A new request's is held to the entry's limit.
+    const int requests = count(V, QStringLiteral("COMPRA_SCPRA"));
+    RequestStep fresh = request(0, 705);
+    fresh.nScpra.reset();
+    fresh.justificativa = QString(256, QLatin1Char('J'));
+    EXPECT_EQ(refusalText(scpra::salvar(fresh)), kTooLong);
+    EXPECT_EQ(count(V, QStringLiteral("COMPRA_SCPRA")), requests);
+}
+
 TEST_F(RequestWritersTest, TwoSupervisorsConcludingOneRequestConcludeItOnceAndTheSecondIsTold) {
     positionAll(37002, QStringLiteral("APROVADA"), 151);
     const RequestStep base = shown(request(37002));
