@@ -5,8 +5,11 @@
 #include "forms/Screens.h"
 #include "platform/Ui.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QFocusEvent>
 #include <QGridLayout>
+#include <QPointer>
 
 #include <algorithm>
 #include <stdexcept>
@@ -147,6 +150,40 @@ const FormFrame::StateView* FormFrame::currentView() const {
     return nullptr;
 }
 
+namespace {
+
+// While a state's work runs, the focus the state gave stays put unless the work chooses another:
+// a work that hides the panel holding the focus (to show it again) makes Qt hand the focus on to
+// the next control, which would take the key meant for the state's field.
+class KeepStateFocus : public QObject {
+public:
+    explicit KeepStateFocus(QWidget* form) : m_form(form) {
+        if (QWidget* f = QApplication::focusWidget(); f && f->window() == form) m_given = f;
+        if (m_given) qApp->installEventFilter(this);
+    }
+    ~KeepStateFocus() override {
+        if (!m_given) return;
+        qApp->removeEventFilter(this);
+        QWidget* now = QApplication::focusWidget();
+        if (m_chosen || !m_form || now == m_given || (now && now->window() != m_form)) return;
+        if (m_given->isVisibleTo(m_form) && m_given->isEnabled()) m_given->setFocus();
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        // Handing the focus on past a hidden control is the Tab key's move; any other is a choice.
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason) m_chosen = true;
+        }
+        return false;
+    }
+private:
+    QPointer<QWidget> m_form;
+    QPointer<QWidget> m_given;
+    bool m_chosen = false;
+};
+
+} // namespace
+
 void FormFrame::MOSTRAR_OBJETOS() {
     // A row shown from the table shows, standing still or not.
     const bool still = !m_shownView && m_standsStill && m_standsStill();
@@ -193,6 +230,7 @@ void FormFrame::MOSTRAR_OBJETOS() {
         if (v->focus && v->focus->isVisibleTo(this)) v->focus->setFocus();
     });
     // Their own copies: the work may show another state before it ends.
+    const KeepStateFocus keep(this);
     if (const std::function<void()> every = m_everyStateWork; every && !still) proc(QStringLiteral("MOSTRAR_OBJETOS"), every);
     if (const std::function<void()> work = m_stateWork.value(state())) proc(QStringLiteral("MOSTRAR_OBJETOS"), work);
 }

@@ -9,6 +9,8 @@
 #include "tools/desk/Contact.h"
 #include "tools/desk/SIS_FRMAGENDA.h"
 
+#include <QApplication>
+
 using namespace testing_support;
 
 namespace {
@@ -122,6 +124,24 @@ TEST_F(AddressBookTest, ListsOnlyTheUsersContactsAsTheMatchAndOrderSay) {
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 0), QStringLiteral("antes"));
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, SIS_FRMAGENDA::kInformePesquisa);
+}
+
+// On the window a user works in, the step choice leaves the keys for the search box: what is
+// typed next goes there, and Enter searches instead of pressing a button beside it.
+TEST_F(AddressBookTest, KeysTypedAfterTheStepChoiceSearchWithEnter) {
+    auto& f = screen();
+    f.QWidget::show();
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    f.CMBSEL->setFocus();
+    f.CMBSEL->pick(kPassoLista);
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_EQ(typing, static_cast<QWidget*>(f.TXTPESQUISA));
+    ui::sendKeys(typing, QStringLiteral("tec\r"));
+    EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
+    EXPECT_EQ(f.TXTPESQUISA->Text(), QStringLiteral("TEC"));
+    EXPECT_EQ(column(f, SIS_FRMAGENDA::kColApelido), QStringList{QStringLiteral("TECNOASSIST")});
+    f.QWidget::hide();
 }
 
 TEST_F(AddressBookTest, AClickShowsTheContactReadOnlyAndHeaderOrEmptyRowsDoNothing) {
