@@ -407,6 +407,30 @@ void Form::showEvent(QShowEvent* e) {
     }
 }
 
+// The Tab key stops at the controls that take the focus themselves, each where it stands in the
+// chain. Qt also stops at a container whose focus goes on to a child (a tab strip to its bar)
+// where the container itself stands, and goes on from where that child stands: a round that
+// skips every control between the two, never to come back to them.
+bool Form::focusNextPrevChild(bool next) {
+    QList<QWidget*> ring;
+    for (QWidget* w = nextInFocusChain(); w && w != this && ring.size() < 100000; w = w->nextInFocusChain()) ring << w;
+    auto stops = [this](const QWidget* w) {
+        return !w->isWindow() && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this);
+    };
+    QWidget* from = focusWidget();
+    const int at = from ? int(ring.indexOf(from)) : -1;
+    const int n = int(ring.size());
+    for (int k = 1; k <= n; ++k) {
+        const int i = at < 0 ? (next ? k - 1 : n - k) : ((at + (next ? k : -k)) % n + n) % n;
+        QWidget* w = ring[i];
+        if (w == from) break;
+        if (!stops(w)) continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     emit hiddenOrUnloaded();

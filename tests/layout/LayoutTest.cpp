@@ -4,6 +4,7 @@
 // (folder TESRON_LAYOUT_PICTURES, else layout-pictures beside the test program). Each folder's
 // layout program checks the screens its folder walks (tests/layout/<folder>/Walks.cpp).
 #include "tests/layout/ScreenWalks.h"
+#include "tests/layout/KeyboardReach.h"
 #include "tests/layout/Picture.h"
 #include "tests/layout/TextFit.h"
 
@@ -337,6 +338,9 @@ void lookAt(ui::Form* form, const QString& screen, const QString& state, const Q
         focus << view + QStringLiteral(": ") + markFocus(form, picture);
         writePicture(picture.toImage(), picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral(".png"));
         lookLongest(form, columns, view, faults);
+        // A user without a mouse reaches every control shown, and an assistive tool presses it.
+        for (const QString& f : keyboardreach::unreachedByTab(form)) faults << view + QStringLiteral(": ") + f;
+        for (const QString& f : keyboardreach::unpressable(form)) faults << view + QStringLiteral(": ") + f;
     };
     // Each tab on offer, and on its page each tab of the strips the page holds, down to a page
     // without strips: every page is looked at as it shows.

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTextCursor>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -435,6 +436,69 @@ TEST_F(ControlsTest, SwitchedOffTabsCannotBeReached) {
     EXPECT_TRUE(box->isEnabledTo(&form));
     EXPECT_THROW(tabs.setTab(3), ui::RuntimeError);
     EXPECT_THROW(tabs.TabVisible(-1), ui::RuntimeError);
+}
+
+// An assistive tool is offered the tabs the strip shows, and its press brings one to the front as
+// a click does: a switched-off tab has no press, and under a modal window no tab moves.
+TEST_F(ControlsTest, AnAssistiveToolSeesAndPressesOnlyTheTabsShown) {
+    auto* tabs = new ui::TabStrip(QStringLiteral("TABGERAL"), &form,
+                                  {QStringLiteral("Justificativa"), QStringLiteral("Posição"), QStringLiteral("&Resultado"), QStringLiteral("Informação")});
+    tabs->setTabVisible_(0, false);
+    tabs->setTabEnabled_(3, false);
+    tabs->setTab(1);
+    form.show();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->findChild<QTabBar*>());
+    ASSERT_NE(bar, nullptr);
+    QStringList offered;
+    for (int i = 0; i < bar->childCount(); ++i) offered << bar->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Posição"), QStringLiteral("Resultado"), QStringLiteral("Informação")}));
+    EXPECT_TRUE(bar->child(0)->state().selected);
+    EXPECT_TRUE(bar->child(2)->state().disabled);
+    EXPECT_TRUE(bar->child(2)->actionInterface()->actionNames().isEmpty());
+    auto press = [&](int child) {
+        bar->child(child)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    };
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    press(1);
+    EXPECT_EQ(tabs->Tab(), 1);
+    box.hide();
+    press(1);
+    EXPECT_EQ(tabs->Tab(), 2);
+    tabs->setTabVisible_(0, true);
+    EXPECT_EQ(bar->childCount(), 4);
+    press(0);
+    EXPECT_EQ(tabs->Tab(), 0);
+}
+
+// The Tab key goes round every control shown, a tab strip among them: reached at its bar where
+// the bar stands, the round comes back to the controls above it (the strip itself, made before
+// them, stands elsewhere in Qt's chain).
+TEST_F(ControlsTest, TheTabKeyGoesRoundPastATabStrip) {
+    auto* sair = new ui::CommandButton(QStringLiteral("BtSair"), &form, QStringLiteral("Sair"));
+    sair->setGeometry(10, 400, 80, 30);
+    auto* tabs = new ui::TabStrip(QStringLiteral("TABGERAL"), &form, {QStringLiteral("Resultado"), QStringLiteral("Informação")});
+    tabs->setGeometry(10, 100, 300, 200);
+    auto* grid = new ui::TextBox(QStringLiteral("TXTRESULTADO"), tabs->page(0));
+    grid->setGeometry(10, 10, 100, 22);
+    auto* sel = new ui::ComboBox(QStringLiteral("CMBSEL"), &form);
+    sel->setGeometry(10, 10, 200, 22);
+    form.show();
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    sel->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> round;
+    for (int i = 0; i < 4; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(form.focusWidget(), &tab);
+        round << form.focusWidget();
+    }
+    EXPECT_EQ(round, (QList<QWidget*>{tabs->findChild<QTabBar*>(), grid, sair, sel}));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(form.focusWidget(), &back);
+    EXPECT_EQ(form.focusWidget(), sair);
 }
 
 // ---- month calendar
