@@ -12,6 +12,7 @@
 #include "forms/ControlLookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "platform/Guards.h"
 #include "platform/Ui.h"
 
 #include <QPointer>
@@ -55,7 +56,8 @@ ABERTURA::ABERTURA() {
     auto entry = [this](auto* menu, const QString& name, const QString& caption, void (ABERTURA::*fn)()) {
         auto* a = menu->addAction(caption);
         a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
+        // An assistive tool can still trigger an entry while a screen is open over the window.
+        connect(a, &QAction::triggered, this, [this, fn] { if (ui::mayAct(MENU)) (this->*fn)(); });
         return a;
     };
     // The bar's own entries, and those of its VELDO menu (made below, before its first entry).

@@ -227,6 +227,24 @@ TEST_F(MainWindowTest, SairClosesOnlyTheUsersVantorisRowsAndEnds) {
     }
 }
 
+// While a screen is open over the main window, its menu entries act for no one: an assistive
+// tool that still reaches "SAIR" ends nothing; once the screen is gone it ends the program.
+TEST_F(MainWindowTest, UnderAScreenOpenOverItTheMenuDoesNothing) {
+    auto& m = main();
+    m.QWidget::show();
+    ui::Form over;
+    over.setWindowModality(Qt::ApplicationModal);
+    over.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &over);
+    m.MNU_SAIR->trigger();
+    EXPECT_FALSE(ui->ended);
+    EXPECT_EQ(openRows(QStringLiteral("CUS = 1 AND TIPO_LOG = 'VANTORIS'")), 1);
+    over.hide();
+    EXPECT_THROW(m.MNU_SAIR->trigger(), ui::ProgramEnded);
+    EXPECT_EQ(openRows(QStringLiteral("CUS = 1 AND TIPO_LOG = 'VANTORIS'")), 0);
+    m.QWidget::hide();
+}
+
 // A logout, a shutdown or a Ctrl+C ends the session as Sair does: the next sign-in finds no open row.
 TEST_F(MainWindowTest, AnEndingSignalClosesTheAccessLogAsSairDoes) {
     ui::onEndSignals(&ABERTURA::endBySignal);
