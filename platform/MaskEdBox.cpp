@@ -23,6 +23,21 @@ void MaskLine::keyPressEvent(QKeyEvent* e) {
     m_box->typed(e);
 }
 
+void MaskLine::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    // The Tab key selects a box's whole text, the cursor after it: typed digits would find no
+    // place there. They go into the first open place, else over the first digit.
+    if (m_box->freeEntry()) return;
+    const Qt::FocusReason r = e->reason();
+    if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ShortcutFocusReason) return;
+    const QString t = text();
+    int at = 0;
+    while (at < t.size() && !(m_box->isPlace(at) && t.at(at) == QLatin1Char('_'))) ++at;
+    if (at >= t.size()) at = 0;
+    deselect();
+    setCursorPosition(at);
+}
+
 void MaskLine::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     // Only a move to another control of the same form counts.

@@ -17,6 +17,7 @@ public:
     explicit MaskLine(MaskEdBox* box);
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }
 private:

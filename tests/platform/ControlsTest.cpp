@@ -68,6 +68,29 @@ TEST_F(ControlsTest, MaskedTextForms) {
     }
 }
 
+// The Tab key into a date box leaves the digits typed next a place: the first open one, or the
+// first digit of a box already filled, which they overwrite.
+TEST_F(ControlsTest, DigitsTypedAfterTheTabKeyFillTheBoxItReached) {
+    auto* inicio = new ui::MaskEdBox(QStringLiteral("MSKDATAINICIO"), &form, QStringLiteral("##/##/####"));
+    auto* fim = new ui::MaskEdBox(QStringLiteral("MSKDATAFIM"), &form, QStringLiteral("##/##/####"));
+    inicio->setGeometry(10, 10, 100, 22);
+    fim->setGeometry(120, 10, 100, 22);
+    form.show();
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    struct Case { const char* before; const char* typed; const char* after; };
+    const Case cases[] = {{"__/__/____", "31042024", "31/04/2024"}, {"12/__/____", "05", "12/05/____"}, {"01/05/2024", "02", "02/05/2024"}};
+    for (const Case& c : cases) {
+        fim->setText(QString::fromLatin1(c.before));
+        inicio->setFocus();
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(form.focusWidget(), &tab);
+        ASSERT_EQ(form.focusWidget(), fim->line()) << c.before;
+        ui::sendKeys(form.focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(fim->Text(), QLatin1String(c.after)) << c.before;
+    }
+}
+
 TEST_F(ControlsTest, MaskedWritesThatDoNotFitAreRefused) {
     ui::MaskEdBox box(QStringLiteral("MSKDATA"), &form, QStringLiteral("##/##/####"));
     box.setText(QStringLiteral("19/12/2026"));
