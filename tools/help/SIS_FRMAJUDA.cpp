@@ -198,7 +198,7 @@ SIS_FRMAJUDA::SIS_FRMAJUDA()
         {QStringLiteral("INICIAR"), {}, {FRAOPCAO, TABGERAL, FRADADOS},
          {BTFALECONOSCO, BTMANUALCONSULTARAPIDA, BTMANUALOPERACAO, BtSair, BTSUPORTETECNICO}, kAjudaPadrao, CMBSEL, {}, {}, {},
          {{TABGERAL, {kTabInformacao}, kTabInformacao}}},
-        {QStringLiteral("SPK"), {}, {FRAOPCAO, TABGERAL, FRASTATUS}, {BTCANCELAR, BtSair}, kAjudaStatus, CMBTIPODESPK, {}, {}, {},
+        {QStringLiteral("SPK"), {}, {FRAOPCAO, TABGERAL, FRASTATUS}, {BTCANCELAR, BtSair}, kAjudaStatus, TXTNUMERO, {}, {}, {},
          {{TABGERAL, {kTabStatus}, kTabStatus}}},
     });
     // The help line of the context that asked for help.
@@ -316,16 +316,13 @@ void SIS_FRMAJUDA::TXTNUMERO_KeyPress(int& key) {
             return;
         }
         // Only digits reach the box by typing; pasted text is refused like a code beyond the catalogue.
-        bool digits = !typed.isEmpty();
+        bool digits = true;
         for (const QChar ch : typed) digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-        const qint64 spk = digits && typed.size() <= 9 ? typed.toLongLong() : kUltimoStatus + 1;
-        if (!digits || spk > kUltimoStatus) {
-            clearStatus();
-            ui::MsgBox(kMaiorCodigo, ui::vbOKOnly);
-            return;
-        }
-        // Looked up by its number, once: a text other codes share never brings another code.
-        LBLSPK->setCaption(QString::number(spk));
+        const std::optional<qint64> spk = digits ? parse::whole(typed) : std::nullopt;
+        if (!spk || *spk > kUltimoStatus) ui::MsgBox(kMaiorCodigo, ui::vbOKOnly);
+        // Looked up by its number as typed, once: a text other codes share never brings another
+        // code. A number no status has shows as not obtained.
+        LBLSPK->setCaption(spk ? QString::number(*spk) : QString());
         showStatus();
         if (!m_found) {
             LBLSPK->setCaption(QStringLiteral("0"));

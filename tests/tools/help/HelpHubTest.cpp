@@ -175,6 +175,8 @@ TEST_F(HelpHubTest, StepNineNineEightNineEntersTheStatusLookupWhichOnlySairLeave
     for (int i = 0; i < f.TABGERAL->Tabs(); ++i) EXPECT_EQ(f.TABGERAL->TabVisible(i), i == SIS_FRMAJUDA::kTabStatus) << i;
     EXPECT_EQ(items(f.CMBTIPODESPK), (QStringList{QStringLiteral("CADASTRO"), QStringLiteral("PROCESSO"), QStringLiteral("SISTEMA")}));
     EXPECT_TRUE(shows(f, f.FRASTATUS));
+    // The number is what the help line asks for first: the next key goes into its box.
+    EXPECT_EQ(f.focusWidget(), static_cast<QWidget*>(f.TXTNUMERO));
     for (QWidget* w : {static_cast<QWidget*>(f.CMBSTATUS), static_cast<QWidget*>(f.LBLSPK), static_cast<QWidget*>(f.FRASPK),
                        static_cast<QWidget*>(f.FRAMOSTRAR)})
         EXPECT_FALSE(shows(f, w)) << w->objectName().toStdString();
@@ -200,11 +202,12 @@ TEST_F(HelpHubTest, AnotherStepInTheStartStateReloadsTheScreen) {
     EXPECT_EQ(f.TABGERAL->Tab(), SIS_FRMAJUDA::kTabInformacao);
 }
 
-TEST_F(HelpHubTest, TypedStatusNumbersAreLookedUpAsNumbersOnce) {
+TEST_F(HelpHubTest, TypedStatusNumbersAreLookedUpAsNumbersOnceAndOneNotFoundIsNaoObtido) {
     sql(QStringLiteral("VANTORIS"),
         QStringLiteral("INSERT INTO ztr_status (SPK, STATUS, IDspk, DETALHE, OUT_PKE, SIT_REG) VALUES "
                        "(416, 'AGUARDANDO', 1, 'PRIMEIRO DE DOIS', NULL, 'E'), (417, 'AGUARDANDO', 1, 'SEGUNDO DE DOIS', 1187, 'E'), "
-                       "(418, '418-ANTIGO', 1, 'INATIVO', NULL, 'X'), (419, NULL, 1, 'SEM TEXTO', NULL, 'E')"));
+                       "(418, '418-ANTIGO', 1, 'INATIVO', NULL, 'X'), (419, NULL, 1, 'SEM TEXTO', NULL, 'E'), "
+                       "(1200, '1200-FORA DA FAIXA', 1, 'ACIMA DO CATALOGO', NULL, 'E')"));
     start();
     SIS_FRMAJUDA& f = lookup();
     struct Case {
@@ -229,13 +232,14 @@ TEST_F(HelpHubTest, TypedStatusNumbersAreLookedUpAsNumbersOnce) {
         {QStringLiteral("419\r"), QStringLiteral("419"), QString(), QStringLiteral("SEM TEXTO"), QString(), QString()},
         // No row: the code shows 0, nothing of the last one stays.
         {QStringLiteral("77\r"), QStringLiteral("0"), QStringLiteral("NÃO OBTIDO-STR"), QString(), QString(), QString()},
-        // Beyond the catalogue: refused, nothing looked up, nothing of the last status left beside the refusal.
-        {QStringLiteral("400\r"), QStringLiteral("400"), QStringLiteral("400-AGUARDANDO CONTROLE DE QUALIDADE"),
-         QStringLiteral("UNIDADE AGUARDANDO INSPEÇÃO DA QUALIDADE"), QStringLiteral("1186"), QStringLiteral("VELDO - AUDITORIA DA ORDEM DE SERVIÇO")},
-        {QStringLiteral("1000\r"), QString(), QString(), QString(), QString(), QString(), invalid},
-        {QStringLiteral("400\r"), QStringLiteral("400"), QStringLiteral("400-AGUARDANDO CONTROLE DE QUALIDADE"),
-         QStringLiteral("UNIDADE AGUARDANDO INSPEÇÃO DA QUALIDADE"), QStringLiteral("1186"), QStringLiteral("VELDO - AUDITORIA DA ORDEM DE SERVIÇO")},
-        {QStringLiteral("99999999999999999999\r"), QString(), QString(), QString(), QString(), QString(), invalid},
+        // Beyond the catalogue: the user is told, and the number is still looked up as typed; one
+        // no status has shows as not obtained, with nothing of the last status beside it.
+        {QStringLiteral("975\r"), QStringLiteral("975"), QStringLiteral("975-ERRO ABERTO"), QStringLiteral("ERRO DE SISTEMA REGISTRADO"), QString(),
+         QString()},
+        {QStringLiteral("1500\r"), QStringLiteral("0"), QStringLiteral("NÃO OBTIDO-STR"), QString(), QString(), QString(), invalid},
+        {QStringLiteral("1200\r"), QStringLiteral("1200"), QStringLiteral("1200-FORA DA FAIXA"), QStringLiteral("ACIMA DO CATALOGO"), QString(),
+         QString(), invalid},
+        {QStringLiteral("99999999999999999999\r"), QStringLiteral("0"), QStringLiteral("NÃO OBTIDO-STR"), QString(), QString(), QString(), invalid},
         {QStringLiteral("400\r"), QStringLiteral("400"), QStringLiteral("400-AGUARDANDO CONTROLE DE QUALIDADE"),
          QStringLiteral("UNIDADE AGUARDANDO INSPEÇÃO DA QUALIDADE"), QStringLiteral("1186"), QStringLiteral("VELDO - AUDITORIA DA ORDEM DE SERVIÇO")},
         {QStringLiteral("\r"), QString(), QString(), QString(), QString(), QString(), QStringLiteral("INFORME O NUMERO DO STATUS-SPK E TECLE ENTER")},
@@ -252,20 +256,20 @@ TEST_F(HelpHubTest, TypedStatusNumbersAreLookedUpAsNumbersOnce) {
         EXPECT_EQ(f.LBLDETALHE->Caption(), c.detail) << name;
         EXPECT_EQ(f.LBLOUTPKE->Caption(), c.outPke) << name;
         EXPECT_EQ(f.LBLPROCESSOPKE->Caption(), c.process) << name;
-        if (c.message.isEmpty()) {
+        if (!c.spk.isEmpty()) {
             EXPECT_TRUE(shows(f, f.FRASPK)) << name;
             EXPECT_FALSE(shows(f, f.FRAMOSTRAR)) << name;
             // No type was chosen: the status list stays out of sight.
             EXPECT_FALSE(shows(f, f.CMBSTATUS)) << name;
         }
     }
-    // Text pasted into the box is refused too.
+    // Text pasted into the box is refused too, and no status is obtained for it.
     ui->clear();
     f.TXTNUMERO->setText(QStringLiteral("4O0"));
     ui::sendKeys(f.TXTNUMERO, QStringLiteral("\r"));
     EXPECT_EQ(messages(), QStringList{invalid});
-    EXPECT_EQ(f.LBLSPK->Caption(), QString());
-    EXPECT_EQ(f.LBLSTATUS->Caption(), QString());
+    EXPECT_EQ(f.LBLSPK->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(f.LBLSTATUS->Caption(), QStringLiteral("NÃO OBTIDO-STR"));
     EXPECT_EQ(f.LBLDETALHE->Caption(), QString());
 }
 
