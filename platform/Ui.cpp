@@ -50,34 +50,57 @@ QWidget* boxOwner() {
 
 namespace {
 
-// A box centred on a window that stands partly off the screen comes back inside it, also
-// when it takes its final size on showing.
-class OnScreen : public QObject {
+// A box, or a window without a place of its own, opens centred on the window it belongs to;
+// where it would not stand whole on the screen there (that window smaller than it at the
+// screen's edge, as the sign-in dialog is, or partly off the screen) it opens centred on the
+// screen. It takes its place again when it takes its final size on showing.
+class Centred : public QObject {
 public:
-    using QObject::QObject;
+    Centred(QWidget* w, QWidget* over) : QObject(w), m_over(over) {}
+    void setOver(QWidget* over) { m_over = over; }
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show || (e->type() == QEvent::Resize && w->isVisible())) clamp(w);
+        if (e->type() == QEvent::Show || (e->type() == QEvent::Resize && w->isVisible())) place(w);
         return false;
     }
-    static void clamp(QWidget* w) {
-        const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+private:
+    void place(QWidget* w) const {
+        QWidget* over = m_over ? m_over->window() : nullptr;
+        if (over && (!over->isVisible() || over == w)) over = nullptr;
+        const QScreen* screen = over && over->screen() ? over->screen() : w->screen() ? w->screen() : QGuiApplication::primaryScreen();
         if (!screen) return;
         const QRect room = screen->availableGeometry();
-        const QRect at = w->frameGeometry();
-        const int x = std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - at.width() + 1));
-        const int y = std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - at.height() + 1));
-        if (x != at.x() || y != at.y()) w->move(w->pos() + QPoint(x - at.x(), y - at.y()));
+        QRect at(w->frameGeometry().topLeft(), w->frameGeometry().size());
+        at.moveCenter(over ? over->frameGeometry().center() : room.center());
+        if (!room.contains(at)) at.moveCenter(room.center());
+        // One larger than the screen shows its top left corner.
+        at.moveLeft(std::max(room.left(), std::min(at.left(), room.right() - at.width() + 1)));
+        at.moveTop(std::max(room.top(), std::min(at.top(), room.bottom() - at.height() + 1)));
+        if (at.topLeft() != w->frameGeometry().topLeft()) w->move(at.topLeft());
     }
+    QPointer<QWidget> m_over;
 };
 
-void keepOnScreen(QWidget* box) { box->installEventFilter(new OnScreen(box)); }
+void centreOn(QWidget* w, QWidget* over) {
+    for (QObject* o : w->children())
+        if (auto* c = dynamic_cast<Centred*>(o)) {
+            c->setOver(over);
+            return;
+        }
+    w->installEventFilter(new Centred(w, over));
+}
 
 // The arrow above a step's wait cursor while the program asks the user something.
 struct ArrowWhileAsking {
     ArrowWhileAsking() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
     ~ArrowWhileAsking() { QGuiApplication::restoreOverrideCursor(); }
 };
+
+// A window the program never placed (one of the small dialogs) opens centred on the one that
+// opens it; a screen placed by its design keeps its place.
+void placeIfUnplaced(Form* form) {
+    if (!form->testAttribute(Qt::WA_Moved)) centreOn(form, boxOwner());
+}
 
 class DesktopSeam final : public UiSeam {
 public:
@@ -86,8 +109,9 @@ public:
         const EventLevel nested;
         std::unique_ptr<QMessageBox> box = messageBox(text, style, title);
         // It opens centred on its window, above it.
-        if (QWidget* owner = boxOwner()) box->setParent(owner, box->windowFlags());
-        keepOnScreen(box.get());
+        QWidget* owner = boxOwner();
+        if (owner) box->setParent(owner, box->windowFlags());
+        centreOn(box.get(), owner);
         const QList<QAbstractButton*> buttons = box->buttons();
         const QPointer<QMessageBox> open(box.get());
         box->exec();
@@ -105,15 +129,21 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override {
         const ArrowWhileAsking arrow;
         const EventLevel nested;
-        bool ok = false;
-        const QString s = QInputDialog::getText(boxOwner(), title, prompt, QLineEdit::Normal, def, &ok);
-        return ok ? s : QString();
+        QWidget* owner = boxOwner();
+        QInputDialog dlg(owner);
+        dlg.setWindowTitle(title);
+        dlg.setLabelText(prompt);
+        dlg.setInputMode(QInputDialog::TextInput);
+        dlg.setTextValue(def);
+        centreOn(&dlg, owner);
+        return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
     }
     void showModal(Form* form) override {
         const ArrowWhileAsking arrow;
         const EventLevel nested;
         QEventLoop loop;
         QObject::connect(form, &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
+        placeIfUnplaced(form);
         form->setWindowModality(Qt::ApplicationModal);
         form->show();
         form->raise();
@@ -121,6 +151,7 @@ public:
         if (form->isVisible()) loop.exec();
     }
     void showModeless(Form* form) override {
+        placeIfUnplaced(form);
         form->setWindowModality(Qt::NonModal);
         form->show();
     }
@@ -144,8 +175,9 @@ public:
             for (const QString& queue : Printers())
                 if (queue.compare(preset, Qt::CaseInsensitive) == 0) printer.setPrinterName(queue);
         }
-        QPrintDialog dlg(&printer, boxOwner());
-        keepOnScreen(&dlg);
+        QWidget* owner = boxOwner();
+        QPrintDialog dlg(&printer, owner);
+        centreOn(&dlg, owner);
         offerPrinters(dlg);
         if (file) {
             dlg.setOption(QAbstractPrintDialog::PrintToFile, true);

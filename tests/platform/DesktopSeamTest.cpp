@@ -131,4 +131,60 @@ TEST(DesktopSeam, AMessageBoxOpensOverItsWindowAndHoldsTheProgram) {
     }
 }
 
+// Over a window smaller than itself at the screen's edge (the sign-in dialog in the top left
+// corner), where centred on that window it would leave the screen, a box opens centred on the
+// screen.
+TEST(DesktopSeam, ABoxLargerThanItsWindowAtTheScreensEdgeOpensCentredOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ui::Form signIn;
+    signIn.setGeometry(QRect(screen.topLeft(), QSize(240, 120)));
+    signIn.QWidget::show();
+    QCoreApplication::processEvents();
+    QRect boxAt;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QCoreApplication::processEvents();
+        boxAt = box->frameGeometry();
+        box->buttons().first()->click();
+    });
+    ui::MsgBox(QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO,VOCE JA ESTA LOGADO EM OUTRO COMPUTADOR->>>>> ESTACAO01 "
+                              ">>>>> FECHE O SEU ACESSO ,PARA PODER ABRIR OUTRO,OU A SUA MAQUINA TEVE QUEDA DE ENERGIA OU O SISTEMA REINICIOU"),
+               ui::vbOKOnly);
+    ASSERT_TRUE(boxAt.width() > signIn.width()) << boxAt.width();
+    EXPECT_LE(std::abs(boxAt.center().x() - screen.center().x()), 2) << boxAt.x();
+    EXPECT_LE(std::abs(boxAt.center().y() - screen.center().y()), 2) << boxAt.y();
+}
+
+// A window the program never placed (a small chooser) opens centred on the window that opens it;
+// one placed by its design keeps its place.
+TEST(DesktopSeam, AWindowWithoutAPlaceOfItsOwnOpensCentredOnItsOpener) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ui::Form opener;
+    opener.setGeometry(QRect(screen.left() + 100, screen.top() + 80, 600, 450));
+    opener.QWidget::show();
+    opener.activateWindow();
+    QCoreApplication::processEvents();
+    struct Case { bool placed; };
+    for (const Case c : {Case{false}, Case{true}}) {
+        ui::Form chooser;
+        if (c.placed) chooser.setGeometry(QRect(screen.topLeft() + QPoint(10, 20), QSize(300, 200)));
+        else chooser.resize(300, 200);
+        QRect at, inner;
+        QTimer::singleShot(0, [&] {
+            QCoreApplication::processEvents();
+            at = chooser.frameGeometry();
+            inner = chooser.geometry();
+            chooser.Hide();
+        });
+        chooser.Show(ui::Form::vbModal);
+        if (c.placed) {
+            EXPECT_EQ(inner.topLeft(), screen.topLeft() + QPoint(10, 20));
+        } else {
+            EXPECT_LE(std::abs(at.center().x() - opener.frameGeometry().center().x()), 2) << at.x();
+            EXPECT_LE(std::abs(at.center().y() - opener.frameGeometry().center().y()), 2) << at.y();
+        }
+    }
+}
+
 } // namespace
