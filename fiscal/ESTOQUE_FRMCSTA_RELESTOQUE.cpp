@@ -35,6 +35,7 @@ HostProfile ledgerProfile() {
     pr.kindFrame = QStringLiteral("FRACOMSERV");
     p.period = sixModePeriod(QStringLiteral("TEMPO"));
     p.period.leaveChecksMode = true;
+    p.period.refusalKeepsFocus = true;
     return p;
 }
 

@@ -187,15 +187,13 @@ bool VALIDAR_CAMPO_OBRIGATORIO_ISS(QObject* first, QObject* second, const QStrin
     return false;
 }
 
-const QString kInformeDataCorreta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
-
 bool VALIDAR_DATA_CAIXA(ui::MaskEdBox* box) {
     if (box->isEmpty()) return true;
     const std::optional<QString> refused = datecheck::dateRefusal(box->Text());
     if (!refused) return true;
     box->setText(box->emptyText());
     ui::MsgBox(*refused, ui::vbOKOnly);
-    ui::MsgBox(kInformeDataCorreta, ui::vbOKOnly);
+    if (box->isVisibleTo(box->window())) box->setFocus();
     return false;
 }
 

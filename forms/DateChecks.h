@@ -28,10 +28,10 @@ bool VALIDAR_DATA_OBRIGATORIA(QObject* maskedDate, const QString& label);
 namespace ui { class MaskEdBox; }
 // A full-date box ("##/##/####") as a screen checks it on leaving it or before a step: an empty
 // box or a date VALIDAR_DATA takes passes; any other text, an impossible or half-typed date, is
-// emptied to the box's mask first, so it never stays beside the refusal, and then the check's
-// own message and "POR FAVOR INFORME A DATA CORRETA" are shown.
+// emptied to the box's mask first, so it never stays beside the refusal; the check's own message
+// is the one refusal shown, and the focus goes back into the emptied box for the date to be typed
+// again. Nothing of the refused date is left for a later step to refuse again.
 bool VALIDAR_DATA_CAIXA(ui::MaskEdBox* box);
-extern const QString kInformeDataCorreta;
 
 namespace datecheck {
 // Length of a month (1-12) of a year; a year <= 0 stands for "any year" (February 29).

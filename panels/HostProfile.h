@@ -71,6 +71,9 @@ struct PeriodProfile {
     // Leaving the single date field checks it in the form of the chosen mode (a year, a day and
     // month, ...), a blank field being the empty text of its own mask; else only a whole date is.
     bool leaveChecksMode = false;
+    // A date refused on leaving its box takes the focus back into the box, for the date to be
+    // typed again; else the focus goes on to where the user moved it.
+    bool refusalKeepsFocus = false;
     // What the check says of an empty day and year.
     QString dayYearEmpty = QStringLiteral("FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO");
 };

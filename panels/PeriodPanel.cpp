@@ -230,21 +230,28 @@ void PeriodPanel::MSKDATA_LostFocus() {
         if (m_host.profile().period.leaveChecksMode) {
             const QString t = MSKDATA->Text();
             if (t == emptyMaskText(MSKDATA->Mask())) return;
-            if (!dateOfMode(CMBDATA->Text(), t)) ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+            if (!dateOfMode(CMBDATA->Text(), t)) refusedOnLeaving(MSKDATA, false);
             return;
         }
         // In the shorter modes the field never holds a full date: only a full date is checked here;
         // the period check tests the shorter ones.
         if (MSKDATA->Mask() != kFull || MSKDATA->Text() == kEmptyFull) return;
-        if (!VALIDAR_DATA(MSKDATA->Text())) ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+        if (!VALIDAR_DATA(MSKDATA->Text())) refusedOnLeaving(MSKDATA, false);
     });
 }
 
 void PeriodPanel::leaveRangeField(ui::MaskEdBox* box) {
     if (box->Text() == kEmptyFull) return;
     if (VALIDAR_DATA(box->Text())) return;
+    refusedOnLeaving(box, true);
+}
+
+// The check has said what is wrong; the panel asks for the date again. A start or end of
+// range is emptied after that; the single date keeps its text.
+void PeriodPanel::refusedOnLeaving(ui::MaskEdBox* box, bool empties) {
     ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
-    box->setText(kEmptyFull);
+    if (empties) box->setText(kEmptyFull);
+    if (m_host.profile().period.refusalKeepsFocus && box->isVisibleTo(m_host.form())) focus(box);
 }
 
 void PeriodPanel::MSKDATAINICIO_LostFocus() {

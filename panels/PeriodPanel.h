@@ -74,6 +74,7 @@ private:
     void rearmOnMode();
     void dateKeys(int& key);
     void leaveRangeField(ui::MaskEdBox* box);
+    void refusedOnLeaving(ui::MaskEdBox* box, bool empties);
     SearchHost& m_host;
     Modes m_modes;
 };

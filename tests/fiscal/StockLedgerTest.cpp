@@ -311,6 +311,33 @@ TEST_F(StockLedgerTest, LeavingThePeriodBoxChecksTheFormOfItsMode) {
     }
 }
 
+// A date refused on leaving its box (Tab to the next one) takes the focus back into the box, the
+// start or end of a period emptied, the single date as typed, for the date to be typed again.
+TEST_F(StockLedgerTest, ARefusedDateTakesTheFocusBackIntoItsBox) {
+    Ledger& f = open();
+    PeriodPanel& p = *f.period;
+    const QString dayOfMonth = QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA");
+    const struct { const char* mode; ui::MaskEdBox* PeriodPanel::*box; ui::MaskEdBox* PeriodPanel::*next; const char* left; } cases[] = {
+        {"PERIODO", &PeriodPanel::MSKDATAINICIO, &PeriodPanel::MSKDATAFIM, "__/__/____"},
+        {"PERIODO", &PeriodPanel::MSKDATAFIM, &PeriodPanel::MSKDATAINICIO, "__/__/____"},
+        {"DIA/MES/ANO", &PeriodPanel::MSKDATA, nullptr, "31/04/2024"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        p.CMBDATA->pick(QString::fromLatin1(c.mode));
+        ui::MaskEdBox* box = p.*c.box;
+        box->setText(QStringLiteral("31/04/2024"));
+        (c.next ? static_cast<QWidget*>(p.*c.next) : static_cast<QWidget*>(f.BTPESQUISAR))->setFocus();
+        ui->clear();
+        if (c.box == &PeriodPanel::MSKDATAINICIO) p.MSKDATAINICIO_LostFocus();
+        else if (c.box == &PeriodPanel::MSKDATAFIM) p.MSKDATAFIM_LostFocus();
+        else p.MSKDATA_LostFocus();
+        EXPECT_EQ(ui->texts(), (QStringList{dayOfMonth, QStringLiteral("POR FAVOR INFORME A DATA CORRETA")}));
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.left));
+        EXPECT_EQ(f.focusWidget(), box->line());
+    }
+}
+
 TEST_F(StockLedgerTest, AnEntryOrExitPartyIsChosenFromItsKindsRegisterAndReArmsTheSearch) {
     Ledger& f = open();
     code(f, QStringLiteral("CX-100"));

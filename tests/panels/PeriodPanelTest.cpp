@@ -242,14 +242,17 @@ TEST_F(PeriodPanelTest, SharedChecksRefuseMalformedAndReversedPeriods) {
     v = p->CONSISTE_TEMPO();
     EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO")});
 
-    // Leaving a range field with an impossible date: the check's message, then the panel's, and the field is empty again.
+    // Leaving a range field with an impossible date: the check's message, then the panel's, and the
+    // field is empty again; on these consoles the focus goes on to where the user moved it.
     p->CMBDATA->pick(QStringLiteral("PERIODO"));
     p->MSKDATAINICIO->setText(QStringLiteral("31/04/2025"));
+    p->MSKDATAFIM->setFocus();
     ui->messages.clear();
     p->MSKDATAINICIO_LostFocus();
     ASSERT_EQ(ui->messages.size(), 2);
     EXPECT_EQ(ui->last().text, QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     EXPECT_EQ(p->MSKDATAINICIO->Text(), QStringLiteral("__/__/____"));
+    EXPECT_TRUE(focused(p->MSKDATAFIM->window(), p->MSKDATAFIM));
     p->CMBDATA->pick(QStringLiteral("DIA/MES/ANO"));
     p->MSKDATA->setText(QStringLiteral("31/04/2025"));
     ui->messages.clear();

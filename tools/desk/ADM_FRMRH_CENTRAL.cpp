@@ -226,7 +226,10 @@ void ADM_FRMRH_CENTRAL::MSKDT_OJRH_KeyPress(int& key) {
 void ADM_FRMRH_CENTRAL::MSKDT_OJRH_LostFocus() {
     proc(QStringLiteral("MSKDT_OJRH_LostFocus"), [this] {
         if (MSKDT_OJRH->Text() == kMascara) return;
-        if (!VALIDAR_DATA_RH(MSKDT_OJRH->Text())) MSKDT_OJRH->setText(kMascara);
+        if (VALIDAR_DATA_RH(MSKDT_OJRH->Text())) return;
+        // Emptied, the box takes the focus back for the date to be typed again.
+        MSKDT_OJRH->setText(kMascara);
+        MSKDT_OJRH->setFocus();
     });
 }
 

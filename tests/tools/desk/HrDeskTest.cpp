@@ -67,7 +67,7 @@ TEST_F(HrDeskTest, TheTypeFillsItsMotivesAndTheFixedMotiveSetsItsCode) {
     EXPECT_EQ(f.LBLMotJRH->Caption(), QStringLiteral("31"));
 }
 
-TEST_F(HrDeskTest, TheDateTakesDigitsOnlyAndAnImpossibleOrFutureDateIsRefusedAndReset) {
+TEST_F(HrDeskTest, TheDateTakesDigitsOnlyAndAnImpossibleOrFutureDateIsRefusedAndEmptiedForTypingAgain) {
     auto& f = justifying();
     ui::sendKeys(f.MSKDT_OJRH, QStringLiteral("1a,.0"));
     EXPECT_EQ(f.MSKDT_OJRH->Text(), QStringLiteral("10/__/____"));
@@ -82,13 +82,17 @@ TEST_F(HrDeskTest, TheDateTakesDigitsOnlyAndAnImpossibleOrFutureDateIsRefusedAnd
     };
     for (const Case& c : cases) {
         f.MSKDT_OJRH->setText(QString::fromLatin1(c.date));
+        f.CMBCOMPROVANTE->setFocus();   // where the user went
         ui->clear();
         f.MSKDT_OJRH_LostFocus();
         if (c.message) {
             ASSERT_EQ(ui->messages.size(), 1) << c.date;
             EXPECT_EQ(ui->last().text, QString::fromUtf8(c.message)) << c.date;
             EXPECT_EQ(f.MSKDT_OJRH->Text(), ADM_FRMRH_CENTRAL::kMascara) << c.date;
+            // Emptied, the box is where the next key goes.
+            EXPECT_EQ(f.focusWidget(), f.MSKDT_OJRH->line()) << c.date;
         } else {
+            EXPECT_EQ(f.focusWidget(), static_cast<QWidget*>(f.CMBCOMPROVANTE)) << c.date;
             EXPECT_TRUE(ui->messages.isEmpty()) << c.date;
             EXPECT_EQ(f.MSKDT_OJRH->Text(), QString::fromLatin1(c.date));
         }

@@ -332,33 +332,53 @@ struct WatchingDate : ui::ScriptedUi {
     }
 };
 
-// Refused on leaving the box and again at Concluir: the box is emptied before either refusal
-// shows, so the refused date never stays beside it, and nothing is written.
-TEST_F(RcfiScreenTest, AClosingDateTypedInPartOrImpossibleIsRefused) {
+// A date typed in part or impossible is refused once, on leaving the box or at Concluir: the box
+// is emptied before the refusal shows, so the refused date never stays beside it, the focus goes
+// back into it, and nothing is written. Nothing of the refused date is left behind: the next
+// Concluir writes the answer without it.
+TEST_F(RcfiScreenTest, AClosingDateTypedInPartOrImpossibleIsRefusedOnceAndTheNextConcluirWrites) {
     ui.reset();
     auto* watching = new WatchingDate;
     ui.reset(watching);
-    for (const char* typed : {"31/04/2026", "31/02/2027", "12/1_/2026"}) {
+    const QString dayOfMonth = QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA");
+    const struct { const char* typed; QString message; } cases[] = {
+        {"31/04/2026", dayOfMonth}, {"31/02/2027", dayOfMonth}, {"12/1_/2026", QStringLiteral("O MES INFORMADO NÃO E VALIDO ")}};
+    for (const auto& c : cases) {
         for (bool leaving : {true, false}) {
-            SCOPED_TRACE(std::string(typed) + (leaving ? " leaving the box" : " at Concluir"));
+            SCOPED_TRACE(std::string(c.typed) + (leaving ? " leaving the box" : " at Concluir"));
             auto& f = openFromList(QStringLiteral("540001"));
             watching->form = &f;
             answer(f, QStringLiteral("RESOLVIDO - PROTOCOLO ENCERRADO"), QStringLiteral("CORREÇÃO APLICADA NO SISTEMA"),
                    QStringLiteral("FALHA DE PROGRAMA CORRIGIDA"));
-            f.MSKDT_FIM->setText(QString::fromLatin1(typed));
+            f.MSKDT_FIM->setText(QString::fromLatin1(c.typed));
+            f.BtConcluir->setFocus();
             ui->clear();
             watching->behind.clear();
             if (leaving) f.MSKDT_FIM_LostFocus();
             else f.BtConcluir_Click();
-            ASSERT_EQ(ui->messages.size(), 2);
-            EXPECT_EQ(ui->last().text, rcfi::kDataInvalida);
-            EXPECT_EQ(watching->behind, (QStringList{QStringLiteral("__/__/____"), QStringLiteral("__/__/____")}));
+            EXPECT_EQ(ui->texts(), QStringList{c.message});
+            EXPECT_EQ(watching->behind, QStringList{QStringLiteral("__/__/____")});
             EXPECT_EQ(f.MSKDT_FIM->Text(), QStringLiteral("__/__/____"));
+            EXPECT_EQ(f.focusWidget(), f.MSKDT_FIM->line());
             EXPECT_EQ(column(QStringLiteral("540001"), QStringLiteral("SPK")), QStringLiteral("970"));
             watching->form = nullptr;
             f.BTCANCELAR_Click();
         }
     }
+    auto& f = openFromList(QStringLiteral("540001"));
+    answer(f, QStringLiteral("ENCAMINHADO AO DESENVOLVIMENTO"), QStringLiteral("NOVA OPÇÃO A IMPLANTAR"), QStringLiteral("IMPLANTAÇÃO PROGRAMADA"));
+    ui::sendKeys(f.TXTSOLUCAO, QStringLiteral("Na 18.1"));
+    f.MSKDT_FIM->setText(QStringLiteral("31/02/2027"));
+    ui->clear();
+    f.MSKDT_FIM_LostFocus();
+    ASSERT_EQ(ui->texts(), QStringList{dayOfMonth});
+    ui->clear();
+    f.BtConcluir_Click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    EXPECT_EQ(column(QStringLiteral("540001"), QStringLiteral("SPK")), QStringLiteral("972"));
+    EXPECT_EQ(column(QStringLiteral("540001"), QStringLiteral("DT_FIM")), QString());
+    EXPECT_EQ(column(QStringLiteral("540001"), QStringLiteral("SOLUCAO")), QStringLiteral("Na 18.1"));
 }
 
 // The answer's writer on its own: the support level only, and of two support users answering
