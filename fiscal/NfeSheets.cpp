@@ -316,8 +316,9 @@ void press(viewer::RecordScreen* v, const QString& button) {
         }
         // No copy chosen: nothing was printed, so nothing is said.
         if (copies < 1) return;
+        const ui::WrittenFiles written;
         for (qint64 copy = 0; copy < copies; ++copy) runSheet(v, c->sheet);
-        ui::MsgBox(c->message, ui::vbOKOnly);
+        ui::MsgBox(written.told(c->message), ui::vbOKOnly);
     });
 }
 

@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 
 const QString kExportFailed = QStringLiteral("NÃO FOI POSSIVEL EXPORTAR OS DADOS PARA O EXCEL ,A PLANILHA NÃO FOI GERADA");
-const QString kExportNotOpened = QStringLiteral("A PLANILHA FOI GRAVADA MAS NÃO PODE SER ABERTA: ");
+const QString kExportSaved = QStringLiteral("A PLANILHA FOI GRAVADA NO ARQUIVO ");
+const QString kExportNotOpened = QStringLiteral(" - NENHUM PROGRAMA DE PLANILHAS DESTA ESTAÇÃO PODE ABRI-LA");
 
 namespace {
 const QString kTitle = QStringLiteral("Exportar para o Excel");
@@ -43,9 +44,9 @@ bool modExportaGridExcel(const ui::FlexGrid& grid, const QString& title, const Q
         ui::MsgBox(kExportFailed, ui::vbOKOnly | ui::vbExclamation, kTitle);
         return false;
     }
-    if (!ui::seam().openFile(path)) {
-        ui::MsgBox(kExportNotOpened + QDir::toNativeSeparators(path), ui::vbOKOnly | ui::vbExclamation, kTitle);
-        return false;
-    }
+    // Shown in the desktop's spreadsheet program where there is one; where it was saved is told either way.
+    const bool shown = ui::seam().openFile(path);
+    ui::MsgBox(kExportSaved + QDir::toNativeSeparators(path) + (shown ? QString() : kExportNotOpened),
+               ui::vbOKOnly | (shown ? ui::vbInformation : ui::vbExclamation), kTitle);
     return true;
 }

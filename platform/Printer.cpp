@@ -135,6 +135,19 @@ QString numberText(const PrintItem& it) {
     return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + s + QLatin1Char(' ');
 }
 
+// The collectors of written files open now, the innermost last.
+QList<WrittenFiles*>& collectors() {
+    static QList<WrittenFiles*> open;
+    return open;
+}
+
+// Shows what a job to no queue wrote (a file, or a print run's folder); where the desktop cannot,
+// the user is told where it is, unless a message of the caller's will say it.
+void showWritten(const QString& shown, const QStringList& files) {
+    if (seam().openFile(shown) || !collectors().isEmpty()) return;
+    MsgBox(whereWritten(files), vbOKOnly | vbInformation, QStringLiteral("IMPRESSÃO"));
+}
+
 // The print run open, with the folder its PDF files go into and the files written so far.
 struct RunState {
     int depth = 0;
@@ -247,8 +260,9 @@ public:
                 if (!reason.isEmpty()) refuse(reason);
             } else {
                 m_job.file = file;
+                for (WrittenFiles* c : collectors()) c->add(file);
                 if (printRun().depth > 0) printRun().files << file;
-                else seam().openFile(file);
+                else showWritten(file, {file});
             }
         } else if (queue && m_rec && m_rec->refusing.contains(m_job.device, Qt::CaseInsensitive)) {
             refuse(QStringLiteral("a fila não aceita trabalhos"));
@@ -548,8 +562,25 @@ PrintRun::~PrintRun() {
     const QStringList files = std::exchange(run.files, {});
     const QString folder = std::exchange(run.folder, {});
     run.next = 0;
-    if (files.size() == 1) seam().openFile(files.front());
-    else if (files.size() > 1) seam().openFile(folder);
+    if (files.size() == 1) showWritten(files.front(), files);
+    else if (files.size() > 1) showWritten(folder, files);
+}
+
+WrittenFiles::WrittenFiles() { collectors() << this; }
+WrittenFiles::~WrittenFiles() { collectors().removeOne(this); }
+
+QString WrittenFiles::told(const QString& text) const { return m_files.isEmpty() ? text : text + QLatin1Char('\n') + whereWritten(m_files); }
+
+QString whereWritten(const QStringList& files) {
+    if (files.size() == 1) return QStringLiteral("O DOCUMENTO FOI GRAVADO NO ARQUIVO PDF ") + QDir::toNativeSeparators(files.front());
+    QString folder = QFileInfo(files.front()).absolutePath();
+    for (const QString& f : files)
+        if (QFileInfo(f).absolutePath() != folder) folder.clear();
+    if (!folder.isEmpty())
+        return QStringLiteral("OS %1 DOCUMENTOS FORAM GRAVADOS EM ARQUIVOS PDF NA PASTA ").arg(files.size()) + QDir::toNativeSeparators(folder);
+    QStringList shown;
+    for (const QString& f : files) shown << QDir::toNativeSeparators(f);
+    return QStringLiteral("OS DOCUMENTOS FORAM GRAVADOS NOS ARQUIVOS PDF ") + shown.join(QStringLiteral(", "));
 }
 
 QString Printer::DeviceName() const {

@@ -246,6 +246,25 @@ public:
     PrintRun& operator=(const PrintRun&) = delete;
 };
 
+// The PDF files the jobs sent to no queue write while it lives, for the message that tells the
+// user the printing went well: it then says where they went. While one is open, a file the
+// desktop cannot show is left to that message; with none open, it is told at once.
+class WrittenFiles {
+public:
+    WrittenFiles();
+    ~WrittenFiles();
+    WrittenFiles(const WrittenFiles&) = delete;
+    WrittenFiles& operator=(const WrittenFiles&) = delete;
+    QStringList files() const { return m_files; }
+    // The text followed by where the files went, their full paths; the text alone when none was written.
+    QString told(const QString& text) const;
+    void add(const QString& file) { m_files << file; }
+private:
+    QStringList m_files;
+};
+// Where PDF files went, as the user is told: the file's full path, or the folder of several.
+QString whereWritten(const QStringList& files);
+
 // Code 39 glyph of a character as 9 elements (bar, space, ..., bar), true = wide;
 // false when the character has none. Lower case letters take their capitals.
 bool code39Pattern(QChar ch, bool wide[9]);

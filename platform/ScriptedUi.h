@@ -39,6 +39,8 @@ public:
     void setHostName(const QString& h) { m_host = h; }
     void setPrintDialog(const PrintDialogResult& r) { m_print = r; }
     void setStartProgramResult(bool ok) { m_startOk = ok; }
+    // Whether the desktop can show the files the program asks it to (it is asked all the same).
+    void setOpenFileResult(bool ok) { m_openOk = ok; }
     // The entry to pick at the next pop-up menu; a caption the menu lacks dismisses it.
     void pickMenu(const QString& caption) { m_menuPicks.push_back(caption); }
 
@@ -70,7 +72,10 @@ public:
     QString rawHostName() override { return m_host; }
     // The scripted answer; with no printer and no file in it, what the dialog opened on.
     PrintDialogResult printDialog(const QString& preset) override;
-    bool openFile(const QString& path) override { openedFiles << path; return true; }
+    bool openFile(const QString& path) override {
+        openedFiles << path;
+        return m_openOk;
+    }
     QString popupMenu(const QList<MenuItem>& items) override;
     bool isScripted() const override { return true; }
 
@@ -83,6 +88,7 @@ private:
     QString m_host = QStringLiteral("estacao01.local");
     PrintDialogResult m_print{true, 1, QString()};
     bool m_startOk = true;
+    bool m_openOk = true;
 };
 
 } // namespace ui

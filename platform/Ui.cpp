@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFile>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
@@ -100,6 +102,50 @@ struct ArrowWhileAsking {
 // opens it; a screen placed by its design keeps its place.
 void placeIfUnplaced(Form* form) {
     if (!form->testAttribute(Qt::WA_Moved)) centreOn(form, boxOwner());
+}
+
+// The desktop entry of the program this desktop opens workbooks with; empty when it names none.
+QString workbookEntry() {
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return QString();
+    const QString id = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    return id.isEmpty() ? QString() : QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+}
+
+// Starts the program of the desktop's workbook entry on the file, as the desktop would; false when
+// there is none, or the entry is a web browser's.
+bool openWorkbook(const QString& path) {
+    QFile entry(workbookEntry());
+    if (entry.fileName().isEmpty() || !entry.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    QString exec;
+    QStringList categories;
+    bool inEntry = false;
+    while (!entry.atEnd()) {
+        const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) inEntry = line == QLatin1String("[Desktop Entry]");
+        else if (inEntry && line.startsWith(QLatin1String("Exec="))) exec = line.mid(5);
+        else if (inEntry && line.startsWith(QLatin1String("Categories="))) categories = line.mid(11).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+    if (exec.isEmpty() || categories.contains(QLatin1String("WebBrowser"))) return false;
+    QStringList args;
+    bool given = false;
+    for (const QString& a : QProcess::splitCommand(exec)) {
+        if (a == QLatin1String("%f") || a == QLatin1String("%F")) {
+            args << path;
+            given = true;
+        } else if (a == QLatin1String("%u") || a == QLatin1String("%U")) {
+            args << QUrl::fromLocalFile(path).toString();
+            given = true;
+        } else if (a.size() != 2 || !a.startsWith(QLatin1Char('%')) || a == QLatin1String("%%")) {
+            args << QString(a).replace(QLatin1String("%%"), QLatin1String("%"));
+        }   // %i, %c, %k: nothing the program needs
+    }
+    if (args.isEmpty()) return false;
+    if (!given) args << path;
+    const QString program = args.takeFirst();
+    return QProcess::startDetached(program, args);
 }
 
 class DesktopSeam final : public UiSeam {
@@ -196,6 +242,9 @@ public:
         return r;
     }
     bool openFile(const QString& path) override {
+        // A workbook opens in the desktop's spreadsheet program or not at all: left to the
+        // desktop's choice, a system without one hands it to a web browser.
+        if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) return openWorkbook(path);
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
     QString popupMenu(const QList<MenuItem>& items) override {

@@ -737,6 +737,7 @@ void VIZOR_FRMRELATORIOS::BTIMPRIMIR_Click() {
             SELECIONAR_IMPRESSORA(dialog.printer);
         }
         bool all = true;
+        const ui::WrittenFiles written;
         const bool delivered = ui::printThenGoOn([&] {
             for (int copy = 0; copy < std::max(1, dialog.copies) && all; ++copy) all = IMPRESSAO();
         });
@@ -745,7 +746,7 @@ void VIZOR_FRMRELATORIOS::BTIMPRIMIR_Click() {
             ui::MsgBox(kPrintFailed, ui::vbOKOnly | ui::vbExclamation);
             return;
         }
-        ui::MsgBox(kPrinted, ui::vbOKOnly);
+        ui::MsgBox(written.told(kPrinted), ui::vbOKOnly);
         BTIMPRIMIR->setVisible(false);
     });
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 std::function<void(VIZOR_FRMPSS_RME&)> VIZOR_FRMPSS_RME::printRelease = [](VIZOR_FRMPSS_RME& s) { s.IMPRESSAO(); };
 
@@ -84,6 +85,10 @@ void VIZOR_FRMPSS_RME::IMPRESSAO() {
             setCap(QStringLiteral("LBLPRINTER"), OBTER_IMPRESSORA(purpose, login::context().workstation));
             SELECIONAR_IMPRESSORA(cap(QStringLiteral("LBLPRINTER")));
         };
+        // A reprint's message says where the files went; otherwise, where they cannot be shown, the
+        // printing does.
+        std::optional<ui::WrittenFiles> written;
+        if (plan.reprinted) written.emplace();
         // The labels and the protocol of one run open in one viewer on the PDF back end.
         ui::PrintRun run;
         if (plan.labels) {
@@ -106,7 +111,7 @@ void VIZOR_FRMPSS_RME::IMPRESSAO() {
         }
         print(*this, plan.sheet);
         // A failed print ended the program in its own trap: this is shown only after the job went out.
-        if (plan.reprinted) ui::MsgBox(QStringLiteral("Documento Reimpresso Com Sucesso !!!"), ui::vbOKOnly);
+        if (written) ui::MsgBox(written->told(QStringLiteral("Documento Reimpresso Com Sucesso !!!")), ui::vbOKOnly);
     });
 }
 

@@ -1,6 +1,7 @@
 // The receipt protocol's printouts and the buttons that print them. The sheets draw what the
 // screen shows when they run; none of them reads or writes the database.
 #include "forms/Listing.h"
+#include "platform/Printer.h"
 #include "platform/Ui.h"
 #include "protocols/ProtocolSheet.h"
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
@@ -62,9 +63,10 @@ void VIZOR_FRMPSS_RMR::BTREIMPRIMIR_Click() {
             return;
         }
         BTREIMPRIMIR->setVisible(false);
+        const ui::WrittenFiles written;
         IMPRESSAO();
         // A failed print ended the program in its own trap: this is shown only after the job went out.
-        ui::MsgBox(QStringLiteral("Relatorio Reimpresso Com Sucesso!!!!"), ui::vbOKOnly);
+        ui::MsgBox(written.told(QStringLiteral("Relatorio Reimpresso Com Sucesso!!!!")), ui::vbOKOnly);
     });
 }
 

@@ -488,8 +488,9 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::BtImp_Click() {
         // Cancelled: nothing printed, nothing said.
         if (!chosen.accepted) return;
         if (!chosen.printer.isEmpty()) ui::selectPrinter(chosen.printer);
+        const ui::WrittenFiles written;
         for (int copy = 0; copy < std::max(1, chosen.copies); ++copy) RELATORIO_LD_SEMCONSERTO();
-        ui::MsgBox(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"), ui::vbOKOnly);
+        ui::MsgBox(written.told(QStringLiteral("Relatorios Impressos Com Sucesso !!!!")), ui::vbOKOnly);
         BtImp->setVisible(false);
     });
 }

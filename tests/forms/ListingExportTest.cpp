@@ -185,7 +185,25 @@ TEST_F(ExportTest, LargeGridReadBackFromTheWorkbook) {
     EXPECT_FALSE(cells.contains(QStringLiteral("A10004")));
     EXPECT_EQ(cells.value(QStringLiteral("A10005")), QStringLiteral("LEGENDA: P = PROTOCOLO"));
     for (auto it = cells.begin(); it != cells.end(); ++it) ASSERT_NE(it.value(), QStringLiteral("secreto")) << it.key().toStdString();
-    EXPECT_TRUE(ui->messages.isEmpty());
+    // The user is told where the workbook is.
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, kExportSaved + QDir::toNativeSeparators(file));
+    EXPECT_TRUE(QFileInfo(file).isAbsolute());
+}
+
+// Where the desktop has no spreadsheet program, the workbook is kept all the same and the user
+// is told where it is and that nothing opened it.
+TEST_F(ExportTest, AWorkbookNoProgramOpensIsKeptAndItsPathTold) {
+    ui->setOpenFileResult(false);
+    ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), &host, 2, 1);
+    grid.setTextMatrix(1, 0, QStringLiteral("X"));
+    EXPECT_TRUE(modExportaGridExcel(grid, QStringLiteral("SEM PLANILHA")));
+    ASSERT_EQ(ui->openedFiles.size(), 1);
+    const QString file = ui->openedFiles.front();
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, kExportSaved + QDir::toNativeSeparators(file) + kExportNotOpened);
+    EXPECT_EQ(ui->last().icon(), ui::vbExclamation);
 }
 
 TEST_F(ExportTest, HeaderOnlyGridExportsNothing) {

@@ -305,6 +305,45 @@ TEST_F(PrinterTest, APrintRunOpensItsFilesOnceAtItsEnd) {
     EXPECT_EQ(seam.openedFiles[2], seam.printing.jobs[4].file);
 }
 
+// A PDF the desktop cannot show is said by its full path: at once when no message of the screen's
+// follows, else in that message, which names the folder of several; a job that went to a queue
+// adds nothing to it.
+TEST_F(PrinterTest, APdfTheDesktopCannotShowIsToldByItsPath) {
+    QTemporaryDir dir;
+    qputenv("KELBO_DIR", dir.path().toUtf8());
+    seam.printing.realOutput = true;
+    seam.setOpenFileResult(false);
+    p.setDeviceName(QString());
+    p.print(QStringLiteral("AVULSO"));
+    p.EndDoc();
+    const QString alone = onlyJob().file;
+    ASSERT_TRUE(QFileInfo(alone).isFile());
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(seam.last().text, QStringLiteral("O DOCUMENTO FOI GRAVADO NO ARQUIVO PDF ") + QDir::toNativeSeparators(alone));
+    EXPECT_TRUE(seam.last().text.contains(dir.path() + QStringLiteral("/relatorios/")));
+    seam.clear();
+    seam.printing.jobs.clear();
+    {
+        const ui::WrittenFiles written;
+        for (int copy = 0; copy < 2; ++copy) {
+            p.print(QStringLiteral("COPIA"));
+            p.EndDoc();
+        }
+        EXPECT_TRUE(seam.messages.isEmpty());
+        ASSERT_EQ(seam.printing.jobs.size(), 2);
+        EXPECT_EQ(written.files(), (QStringList{seam.printing.jobs[0].file, seam.printing.jobs[1].file}));
+        EXPECT_EQ(written.told(QStringLiteral("IMPRESSO")),
+                  QStringLiteral("IMPRESSO\nOS 2 DOCUMENTOS FORAM GRAVADOS EM ARQUIVOS PDF NA PASTA ") + QDir::toNativeSeparators(dir.path() + QStringLiteral("/relatorios")));
+    }
+    const ui::WrittenFiles toQueue;
+    seam.printing.realOutput = false;   // the fake queue takes the job as it is
+    p.setDeviceName(QStringLiteral("ZEBRA_ETQ"));
+    p.print(QStringLiteral("ETIQUETA"));
+    p.EndDoc();
+    EXPECT_EQ(toQueue.told(QStringLiteral("IMPRESSO")), QStringLiteral("IMPRESSO"));
+    EXPECT_TRUE(seam.messages.isEmpty());
+}
+
 // Tab columns are the driver's average width: Arial's lower-case letters and blank weighted by
 // their frequency, 904/2048 of the size, so 140 columns of 8 points fit a portrait A4 page.
 TEST_F(PrinterTest, TabColumnsAreTheDriversAverageWidth) {

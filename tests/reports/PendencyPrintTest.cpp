@@ -16,6 +16,8 @@
 #include "tests/support/TestDay.h"
 #include "platform/Printer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <iostream>
@@ -433,6 +435,31 @@ TEST_F(PendencyPrintTest, AGroupingWithNoPrintedLayoutSaysSo) {
     EXPECT_TRUE(ui->printDialogPresets.isEmpty());
     EXPECT_TRUE(ui->printing.jobs.isEmpty());
     EXPECT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
+}
+
+// With no printer at all the dialog lists none and what it prints goes to a PDF file of the
+// settings folder: the success message gives that file's full path, since the desktop cannot show it.
+TEST_F(PendencyPrintTest, WithNoPrinterAtAllTheSuccessSaysWhichFileItWrote) {
+    ui->printing.installed.clear();
+    ui->printing.defaultPrinter.clear();
+    ui->printing.realOutput = true;
+    ui->setOpenFileResult(false);
+    sql(V, QStringLiteral("DELETE FROM vantoris_computador_printer"));
+    Console& f = onReport(QStringLiteral("48-PENDENCIA FISCAL GERAL"));
+    chooseProduct(f);
+    f.host.ATUALIZAR_PESQUISA();
+    f.BTPESQUISAR->click();
+    ASSERT_GE(f.GRIDDADOS->Rows(), 2);
+    ui->clear();
+    ui->printing.jobs.clear();
+    ui->setPrintDialog({true, 1, QString()});
+    f.BTIMPRIMIR->click();
+    EXPECT_EQ(ui->printDialogPresets, QStringList{QString()});
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    const QString file = ui->printing.jobs.front().file;
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_TRUE(QFileInfo(file).isAbsolute());
+    EXPECT_EQ(ui->texts(), QStringList{kPrinted + QStringLiteral("\nO DOCUMENTO FOI GRAVADO NO ARQUIVO PDF ") + QDir::toNativeSeparators(file)});
 }
 
 } // namespace

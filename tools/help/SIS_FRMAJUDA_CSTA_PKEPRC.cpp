@@ -696,12 +696,13 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::BtImp_Click() {
         if (!dialog.accepted) return;
         listWhole();
         SELECIONAR_IMPRESSORA(dialog.printer);
+        const ui::WrittenFiles written;
         // One job per copy, each numbered from its first page.
         const bool delivered = ui::printThenGoOn([&] {
             for (int copy = 0; copy < std::max(1, dialog.copies); ++copy) IMPRESSAO();
         });
         if (!delivered) return;
-        ui::MsgBox(kImpresso, ui::vbOKOnly);
+        ui::MsgBox(written.told(kImpresso), ui::vbOKOnly);
         BtImp->setVisible(false);
     });
 }

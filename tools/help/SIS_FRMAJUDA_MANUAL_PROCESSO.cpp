@@ -358,7 +358,8 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::printOn(const QString& procedure, const QStri
     proc(procedure, [&] {
         LBLPRINT->setCaption(OBTER_IMPRESSORA(purpose, login::context().workstation));
         SELECIONAR_IMPRESSORA(LBLPRINT->Caption());
-        if (ui::printThenGoOn(print)) ui::MsgBox(done, ui::vbOKOnly);
+        const ui::WrittenFiles written;
+        if (ui::printThenGoOn(print)) ui::MsgBox(written.told(done), ui::vbOKOnly);
     });
 }
 

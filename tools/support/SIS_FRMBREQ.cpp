@@ -11,6 +11,7 @@
 #include "db/Sql.h"
 #include "forms/Lists.h"
 #include "panels/viewer/RecordBinder.h"
+#include "platform/Printer.h"
 #include "platform/Ui.h"
 #include "tools/support/ErrorRegister.h"
 #include "tools/support/RcfiPrintouts.h"
@@ -595,8 +596,9 @@ void SIS_FRMBREQ::BTSALVAR_Click() {
         const step::Result<qint64> r = breq::salvar(p, stamp());
         if (refused(r)) return;
         LBLNR_BREQ->setCaption(QString::number(r.value()));
+        const ui::WrittenFiles written;
         RELATORIO_BREQ(p);
-        ui::MsgBox(kImpresso, ui::vbOKOnly);
+        ui::MsgBox(written.told(kImpresso), ui::vbOKOnly);
         BTCANCELAR_Click();
     });
 }
@@ -625,8 +627,9 @@ void SIS_FRMBREQ::BTPDS_Click() {
         if (CHECKBREQ->Value() == 1) {
             ui::MsgBox(kGerado, ui::vbOKOnly);
         } else {
+            const ui::WrittenFiles written;
             RELATORIO_BREQ(p);
-            ui::MsgBox(kImpresso, ui::vbOKOnly);
+            ui::MsgBox(written.told(kImpresso), ui::vbOKOnly);
         }
         BTCANCELAR_Click();
     });
@@ -884,15 +887,17 @@ void SIS_FRMBREQ::BTIMPRIMIR_Click() {
         m_errors.loadAll();
         LINHA_GRID = m_errors.shown();
         IDENTIFICAR_RELATORIO();
+        const ui::WrittenFiles written;
         RELATORIO_CONSULTA_ERROS();
-        ui::MsgBox(QStringLiteral("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!"), ui::vbOKOnly);
+        ui::MsgBox(written.told(QStringLiteral("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!")), ui::vbOKOnly);
     });
 }
 
 void SIS_FRMBREQ::BTREIMPRIMIR_Click() {
     proc(QStringLiteral("BTREIMPRIMIR_Click"), [this] {
+        const ui::WrittenFiles written;
         RELATORIO_BREQ(protocol());
-        ui::MsgBox(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!"), ui::vbOKOnly);
+        ui::MsgBox(written.told(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!")), ui::vbOKOnly);
         BTREIMPRIMIR->setVisible(false);
         BTCANCELAR_Click();
     });

@@ -17,6 +17,7 @@
 #include "panels/PartySelector.h"
 #include "panels/PeriodPanel.h"
 #include "panels/viewer/RecordBinder.h"
+#include "platform/Printer.h"
 #include "platform/Ui.h"
 #include "tools/support/RcfiPrintouts.h"
 #include "tools/support/RcfiRecord.h"
@@ -823,7 +824,8 @@ void SIS_FRMRCFI::LBLMSPK_Click() {
 
 void SIS_FRMRCFI::BTRCFIOFF_Click() {
     proc(QStringLiteral("BTRCFIOFF_Click"), [this] {
+        const ui::WrittenFiles written;
         RELATORIO_RCFI_OFF();
-        ui::MsgBox(QStringLiteral("Relatorio Impresso Com Sucesso"), ui::vbOKOnly);
+        ui::MsgBox(written.told(QStringLiteral("Relatorio Impresso Com Sucesso")), ui::vbOKOnly);
     });
 }
