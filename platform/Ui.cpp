@@ -92,6 +92,13 @@ void centreOn(QWidget* w, QWidget* over) {
     w->installEventFilter(new Centred(w, over));
 }
 
+// The window a box spoke over takes the keyboard back when the box closes, as a window manager
+// would give it; without one, the keys typed next would reach its focused box while its
+// accelerators and Tab stayed dead.
+void giveBackKeyboard(const QPointer<QWidget>& owner) {
+    if (owner && owner->isVisible() && !QApplication::activePopupWidget()) owner->activateWindow();
+}
+
 // The arrow above a step's wait cursor while the program asks the user something.
 struct ArrowWhileAsking {
     ArrowWhileAsking() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
@@ -160,7 +167,9 @@ public:
         centreOn(box.get(), owner);
         const QList<QAbstractButton*> buttons = box->buttons();
         const QPointer<QMessageBox> open(box.get());
+        const QPointer<QWidget> speaksOver(owner);
         box->exec();
+        giveBackKeyboard(speaksOver);
         const int kind = style & 0x7;
         if (!open) {
             // Its window went while it was up, and took the box along: nothing was chosen.
@@ -182,7 +191,10 @@ public:
         dlg.setInputMode(QInputDialog::TextInput);
         dlg.setTextValue(def);
         centreOn(&dlg, owner);
-        return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
+        const QPointer<QWidget> speaksOver(owner);
+        const bool accepted = dlg.exec() == QDialog::Accepted;
+        giveBackKeyboard(speaksOver);
+        return accepted ? dlg.textValue() : QString();
     }
     void showModal(Form* form) override {
         const ArrowWhileAsking arrow;
@@ -235,7 +247,9 @@ public:
             });
         }
         PrintDialogResult r;
+        const QPointer<QWidget> speaksOver(owner);
         r.accepted = dlg.exec() == QDialog::Accepted;
+        giveBackKeyboard(speaksOver);
         r.copies = printer.copyCount();
         if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) r.file = printer.outputFileName();
         else r.printer = printer.printerName();

@@ -187,4 +187,24 @@ TEST(DesktopSeam, AWindowWithoutAPlaceOfItsOwnOpensCentredOnItsOpener) {
     }
 }
 
+// When a box closes, the window it spoke over has the keyboard again: its accelerators and the
+// Tab key act at once, with no window manager to hand the keyboard back.
+TEST(DesktopSeam, TheWindowABoxSpokeOverHasTheKeyboardAgainWhenItCloses) {
+    ui::Form form;
+    form.resize(400, 300);
+    form.QWidget::show();
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &form);
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QCoreApplication::processEvents();
+        box->buttons().first()->click();
+    });
+    ui::MsgBox(QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"), ui::vbOKOnly);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+}
+
 } // namespace
