@@ -438,7 +438,8 @@ TEST_F(PendencyPrintTest, AGroupingWithNoPrintedLayoutSaysSo) {
 }
 
 // With no printer at all the dialog lists none and what it prints goes to a PDF file of the
-// settings folder: the success message gives that file's full path, since the desktop cannot show it.
+// settings folder: the success message gives that file's full path, since the desktop cannot show
+// it. The dialog cancelled first writes no file and says no success.
 TEST_F(PendencyPrintTest, WithNoPrinterAtAllTheSuccessSaysWhichFileItWrote) {
     ui->printing.installed.clear();
     ui->printing.defaultPrinter.clear();
@@ -452,6 +453,15 @@ TEST_F(PendencyPrintTest, WithNoPrinterAtAllTheSuccessSaysWhichFileItWrote) {
     ASSERT_GE(f.GRIDDADOS->Rows(), 2);
     ui->clear();
     ui->printing.jobs.clear();
+    const QDir reports(qEnvironmentVariable("KELBO_DIR") + QStringLiteral("/relatorios"));
+    ui->setPrintDialog({false, 1, QString()});
+    f.BTIMPRIMIR->click();
+    EXPECT_TRUE(ui->printing.jobs.isEmpty());
+    EXPECT_TRUE(ui->openedFiles.isEmpty());
+    EXPECT_TRUE(reports.entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("IMPRESSÃO CANCELADA - NADA FOI IMPRESSO")});
+    EXPECT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
+    ui->clear();
     ui->setPrintDialog({true, 1, QString()});
     f.BTIMPRIMIR->click();
     EXPECT_EQ(ui->printDialogPresets, QStringList{QString()});
@@ -459,6 +469,7 @@ TEST_F(PendencyPrintTest, WithNoPrinterAtAllTheSuccessSaysWhichFileItWrote) {
     const QString file = ui->printing.jobs.front().file;
     EXPECT_TRUE(QFileInfo(file).isFile());
     EXPECT_TRUE(QFileInfo(file).isAbsolute());
+    EXPECT_EQ(QFileInfo(file).absolutePath(), reports.absolutePath());
     EXPECT_EQ(ui->texts(), QStringList{kPrinted + QStringLiteral("\nO DOCUMENTO FOI GRAVADO NO ARQUIVO PDF ") + QDir::toNativeSeparators(file)});
 }
 
