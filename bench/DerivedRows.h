@@ -58,10 +58,10 @@ public:
                 static const QRegularExpression length(QStringLiteral(R"(CHAR_LENGTH\((A\.\w+)\))"), QRegularExpression::CaseInsensitiveOption);
                 static const QRegularExpression sequence(QStringLiteral(R"(\b(seq_\d+_to_\d+(?:_step_\d+)?)(?:\s+(?:AS\s+)?(?!JOIN\b|WHERE\b)(\w+))?)"),
                                                          QRegularExpression::CaseInsensitiveOption);
-                const QString name = length.match(t.where).captured(1);
-                for (auto it = sequence.globalMatch(t.from); it.hasNext() && !name.isEmpty();) {
+                const QString measured = length.match(t.where).captured(1);
+                for (auto it = sequence.globalMatch(t.from); it.hasNext() && !measured.isEmpty();) {
                     const QRegularExpressionMatch s = it.next();
-                    t.bounds += QStringLiteral(" AND %1.seq <= CHAR_LENGTH(%2)").arg(s.captured(2).isEmpty() ? s.captured(1) : s.captured(2), name);
+                    t.bounds += QStringLiteral(" AND %1.seq <= CHAR_LENGTH(%2)").arg(s.captured(2).isEmpty() ? s.captured(1) : s.captured(2), measured);
                 }
             }
             if (t.name.isEmpty() || t.select.size() != t.columns.size() || !t.columns.contains(QStringLiteral("CHAVE")))
@@ -74,8 +74,13 @@ public:
         }
     }
     ~DerivedRows() {
-        // A fill that threw leaves the triggers as it found them.
-        if (m_suspended) restore();
+        // A fill that threw leaves the triggers as it found them (as far as the server lets it).
+        if (!m_suspended) return;
+        try {
+            restore();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the triggers of %s could not be made again: %s\n", m_table.toStdString().c_str(), e.what());
+        }
     }
     DerivedRows(const DerivedRows&) = delete;
     DerivedRows& operator=(const DerivedRows&) = delete;
