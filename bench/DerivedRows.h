@@ -4,7 +4,7 @@
 // row at a time, which a book of a million rows cannot wait for. While the book's base rows are
 // written the triggers are set aside; then each trigger's own statement, run over the new base
 // rows, writes their pieces in the order of the trigger table's key, one slice of the keys per
-// statement (each slice after the last, a page at a time), the triggers' tables side by side.
+// statement (each slice its own range, written a page at a time), slices side by side.
 // The triggers come back as the schema makes them, and a sample of the base rows is written
 // again through them, its pieces compared with the bulk's.
 // Only the book's own database changes, and only for the time of the fill.
@@ -17,6 +17,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <atomic>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -96,10 +97,23 @@ public:
         suspend();
         write();
         const double base = t.elapsed() / 1000.0;
-        // Each trigger's table from a connection of its own, side by side.
-        std::vector<QString> failures(m_triggers.size());
+        // Every trigger's slices of keys, each one statement, taken in turn by connections side by side.
+        std::vector<std::pair<const Trigger*, int>> slices;
+        for (const Trigger& tr : m_triggers)
+            for (int k = 0; k < kKeySlices; ++k) slices.emplace_back(&tr, k);
+        std::atomic<size_t> next{0};
+        std::vector<QString> failures(kWriters);
         std::vector<std::thread> workers;
-        for (size_t i = 0; i < m_triggers.size(); ++i) workers.emplace_back([&, i] { failures[i] = derive(m_triggers[i], from, to); });
+        for (int w = 0; w < kWriters; ++w)
+            workers.emplace_back([&, w] {
+                // The thread's own connection to the server.
+                QSqlQuery q(testing_support::TestDatabase::admin());
+                if (!q.exec(QStringLiteral("USE `%1`").arg(m_db.dbName(QStringLiteral("VANTORIS"))))) failures[w] = q.lastError().text();
+                for (size_t i = next++; i < slices.size() && failures[w].isEmpty(); i = next++) {
+                    const QString sql = derivation(*slices[i].first, slices[i].second, from, to);
+                    if (!q.exec(sql)) failures[w] = q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']');
+                }
+            });
         for (std::thread& w : workers) w.join();
         for (const QString& f : failures)
             if (!f.isEmpty()) fail(QStringLiteral("the pieces of %1 %2..%3: ").arg(m_table).arg(from).arg(to) + f);
@@ -188,6 +202,7 @@ private:
         QStringList columns, select, primaryKey;
     };
     static constexpr int kKeySlices = 8;   // of the 32-bit piece keys
+    static constexpr int kWriters = 4;     // connections writing slices side by side
 
     // A trigger's statement over the base table's rows (A) instead of the new row.
     static QString onBase(QString sql) {
@@ -230,31 +245,20 @@ private:
         for (const Trigger& t : m_triggers) run(QStringLiteral("DROP TRIGGER IF EXISTS %1;").arg(t.name) + t.create + QLatin1Char(';'));
     }
 
-    // The trigger's statement over the base rows from..to, one slice of the trigger table's keys
-    // per statement, each slice written in the order of that table's key; why it failed, if it did.
-    QString derive(const Trigger& t, qint64 from, qint64 to) const {
+    // The trigger's statement over the base rows from..to, for one slice of its table's keys,
+    // the rows in the order of that table's key.
+    QString derivation(const Trigger& t, int k, qint64 from, qint64 to) const {
         QStringList order;
         for (const QString& c : t.primaryKey) order << QString::number(t.columns.indexOf(c) + 1);
         const QString chave = t.select.at(t.columns.indexOf(QStringLiteral("CHAVE")));
         const qint64 slice = (Q_INT64_C(1) << 32) / kKeySlices;
-        // The thread's own connection to the server.
-        QSqlQuery q(testing_support::TestDatabase::admin());
-        if (!q.exec(QStringLiteral("USE `%1`").arg(m_db.dbName(QStringLiteral("VANTORIS"))))) return q.lastError().text();
-        for (int k = 0; k < kKeySlices; ++k) {
-            const QString sql = QStringLiteral("INSERT IGNORE INTO %1 (%2) SELECT %3 FROM %4 A STRAIGHT_JOIN %5 WHERE A.%6 BETWEEN %7 AND %8 AND (%9)")
-                                    .arg(t.target, t.columns.join(QStringLiteral(", ")), t.select.join(QStringLiteral(", ")), m_table, t.from, m_key)
-                                    .arg(from)
-                                    .arg(to)
-                                    .arg(t.where) +
-                                t.bounds +
-                                QStringLiteral(" AND (%1) BETWEEN %2 AND %3 ORDER BY %4")
-                                    .arg(chave)
-                                    .arg(k * slice)
-                                    .arg((k + 1) * slice - 1)
-                                    .arg(order.join(QStringLiteral(", ")));
-            if (!q.exec(sql)) return q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']');
-        }
-        return QString();
+        return QStringLiteral("INSERT IGNORE INTO %1 (%2) SELECT %3 FROM %4 A STRAIGHT_JOIN %5 WHERE A.%6 BETWEEN %7 AND %8 AND (%9)")
+                   .arg(t.target, t.columns.join(QStringLiteral(", ")), t.select.join(QStringLiteral(", ")), m_table, t.from, m_key)
+                   .arg(from)
+                   .arg(to)
+                   .arg(t.where) +
+               t.bounds +
+               QStringLiteral(" AND (%1) BETWEEN %2 AND %3 ORDER BY %4").arg(chave).arg(k * slice).arg((k + 1) * slice - 1).arg(order.join(QStringLiteral(", ")));
     }
 
     QSqlQuery query(const QString& sql) const {

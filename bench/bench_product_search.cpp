@@ -5,8 +5,8 @@
 // names' pieces of both books are made in bulk (bench::DerivedRows) and checked against the
 // triggers'. Prints the rows and the statements each search issues.
 //
-// The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index and "FIM" a
-// range on the index of the reversed name. "Q.Q PARTE" (contains) looks the text up in a window
+// The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index. "FIM" (ends
+// with) and "Q.Q PARTE" (contains) look the text up in a window
 // of the kind's next names in order; when they hold too few, a text of one or two characters
 // reads its own piece's rows (SIS_PRODUTO_NOME_PEDACO_CURTO), which keep the names in order, from
 // the window's end, a screen at a time, and a longer one its rarest piece's rows (of three
@@ -320,10 +320,12 @@ int run(int argc, char** argv) {
             {"ZQ", picker::NameMatch::Anywhere},      {"HDMI", picker::NameMatch::Anywhere},
             {"MOD 12", picker::NameMatch::Anywhere},  {"MOD 199999", picker::NameMatch::Anywhere},
             {"CABO LED", picker::NameMatch::Anywhere}, {"CABO MOD 1", picker::NameMatch::Anywhere},
-            {"CABO", picker::NameMatch::Start},       {"CABO HDMI", picker::NameMatch::Start}};
+            {"CABO", picker::NameMatch::Start},       {"CABO HDMI", picker::NameMatch::Start},
+            {"45", picker::NameMatch::End},           {"345", picker::NameMatch::End}};
         for (const auto& [text, match] : screens) {
             const QString parted = firstScreenAgainstWhole(QString::fromUtf8(text), match);
-            t.answer(std::string(match == picker::NameMatch::Start ? "start " : "contains ") + text + ": first screen, in order (" + book + ")",
+            t.answer(std::string(match == picker::NameMatch::Start ? "start " : match == picker::NameMatch::End ? "end " : "contains ") + text +
+                         ": first screen, in order (" + book + ")",
                      parted.isEmpty() ? "in order" : parted.toStdString(), "in order", parted.isEmpty());
         }
         ui::Forms::unloadAll();
@@ -356,9 +358,9 @@ int run(int argc, char** argv) {
     }
     benchmark::Shutdown();
     // Every first screen within its time and within twice its time on the small book: the
-    // searches whose text fills a first screen on both books against their own, the two whose
-    // text fills it on the large book only ("CABO HDMI" and "345", a 400th and a 1,000th of the
-    // register) against the search of the same kind that fills it on the small book.
+    // searches whose text fills a first screen on both books against their own, those whose
+    // text fills it on the large book only ("CABO HDMI" and "CABO LED", a 400th of the register,
+    // "345", a 1,000th) against the search of the same kind that fills it on the small book.
     const auto ms = [](const MedianReporter& r, const char* name) { return screen_bench::figure(r.millis, name); };
     struct Screen {
         const char* name;
@@ -369,7 +371,7 @@ int run(int argc, char** argv) {
                             Screen{"BM_NameAnywhereSteady", nullptr}, Screen{"BM_NameAnywhereRare", nullptr},
                             Screen{"BM_NameAnywhereTwoCharacters", nullptr}, Screen{"BM_NameAnywhereOneCharacter", nullptr},
                             Screen{"BM_NameAnywhereMost", nullptr}, Screen{"BM_NameAnywhereNoneOfOne", nullptr},
-                            Screen{"BM_NameAnywhereNoneOfTwo", nullptr}, Screen{"BM_NameAnywhereFarDown", nullptr},
+                            Screen{"BM_NameAnywhereNoneOfTwo", nullptr}, Screen{"BM_NameAnywhereFarDown", "BM_NameAnywhere"},
                             Screen{"BM_NameAnywhereNoneTogether", nullptr}}) {
         const std::string name = std::string(s.name) + " (first screen)";
         t.atMost(name, ms(atLarge, s.name), 20, " ms");

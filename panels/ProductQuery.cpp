@@ -125,6 +125,9 @@ Pieces piecesOf(const QString& typed) {
 QString rarest(const Pieces& of) { return namepieces::rarest(of.table, of.pieces); }
 
 bool containsSearch(const ProductFilter& f) { return f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::Anywhere; }
+// A name ending with the text holds it too: in parts, it is looked for as a contained one is,
+// each name tested for its end.
+bool endingSearch(const ProductFilter& f) { return f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::End; }
 
 const QString kSelectRow = QStringLiteral("SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, H.PN_CLIENTE, J.CATEGORIA, G.FABRICANTE, M.MARCA");
 const QString kStock = QStringLiteral(" LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD"
@@ -266,7 +269,7 @@ ProductPages::ProductPages(ProductFilter f, int products, int scanned)
     : m_f(std::move(f)), m_products(std::max(1, products)), m_scanned(std::max(1, scanned)) {
     const bool byName = m_f.ordem == QLatin1String("NOME PRODUTO") || m_f.ordem == QStringLiteral("DESCRIÇÃO");
     const bool prefix = m_f.kind == QLatin1String("DIRETO GRID") && m_f.match == NameMatch::Start;
-    m_paged = (containsSearch(m_f) || prefix) && (m_f.comercio || m_f.servico) && byName;
+    m_paged = (containsSearch(m_f) || endingSearch(m_f) || prefix) && (m_f.comercio || m_f.servico) && byName;
 }
 
 QVector<ProductRow> ProductPages::next() {
@@ -278,9 +281,9 @@ QVector<ProductRow> ProductPages::next() {
     shared::ConnectionScope scope(kMain);
     // The rows of the next products in name order, after the last one given (one more product
     // says whether any remain). A name starting with the text is a range of the kind's name
-    // index, read as far as the part goes. A name containing it is looked for first in a window
-    // of the kind's names that follow, a bounded number of them: a common text fills the part
-    // there. Otherwise the rows of one of its pieces, which keep each name in order, are read
+    // index, read as far as the part goes. A name containing it (or ending with it) is looked for
+    // first in a window of the kind's names that follow, a bounded number of them: a common text
+    // fills the part there. Otherwise the rows of one of its pieces, which keep each name in order, are read
     // from the window's end on (what the window held is not read again), a part at a time: a
     // text of one or two characters reads its own, a longer one its rarest piece's (of three
     // characters, or of six for a text that long), testing the name each row keeps before the
@@ -308,13 +311,14 @@ QVector<ProductRow> ProductPages::next() {
     };
     const QString limit = QStringLiteral(" LIMIT %1").arg(m_products + 1);
     auto pieceRows = [&] {
-        const bool onePiece = shortText(m_f.nome) || m_f.nome.toUcs4().size() == 3;
+        // A piece that is the whole text is in every name of its rows; a name must still end with it.
+        const bool onePiece = !endingSearch(m_f) && (shortText(m_f.nome) || m_f.nome.toUcs4().size() == 3);
         QVariantList p{m_piece};
         QString products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY) JOIN SIS_PRODUTO").arg(m_pieceTable) +
                            kPieceProduct + kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey;
         if (!onePiece) {
             products += QStringLiteral(" AND P0.NOME") + kLike;
-            p << likePattern(m_f.nome, NameMatch::Anywhere);
+            p << likePattern(m_f.nome, m_f.match);
         }
         products += QStringLiteral(" AND A.SIT_REG = 'E'");
         addConditions(products, p, m_f);
@@ -337,7 +341,7 @@ QVector<ProductRow> ProductPages::next() {
     QVector<ProductRow> rows;
     if (m_read == Read::Piece) {
         rows = pieceRows();
-    } else if (!containsSearch(m_f) || m_f.nome.isEmpty()) {
+    } else if (!(containsSearch(m_f) || endingSearch(m_f)) || m_f.nome.isEmpty()) {
         rows = nameRows({});
     } else {
         // The window: the kind's next names up to the last of a bounded number of them (none past

@@ -44,8 +44,9 @@ QVector<ProductRow> searchProducts(const ProductFilter& f);
 
 // The product list a part at a time, for a grid that fetches its rows as the user scrolls: each
 // next() gives the rows of the next products, none after the last. All the parts together are
-// searchProducts' rows in its order. A "containing" or "starting with" name search in name
-// order comes in parts of `products` products; any other list comes whole, in its first part.
+// searchProducts' rows in its order. A "containing", "ending with" or "starting with" name
+// search in name order comes in parts of `products` products; any other list comes whole, in
+// its first part.
 class ProductPages {
 public:
     static constexpr int kFirstScreen = 100;

@@ -144,8 +144,8 @@ TEST_F(ProductPagesTest, APartDeepInARunOfOneNameReadsAboutAPartsRows) {
         "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
         " SELECT 1000 + seq, CONCAT('R', seq), 'RUN LED', 'E', 'E' FROM seq_1_to_3000;"
         "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO;"));
-    for (NameMatch match : {NameMatch::Start, NameMatch::Anywhere}) {
-        SCOPED_TRACE(match == NameMatch::Start ? "starting with" : "containing");
+    for (NameMatch match : {NameMatch::Start, NameMatch::Anywhere, NameMatch::End}) {
+        SCOPED_TRACE(match == NameMatch::Start ? "starting with" : match == NameMatch::End ? "ending with" : "containing");
         ProductFilter f = contains(QStringLiteral("RUN LED"), true);
         f.match = match;
         ProductPages pages(f, 100, 100);
@@ -176,16 +176,20 @@ TEST_F(ProductPagesTest, PiecesLeftByAnEmptiedRegisterListNoProductTwice) {
     }
 }
 
-// The names starting with a text, in parts the same way.
+// The names starting with a text, and those ending with one, in parts the same way.
 TEST_F(ProductPagesTest, ThePartsOfAStartingWithSearchAreItsWholeListInItsOrder) {
     const char* typed[] = {"", "C", "c", "CA", "CABO", "cabo hdmi", "CABO HDMI MOD 3", "Z", "ZQ", "Á", "AGUA", " ", "%", "PLACA LED MOD"};
     for (const char* t : typed) samePartsAsWhole(t, NameMatch::Start);
+}
+TEST_F(ProductPagesTest, ThePartsOfAnEndingWithSearchAreItsWholeListInItsOrder) {
+    const char* typed[] = {"", "3", "I", "i", "MI", "HDMI", "hdmi", "LED", "MOD 3", "USB MOD 6", "Z", "ZQ", "A", " ", "%", "O"};
+    for (const char* t : typed) samePartsAsWhole(t, NameMatch::End);
 }
 
 TEST_F(ProductPagesTest, APartIsAFewStatementsAndOtherListsComeWhole) {
     db::ABRIR_CONEXAO(V);
     for (const char* t : {"H", "ZQ", "HDMI", "Z", "CABO"})
-        for (NameMatch m : {NameMatch::Anywhere, NameMatch::Start})
+        for (NameMatch m : {NameMatch::Anywhere, NameMatch::Start, NameMatch::End})
         for (int scanned : {3, ProductPages::kScanned}) {
             ProductFilter f = contains(QString::fromUtf8(t), true);
             f.match = m;
@@ -203,6 +207,7 @@ TEST_F(ProductPagesTest, APartIsAFewStatementsAndOtherListsComeWhole) {
     byCode.ordem = QStringLiteral("CODIGO");
     ProductFilter ending = contains(QStringLiteral("HDMI"), true);
     ending.match = NameMatch::End;
+    ending.ordem = QStringLiteral("CODIGO");
     for (const ProductFilter& f : {byCode, ending}) {
         ProductPages pages(f, 5);
         EXPECT_EQ(texts(pages.next()), texts(searchProducts(f)));
