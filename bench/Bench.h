@@ -112,11 +112,17 @@ inline void settle(testing_support::TestDatabase& db) {
                                          " WHERE VARIABLE_NAME = 'INNODB_BUFFER_POOL_PAGES_DIRTY'");
     const QString history = QStringLiteral("SELECT IFNULL(MAX(COUNT), 0) FROM information_schema.INNODB_METRICS WHERE NAME = 'trx_rseg_history_len'");
     const double was = db.one(V, QStringLiteral("SELECT @@innodb_max_dirty_pages_pct")).toDouble();
-    db.sql(V, QStringLiteral("SET GLOBAL innodb_max_dirty_pages_pct = 0;"));
+    const qint64 capacity = value(QStringLiteral("SELECT @@innodb_io_capacity")), most = value(QStringLiteral("SELECT @@innodb_io_capacity_max"));
+    // Meanwhile the pages go out as fast as the server can write them, not at a disk's pace.
+    db.sql(V, QStringLiteral("SET GLOBAL innodb_max_dirty_pages_pct = 0; SET GLOBAL innodb_io_capacity_max = 200000;"
+                             " SET GLOBAL innodb_io_capacity = 100000;"));
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 60000 && (value(dirty) > 100 || value(history) > 1000)) QThread::msleep(200);
-    db.sql(V, QStringLiteral("SET GLOBAL innodb_max_dirty_pages_pct = %1;").arg(was));
+    db.sql(V, QStringLiteral("SET GLOBAL innodb_max_dirty_pages_pct = %1; SET GLOBAL innodb_io_capacity = %2; SET GLOBAL innodb_io_capacity_max = %3;")
+                  .arg(was)
+                  .arg(capacity)
+                  .arg(most));
     std::printf("server at rest after %.1f s\n", waited.elapsed() / 1000.0);
 }
 

@@ -161,26 +161,36 @@ public:
              q.next();)
             columns << q.value(0).toString();
         const QString cols = columns.join(QStringLiteral(", "));
+        // A piece table has no index of the base key: the sample's rows are found by their own
+        // keys, those the trigger's statement gives for the sample (the bulk's statements are the
+        // triggers' own, narrowed: they cannot write a row the triggers would not).
+        const auto found = [&](const Trigger& t) {
+            QStringList derived, joined, taken;
+            for (int i = 0; i < t.columns.size(); ++i) {
+                derived << t.select[i] + QStringLiteral(" AS ") + t.columns[i];
+                taken << QStringLiteral("T.") + t.columns[i];
+            }
+            for (const QString& c : t.primaryKey) joined << QStringLiteral("T.%1 = D.%1").arg(c);
+            return QStringLiteral("SELECT %1 FROM (SELECT DISTINCT %2 FROM bench_base A STRAIGHT_JOIN %3 WHERE %4) D STRAIGHT_JOIN %5 T ON %6")
+                .arg(taken.join(QStringLiteral(", ")), derived.join(QStringLiteral(", ")), t.from, t.where, t.target,
+                     joined.join(QStringLiteral(" AND ")));
+        };
         QString sql = QStringLiteral("CREATE TEMPORARY TABLE bench_base AS SELECT %1 FROM %2 WHERE %3%4;").arg(cols, m_table, m_key, in);
-        for (size_t i = 0; i < m_triggers.size(); ++i)
-            sql += QStringLiteral("CREATE TEMPORARY TABLE bench_bulk_%1 AS SELECT * FROM %2 WHERE %3%4;")
-                       .arg(i)
-                       .arg(m_triggers[i].target, keyColumn(m_triggers[i]), in);
+        for (size_t i = 0; i < m_triggers.size(); ++i) sql += QStringLiteral("CREATE TEMPORARY TABLE bench_bulk_%1 AS ").arg(i) + found(m_triggers[i]) + QLatin1Char(';');
+        // Deleted (the pieces go with them: else what is written again would say nothing) and
+        // written again through the triggers.
         sql += QStringLiteral("DELETE FROM %1 WHERE %2%3;").arg(m_table, m_key, in);
         run(sql);
         QStringList differ;
-        for (size_t i = 0; i < m_triggers.size(); ++i) {
-            const Trigger& tr = m_triggers[i];
-            const qint64 left = one(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2%3").arg(tr.target, keyColumn(tr), in));
-            if (left > 0) differ << QStringLiteral("%1: %2 rows the triggers do not make").arg(tr.target).arg(left);
-        }
+        for (const Trigger& tr : m_triggers)
+            if (const qint64 left = one(QStringLiteral("SELECT COUNT(*) FROM (%1) X").arg(found(tr))); left > 0)
+                differ << QStringLiteral("%1: %2 rows left when their base rows were deleted").arg(tr.target).arg(left);
         run(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM bench_base;").arg(m_table, cols));
         for (size_t i = 0; i < m_triggers.size(); ++i) {
             const Trigger& tr = m_triggers[i];
-            const QString made = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4").arg(tr.columns.join(QStringLiteral(", ")), tr.target, keyColumn(tr), in);
-            const QString bulk = QStringLiteral("SELECT %1 FROM bench_bulk_%2").arg(tr.columns.join(QStringLiteral(", "))).arg(i);
-            const qint64 missing = one(QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2) D").arg(made, bulk));
-            const qint64 extra = one(QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2) D").arg(bulk, made));
+            const QString made = found(tr), bulk = QStringLiteral("SELECT * FROM bench_bulk_%1").arg(i);
+            const qint64 missing = one(QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2) X").arg(made, bulk));
+            const qint64 extra = one(QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2) X").arg(bulk, made));
             const qint64 rows = one(QStringLiteral("SELECT COUNT(*) FROM bench_bulk_%1").arg(i));
             if (missing + extra > 0 || rows == 0)
                 differ << QStringLiteral("%1: %2 of the triggers' rows not made in bulk, %3 made in bulk only (of %4)")
@@ -227,13 +237,6 @@ private:
         out << list.mid(start).trimmed();
         return out;
     }
-    // The column of a trigger's table that holds the base row's key.
-    QString keyColumn(const Trigger& t) const {
-        for (int i = 0; i < t.select.size(); ++i)
-            if (t.select[i].compare(QStringLiteral("A.") + m_key, Qt::CaseInsensitive) == 0) return t.columns[i];
-        fail(QStringLiteral("the trigger %1 does not write the key %2").arg(t.name, m_key));
-    }
-
     void suspend() {
         QString sql;
         for (const Trigger& t : m_triggers) sql += QStringLiteral("DROP TRIGGER IF EXISTS %1;").arg(t.name);
