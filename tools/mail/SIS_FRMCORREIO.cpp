@@ -573,6 +573,12 @@ void SIS_FRMCORREIO::showRecipient(bool chosen) {
     LBLAJUDA->setCaption(chosen ? kInformeRemetente : kSelecioneDestinatario);
 }
 
+// The list the help line asks for next takes the keys, as the recipient's list hides or shows.
+void SIS_FRMCORREIO::focusAskedList(bool chosen) {
+    ui::ComboBox* next = chosen ? CMBTIPO_REMETENTE : CMBDESTINATARIO;
+    if (next->isVisibleTo(this)) next->setFocus();
+}
+
 void SIS_FRMCORREIO::CMBOPCAO_Click() {
     proc(QStringLiteral("CMBOPCAO_Click"), [this] {
         if (CMBOPCAO->Text().isEmpty()) return;
@@ -821,6 +827,7 @@ void SIS_FRMCORREIO::CMBDESTINATARIO_Click() {
         LBLIDtRS->setCaption(QStringLiteral("90"));
         LBLDESTINATARIO->setCaption(CMBDESTINATARIO->Text());
         showRecipient(true);
+        focusAskedList(true);
     });
 }
 
@@ -830,6 +837,7 @@ void SIS_FRMCORREIO::LBLDESTINATARIO_Click() {
         CMBDESTINATARIO->setText_(QString());
         LBLCUS->setCaption(QString());
         showRecipient(false);
+        focusAskedList(false);
     });
 }
 

@@ -196,6 +196,7 @@ private:
     mail::Held held() const;
     void showSender(mail::Sender kind);
     void showRecipient(bool chosen);
+    void focusAskedList(bool chosen);
     bool showRefused(const mail::Result& r);
     viewer::ResultList m_folder;
     viewer::ResultList m_parties;

@@ -124,18 +124,24 @@ TEST_F(MailTest, TheFolderListShowsTheSubjectInViewBeforeTheSituationAndTheWrite
     f.QWidget::hide();
 }
 
-// The compose help line asks for what comes next: the recipient, then the sender once the
-// recipient is chosen, and the recipient again when the choice is cleared.
+// The compose help line asks for what comes next, and the list it names takes the keys: the
+// recipient, then the sender once the recipient is chosen, and the recipient again when the
+// choice is cleared.
 TEST_F(MailTest, TheComposeHelpLineFollowsTheRecipientChoice) {
     F& f = screen();
+    f.QWidget::show();
     f.CMBSEL->pick(kNova);
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("SELECIONE O DESTINATARIO"));
+    f.CMBDESTINATARIO->setFocus();
     f.CMBDESTINATARIO->pick(QStringLiteral("USUARIO SEM MODULO"));
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("INFORME O REMENTE DA MENSAGEM"));
     EXPECT_TRUE(f.FRAANOTAR_MSG->isVisibleTo(&f));
+    EXPECT_EQ(f.focusWidget(), f.CMBTIPO_REMETENTE) << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "none");
     f.LBLDESTINATARIO_Click();
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("SELECIONE O DESTINATARIO"));
     EXPECT_FALSE(f.FRAANOTAR_MSG->isVisibleTo(&f));
+    EXPECT_EQ(f.focusWidget(), f.CMBDESTINATARIO) << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "none");
+    f.QWidget::hide();
 }
 
 // A site an earlier version made, with the rows of its time, brought forward by today's steps.
