@@ -172,11 +172,10 @@ void printTotals(qint64 key) {
     rs.Close();
 }
 
-BookSheet variant(const char* viewer, const char* errorCode, const char* owner, Line entry, const char* identification, const char* month,
+BookSheet variant(const char* viewer, const char* owner, Line entry, const char* identification, const char* month,
                   bool received, Line closing) {
     BookSheet b;
     b.viewer = QString::fromLatin1(viewer);
-    b.errorCode = QString::fromLatin1(errorCode);
     b.title = line({T("   FAEF-FICHA ESCRITURAÇÃO DOCUMENTO NFe "), T(owner), T("  >>> "), In("LBLNR_DF"), T("  -  "), In("LBLdhEmi")});
     b.entry = std::move(entry);
     b.identification = QString::fromLatin1(identification);
@@ -206,10 +205,10 @@ const QList<BookSheet>& bookSheets() {
         exit.needsValue = QStringLiteral("1");
         const Line issued = line({T("Emitido Por .:"), In("LBLNFe_EMITIDAPOR")});
         return QList<BookSheet>{
-            variant("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "T-0680-000045", "PROPRIO", exit, "LBLIDENTIFICA_EMITENTE", "LBLAAMM", false, issued),
-            variant("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "T-0545-000045", "PROPRIO", receipt("LBLtpNF"), "LBLIDENTIFICAO_EMISSOR", "AAMM_NOTA", false,
+            variant("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "PROPRIO", exit, "LBLIDENTIFICA_EMITENTE", "LBLAAMM", false, issued),
+            variant("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "PROPRIO", receipt("LBLtpNF"), "LBLIDENTIFICAO_EMISSOR", "AAMM_NOTA", false,
                     issued),
-            variant("FISCAL_SUBFRMNFe_TERCEIRO", "T-0681-00907", "TERCEIRO", receipt(nullptr), "LBLIDENTIFICA_EMITENTE", "AAMM_NOTA", true,
+            variant("FISCAL_SUBFRMNFe_TERCEIRO", "TERCEIRO", receipt(nullptr), "LBLIDENTIFICA_EMITENTE", "AAMM_NOTA", true,
                     line({T("Entrada do Arquivo XML Por .:"), In("LBLFC_DT_HR_XML")})),
         };
     }();

@@ -14,7 +14,6 @@ namespace nfesheets {
 // What tells one viewer's sheet from another's.
 struct BookSheet {
     QString viewer;
-    QString errorCode;               // what a failure of the sheet stores for the error reporter
     protocol_sheet::Line title;
     protocol_sheet::Line entry;      // the fiscal-book or receipt line, under its conditions
     QString identification;          // the label of the issuer identification text

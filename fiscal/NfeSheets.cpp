@@ -1,6 +1,7 @@
 #include "fiscal/NfeSheets.h"
 #include "forms/ItemGridLayouts.h"
 #include "common/LoginContext.h"
+#include "forms/Frame.h"
 #include "forms/SheetFrame.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
@@ -41,11 +42,9 @@ struct ReportColumns {
     bool customerSerial = false;
 };
 
-Sheet productsSheet(const QString& errorCode, const char* dateLabel, const ReportColumns& g, bool rmxLine) {
+Sheet productsSheet(const char* dateLabel, const ReportColumns& g, bool rmxLine) {
     Sheet s;
     s.name = kRelprod;
-    s.errorCode = errorCode;
-    s.errorName = kRelprod;
     s.portrait = true;
     s.title = line({T("                 RELATORIO DE PRODUTOS NOTA FISCAL ")});
     s.info = {line({T("Cliente >>.:"), In("LBLEMITENTE")}), line({T("Nota Fiscal : "), Zeros("LBLNR_DF", 9), T("-"), In(dateLabel)})};
@@ -105,8 +104,6 @@ Sheet ffdSheet(Ffd kind) {
     const bool received = kind == Ffd::Received, outgoing = kind == Ffd::Outgoing;
     Sheet s;
     s.name = received ? kFfdTerceiro : kFfdProprio;
-    s.errorCode = received ? QStringLiteral("T-0681-00906") : outgoing ? QStringLiteral("T-0680-000040") : QStringLiteral("T-0545-000040");
-    s.errorName = s.name;
     s.portrait = true;
     s.titleSize = 12;
     s.title = line({T(received ? "   FFD-FICHA FISCAL DOCUMENTO NFe TERCEIRO  >>> " : "   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> "), In("LBLNR_DF"),
@@ -193,13 +190,13 @@ const QList<ViewerSheet>& viewerSheets() {
     // The outgoing viewer's grid holds the shipping request's units, the others the receipt's items.
     static const gridtable::Columns received = receivedItemColumns(0);
     static const QList<ViewerSheet> all{
-        {kSaida, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0680-000028"), "LBLdhEmi", {rmxUnitColumns()}, true)},
-        {kEntrada, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0545-000028"), "LBLdhEmi", {received}, false)},
-        {kTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0681-00908"), "LBLDT_DF", {received, true}, false)},
+        {kSaida, QStringLiteral("GRIDRELDADOS"), productsSheet("LBLdhEmi", {rmxUnitColumns()}, true)},
+        {kEntrada, QStringLiteral("GRIDRELDADOS"), productsSheet("LBLdhEmi", {received}, false)},
+        {kTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet("LBLDT_DF", {received, true}, false)},
         // The CT-e and CC-e viewers print the 17-column service units.
-        {kCteTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0687-00024"), "LBLdhEmi", {services::columns()}, false)},
-        {kCce, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0688-00030"), "LBLdhEmi", {services::columns()}, false)},
-        {kCteProprio, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T686044"), "LBLDT_DF", {services::columns()}, false)},
+        {kCteTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet("LBLdhEmi", {services::columns()}, false)},
+        {kCce, QStringLiteral("GRIDRELDADOS"), productsSheet("LBLdhEmi", {services::columns()}, false)},
+        {kCteProprio, QStringLiteral("GRIDRELDADOS"), productsSheet("LBLDT_DF", {services::columns()}, false)},
         {kSaida, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Outgoing)},
         {kEntrada, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Incoming)},
         {kTerceiro, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Received)},
@@ -245,7 +242,7 @@ Inputs inputsOf(const viewer::RecordScreen* v, const Sheet& s) {
 void runSheet(viewer::RecordScreen* v, const QString& name) {
     if (name == kAef) {
         const BookSheet& b = bookSheet(v->member().name);
-        v->trap(b.errorCode, kAef, [&] {
+        hostProc(*v, kAef, [&] {
             DOCIMPR_AEF_DETALHADO(b, inputsOf(v, bookLines(b)), v->cap(QStringLiteral("LBLNR_FISCAL")).trimmed().toLongLong());
             ui::printer().setFontBold(false);
         });
@@ -253,7 +250,7 @@ void runSheet(viewer::RecordScreen* v, const QString& name) {
     }
     const ViewerSheet& vs = viewerSheet(v->member().name, name);
     const Sheet& s = vs.sheet;
-    v->trap(s.errorCode, s.errorName, [&] {
+    hostProc(*v, s.name, [&] {
         auto* grid = v->findChild<ui::FlexGrid*>(vs.grid);
         if (!grid) throw ui::RuntimeError(QStringLiteral("A tela não tem a grade ") + vs.grid);
         // The sheet prints every row, also those the user has not scrolled to yet.
@@ -275,18 +272,18 @@ void runSheet(viewer::RecordScreen* v, const QString& name) {
 
 const QList<Command>& commands() {
     static const QList<Command> all{
-        {kSaida, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0680-000027"), QStringLiteral("BTRPROD_Click")},
-        {kEntrada, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0545-000027"), QStringLiteral("BTRPROD_Click")},
-        {kTerceiro, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0681-00512"), QStringLiteral("BTRPROD_Click")},
-        {kCteTerceiro, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0687-00023"), QStringLiteral("BTRPROD_Click")},
-        {kCce, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0688-00029"), QStringLiteral("BTRPROD_Click")},
-        {kCteProprio, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T686043"), QStringLiteral("BTRPROD_Click")},
-        {kSaida, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0680-000041"), QStringLiteral("BTFFD_Click")},
-        {kEntrada, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0545-000041"), QStringLiteral("BTFFD_Click")},
-        {kTerceiro, QStringLiteral("BTFFD"), true, kFfdTerceiro, kReports, QStringLiteral("T-0681-00513"), QStringLiteral("BTFFD_Click ")},
-        {kSaida, QStringLiteral("BTFEF"), false, kAef, kFicha, QStringLiteral("T-0680-000046"), QStringLiteral("BTFEF_Click")},
-        {kEntrada, QStringLiteral("BTFEF"), false, kAef, kFicha, QStringLiteral("T-0545-000046"), QStringLiteral("BTFEF_Click")},
-        {kTerceiro, QStringLiteral("BTFEF"), false, kAef, kFicha, QStringLiteral("T-0681-00516"), QStringLiteral("BTFEF_Click")},
+        {kSaida, QStringLiteral("BTRPROD"), true, kRelprod, kReports},
+        {kEntrada, QStringLiteral("BTRPROD"), true, kRelprod, kReports},
+        {kTerceiro, QStringLiteral("BTRPROD"), true, kRelprod, kReports},
+        {kCteTerceiro, QStringLiteral("BTRPROD"), true, kRelprod, kReports},
+        {kCce, QStringLiteral("BTRPROD"), true, kRelprod, kReports},
+        {kCteProprio, QStringLiteral("BTRPROD"), true, kRelprod, kReports},
+        {kSaida, QStringLiteral("BTFFD"), true, kFfdProprio, kReports},
+        {kEntrada, QStringLiteral("BTFFD"), true, kFfdProprio, kReports},
+        {kTerceiro, QStringLiteral("BTFFD"), true, kFfdTerceiro, kReports},
+        {kSaida, QStringLiteral("BTFEF"), false, kAef, kFicha},
+        {kEntrada, QStringLiteral("BTFEF"), false, kAef, kFicha},
+        {kTerceiro, QStringLiteral("BTFEF"), false, kAef, kFicha},
     };
     return all;
 }
@@ -304,7 +301,7 @@ const Sheet& ffd(const QString& viewer) { return viewerSheet(viewer, viewer == k
 void press(viewer::RecordScreen* v, const QString& button) {
     const Command* c = command(v->member().name, button);
     if (!c) return;
-    v->trap(c->errorCode, c->errorName, [&] {
+    hostProc(*v, c->button + QStringLiteral("_Click"), [&] {
         // Without its key there is no document to print.
         if (v->cap(QStringLiteral("LBLNR_FISCAL")).trimmed().isEmpty()) return;
         qint64 copies = 1;

@@ -10,14 +10,13 @@ namespace viewer { class RecordScreen; }
 // run no statement, the FAEF sheet (NfeBookSheet) its three by the document's key; none writes.
 namespace nfesheets {
 
-// A print button of a viewer: the dialog or none, the sheet it runs once per copy, the message
-// after printing and what a failure of the command stores for the error reporter.
+// A print button of a viewer: the dialog or none, the sheet it runs once per copy and the message
+// after printing. The button's click and the sheet trap under the viewer's catalogue rows.
 struct Command {
     QString viewer, button;
     bool dialog = true;
     QString sheet;
     QString message;
-    QString errorCode, errorName;
 };
 const QList<Command>& commands();
 // The command of a viewer's button; nullptr when the button has none (it rests).

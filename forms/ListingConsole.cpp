@@ -21,7 +21,6 @@ Member printedMember(const ColumnTable& table, const Page& page) {
     Member m;
     m.name = page.name;
     m.footerCode = page.footerCode;
-    m.errorCode = page.errorCode;
     m.breakAbove = page.breakAbove;
     m.a4 = page.a4;
     m.echoes = page.echoes;

@@ -17,13 +17,12 @@ namespace listing {
 // `numbered` prints the running item number, not its cell. Its keys are its columns' places.
 using ColumnTable = gridtable::Columns;
 
-// One printed document of a console over its table: its procedure, footer, trap code, page
-// break, paper, echo lines, the key column whose rows print, and the columns it leaves out
-// (the columns printed after one left out close up by its room).
+// One printed document of a console over its table: its procedure (which the console traps its
+// printing under), footer, page break, paper, echo lines, the key column whose rows print, and
+// the columns it leaves out (the columns printed after one left out close up by its room).
 struct Page {
     QString name;
     QString footerCode;
-    QString errorCode;
     int breakAbove = 53;
     bool a4 = false;
     QList<EchoLine> echoes{Echo::Customer};

@@ -48,7 +48,6 @@ struct EchoLine {
 struct Member {
     QString name;             // the listing's procedure name
     QString footerCode;       // printed in every footer
-    QString errorCode;        // the console's trap code for this listing
     int breakAbove = 53;      // page row count above which a page breaks
     bool a4 = false;          // sets the paper size before the orientation
     bool boldInSetUp = false; // bold from the page set-up on, so the page header is bold too

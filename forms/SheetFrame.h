@@ -91,8 +91,7 @@ enum class Rows {
 
 // A member of the family.
 struct Sheet {
-    QString name;                  // the screen's procedure that prints it
-    QString errorCode, errorName;  // what a failure stores for the error reporter
+    QString name;                  // the screen's procedure that prints it, and traps under its catalogue row
     bool portrait = false;         // sets portrait orientation before anything else
     bool stub = false;             // opens with the receipt stub
     Line stubLine;                 // the stub's summary line

@@ -75,8 +75,6 @@ QList<Step> protocolClosing() { return {font(12), say(kProtocolo), end()}; }
 Sheet rmr(const char* name, Line title, QList<Line> info, QList<Column> columns, Rows rows, QList<Step> closing) {
     Sheet s;
     s.name = QString::fromLatin1(name);
-    s.errorCode = QStringLiteral("D-0144-00088");
-    s.errorName = QStringLiteral("RELATORIO_REL_RMR_ENVIO_SERV");
     s.portrait = true;
     s.title = std::move(title);
     s.info = std::move(info);
@@ -91,8 +89,6 @@ Sheet rmr(const char* name, Line title, QList<Line> info, QList<Column> columns,
 Sheet rme(const char* name, const char* title, QList<Column> columns, QList<Step> closing) {
     Sheet s;
     s.name = QString::fromLatin1(name);
-    s.errorCode = QStringLiteral("Q696091");
-    s.errorName = QStringLiteral("RELATORIO_REL_RME_ENVIO");
     s.title = line({T(title), In("LBLRME")});
     s.infoAt14 = false;
     s.blankBeforeRule = false;
@@ -154,8 +150,6 @@ QList<Sheet> buildSheets() {
     for (const bool cover : {false, true}) {
         Sheet s = rmr(cover ? "RELATORIO_REL_RMR_ENVIO_COM_ROSTO" : "RELATORIO_REL_RMR_ENVIO_COM", comTitle, comInfo, comColumns, Rows::All,
                       cover ? protocolClosing() : comClosing);
-        s.errorCode = QStringLiteral("D-0144-00601");
-        s.errorName = QStringLiteral("RELATORIO_REL_RMR_ENVIO_COM");
         s.endCode = QStringLiteral("RMR_ENVIO_COM");
         all << s;
     }
@@ -166,8 +160,6 @@ QList<Sheet> buildSheets() {
                       line({T("       RMR - SERVIÇO HOMOLOGAÇÃO - GARVO >> "), In("LBLRMR")}),
                       {cliente(), notaFiscal("  Tipo de RMR >>.:"), nrFiscalEnvio()}, narrowServiceColumns("NR SERIE"), Rows::Marked,
                       cover ? protocolClosing() : signedClosing());
-        s.errorCode = QStringLiteral("D-0144-00602");
-        s.errorName = QStringLiteral("RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO");
         all << s;
     }
 
@@ -179,8 +171,6 @@ QList<Sheet> buildSheets() {
                       line({T("                         RMR - RETORNO CTRLEPF - GARVO >>>>>>  "), In("LBLRMR")}),
                       {cliente(), notaFiscal("                    Tipo de RMR >>.:"), nrFiscalEnvio()}, narrowServiceColumns("NR SERIE"),
                       Rows::Marked, cover ? QList<Step>{font(12), say(kProtocolo)} : closing);
-        s.errorCode = QStringLiteral("D-0144-00604");
-        s.errorName = QStringLiteral("RELATORIO_REL_RMR_RETORNO_CTRLEPF");
         all << s;
     }
 
@@ -193,8 +183,6 @@ QList<Sheet> buildSheets() {
                       {col(0, "ITEM", Column::kItemNumber), col(7, "IDprod", 0), col(16, "Codigo", 1), col(25, "Nome do Produto", 2, 60),
                        zone(93, "CTRL INTERNO", 3), zone(117, "SERIE PECA", 4), visto(137)},
                       Rows::All, {});
-        s.errorCode = QStringLiteral("D-0144-00089");
-        s.errorName = QStringLiteral("RELATORIO_REL_RMR_RELESTOQUE");
         s.extraHeaderLine = QStringLiteral("LBLITENSELECIONADOS");
         s.pageCode = s.endCode = s.closingCode = QStringLiteral("REL_RMR_RELESTQ");
         all << s;
@@ -223,8 +211,6 @@ QList<Sheet> buildSheets() {
                                               end(2),
                                               say("Estoque-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"),
                                               end()});
-        s.errorCode = QStringLiteral("Q696092");
-        s.errorName = QStringLiteral("RELATORIO_REL_RME_ENVIO_ESTOQUE");
         s.keyColumn = 2;
         s.closingCode = QStringLiteral("REL_RME_ESTOQUE");
         all << s;

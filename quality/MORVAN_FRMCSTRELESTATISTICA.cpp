@@ -919,7 +919,7 @@ void MORVAN_FRMCSTRELESTATISTICA::IMPRESSAO() {
             c.order = CMBORDENAR->Text();
             c.selected = LBLITENSELECIONADOS->Caption();
             useWorkstationPrinter(QStringLiteral("RELATORIO"));
-            trap(m->errorCode, m->name, [&] { listing::IMPRIMIR_LISTAGEM(*m, c, *GRIDDADOS); });
+            proc(m->name, [&] { listing::IMPRIMIR_LISTAGEM(*m, c, *GRIDDADOS); });
         }
     });
 }

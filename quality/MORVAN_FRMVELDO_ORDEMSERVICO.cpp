@@ -1437,8 +1437,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
 
 // The three links are written by the verdict recording's writers over the unit, inside the
 // unit's transaction; run from here, each is one statement of its own.
-void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&)) {
-    trap(code, name, [&] {
+void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& procedure, void (*writer)(VerdictUnit&)) {
+    proc(procedure, [&] {
         step::Result<VerdictUnit> taken = unit();
         if (taken.refused()) {
             step::show(taken.refusal());
@@ -1457,15 +1457,15 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_fin_occ_arqpedido_detalhe() {
-    linkWriter(QStringLiteral("Q-0152-00912"), QStringLiteral("GRAVAR_fin_occ_arqpedido_detalhe"), &veldo::GRAVAR_fin_occ_arqpedido_detalhe);
+    linkWriter(QStringLiteral("GRAVAR_fin_occ_arqpedido_detalhe"), &veldo::GRAVAR_fin_occ_arqpedido_detalhe);
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_FISCAL_LFRELRETORNO_OCC() {
-    linkWriter(QStringLiteral("Q-0152-00913"), QStringLiteral("GRAVAR_FISCAL_LFRELRETORNO_OCC"), &veldo::GRAVAR_FISCAL_LFRELRETORNO_OCC);
+    linkWriter(QStringLiteral("GRAVAR_FISCAL_LFRELRETORNO_OCC"), &veldo::GRAVAR_FISCAL_LFRELRETORNO_OCC);
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_FISCAL_LFRELESTQVDA_OS() {
-    linkWriter(QStringLiteral("Q-0152-00042"), QStringLiteral("GRAVAR_FISCAL_LFRELESTQVDA_OS"), &veldo::GRAVAR_FISCAL_LFRELESTQVDA_OS);
+    linkWriter(QStringLiteral("GRAVAR_FISCAL_LFRELESTQVDA_OS"), &veldo::GRAVAR_FISCAL_LFRELESTQVDA_OS);
 }
 
 TESRON_REGISTER_FORM(MORVAN_FRMVELDO_ORDEMSERVICO)

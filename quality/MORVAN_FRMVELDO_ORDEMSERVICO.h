@@ -213,5 +213,5 @@ private:
     void productFilter(SqlText& s) const;
     parts::List units(qint64 low, qint64 high) const;
     void markBlocked(const QList<qint64>& orders);
-    void linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&));
+    void linkWriter(const QString& procedure, void (*writer)(VerdictUnit&));
 };

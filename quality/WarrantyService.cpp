@@ -58,11 +58,10 @@ const listing::ColumnTable& table() {
     return t;
 }
 
-Member member(const char* name, const char* footer, int n, QList<listing::EchoLine> echoes, bool withParty) {
+Member member(const char* name, const char* footer, QList<listing::EchoLine> echoes, bool withParty) {
     listing::Page p;
     p.name = QString::fromLatin1(name);
     p.footerCode = QString::fromLatin1(footer);
-    p.errorCode = QStringLiteral("Q-0078-%1").arg(n, 5, 10, QLatin1Char('0'));
     p.breakAbove = 53;
     p.echoes = std::move(echoes);
     p.statusLine = false;
@@ -195,13 +194,13 @@ QString IDENTIFICAR_RELATORIO(const QString& crs, const QString& docNumber, cons
 
 const QList<Member>& members() {
     static const QList<Member> list{
-        member("RELATORIO_GVSERV_RS", "0078-GVSERVRS", 120, {Echo::Customer}, false),
-        member("RELATORIO_GVSERV_RSNF", "0078-GVSERVRSNF", 121, {Echo::Customer, Echo::Document}, false),
-        member("RELATORIO_GVSERV_RSPROD", "0078-GVSERVRSPROD", 122, {Echo::Customer, Echo::Product, Echo::PartNumber}, false),
-        member("RELATORIO_GVSERV_RSNFPROD", "0078-GVSERVRSNFPR", 123, {Echo::Customer, Echo::Document, Echo::Product, Echo::PartNumber}, false),
-        member("RELATORIO_GVSERV_NF", "0078-GVSERVNF", 124, {Echo::Document}, true),
-        member("RELATORIO_GVSERV_NFPROD", "0078-GVSERVNFPROD", 125, {Echo::Document, Echo::Product, Echo::PartNumber}, true),
-        member("RELATORIO_GVSERV_PROD", "0078-GVSERVPROD", 126, {Echo::Product, Echo::PartNumber}, true),
+        member("RELATORIO_GVSERV_RS", "0078-GVSERVRS", {Echo::Customer}, false),
+        member("RELATORIO_GVSERV_RSNF", "0078-GVSERVRSNF", {Echo::Customer, Echo::Document}, false),
+        member("RELATORIO_GVSERV_RSPROD", "0078-GVSERVRSPROD", {Echo::Customer, Echo::Product, Echo::PartNumber}, false),
+        member("RELATORIO_GVSERV_RSNFPROD", "0078-GVSERVRSNFPR", {Echo::Customer, Echo::Document, Echo::Product, Echo::PartNumber}, false),
+        member("RELATORIO_GVSERV_NF", "0078-GVSERVNF", {Echo::Document}, true),
+        member("RELATORIO_GVSERV_NFPROD", "0078-GVSERVNFPROD", {Echo::Document, Echo::Product, Echo::PartNumber}, true),
+        member("RELATORIO_GVSERV_PROD", "0078-GVSERVPROD", {Echo::Product, Echo::PartNumber}, true),
     };
     return list;
 }

@@ -55,7 +55,7 @@ const QString kT1 = QString(25, QLatin1Char(' ')) + QStringLiteral("CONSULTA PEN
 const QString kT2 =
     QString(25, QLatin1Char(' ')) + QStringLiteral("CONSULTA PENDENCIA FISCAL - RAZÃO SOCIAL  - PRODUTO") + QString(19, QLatin1Char(' '));
 
-Listing member(const char* code, const char* error, const char* name) {
+Listing member(const char* code, const char* name) {
     const bool model = QLatin1String(code) == QLatin1String("4");
     const bool product = QLatin1String(code) == QLatin1String("5");
     Listing l;
@@ -63,7 +63,6 @@ Listing member(const char* code, const char* error, const char* name) {
     listing::Member& m = l.member;
     m.name = QString::fromLatin1(name);
     m.footerCode = product ? QStringLiteral("PDCIAFISCALRSPROD") : QStringLiteral("PDCIAFISCALRS");
-    m.errorCode = QString::fromLatin1(error);
     m.breakAbove = 56;
     m.a4 = true;
     m.echoes = {product ? listing::Echo::CustomerProduct : listing::Echo::Customer};
@@ -86,14 +85,14 @@ QString reportCode(const ReportFilters& f) {
 
 const QList<Listing>& listings() {
     static const QList<Listing> all = {
-        member("4", "D-0140-00071", "RELATORIO_PDCIAFISCALRS"),
-        member("5", "D-0140-00072", "RELATORIO_PDCIAFISCALRSPROD"),
-        member("6", "D-0140-00073", "RELATORIO_PDCIAFISCALRSPRODDF"),
-        member("7", "D-0140-00074", "RELATORIO_PDCIAFISCALPROD"),
-        member("8", "D-0140-00075", "RELATORIO_PDCIAFISCALDF"),
-        member("9", "D-0140-00076", "RELATORIO_PDCIAFISCALDFPROD"),
-        member("10", "D-0140-00078", "RELATORIO_PDCIAFISCALSETOR"),
-        member("11", "D-0140-00079", "RELATORIO_PDCIAFISCALRSOCC"),
+        member("4", "RELATORIO_PDCIAFISCALRS"),
+        member("5", "RELATORIO_PDCIAFISCALRSPROD"),
+        member("6", "RELATORIO_PDCIAFISCALRSPRODDF"),
+        member("7", "RELATORIO_PDCIAFISCALPROD"),
+        member("8", "RELATORIO_PDCIAFISCALDF"),
+        member("9", "RELATORIO_PDCIAFISCALDFPROD"),
+        member("10", "RELATORIO_PDCIAFISCALSETOR"),
+        member("11", "RELATORIO_PDCIAFISCALRSOCC"),
     };
     return all;
 }

@@ -173,7 +173,6 @@ gridtable::Columns generalByCustomer() {
 struct Row {
     const char* name;
     const char* footer;
-    int trap;                     // the trap code's number, "D-0147-" and five digits
     QList<EchoLine> echoes;
     gridtable::Columns columns;
     int breakAbove = 53;
@@ -186,7 +185,6 @@ Member make(const Row& r) {
     Member m;
     m.name = QString::fromLatin1(r.name);
     m.footerCode = QString::fromLatin1(r.footer);
-    m.errorCode = QStringLiteral("D-0147-%1").arg(r.trap, 5, 10, QLatin1Char('0'));
     m.echoes = r.echoes;
     m.columns = r.columns;
     m.breakAbove = r.breakAbove;
@@ -200,57 +198,57 @@ QList<Member> build() {
     const EchoLine customer(Echo::Customer), product(Echo::Product), partNumber(Echo::PartNumber, true), document(Echo::Document);
     const QList<Row> rows{
         // By customer.
-        {"RELATORIO_PDCIAFISCAL_RS", "0050-RDPDFISCAL", 84, {customer}, byCustomer(7, true), 53, true},
-        {"RELATORIO_PDCIAFISCALSAIDA_RS", "0050-RDPDFISCAL", 113, {customer}, byCustomer(6, false)},
-        {"RELATORIO_PDCIAREPARO_RS", "0058-RDPDREPARORS", 102, {customer}, repairByCustomer()},
+        {"RELATORIO_PDCIAFISCAL_RS", "0050-RDPDFISCAL", {customer}, byCustomer(7, true), 53, true},
+        {"RELATORIO_PDCIAFISCALSAIDA_RS", "0050-RDPDFISCAL", {customer}, byCustomer(6, false)},
+        {"RELATORIO_PDCIAREPARO_RS", "0058-RDPDREPARORS", {customer}, repairByCustomer()},
         // By customer and document.
-        {"RELATORIO_PDCIAFISCAL_RSNF", "0051-RDPDFISCALRSNF", 99, {customer, document}, byCustomerAndDocument(30), 53, false, false, true},
-        {"RELATORIO_PDCIAREPARO_RSNF", "0060-RDPDREPARORSNF", 104, {customer, document}, repairByCustomer()},
-        {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "0051-RDPDFISCALRSNF", 114, {customer, document}, byCustomerAndDocument(35)},
+        {"RELATORIO_PDCIAFISCAL_RSNF", "0051-RDPDFISCALRSNF", {customer, document}, byCustomerAndDocument(30), 53, false, false, true},
+        {"RELATORIO_PDCIAREPARO_RSNF", "0060-RDPDREPARORSNF", {customer, document}, repairByCustomer()},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "0051-RDPDFISCALRSNF", {customer, document}, byCustomerAndDocument(35)},
         // By customer and product.
-        {"RELATORIO_PDCIAFISCAL_RSPROD", "0052-RDPDFISCALRSPROD", 100, {customer, product, partNumber}, withProduct()},
-        {"RELATORIO_PDCIAREPARO_RSPROD", "0059-RDPDREPARORSPRD", 103, {customer, product, partNumber}, without(withProduct(), A_RMX)},
-        {"RELATORIO_PDCIAFISCALSAIDA_RSPROD", "0052-RDPDFISCALRSPROD", 111, {customer, product, partNumber}, withProduct()},
-        {"RELATORIO_PDCIAFISCALGERAL_RSPROD", "0052-RDPDFGERALRSPR", 95, {customer, product}, generalByCustomerAndProduct(), 55, false, true},
+        {"RELATORIO_PDCIAFISCAL_RSPROD", "0052-RDPDFISCALRSPROD", {customer, product, partNumber}, withProduct()},
+        {"RELATORIO_PDCIAREPARO_RSPROD", "0059-RDPDREPARORSPRD", {customer, product, partNumber}, without(withProduct(), A_RMX)},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSPROD", "0052-RDPDFISCALRSPROD", {customer, product, partNumber}, withProduct()},
+        {"RELATORIO_PDCIAFISCALGERAL_RSPROD", "0052-RDPDFGERALRSPR", {customer, product}, generalByCustomerAndProduct(), 55, false, true},
         // By customer, document and product.
-        {"RELATORIO_PDCIAFISCAL_RSNFPROD", "0053-RDPDFISCALRSNFPR", 94, {customer, product, partNumber, document}, byCustomerDocumentAndProduct(),
+        {"RELATORIO_PDCIAFISCAL_RSNFPROD", "0053-RDPDFISCALRSNFPR", {customer, product, partNumber, document}, byCustomerDocumentAndProduct(),
          53, false, false, true},
-        {"RELATORIO_PDCIAREPARO_RSNFPROD", "0062-RDPDREPARONFPR", 106, {customer, product, partNumber, document},
+        {"RELATORIO_PDCIAREPARO_RSNFPROD", "0062-RDPDREPARONFPR", {customer, product, partNumber, document},
          without(byCustomerDocumentAndProduct(), A_RMX)},
-        {"RELATORIO_PDCIAFISCALSAIDA_RSNFPROD", "0053-RDPDFISCALRSNFPR", 112, {customer, product, partNumber, document},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNFPROD", "0053-RDPDFISCALRSNFPR", {customer, product, partNumber, document},
          byCustomerDocumentAndProduct()},
         // By document, and the general repair listing.
-        {"RELATORIO_PDCIAFISCAL_NF", "0054-RDPDFISCALNF", 97, {document}, byDocument()},
-        {"RELATORIO_PDCIAFISCALSAIDA_NF", "0054-RDPDFISCALNF", 116, {document}, byDocument()},
-        {"RELATORIO_PDCIAREPARO_NF", "0061-RDPDREPARONF", 105, {document}, repairByDocument()},
-        {"RELATORIO_PDCIAREPARO", "0057-RDPDREPARO", 83, {}, repairByDocument()},
+        {"RELATORIO_PDCIAFISCAL_NF", "0054-RDPDFISCALNF", {document}, byDocument()},
+        {"RELATORIO_PDCIAFISCALSAIDA_NF", "0054-RDPDFISCALNF", {document}, byDocument()},
+        {"RELATORIO_PDCIAREPARO_NF", "0061-RDPDREPARONF", {document}, repairByDocument()},
+        {"RELATORIO_PDCIAREPARO", "0057-RDPDREPARO", {}, repairByDocument()},
         // By document and product.
-        {"RELATORIO_PDCIAFISCAL_NFPROD", "0055-RDPDFISCALNFPRD", 101, {product, partNumber, document}, withProduct()},
-        {"RELATORIO_PDCIAREPARO_NFPROD", "0063-RDPDREPARONFP", 107, {product, partNumber, document}, without(withProduct(), A_RMX)},
-        {"RELATORIO_PDCIAFISCALSAIDA_NFPROD", "0055-RDPDFISCALNFPRD", 115, {product, partNumber, document}, withProduct()},
+        {"RELATORIO_PDCIAFISCAL_NFPROD", "0055-RDPDFISCALNFPRD", {product, partNumber, document}, withProduct()},
+        {"RELATORIO_PDCIAREPARO_NFPROD", "0063-RDPDREPARONFP", {product, partNumber, document}, without(withProduct(), A_RMX)},
+        {"RELATORIO_PDCIAFISCALSAIDA_NFPROD", "0055-RDPDFISCALNFPRD", {product, partNumber, document}, withProduct()},
         // By product.
-        {"RELATORIO_PDCIAFISCAL_PROD", "0056-RDPDFISCALPROD", 98, {product, partNumber}, byProduct()},
-        {"RELATORIO_PDCIAREPARO_PROD", "0064-RDPDREPAROPROD", 108, {product, partNumber}, repairByProduct()},
-        {"RELATORIO_PDCIAFISCALSAIDA_PROD", "0056-RDPDFISCALPROD", 110, {product, partNumber}, byProduct()},
+        {"RELATORIO_PDCIAFISCAL_PROD", "0056-RDPDFISCALPROD", {product, partNumber}, byProduct()},
+        {"RELATORIO_PDCIAREPARO_PROD", "0064-RDPDREPAROPROD", {product, partNumber}, repairByProduct()},
+        {"RELATORIO_PDCIAFISCALSAIDA_PROD", "0056-RDPDFISCALPROD", {product, partNumber}, byProduct()},
         // Report 48: the general listing, the exit listing, by customer.
-        {"RELATORIO_PDCIAFISCALGERAL", "PDCIAFISCALRS", 86, {EchoLine(Echo::Customer, true), EchoLine(Echo::Product, true)}, general(true), 55,
+        {"RELATORIO_PDCIAFISCALGERAL", "PDCIAFISCALRS", {EchoLine(Echo::Customer, true), EchoLine(Echo::Product, true)}, general(true), 55,
          true, true},
-        {"RELATORIO_PDCIAFISCAL_RSNF_SAIDA", "0051-RDPDFISCALRSNF", 117, {customer, EchoLine(Echo::ExitDocument)}, exitByCustomerAndDocument()},
-        {"RELATORIO_PDCIAFISCALGERAL_RSNFPROD", "0112-RDPDGERRZPDNF", 143, {customer, product, partNumber, document},
+        {"RELATORIO_PDCIAFISCAL_RSNF_SAIDA", "0051-RDPDFISCALRSNF", {customer, EchoLine(Echo::ExitDocument)}, exitByCustomerAndDocument()},
+        {"RELATORIO_PDCIAFISCALGERAL_RSNFPROD", "0112-RDPDGERRZPDNF", {customer, product, partNumber, document},
          generalByCustomerProductAndDocument(), 53, false, false, true},
-        {"RELATORIO_PDCIAFISCALGERAL_RSOCC", "0113-RDPDGERRZOCC", 144, {customer, EchoLine(Echo::PurchaseOrder, true)}, general(false), 55, true,
+        {"RELATORIO_PDCIAFISCALGERAL_RSOCC", "0113-RDPDGERRZOCC", {customer, EchoLine(Echo::PurchaseOrder, true)}, general(false), 55, true,
          true, true},
         // Report 46's catch-all and its listing by product and status.
-        {"RELATORIO_PDCIAFISCAL_NFOCC", "0054-RDPDFISCALNF", 140, {EchoLine(Echo::Document, true), EchoLine(Echo::PurchaseOrder, true)},
+        {"RELATORIO_PDCIAFISCAL_NFOCC", "0054-RDPDFISCALNF", {EchoLine(Echo::Document, true), EchoLine(Echo::PurchaseOrder, true)},
          byDocument()},
-        {"RELATORIO_PDCIAFISCAL_PRODSTATUS", "0111-RDPDFISCALPSPK", 142, {product, partNumber, EchoLine(Echo::StatusVantoris, true)},
+        {"RELATORIO_PDCIAFISCAL_PRODSTATUS", "0111-RDPDFISCALPSPK", {product, partNumber, EchoLine(Echo::StatusVantoris, true)},
          without(byProduct(), A_SSERV), 53, false, false, true},
         // Item, quantity and status of a grid's rows: no dispatch cell selects it.
-        {"RELATORIO_PDCIAFISCAL_STATUS", "0050-RDPDFISCAL", 131, {customer}, {col(0, "Item", A_ID), col(9, "QTDE", A_OS), col(20, "SPK", A_RAZAO)}, 53,
+        {"RELATORIO_PDCIAFISCAL_STATUS", "0050-RDPDFISCAL", {customer}, {col(0, "Item", A_ID), col(9, "QTDE", A_OS), col(20, "SPK", A_RAZAO)}, 53,
          true},
         // By customer and status or sector.
-        {"RELATORIO_PDCIAFISCALSAIDA_RSSTATUS", "0050-RDPDFISCAL", 145, {customer, EchoLine(Echo::Status, true)}, byCustomer(6, false)},
-        {"RELATORIO_PDCIAREPARO_RSSETOR", "0114-RDPDRPRZSETOR", 146, {customer, EchoLine(Echo::Sector, true)}, repairByCustomerAndSector(), 53,
+        {"RELATORIO_PDCIAFISCALSAIDA_RSSTATUS", "0050-RDPDFISCAL", {customer, EchoLine(Echo::Status, true)}, byCustomer(6, false)},
+        {"RELATORIO_PDCIAREPARO_RSSETOR", "0114-RDPDRPRZSETOR", {customer, EchoLine(Echo::Sector, true)}, repairByCustomerAndSector(), 53,
          false, false, true},
     };
     QList<Member> out;
@@ -261,7 +259,7 @@ QList<Member> build() {
         if (m.name == QLatin1String("RELATORIO_PDCIAREPARO_RSPROD")) m.headOfficeColumns = withProductAndBranch();
     // The exit-side listing no dispatch cell selects, with its fixed title and count line, and
     // the widest one.
-    Member exit = make({"RELATORIO_PDCIAFISCALSAIDA", "PDCIAFISCALRS", 85, {customer},
+    Member exit = make({"RELATORIO_PDCIAFISCALSAIDA", "PDCIAFISCALRS", {customer},
                         {item(), os(6), col(15, "Nome do Produto", A_PRODUTO, 40), col(73, "PN CLIENTE", A_PN, 25), col(94, "DM", A_DM),
                          col(100, "RMR", A_RMR), col(110, "CTRLI", A_CTRLI), col(120, "NR SERIE", A_SERIE, 10), number(col(133, "NFE", A_NOTA_ENTRADA)),
                          apart(146, 148, "CCSP", A_CCSP), col(153, "SETOR", A_SETOR, 7), col(163, "OCC", A_OCC), col(173, "RME/RMX", A_RMX),
@@ -270,7 +268,7 @@ QList<Member> build() {
     exit.fixedTitle = QString(25, QLatin1Char(' ')) + QStringLiteral("CONSULTA PENDENCIA SAIDA - RAZÃO SOCIAL") + QString(21, QLatin1Char(' '));
     exit.countLineOnly = true;
     out << exit;
-    Member wide = make({"RELATORIO_PDCIAFISCALGERAL_RS", "0079-RDPGRAZAO", 113, {customer}, generalByCustomer(), 73});
+    Member wide = make({"RELATORIO_PDCIAFISCALGERAL_RS", "0079-RDPGRAZAO", {customer}, generalByCustomer(), 73});
     wide.tableFontSize = 6;
     out << wide;
     return out;
@@ -356,7 +354,6 @@ std::optional<Member> groupedReport(const listing::Controls& c, const ui::FlexGr
         Member m;
         m.name = kGroupedReport;
         m.footerCode = QString::fromLatin1(l.footer);
-        m.errorCode = QStringLiteral("D-0147-00130");
         m.echoes = {Echo::Customer, EchoLine(Echo::Document, true)};
         m.statusLine = false;
         m.groupedLines = true;

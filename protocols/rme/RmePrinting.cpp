@@ -64,7 +64,7 @@ protocol_sheet::Inputs inputsOf(const VIZOR_FRMPSS_RME& s) {
 
 void print(VIZOR_FRMPSS_RME& s, const QString& name) {
     const protocol_sheet::Sheet& sheet = protocol_sheet::sheet(name);
-    s.trap(sheet.errorCode, sheet.errorName, [&] { protocol_sheet::IMPRIMIR_PROTOCOLO(sheet, inputsOf(s), *s.GRIDRELDADOS); });
+    hostProc(s, sheet.name, [&] { protocol_sheet::IMPRIMIR_PROTOCOLO(sheet, inputsOf(s), *s.GRIDRELDADOS); });
 }
 
 } // namespace

@@ -26,7 +26,7 @@ Inputs inputsOf(const VIZOR_FRMPSS_RMR& f) {
 
 void print(VIZOR_FRMPSS_RMR& f, const char* name, const ui::FlexGrid& grid) {
     const protocol_sheet::Sheet& s = protocol_sheet::sheet(QString::fromLatin1(name));
-    f.trap(s.errorCode, s.errorName, [&] {
+    hostProc(f, s.name, [&] {
         // The workstation's report printer, as the dispatch protocol's sheets go to theirs.
         useWorkstationPrinter(QStringLiteral("RELATORIO"));
         protocol_sheet::IMPRIMIR_PROTOCOLO(s, inputsOf(f), grid);

@@ -133,19 +133,20 @@ listing::Controls listingControls() {
 
 QList<Case> cases() {
     QList<Case> all;
-    QList<const protocol_sheet::Sheet*> sheets;
-    for (const protocol_sheet::Sheet& s : protocol_sheet::sheets()) sheets << &s;
+    // Each sheet with the viewer whose variant it is (the protocols' sheets are their screens' own).
+    QList<std::pair<const protocol_sheet::Sheet*, QString>> sheets;
+    for (const protocol_sheet::Sheet& s : protocol_sheet::sheets()) sheets.append({&s, QString()});
     for (const char* viewer : {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO"})
-        sheets << &nfesheets::productsReport(QLatin1String(viewer));
+        sheets.append({&nfesheets::productsReport(QLatin1String(viewer)), QLatin1String(viewer)});
     for (const char* viewer : {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO"})
-        sheets << &nfesheets::ffd(QLatin1String(viewer));
-    for (const protocol_sheet::Sheet* sheet : sheets) {
+        sheets.append({&nfesheets::ffd(QLatin1String(viewer)), QLatin1String(viewer)});
+    for (const auto& [sheet, viewer] : sheets) {
         const protocol_sheet::Sheet& s = *sheet;
         // Around the first page's break and the closing block's room, and a long list.
         for (int rows : {1, 60, 66, 67, 200}) {
             for (int before : {1, 2}) {
                 Case c;
-                c.name = s.name + QLatin1Char(' ') + s.errorCode;
+                c.name = s.name + QLatin1Char(' ') + viewer;
                 c.rows = rows;
                 c.orientationBefore = before;
                 c.print = [&s](int n) {

@@ -33,7 +33,6 @@ listing::Page page() {
     listing::Page p;
     p.name = QStringLiteral("RELATORIO_TESTE");
     p.footerCode = QStringLiteral("0099-CONSOLE");
-    p.errorCode = QStringLiteral("Q-0099-00001");
     p.breakAbove = 40;
     p.echoes = {listing::Echo::Document};
     p.statusLine = false;
@@ -93,7 +92,6 @@ TEST_F(ListingConsoleTest, OneTableLaysOutTheGridTheSheetAndThePrintedColumns) {
     const listing::Member m = listing::printedMember(table(), page());
     EXPECT_EQ(m.name, QStringLiteral("RELATORIO_TESTE"));
     EXPECT_EQ(m.footerCode, QStringLiteral("0099-CONSOLE"));
-    EXPECT_EQ(m.errorCode, QStringLiteral("Q-0099-00001"));
     EXPECT_EQ(m.breakAbove, 40);
     EXPECT_EQ(m.keyColumn, int(OS));
     EXPECT_FALSE(m.statusLine);

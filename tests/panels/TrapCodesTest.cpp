@@ -4,39 +4,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Code literal followed by the procedure name it is stored with, as every trap, frame
-// code table and writer link writes them: ("Q-0152-00007", "CONSISTE").
-const QRegularExpression& pairPattern() {
-    static const QRegularExpression p(QStringLiteral(
-        R"re("([A-Z]-?\d{4}-\d{5,6}|[A-Z]\d{6})"\)?\s*,\s*(?:QStringLiteral\(|QLatin1String\()?"([A-Za-z_][A-Za-z0-9_ ]*)")re"));
-    return p;
-}
-
-// Every error code the program stores, with the procedure names stored beside it.
+// Every error code the program stores, with the procedure names stored beside it: the rows of
+// the screens' catalogue tables, beside their sources (no source holds a code of its own).
 QHash<QString, QSet<QString>> codesInUse() {
     QHash<QString, QSet<QString>> names;
     const QString root = db::sourceFile(QString());
-    for (const char* folder : {"platform", "db", "common", "panels", "quality", "protocols", "service", "fiscal", "reports",
-                               "purchasing", "tools", "app"}) {
-        QDirIterator it(root + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            auto m = pairPattern().globalMatch(QString::fromUtf8(f.readAll()));
-            while (m.hasNext()) {
-                const auto one = m.next();
-                names[one.captured(1)].insert(one.captured(2).trimmed());
-            }
-        }
-    }
-    // The screens' catalogue tables, beside their sources.
     for (const char* folder : {"panels", "quality", "protocols", "service", "fiscal", "reports", "purchasing", "tools", "app"}) {
         QDirIterator it(root + QLatin1String(folder), {QStringLiteral("TrapCodes.tsv")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -73,7 +50,6 @@ const char* const kSharedAsRecorded[] = {
     "T-0704-00004: CARREGAR_COMBO, IDENTIFICAR_OUTROFORMULARIO",
     "T263022: LBLFIM_Click, LBLINICIO_Click, LBLMDATA_Click, LBLMFILTRAR_Click, LBLMSEL_Click",
     "T686001: BtCancelar_Click, IDENTIFICAR_FORMULARIO",
-    "T686044: LBLDT_DF, RELATORIO_RELPROD",
     "Y-200-00207: CMBPOSICAO_LDP_Click, CMBRECUSA_Click",
     "Y243064: AJUSTAR_GRIDINSUMO, AJUSTAR_GRIDMAODEOBRA", "Y243065: CARREGAR_GRIDMAODEOBRA, CARREGAR_GRIDPEDIDO_INSUMO",
 };

@@ -102,8 +102,7 @@ gridtable::Column pc(const char* heading, int tab, int key, int cut = 0, bool si
 
 struct Listing {
     const char* key;        // nullptr: the general listing of every other key
-    const char* name;
-    const char* code;
+    const char* name;       // the screen's procedure that prints it
     double size;
     int limit;
     const char* footer;
@@ -141,16 +140,16 @@ const gridtable::Columns kLayoutG2{pc("PKE", 0, cPKE),          pc("PROCESSO", 6
 
 const QList<Listing>& listings() {
     static const QList<Listing> l{
-        {"AST", "RELATORIO_RELPKE_AST", "D147154", 6, 72, "RELPKE", {Echo::Subject, Echo::Module}, kLayoutA},
-        {"+CMS", "RELATORIO_RELPKE_CMS", "D147155", 6, 72, "RELPKE", {Echo::Module}, layoutB()},
-        {"AST+SPKE", "RELATORIO_RELPKE_AST_SPKE", "D147156", 6, 72, "RELPKE", {Echo::Subject, Echo::Module, Echo::Status}, kLayoutF},
-        {"AST+TOP", "RELATORIO_RELPKE_AST_TOP", "D147157", 8, 55, "RELPKE", {Echo::Subject, Echo::Topic}, kLayoutC},
-        {"AST+TOP+PRC", "RELATORIO_RELPKE_AST_TOP_PRC", "D147158", 8, 55, "RELPKE", {Echo::Subject, Echo::Topic, Echo::Procedure},
+        {"AST", "RELATORIO_RELPKE_AST", 6, 72, "RELPKE", {Echo::Subject, Echo::Module}, kLayoutA},
+        {"+CMS", "RELATORIO_RELPKE_CMS", 6, 72, "RELPKE", {Echo::Module}, layoutB()},
+        {"AST+SPKE", "RELATORIO_RELPKE_AST_SPKE", 6, 72, "RELPKE", {Echo::Subject, Echo::Module, Echo::Status}, kLayoutF},
+        {"AST+TOP", "RELATORIO_RELPKE_AST_TOP", 8, 55, "RELPKE", {Echo::Subject, Echo::Topic}, kLayoutC},
+        {"AST+TOP+PRC", "RELATORIO_RELPKE_AST_TOP_PRC", 8, 55, "RELPKE", {Echo::Subject, Echo::Topic, Echo::Procedure},
          kLayoutD},
-        {"AST+TOP+PRC+PKE", "RELATORIO_RELPKE_AST_TOP_PRC_PKE", "D147159", 8, 55, "RELPKE",
+        {"AST+TOP+PRC+PKE", "RELATORIO_RELPKE_AST_TOP_PRC_PKE", 8, 55, "RELPKE",
          {Echo::Subject, Echo::Topic, Echo::Procedure, Echo::Process}, kLayoutE},
-        {"+CMS+SPKE", "RELATORIO_CSTAPRC", "D147160", 6, 72, "CSTAPRC", {Echo::General}, kLayoutG1},
-        {nullptr, "RELATORIO_CSTAPRC", "D147160", 8, 55, "CSTAPRC", {Echo::General}, kLayoutG2},
+        {"+CMS+SPKE", "RELATORIO_CSTAPRC", 6, 72, "CSTAPRC", {Echo::General}, kLayoutG1},
+        {nullptr, "RELATORIO_CSTAPRC", 8, 55, "CSTAPRC", {Echo::General}, kLayoutG2},
     };
     return l;
 }
@@ -169,7 +168,6 @@ listing::Member memberOf(const Listing& l) {
     listing::Member m;
     m.name = QString::fromLatin1(l.name);
     m.footerCode = QString::fromLatin1(l.footer);
-    m.errorCode = QString::fromLatin1(l.code);
     m.breakAbove = l.limit;
     m.a4 = true;
     m.echoes = {};
@@ -340,11 +338,10 @@ SIS_FRMAJUDA_CSTA_PKEPRC::SIS_FRMAJUDA_CSTA_PKEPRC()
 
     ProcessTree::Host tree;
     tree.form = this;
-    tree.subject = {FRADADOS_GERAIS, CMBDOC_AST, LBLLAST, QStringLiteral("S-0679-00905"), QStringLiteral("CMBDOC_AST_Click")};
-    tree.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S-0679-00904"), QStringLiteral("CMBDOC_TOPICO_Click")};
-    tree.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC, QStringLiteral("S-0679-00903"),
-                      QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
-    tree.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE_CSTA, QStringLiteral("S-0679-00012"), QStringLiteral("CMBPROCESSOS_Click")};
+    tree.subject = {FRADADOS_GERAIS, CMBDOC_AST, LBLLAST, QStringLiteral("CMBDOC_AST_Click")};
+    tree.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("CMBDOC_TOPICO_Click")};
+    tree.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC, QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
+    tree.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE_CSTA, QStringLiteral("CMBPROCESSOS_Click")};
     tree.onSubject = [this] { CONSISTE_TEMPO(); };
     tree.onTopic = [this] { CONSISTE_TEMPO(); };
     // A procedure choice leaves no step chosen on the frame either.
@@ -640,7 +637,7 @@ bool SIS_FRMAJUDA_CSTA_PKEPRC::IMPRESSAO() {
     proc(QStringLiteral("IMPRESSAO"), [&] {
         const Listing* l = listingFor(m_agruparPor, CMBRELATORIO->Text());
         if (!l) return;
-        trap(QString::fromLatin1(l->code), QString::fromLatin1(l->name), [&] {
+        proc(QString::fromLatin1(l->name), [&] {
             listing::Controls c;
             c.company = login::context().companyName;
             c.title = CMBSEL->Text();

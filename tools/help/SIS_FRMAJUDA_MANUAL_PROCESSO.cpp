@@ -225,10 +225,10 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
 
     ProcessTree::Host tree;
     tree.form = this;
-    tree.subject = {FRADADOS, CMBDOC_AST, LBLLAST, QStringLiteral("S-0145-00903"), QStringLiteral("CMBDOC_AST_Click")};
-    tree.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S-0145-00902"), QStringLiteral("CMBDOC_TOPICO_Click")};
-    tree.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC, QStringLiteral("S-0145-00003"), QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
-    tree.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE, QStringLiteral("S-0145-00012"), QStringLiteral("CMBPROCESSOS_Click")};
+    tree.subject = {FRADADOS, CMBDOC_AST, LBLLAST, QStringLiteral("CMBDOC_AST_Click")};
+    tree.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("CMBDOC_TOPICO_Click")};
+    tree.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC, QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
+    tree.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE, QStringLiteral("CMBPROCESSOS_Click")};
     tree.subjectHidesTopicCode = true;
     auto shows = [this](std::initializer_list<QWidget*> buttons) {
         return [this, list = QList<QWidget*>(buttons)] {

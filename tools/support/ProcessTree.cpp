@@ -20,7 +20,7 @@ void ProcessTree::attach(Host host) {
 
 // A choice whose list text was emptied does nothing at all.
 void ProcessTree::run(const Level& level, const std::function<void(const QString&)>& fn) {
-    m_h.form->trap(level.trapCode, level.trapName, [&] {
+    hostProc(*m_h.form, level.procedure, [&] {
         const QString chosen = level.list->Text();
         if (!chosen.isEmpty()) fn(chosen);
     });
@@ -153,10 +153,9 @@ QList<FormFrame::Control> ProcessTreeFrames::rows(const Place& p) {
     return out;
 }
 
-void ProcessTreeFrames::treeLevels(ProcessTree::Host& host, ui::Label* procedureCode, ui::Label* stepCode,
-                                   const std::array<QString, 4>& trapCodes) const {
-    host.subject = {FRAASSUNTO, CMBDOC_AST, LBLAST, trapCodes[0], QStringLiteral("CMBDOC_AST_Click")};
-    host.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, trapCodes[1], QStringLiteral("CMBDOC_TOPICO_Click")};
-    host.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, procedureCode, trapCodes[2], QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
-    host.step = {FRAPROCESSOS, CMBPROCESSOS, stepCode, trapCodes[3], QStringLiteral("CMBPROCESSOS_Click")};
+void ProcessTreeFrames::treeLevels(ProcessTree::Host& host, ui::Label* procedureCode, ui::Label* stepCode) const {
+    host.subject = {FRAASSUNTO, CMBDOC_AST, LBLAST, QStringLiteral("CMBDOC_AST_Click")};
+    host.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("CMBDOC_TOPICO_Click")};
+    host.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, procedureCode, QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
+    host.step = {FRAPROCESSOS, CMBPROCESSOS, stepCode, QStringLiteral("CMBPROCESSOS_Click")};
 }

@@ -18,8 +18,8 @@ public:
         ui::Frame* frame = nullptr;
         ui::ComboBox* list = nullptr;
         ui::Label* code = nullptr;
-        // The error code and procedure name the level's click handler reports under.
-        QString trapCode, trapName;
+        // The host's procedure the level's click handler traps under.
+        QString procedure;
     };
     struct Host {
         ui::Form* form = nullptr;
@@ -84,8 +84,6 @@ struct ProcessTreeFrames {
     };
     // The rows fill the frames' members as the form makes them.
     QList<FormFrame::Control> rows(const Place& p);
-    // The four levels of `host` on these frames, with the procedure's and the step's code boxes
-    // and the error code each level's choice reports under (in the order subject, topic,
-    // procedure, step).
-    void treeLevels(ProcessTree::Host& host, ui::Label* procedureCode, ui::Label* stepCode, const std::array<QString, 4>& trapCodes) const;
+    // The four levels of `host` on these frames, with the procedure's and the step's code boxes.
+    void treeLevels(ProcessTree::Host& host, ui::Label* procedureCode, ui::Label* stepCode) const;
 };

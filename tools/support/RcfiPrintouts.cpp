@@ -107,7 +107,6 @@ listing::Member consultaErros(const QString& chave) {
     listing::Member m;
     m.name = QStringLiteral("RELATORIO_CONSULTA_ERROS");
     m.footerCode = QStringLiteral("0051-RDPDFISCALRSNF");
-    m.errorCode = QStringLiteral("S713176");
     m.breakAbove = 75;
     m.echoes = {};
     m.statusLine = false;

@@ -337,7 +337,7 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame({.title = kTitle, .formCode = 781, .stops
 
     ProcessTree::Host th;
     th.form = this;
-    treeLevels(th, LBLPRC_CSTA, LBLPKE_CSTA, {QStringLiteral("S145005"), QStringLiteral("S145004"), QStringLiteral("S145003"), QStringLiteral("S145012")});
+    treeLevels(th, LBLPRC_CSTA, LBLPKE_CSTA);
     th.subjectHidesTopicCode = true;
     // In the error register's steps each choice re-arms the search.
     th.onSubject = th.onTopic = [this] {

@@ -345,8 +345,7 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame({.title = kTitle, .formCode = 224}), host
 
     ProcessTree::Host th;
     th.form = this;
-    treeLevels(th, LBLTPPAST, LBLPKE_RCFI,
-               {QStringLiteral("S-0224-00021"), QStringLiteral("S-0224-00020"), QStringLiteral("S-0224-00019"), QStringLiteral("S-0224-00022")});
+    treeLevels(th, LBLTPPAST, LBLPKE_RCFI);
     th.onSubject = [this] { TABGERAL->setTabVisible_(kTabDiagnostico, false); };
     th.quietLists = true;
     th.moduleCode = LBLcMS_RCFI;

@@ -128,8 +128,7 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG()
 
     ProcessTree::Host tree;
     tree.form = this;
-    treeLevels(tree, LBLTPPAST, LBLPKE,
-               {QStringLiteral("S-0483-00021"), QStringLiteral("S-0483-00020"), QStringLiteral("S-0483-00019"), QStringLiteral("S-0483-00022")});
+    treeLevels(tree, LBLTPPAST, LBLPKE);
     tree.showsSubjectCode = false;
     tree.subjectHidesTopicCode = true;
     // A new subject withdraws the report's tab until a step is chosen again.
