@@ -9,7 +9,8 @@ struct QMetaObject;
 // The error codes of the screens' handlers, kept as data: every screen folder holds a
 // TrapCodes.tsv beside its screens, one row a handler, that the build puts into the folder's
 // library as text; the catalogue reads them all once. A screen's frame finds its form's rows
-// here, so no screen lists its codes in code.
+// here (FormFrame::proc, hostProc for a panel or grid on its host), so no source writes a code:
+// tests/tree refuses a code literal anywhere in the program.
 //
 // A row: form, procedure, code and the name the error register records, split by tabs. Without
 // the name (or with it empty) the procedure's own name is recorded. A field in double quotes is
