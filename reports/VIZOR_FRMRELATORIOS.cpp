@@ -681,7 +681,8 @@ bool VIZOR_FRMRELATORIOS::IMPRESSAO() {
         c.sector = codes->list(QStringLiteral("CMBNOME_SETOR"))->Text();
         c.groupingKey = m_groupingKey;
         c.quantityTotal = LBLQTDE_REG->Caption();
-        printed = pendency::IMPRIMIR(name, c, *GRIDDADOS).printed;
+        // A failure inside the listing is recorded under the listing's own row.
+        proc(name, [&] { printed = pendency::IMPRIMIR(name, c, *GRIDDADOS).printed; });
     });
     return printed;
 }

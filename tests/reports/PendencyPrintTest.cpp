@@ -473,4 +473,56 @@ TEST_F(PendencyPrintTest, WithNoPrinterAtAllTheSuccessSaysWhichFileItWrote) {
     EXPECT_EQ(ui->texts(), QStringList{kPrinted + QStringLiteral("\nO DOCUMENTO FOI GRAVADO NO ARQUIVO PDF ") + QDir::toNativeSeparators(file)});
 }
 
+// A listing that fails while it prints is recorded under its own code and the name its row
+// gives, not under the print dispatch's: here its PDF goes to a folder that cannot be made.
+TEST_F(PendencyPrintTest, AListingThatFailsIsRecordedUnderItsOwnCode) {
+    struct Case {
+        const char* what;
+        const char* report;
+        void (*set)(PendencyPrintTest&, Console&);
+        const char* listing;
+        const char* code;
+        const char* recorded;
+    };
+    const Case cases[] = {
+        {"46 of the head office", "46-PENDENCIA FISCAL", [](PendencyPrintTest& t, Console& f) { t.chooseHeadOffice(f, false); },
+         "RELATORIO_PDCIAFISCAL_RS", "D-0147-00084", "RELATORIO_PDCIAFISCAL_RS"},
+        {"48 over a period, which shares its code with the exit listing", "48-PENDENCIA FISCAL GERAL",
+         [](PendencyPrintTest& t, Console& f) {
+             t.chooseHeadOffice(f, true);
+             f.period->CMBDATA->pick(QStringLiteral("PERIODO"));
+             f.period->MSKDATAINICIO->setText(br(-60));
+             f.period->MSKDATAFIM->setText(brToday());
+         },
+         "RELATORIO_PDCIAFISCALGERAL_RS", "D-0147-00113", "RELATORIO_PDCIAFISCALGERAL_RS"},
+        {"the grouped report, recorded as the customer listing", "46-PENDENCIA FISCAL",
+         [](PendencyPrintTest&, Console& f) {
+             f.OPTSINTETICO->click();
+             f.CHKAGRP[int(grouping::Box::Produto)]->setValue(1);
+         },
+         "RELATORIO_PDCIAFISCAL_SINTETICA", "D-0147-00130", "RELATORIO_PDCIAFISCAL_RS"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Console& f = onReport(QString::fromUtf8(k.report));
+        f.CMBRELATORIO->setText_(QStringLiteral("PADRÃO"));
+        k.set(*this, f);
+        f.host.ATUALIZAR_PESQUISA();
+        ui->clear();
+        f.BTPESQUISAR->click();
+        ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+        ASSERT_GE(f.GRIDDADOS->Rows(), 2);
+        ui->printing.jobs.clear();
+        ui->printing.realOutput = true;
+        ui->setPrintDialog({true, 1, QString(), QStringLiteral("/proc/tesron-no-folder/listagem.pdf")});
+        g::CODIGO_ERRO.clear();
+        g::NOME_PROCEDIMENTO_ERRO.clear();
+        EXPECT_THROW(f.BTIMPRIMIR->click(), ui::ProgramEnded);
+        EXPECT_EQ(f.listingName(), QString::fromLatin1(k.listing));
+        EXPECT_EQ(g::CODIGO_ERRO, QString::fromLatin1(k.code));
+        EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QString::fromLatin1(k.recorded));
+        ui::Forms::unloadAll();
+    }
+}
+
 } // namespace
