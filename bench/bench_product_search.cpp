@@ -5,8 +5,9 @@
 // names' pieces of both books are made in bulk (bench::DerivedRows) and checked against the
 // triggers'. Prints the rows and the statements each search issues.
 //
-// The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index. "FIM" (ends
-// with) and "Q.Q PARTE" (contains) look the text up in a window
+// The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index, "FIM" (ends
+// with) one on the rows of the text's ending (SIS_PRODUTO_NOME_FIM), which keep the names in
+// order. "Q.Q PARTE" (contains) looks the text up in a window
 // of the kind's next names in order; when they hold too few, a text of one or two characters
 // reads its own piece's rows (SIS_PRODUTO_NOME_PEDACO_CURTO), which keep the names in order, from
 // the window's end, a screen at a time, and a longer one its rarest piece's rows (of three
@@ -81,7 +82,7 @@ QString fill(qint64 from, qint64 to, bench::DerivedRows& pieces) {
         }
     });
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
-        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO, SIS_PRODUTO_NOME_PEDACO_CURTO, SIS_PRODUTO_NOME_PEDACO_LONGO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;"));
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO, SIS_PRODUTO_NOME_PEDACO_CURTO, SIS_PRODUTO_NOME_PEDACO_LONGO, SIS_PRODUTO_NOME_FIM, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;"));
     return differ;
 }
 
@@ -127,7 +128,8 @@ void BM_NameAnywhereOneCharacter(benchmark::State& s) { nameSearch(s, QStringLit
 void BM_NameAnywhereMost(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereNoneOfOne(benchmark::State& s) { nameSearch(s, QStringLiteral("Z"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereNoneOfTwo(benchmark::State& s) { nameSearch(s, QStringLiteral("ZQ"), picker::NameMatch::Anywhere); }
-// A prefix of the reversed name that fills a first screen on both books (a hundredth of the register).
+// An ending that fills a first screen on both books (a hundredth of the register, every one of
+// them far down the names' order).
 void BM_NameEndScreen(benchmark::State& s) { nameSearch(s, QStringLiteral("45"), picker::NameMatch::End); }
 
 // Each search timed as every screen is: the median of repetitions of half a second each.

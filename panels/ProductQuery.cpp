@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QVariantList>
+#include <algorithm>
 #include <utility>
 #include <algorithm>
 
@@ -102,10 +103,14 @@ const QString kPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO");
 const QString kShortPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO_CURTO");
 const QString kLongPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO_LONGO");
 constexpr int kLongPiece = 6;
+// Each name's endings of one to kLongestEnding characters.
+const QString kEndings = QStringLiteral("SIS_PRODUTO_NOME_FIM");
+constexpr int kLongestEnding = 6;
 const QString& kPieceKey = namepieces::kKey;
 // A piece's row belongs to the product as it is named now (a register emptied without its
-// triggers leaves rows of names that are gone).
-const QString kPieceProduct = QStringLiteral(" A ON A.CODPROD = P0.CODPROD AND A.NOME_PRODUTO = P0.NOME");
+// triggers leaves rows of names that are gone), read by its key: the list's own test of the
+// name must not turn it into a range read of every name ending with the text.
+const QString kPieceProduct = QStringLiteral(" A FORCE INDEX (PRIMARY) ON A.CODPROD = P0.CODPROD AND A.NOME_PRODUTO = P0.NOME");
 
 // A text's pieces and the table that keeps pieces of their length: a text of six characters or
 // more is found through its pieces of six, each of which holds two of three, so pieces each
@@ -125,9 +130,15 @@ Pieces piecesOf(const QString& typed) {
 QString rarest(const Pieces& of) { return namepieces::rarest(of.table, of.pieces); }
 
 bool containsSearch(const ProductFilter& f) { return f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::Anywhere; }
-// A name ending with the text holds it too: in parts, it is looked for as a contained one is,
-// each name tested for its end.
 bool endingSearch(const ProductFilter& f) { return f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::End; }
+
+// The ending whose rows hold every name ending with the text: its last characters, as many as
+// the endings keep.
+QString endingOf(const QString& typed) {
+    const QList<uint> cps = typed.toUcs4();
+    const qsizetype n = std::min<qsizetype>(cps.size(), kLongestEnding);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData() + cps.size() - n), n);
+}
 
 const QString kSelectRow = QStringLiteral("SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, H.PN_CLIENTE, J.CATEGORIA, G.FABRICANTE, M.MARCA");
 const QString kStock = QStringLiteral(" LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD"
@@ -281,13 +292,14 @@ QVector<ProductRow> ProductPages::next() {
     shared::ConnectionScope scope(kMain);
     // The rows of the next products in name order, after the last one given (one more product
     // says whether any remain). A name starting with the text is a range of the kind's name
-    // index, read as far as the part goes. A name containing it (or ending with it) is looked for
-    // first in a window of the kind's names that follow, a bounded number of them: a common text
-    // fills the part there. Otherwise the rows of one of its pieces, which keep each name in order, are read
-    // from the window's end on (what the window held is not read again), a part at a time: a
-    // text of one or two characters reads its own, a longer one its rarest piece's (of three
-    // characters, or of six for a text that long), testing the name each row keeps before the
-    // product is read.
+    // index, read as far as the part goes. A name ending with it is in the rows of the text's
+    // ending, in name order, read as far as the part goes, each name's end tested there. A name
+    // containing it is looked for first in a window of the kind's names that follow, a bounded
+    // number of them: a common text fills the part there. Otherwise the rows of one of its
+    // pieces, which keep each name in order, are read from the window's end on (what the window
+    // held is not read again), a part at a time: a text of one or two characters reads its own,
+    // a longer one its rarest piece's (of three characters, or of six for a text that long),
+    // testing the name each row keeps before the product is read.
     auto afterLast = [&](const QString& table, const QString& name, const QString& key, QVariantList& values) {
         QString c;
         for (const Position& at : {m_last, m_windowEnd}) {
@@ -311,7 +323,7 @@ QVector<ProductRow> ProductPages::next() {
     };
     const QString limit = QStringLiteral(" LIMIT %1").arg(m_products + 1);
     auto pieceRows = [&] {
-        // A piece that is the whole text is in every name of its rows; a name must still end with it.
+        // A piece that is the whole text is in every name of its rows; an ending's key may be another's.
         const bool onePiece = !endingSearch(m_f) && (shortText(m_f.nome) || m_f.nome.toUcs4().size() == 3);
         QVariantList p{m_piece};
         QString products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY) JOIN SIS_PRODUTO").arg(m_pieceTable) +
@@ -341,7 +353,12 @@ QVector<ProductRow> ProductPages::next() {
     QVector<ProductRow> rows;
     if (m_read == Read::Piece) {
         rows = pieceRows();
-    } else if (!(containsSearch(m_f) || endingSearch(m_f)) || m_f.nome.isEmpty()) {
+    } else if (endingSearch(m_f) && !m_f.nome.isEmpty()) {
+        m_read = Read::Piece;
+        m_pieceTable = kEndings;
+        m_piece = endingOf(m_f.nome);
+        rows = pieceRows();
+    } else if (!containsSearch(m_f) || m_f.nome.isEmpty()) {
         rows = nameRows({});
     } else {
         // The window: the kind's next names up to the last of a bounded number of them (none past

@@ -143,11 +143,16 @@ QString productRows(const Scratch& s) {
         .toString();
 }
 
+// The rows of each table of the product names' pieces and endings the database has, in the
+// tables' order.
 QString piecesOf(const Scratch& s) {
-    return value(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM `%1`.SIS_PRODUTO_NOME_PEDACO), ' ',"
-                                " (SELECT COUNT(*) FROM `%1`.SIS_PRODUTO_NOME_PEDACO_CURTO), ' ', (SELECT COUNT(*) FROM `%1`.SIS_PRODUTO_NOME_PEDACO_LONGO))")
-                     .arg(s[V]))
-        .toString();
+    QStringList counts;
+    for (const char* table : {"SIS_PRODUTO_NOME_PEDACO", "SIS_PRODUTO_NOME_PEDACO_CURTO", "SIS_PRODUTO_NOME_PEDACO_LONGO", "SIS_PRODUTO_NOME_FIM"})
+        if (value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = '%2'")
+                      .arg(s[V], QString::fromLatin1(table).toLower()))
+                .toInt() > 0)
+            counts << value(QStringLiteral("SELECT COUNT(*) FROM `%1`.%2").arg(s[V], QLatin1String(table))).toString();
+    return counts.join(QLatin1Char(' '));
 }
 
 // The pieces of the party names, every row.

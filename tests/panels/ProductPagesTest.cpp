@@ -186,6 +186,36 @@ TEST_F(ProductPagesTest, ThePartsOfAnEndingWithSearchAreItsWholeListInItsOrder) 
     for (const char* t : typed) samePartsAsWhole(t, NameMatch::End);
 }
 
+// The names ending with a text are read from their endings' rows: renamed, renumbered or
+// deleted products are found where they are now, and only there.
+TEST_F(ProductPagesTest, AnEndingsPartsFollowNamesThatChangeOrGo) {
+    sql(V, QStringLiteral("UPDATE SIS_PRODUTO SET NOME_PRODUTO = CONCAT(NOME_PRODUTO, ' HDMI') WHERE CODPROD % 4 = 1;"
+                          "UPDATE SIS_PRODUTO SET CODPROD = CODPROD + 5000 WHERE CODPROD % 4 = 2;"
+                          "DELETE FROM SIS_PRODUTO WHERE CODPROD % 4 = 3;"));
+    for (const char* t : {"HDMI", "LED", "MOD 3", "3", "B HDMI"}) samePartsAsWhole(t, NameMatch::End);
+}
+
+// Names that hold the text but do not end with it, ahead of every one that does: the first
+// part still reads about a part's rows.
+TEST_F(ProductPagesTest, AnEndingsFirstPartReadsAboutAPartsRowsWhereverTheNamesStand) {
+    sql(V, QStringLiteral(
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
+        " SELECT 1000 + seq, CONCAT('L', seq), CONCAT(IF(seq <= 1500, 'AAA', 'BBB'), ' MOD ', seq, IF(seq <= 1500, ' LEDS', ' LED')), 'E', 'E'"
+        " FROM seq_1_to_3000;"
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_FIM;"));
+    ProductFilter f = contains(QStringLiteral("LED"), true);
+    f.match = NameMatch::End;
+    ProductPages pages(f, 100, 100);
+    const qint64 before = rowsRead();
+    const QVector<ProductRow> first = pages.next();
+    if (counted()) EXPECT_LE(rowsRead() - before, 600);
+    ASSERT_EQ(first.size(), 100);
+    EXPECT_EQ(first.front().nome, QStringLiteral("BBB MOD 1501 LED"));
+    QStringList joined = texts(first);
+    while (!pages.atEnd()) joined += texts(pages.next());
+    EXPECT_EQ(joined, texts(searchProducts(f)));
+}
+
 TEST_F(ProductPagesTest, APartIsAFewStatementsAndOtherListsComeWhole) {
     db::ABRIR_CONEXAO(V);
     for (const char* t : {"H", "ZQ", "HDMI", "Z", "CABO"})
