@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 #include "platform/Controls.h"
 #include "platform/Guards.h"
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <stdexcept>
 
 namespace ui {
@@ -391,6 +393,60 @@ void collectFocusable(QWidget* parent, QList<QWidget*>& out) {
     }
 }
 
+// The caption a reader of the screen takes for an input: the plain caption (no box around it,
+// as a value's label has) that stands just over the input's left part, or just before it on
+// its row; the nearer of the two. Only controls placed where they stand are compared: one a
+// layout places has no place of its own until the layout first shows it.
+QLabel* captionOf(const QWidget* input, const QList<QLabel*>& captions) {
+    const QRect g = input->geometry();
+    QLabel* best = nullptr;
+    int nearest = 0;
+    for (QLabel* l : captions) {
+        const QRect c = l->geometry();
+        int gap = -1;
+        if (c.bottom() <= g.top() + 2 && g.top() - c.bottom() <= 8 && c.left() >= g.left() - 8 && c.left() < g.left() + std::max(16, g.width() / 2))
+            gap = g.top() - c.bottom();
+        else if (std::abs(c.center().y() - g.center().y()) <= 8 && c.right() <= g.left() + 2 && g.left() - c.right() <= 24)
+            gap = g.left() - c.right();
+        if (gap >= 0 && (!best || gap < nearest)) {
+            best = l;
+            nearest = gap;
+        }
+    }
+    return best;
+}
+
+// An input an assistive tool reaches is named by its caption, as a reader of the screen names
+// it; left to Qt it would bear the title of its frame, the same for every input there.
+void nameByCaptions(QWidget* parent) {
+    QList<QLabel*> captions;
+    QList<QWidget*> inputs;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->frameShape() == QFrame::NoFrame && !l->buddy() && !l->text().trimmed().isEmpty() && l->testAttribute(Qt::WA_Moved)) captions << l;
+            continue;
+        }
+        // A box of the program's own types into the line it holds.
+        QWidget* proxy = w->focusProxy();
+        const bool wrapsLine = proxy && w->isAncestorOf(proxy) && qobject_cast<QLineEdit*>(proxy);
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || wrapsLine)
+            inputs << w;
+        else
+            nameByCaptions(w);
+    }
+    if (parent->layout()) return;
+    for (QWidget* w : inputs) {
+        if (!w->accessibleName().isEmpty() || !w->testAttribute(Qt::WA_Moved)) continue;
+        QLabel* caption = captionOf(w, captions);
+        if (!caption) continue;
+        const QString name = caption->text().remove(QLatin1Char('&')).simplified();
+        w->setAccessibleName(name);
+        if (QWidget* proxy = w->focusProxy(); proxy && w->isAncestorOf(proxy) && proxy->accessibleName().isEmpty()) proxy->setAccessibleName(name);
+    }
+}
+
 } // namespace
 
 void Form::orderTabs() {
@@ -404,6 +460,7 @@ void Form::showEvent(QShowEvent* e) {
     if (!m_tabsOrdered) {
         m_tabsOrdered = true;
         orderTabs();
+        nameByCaptions(this);
     }
 }
 

@@ -399,6 +399,31 @@ TEST_F(ControlsTest, TheTabKeyReadsNestedLayoutsTopToBottom) {
     EXPECT_EQ(order, (QList<QWidget*>{number, reason, observation}));
 }
 
+// An assistive tool hears each input of a frame by the caption over it or just before it, not
+// by the frame's title; a value's boxed label is no caption, and an input with no caption of
+// its own keeps what Qt gives it.
+TEST_F(ControlsTest, AnInputIsNamedByItsCaptionNotByItsFramesTitle) {
+    auto* frame = new ui::Frame(QStringLiteral("FRASOLUCAO"), &form, QStringLiteral("SOLUÇÃO"));
+    frame->setGeometry(0, 0, 600, 300);
+    auto place = [](QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); return w; };
+    place(new ui::Label(QStringLiteral("LBLMPOSICAO"), frame, QStringLiteral("POSIÇÃO &TECNICA")), 10, 20, 200, 17);
+    auto* position = place(new ui::ComboBox(QStringLiteral("CMBPOSICAO"), frame), 10, 38, 300, 21);
+    place(new ui::Label(QStringLiteral("LBLMSPK"), frame, QStringLiteral("STATUS-SPK")), 10, 80, 100, 20);
+    auto* spk = place(new ui::TextBox(QStringLiteral("TXTSPK"), frame), 118, 80, 100, 20);
+    place(new ui::Label(QStringLiteral("LBLMDATA"), frame, QStringLiteral("DATA DO FECHAMENTO")), 320, 20, 160, 17);
+    auto* date = place(new ui::MaskEdBox(QStringLiteral("MSKDATA"), frame, QStringLiteral("##/##/####")), 320, 38, 104, 21);
+    auto* value = new ui::Label(QStringLiteral("LBLVALOR"), frame, QStringLiteral("1.250,38"));
+    value->setFrameShape(QFrame::Panel);
+    place(value, 10, 120, 100, 20);
+    auto* under = place(new ui::TextBox(QStringLiteral("TXTOBS"), frame), 10, 142, 300, 20);
+    form.show();
+    auto nameOf = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    EXPECT_EQ(nameOf(position), QStringLiteral("POSIÇÃO TECNICA"));
+    EXPECT_EQ(nameOf(spk), QStringLiteral("STATUS-SPK"));
+    EXPECT_EQ(nameOf(date->focusProxy()), QStringLiteral("DATA DO FECHAMENTO"));
+    EXPECT_NE(nameOf(under), QStringLiteral("1.250,38"));
+}
+
 // A group of options is one stop of the Tab key, at the option checked (by the program or by
 // the user), whichever of them comes first; the key then goes on past the group.
 TEST_F(ControlsTest, TheTabKeyEntersAGroupOfOptionsAtTheCheckedOne) {
