@@ -36,6 +36,8 @@ namespace {
 constexpr int kMaxSets = 64;
 // A table with more rows written than this is truncated rather than emptied row by row.
 constexpr qint64 kTruncateAbove = 2000;
+// The server's counts of tables put out of its table dictionary (when idle and when busy).
+constexpr char kPutOut[] = "innodb_dict_lru_count%";
 
 [[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
@@ -906,6 +908,11 @@ void DbSet::buildSets(int count) {
     // server has nothing else to do: a set made during the run waits behind every running test's
     // statements, and each later one behind it.
     count = std::min(2 * count, kMaxSets);
+    {
+        QSqlQuery q(TestDatabase::admin());
+        exec(q, QStringLiteral("SET GLOBAL innodb_monitor_enable = '%1'").arg(QLatin1String(kPutOut)));
+        exec(q, QStringLiteral("SET GLOBAL innodb_monitor_reset = '%1'").arg(QLatin1String(kPutOut)));
+    }
     std::vector<std::unique_ptr<DbSet>> held(count);
     auto make = [&](int k) {
         const int fd = lockSet(k, true);
@@ -936,6 +943,14 @@ void DbSet::buildSets(int count) {
         st.mark = mark;
         writeState(s->index(), st);
     }
+}
+
+qint64 DbSet::tablesPutOut() {
+    QSqlQuery q(TestDatabase::admin());
+    exec(q, QStringLiteral("SELECT IFNULL(SUM(COUNT), 0) FROM information_schema.INNODB_METRICS WHERE NAME LIKE '%1'")
+                .arg(QLatin1String(kPutOut)));
+    q.next();
+    return q.value(0).toLongLong();
 }
 
 void DbSet::dropSets() {

@@ -49,6 +49,10 @@ public:
     // and drops every set.
     static void buildSets(int count);
     static void dropSets();
+    // Tables the server put out of its table dictionary since the sets were built. Opened again,
+    // such a table takes its counter back as its highest key plus one, not the next key of the
+    // server's step: a set with one differs from a fresh set, and the run's tests may see it.
+    static qint64 tablesPutOut();
 
 private:
     DbSet(int index, int fd, Kind kind);

@@ -17,7 +17,14 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a.value(1) == QLatin1String("drop")) {
+            const qint64 putOut = testing_support::DbSet::tablesPutOut();
             if (qEnvironmentVariableIntValue("TESRON_TEST_SERVER_DISPOSABLE") == 0) testing_support::DbSet::dropSets();
+            if (putOut > 0) {
+                // Their counters then differ from a fresh set's: any test of the run may have seen it.
+                std::fprintf(stderr, "the server put %lld tables out of its table dictionary during the run: its "
+                             "table_definition_cache is below the tables the run made\n", static_cast<long long>(putOut));
+                return 1;
+            }
             return 0;
         }
     } catch (const std::exception& e) {
