@@ -138,8 +138,10 @@ inline void bufferPool(testing_support::TestDatabase& db, qint64 megabytes) {
         for (const QByteArray& line : f.readAll().split('\n'))
             if (line.startsWith("MemAvailable:")) freeMb = line.mid(13).trimmed().split(' ').value(0).toLongLong() / 1024;
     const qint64 chunk = 128, mb = std::max<qint64>(256, std::min(megabytes, freeMb / 4)) / chunk * chunk;
-    db.sql(QStringLiteral("VANTORIS"), QStringLiteral("SET GLOBAL innodb_buffer_pool_size = %1;").arg(mb * 1024 * 1024));
-    std::printf("buffer pool of %lld MB (%lld MB asked, %lld MB free)\n", mb, megabytes, freeMb);
+    // A server started with a larger pool (bench/run-all sizes it to the largest book) keeps it.
+    const qint64 had = db.one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT @@innodb_buffer_pool_size")).toLongLong() / (1024 * 1024);
+    if (had < mb) db.sql(QStringLiteral("VANTORIS"), QStringLiteral("SET GLOBAL innodb_buffer_pool_size = %1;").arg(mb * 1024 * 1024));
+    std::printf("buffer pool of %lld MB (%lld MB asked, %lld MB free)\n", std::max(had, mb), megabytes, freeMb);
 }
 
 // Ends the run: the message, the databases dropped, status 1. Nothing else of the process runs
