@@ -8,7 +8,6 @@
 #include <QSet>
 #include <QStringList>
 #include <QVariantList>
-#include <algorithm>
 #include <utility>
 #include <algorithm>
 
