@@ -54,7 +54,9 @@ inline qint64 size(const char* env, qint64 real, qint64 least = 1) {
 // The repetitions of a timed operation: medians of three runs of half a second at the real
 // sizes, of two single iterations in a quick run.
 inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* b) {
-    if (fullSize()) b->MinTime(0.5);
+    // The first calls of a run warm what the book's pages and the statements' plans need:
+    // untimed, so the small book is not timed colder than the large one.
+    if (fullSize()) b->MinTime(0.5)->MinWarmUpTime(0.1);
     else b->Iterations(1);
     return b->Repetitions(fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
 }
@@ -284,6 +286,18 @@ public:
         const double r = small > 0 ? large / small : 0;
         add(measure + " (ratio to the small book)", number(r), "<= " + number(times), r > 0 && r <= times ? judged(true) : judged(false));
     }
+    // A first screen's time on the real book against the small one: within `times` of it, and
+    // grown by less than `slackMs`. Once the small book takes over 2 ms the ratio alone lets a
+    // screen take another 2 ms unseen; its growth in milliseconds does not. The slack is
+    // kGrowthSlackMs but for a screen that grows with its book on a quiet machine, whose own
+    // growth there plus about a millisecond it is given.
+    void grows(const std::string& measure, double small, double large, double times = 2.0, double slackMs = kGrowthSlackMs) {
+        ratio(measure, small, large, times);
+        const double g = large - small;
+        add(measure + " (growth over the small book)", number(g) + " ms", "< " + number(slackMs) + " ms",
+            judged(std::isfinite(g) && g < slackMs));
+    }
+    static constexpr double kGrowthSlackMs = 1.5;
     // A figure printed for the record, with no target.
     void note(const std::string& measure, double figure, const std::string& unit) { add(measure, number(figure) + unit, "-", Holds::Note); }
 

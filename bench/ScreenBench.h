@@ -95,6 +95,7 @@ inline Results measure(int argc, char** argv, const std::vector<Run>& runs) {
 struct Limit {
     double ms, statements;
     double times = 2.0;
+    double slackMs = bench::Targets::kGrowthSlackMs;   // its growth over the small book at the most
 };
 
 // The run's answer on a book (its rows as expected: the run came through); its result when it did.
@@ -114,7 +115,7 @@ inline void report(bench::Targets& targets, const Results& small, const Results&
         const double none = std::nan("");
         const double ms = atLarge ? atLarge->ms : none;
         targets.atMost(name, ms, limit.ms, " ms");
-        targets.ratio(name, atSmall ? atSmall->ms : none, ms, limit.times);
+        targets.grows(name, atSmall ? atSmall->ms : none, ms, limit.times, limit.slackMs);
         targets.noMoreThan(name + " statements", atLarge ? atLarge->statements : none, limit.statements, "", true);
     }
 }
@@ -149,6 +150,7 @@ struct Timed {
     // Iterations of each repetition at the real sizes (0: as many as half a second takes): an
     // operation that uses up what the book holds for it (a unit it records) runs a known number.
     qint64 iterations = 0;
+    double slackMs = bench::Targets::kGrowthSlackMs;   // its growth over the small book at the most (when flat)
 };
 
 inline MedianReporter measureTimed(int argc, char** argv, const std::vector<Timed>& ops, bench::Targets& t, const std::string& book) {
@@ -178,7 +180,7 @@ inline void judgeTimed(bench::Targets& t, const MedianReporter& small, const Med
         const double l = figure(large.millis, o.name);
         if (o.ms > 0) t.atMost(o.name, l, o.ms, " ms");
         else t.note(o.name, l, " ms");
-        if (o.flat) t.ratio(o.name, figure(small.millis, o.name), l, 2.0);
+        if (o.flat) t.grows(o.name, figure(small.millis, o.name), l, 2.0, o.slackMs);
         if (o.statements > 0) t.noMoreThan(o.name + " statements", figure(large.statements, o.name), o.statements, "", true);
     }
 }

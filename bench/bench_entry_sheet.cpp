@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
                 const double s = atSmall.count(name) ? atSmall.at(name) : 0, l = atLarge.count(name) ? atLarge.at(name) : 0;
                 if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.atMost(name, l, screen_bench::kFirstScreenMs, " ms");
                 else t.note(name, l, " ms");
-                t.ratio(name, s, l);
+                if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.grows(name, s, l);
+                else t.ratio(name, s, l);
             }
             const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
             const double ws = atLarge.count("save statements") ? atLarge.at("save statements") : 0;

@@ -238,7 +238,7 @@ int run(int argc, char** argv) {
     for (const std::string& n : {kRuns[0], kRuns[2]}) {
         const double l = atLarge.millis.count(n) ? atLarge.millis.at(n) : 0;
         t.atMost(n, l, screen_bench::kFirstScreenMs, " ms");
-        t.ratio(n, atSmall.millis.count(n) ? atSmall.millis.at(n) : 0, l);
+        t.grows(n, atSmall.millis.count(n) ? atSmall.millis.at(n) : 0, l);
     }
     for (const std::string& n : {kRuns[1], kRuns[5]}) t.note(n, atLarge.millis.count(n) ? atLarge.millis.at(n) : 0, " ms");
     // A figure that was not measured holds no target.

@@ -221,7 +221,7 @@ int run(int argc, char** argv) {
         // the grouped view of the rebuild shows after it.
         const std::string what = name == "PRIMEIRA_TELA" ? " (every pending row)" : " (one customer, a month)";
         t.atMost(name + what, c, screen_bench::kFirstScreenMs, " ms");
-        t.ratio(name + what, a, c, 2.0);
+        t.grows(name + what, a, c, 2.0);
     }
     // One statement a search; the rebuild deletes and inserts (with its transaction's own).
     t.noMoreThan("ANALITICO statements", double(g_builds.statements["ANALITICO"]), 1, "");

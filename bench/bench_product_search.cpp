@@ -367,22 +367,23 @@ int run(int argc, char** argv) {
     struct Screen {
         const char* name;
         const char* small;   // the search it is held to on the small book
+        double slackMs = bench::Targets::kGrowthSlackMs;
     };
     for (const Screen& s : {Screen{"BM_NameStart", "BM_NameStartScreen"}, Screen{"BM_NameStartScreen", nullptr},
                             Screen{"BM_NameEnd", "BM_NameEndScreen"}, Screen{"BM_NameEndScreen", nullptr}, Screen{"BM_NameAnywhere", nullptr},
                             Screen{"BM_NameAnywhereSteady", nullptr}, Screen{"BM_NameAnywhereRare", nullptr},
-                            Screen{"BM_NameAnywhereTwoCharacters", nullptr}, Screen{"BM_NameAnywhereOneCharacter", nullptr},
+                            Screen{"BM_NameAnywhereTwoCharacters", nullptr}, Screen{"BM_NameAnywhereOneCharacter", nullptr, 2.0},
                             Screen{"BM_NameAnywhereMost", nullptr}, Screen{"BM_NameAnywhereNoneOfOne", nullptr},
                             Screen{"BM_NameAnywhereNoneOfTwo", nullptr}, Screen{"BM_NameAnywhereFarDown", "BM_NameAnywhere"},
                             Screen{"BM_NameAnywhereNoneTogether", nullptr}}) {
         const std::string name = std::string(s.name) + " (first screen)";
         t.atMost(name, ms(atLarge, s.name), 20, " ms");
-        t.ratio(s.small ? name + " against " + s.small : name, ms(atSmall, s.small ? s.small : s.name), ms(atLarge, s.name), 2.0);
+        t.grows(s.small ? name + " against " + s.small : name, ms(atSmall, s.small ? s.small : s.name), ms(atLarge, s.name), 2.0, s.slackMs);
     }
     // CLI-672 and PN-776 are in both books: each times the same lookup of one row.
     for (const char* name : {"BM_CustomerPartNumber", "BM_StockPartNumber"}) {
         t.note(name, ms(atLarge, name), " ms");
-        t.ratio(name, ms(atSmall, name), ms(atLarge, name), 2.0);
+        t.grows(name, ms(atSmall, name), ms(atLarge, name), 2.0);
     }
     bench::dropDatabases();
     g_db.reset();

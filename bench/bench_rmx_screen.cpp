@@ -230,15 +230,15 @@ int run(int argc, char** argv) {
     const MedianReporter atLarge = measure(argc, argv, demo + rmxs, waiting, t, std::to_string(rmxs) + " RMXs");
     benchmark::Shutdown();
 
-    // ms, statements
-    const std::map<std::string, std::pair<double, double>> limits = {
-        {"CARREGAR_GRIDRMX/1224", {screen_bench::kFirstScreenMs, 2}}, {"MOSTRAR_DADOS/100", {screen_bench::kFirstScreenMs, 40}},
+    // The RMX's grids grow with the book by about a millisecond and a half on a quiet machine.
+    const std::map<std::string, screen_bench::Limit> limits = {
+        {"CARREGAR_GRIDRMX/1224", {screen_bench::kFirstScreenMs, 2}}, {"MOSTRAR_DADOS/100", {screen_bench::kFirstScreenMs, 40, 2.0, 2.5}},
         {"CONSULTAR_RMX/100", {screen_bench::kFirstScreenMs, 12}}, {"CARREGAR_GRIDRMX/VELDO", {screen_bench::kFirstScreenMs, 2}}};
     for (const auto& [name, limit] : limits) {
         const double ms = screen_bench::figure(atLarge.millis, name);
-        t.atMost(name, ms, limit.first, " ms");
-        t.ratio(name, screen_bench::figure(atSmall.millis, name), ms, 2.0);
-        t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), limit.second, "", true);
+        t.atMost(name, ms, limit.ms, " ms");
+        t.grows(name, screen_bench::figure(atSmall.millis, name), ms, limit.times, limit.slackMs);
+        t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), limit.statements, "", true);
     }
     t.note("CARREGAR_GRIDRMX/VELDO: every screen", screen_bench::figure(atLarge.millis, "CARREGAR_GRIDRMX/VELDO: every screen"), " ms");
     ui::Forms::unloadAll();
