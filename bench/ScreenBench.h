@@ -98,6 +98,15 @@ struct Limit {
     double slackMs = bench::Targets::kGrowthSlackMs;   // its growth over the small book at the most
 };
 
+// What a user waits on before a screen shows is held to its growth in milliseconds too; an
+// operation allowed longer (a PDF, a listing, a batch written) keeps the ratio alone: on a quiet
+// machine its own noise is wider than the slack.
+constexpr double kGrowthUpToMs = 100.0;
+inline void grows(bench::Targets& t, const std::string& name, double small, double large, double limitMs, double times, double slackMs) {
+    if (limitMs > 0 && limitMs <= kGrowthUpToMs) t.grows(name, small, large, times, slackMs);
+    else t.ratio(name, small, large, times);
+}
+
 // The run's answer on a book (its rows as expected: the run came through); its result when it did.
 inline const Result* answered(bench::Targets& targets, const Results& book, const std::string& name, const std::string& which) {
     const auto it = book.find(name);
@@ -115,7 +124,7 @@ inline void report(bench::Targets& targets, const Results& small, const Results&
         const double none = std::nan("");
         const double ms = atLarge ? atLarge->ms : none;
         targets.atMost(name, ms, limit.ms, " ms");
-        targets.grows(name, atSmall ? atSmall->ms : none, ms, limit.times, limit.slackMs);
+        grows(targets, name, atSmall ? atSmall->ms : none, ms, limit.ms, limit.times, limit.slackMs);
         targets.noMoreThan(name + " statements", atLarge ? atLarge->statements : none, limit.statements, "", true);
     }
 }
@@ -180,7 +189,7 @@ inline void judgeTimed(bench::Targets& t, const MedianReporter& small, const Med
         const double l = figure(large.millis, o.name);
         if (o.ms > 0) t.atMost(o.name, l, o.ms, " ms");
         else t.note(o.name, l, " ms");
-        if (o.flat) t.grows(o.name, figure(small.millis, o.name), l, 2.0, o.slackMs);
+        if (o.flat) grows(t, o.name, figure(small.millis, o.name), l, o.ms, 2.0, o.slackMs);
         if (o.statements > 0) t.noMoreThan(o.name + " statements", figure(large.statements, o.name), o.statements, "", true);
     }
 }

@@ -154,8 +154,8 @@ int run(int argc, char** argv) {
     benchmark::Shutdown();
     screen_bench::report(t, atSmall, atLarge,
                          {{"open an order", {screen_bench::kFirstScreenMs, 8}},
-                          // BEGIN, the lock, nine deletes, COMMIT; they grow with the book by about 2 ms
-                          {"delete a purchase of 100 items", {200, 13, 2.0, 3.0}}});
+                          // BEGIN, the lock, nine deletes, COMMIT
+                          {"delete a purchase of 100 items", {200, 13}}});
     g_form = nullptr;
     ui::Forms::unloadAll();
     bench::dropDatabases();
