@@ -383,7 +383,8 @@ struct Builds {
             auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [run = b.run](benchmark::State& st) {
                 for (auto _ : st) run();
             })->Unit(benchmark::kMillisecond);
-            if (bench::fullSize()) r->MinTime(0.3)->Repetitions(3)->ReportAggregatesOnly(true);
+            // Warmed again untimed just before: the book read by the one timed before it is not this one's.
+            if (bench::fullSize()) r->MinTime(0.3)->MinWarmUpTime(0.1)->Repetitions(3)->ReportAggregatesOnly(true);
             else bench::timed(r);
         }
         benchmark::RunSpecifiedBenchmarks(&reporter);
