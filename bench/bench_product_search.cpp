@@ -290,6 +290,9 @@ int run(int argc, char** argv) {
     const int small = std::max(1000, g_products / 100);
     QApplication app(argc, argv);
     ui::ScriptedUi seam;
+    // Its checks read a search's whole answer, up to a million rows, in one statement: longer
+    // than a screen's statement is let take.
+    db::setStatementTimeout(120);
     g_db = std::make_unique<testing_support::TestDatabase>();
     bench::own(*g_db);
     // An empty set: the register is the book's alone, its codes from 1.
