@@ -7,6 +7,7 @@
 //   the answers (rows, counts) and prints the timings without judging them.
 //   TESRON_BENCH_TABLE: a file the targets are appended to, one tab-separated line each
 //   (benchmark, measure, figure, target, holds), for bench/run-all.
+#include "db/Connection.h"
 #include "tests/support/DbTest.h"
 
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <malloc.h>
 #include <atomic>
 #include <thread>
@@ -50,6 +52,46 @@ inline qint64 size(const char* env, qint64 real, qint64 least = 1) {
     const qint64 base = ok && v > 0 ? v : real;
     return std::max(least, qint64(std::llround(double(base) * scale())));
 }
+
+// What a timed run's calls sent: their statements, and the wait on the database of the call
+// that waited least. The wait is what of a screen's time its book can change (its own work on
+// the rows it shows is the same on either book), and the least of it is what the machine's
+// other load touched least: the figure a screen's growth over its small book is judged on.
+class Sent {
+public:
+    struct Mark {
+        quint64 statements;
+        qint64 nanos;
+    };
+    static Mark mark() { return {db::statementCount(), db::statementNanos()}; }
+    // One call, from its mark on.
+    void add(const Mark& since) {
+        m_statements += db::statementCount() - since.statements;
+        m_least = std::min(m_least, db::statementNanos() - since.nanos);
+        ++m_calls;
+    }
+    template <class Fn>
+    decltype(auto) operator()(Fn&& fn) {
+        struct Count {
+            Sent& s;
+            Mark since;
+            ~Count() { s.add(since); }
+        } count{*this, mark()};
+        return fn();
+    }
+    quint64 calls() const { return m_calls; }
+    double perCall() const { return double(m_statements) / double(std::max<quint64>(m_calls, 1)); }
+    double leastWaitMs() const { return m_calls ? double(m_least) / 1e6 : std::nan(""); }
+    // The run's counters: its statements per call, the least wait in milliseconds.
+    void into(benchmark::State& state) const {
+        state.counters["statements"] = perCall();
+        if (m_calls) state.counters["wait_ms"] = leastWaitMs();
+    }
+
+private:
+    quint64 m_statements = 0, m_calls = 0;
+    qint64 m_least = std::numeric_limits<qint64>::max();
+};
 
 // The repetitions of a timed operation: medians of three runs of half a second at the real
 // sizes, of two single iterations in a quick run.
@@ -288,14 +330,18 @@ public:
     }
     // A first screen's time on the real book against the small one: within `times` of it, and
     // grown by less than `slackMs`. Once the small book takes over 2 ms the ratio alone lets a
-    // screen take another 2 ms unseen; its growth in milliseconds does not. The slack is
-    // kGrowthSlackMs but for a screen that grows with its book on a quiet machine, whose own
-    // growth there plus about a millisecond it is given.
-    void grows(const std::string& measure, double small, double large, double times = 2.0, double slackMs = kGrowthSlackMs) {
+    // screen take another 2 ms unseen; its growth in milliseconds does not. The growth is that of
+    // its least wait on the database (bench::Sent) where the run counted it: the screen's own work
+    // is the same on either book, and it moves with the machine's load by more than the slack.
+    // The slack is kGrowthSlackMs but for a screen that grows with its book on a quiet machine,
+    // whose own growth there plus about a millisecond it is given.
+    void grows(const std::string& measure, double small, double large, double times = 2.0, double slackMs = kGrowthSlackMs,
+               double smallWait = std::nan(""), double largeWait = std::nan("")) {
         ratio(measure, small, large, times);
-        const double g = large - small;
-        add(measure + " (growth over the small book)", number(g) + " ms", "< " + number(slackMs) + " ms",
-            judged(std::isfinite(g) && g < slackMs));
+        const bool waited = std::isfinite(smallWait) && std::isfinite(largeWait);
+        const double g = waited ? largeWait - smallWait : large - small;
+        add(measure + (waited ? " (its wait's growth over the small book)" : " (growth over the small book)"), number(g) + " ms",
+            "< " + number(slackMs) + " ms", judged(std::isfinite(g) && g < slackMs));
     }
     static constexpr double kGrowthSlackMs = 1.5;
     // A figure printed for the record, with no target.

@@ -7,11 +7,11 @@
 #include <string>
 
 // Prints the runs as the console does and keeps, per benchmark, the median time (in the
-// benchmark's unit), its "statements" and "rows" counters, and the error of a run that failed,
-// for the figures a benchmark checks.
+// benchmark's unit), its "statements", "rows" and "wait_ms" counters (bench::Sent), and the
+// error of a run that failed, for the figures a benchmark checks.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> millis, statements, rows;
+    std::map<std::string, double> millis, statements, rows, waits;
     // Every counter's median, by counter and then by run.
     std::map<std::string, std::map<std::string, double>> counters;
     std::map<std::string, std::string> errors;
@@ -24,6 +24,8 @@ public:
                 if (it != r.counters.end()) statements[r.run_name.function_name] = it->second;
                 it = r.counters.find("rows");
                 if (it != r.counters.end()) rows[r.run_name.function_name] = it->second;
+                it = r.counters.find("wait_ms");
+                if (it != r.counters.end()) waits[r.run_name.function_name] = it->second;
                 for (const auto& [name, c] : r.counters) counters[name][r.run_name.function_name] = c;
             }
         }

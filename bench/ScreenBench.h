@@ -43,12 +43,13 @@ struct Run {
 
 struct Result {
     double ms = 0, statements = 0, rows = -1;
+    double wait = std::nan("");   // the least wait on the database of a call (bench::Sent)
     std::string error;   // why a run stopped, when one did
 };
 using Results = std::map<std::string, Result>;
 
 inline void timeCall(benchmark::State& state, const std::function<int()>& call, int expected, const std::function<void()>& setup = {}) {
-    quint64 statements = 0, calls = 0;
+    bench::Sent sent;
     int rows = 0;
     for (auto _ : state) {
         if (setup) {
@@ -56,13 +57,10 @@ inline void timeCall(benchmark::State& state, const std::function<int()>& call, 
             setup();
             state.ResumeTiming();
         }
-        const quint64 before = db::statementCount();
-        rows = call();
-        statements += db::statementCount() - before;
-        ++calls;
+        rows = sent(call);
     }
     state.counters["rows"] = rows;
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
+    sent.into(state);
     if (rows != expected) state.SkipWithError(("unexpected row count " + std::to_string(rows)).c_str());
 }
 
@@ -83,6 +81,7 @@ inline Results measure(int argc, char** argv, const std::vector<Run>& runs) {
             o.ms = reporter.millis.at(r.name);
             o.statements = reporter.statements.count(r.name) ? reporter.statements.at(r.name) : 0;
             o.rows = reporter.rows.count(r.name) ? reporter.rows.at(r.name) : -1;
+            if (reporter.waits.count(r.name)) o.wait = reporter.waits.at(r.name);
         } else {
             o.error = reporter.errors.count(r.name) ? reporter.errors.at(r.name) : "not run";
         }
@@ -102,8 +101,9 @@ struct Limit {
 // operation allowed longer (a PDF, a listing, a batch written) keeps the ratio alone: on a quiet
 // machine its own noise is wider than the slack.
 constexpr double kGrowthUpToMs = 100.0;
-inline void grows(bench::Targets& t, const std::string& name, double small, double large, double limitMs, double times, double slackMs) {
-    if (limitMs > 0 && limitMs <= kGrowthUpToMs) t.grows(name, small, large, times, slackMs);
+inline void grows(bench::Targets& t, const std::string& name, double small, double large, double limitMs, double times, double slackMs,
+                  double smallWait = std::nan(""), double largeWait = std::nan("")) {
+    if (limitMs > 0 && limitMs <= kGrowthUpToMs) t.grows(name, small, large, times, slackMs, smallWait, largeWait);
     else t.ratio(name, small, large, times);
 }
 
@@ -124,7 +124,8 @@ inline void report(bench::Targets& targets, const Results& small, const Results&
         const double none = std::nan("");
         const double ms = atLarge ? atLarge->ms : none;
         targets.atMost(name, ms, limit.ms, " ms");
-        grows(targets, name, atSmall ? atSmall->ms : none, ms, limit.ms, limit.times, limit.slackMs);
+        grows(targets, name, atSmall ? atSmall->ms : none, ms, limit.ms, limit.times, limit.slackMs, atSmall ? atSmall->wait : none,
+              atLarge ? atLarge->wait : none);
         targets.noMoreThan(name + " statements", atLarge ? atLarge->statements : none, limit.statements, "", true);
     }
 }
@@ -189,7 +190,8 @@ inline void judgeTimed(bench::Targets& t, const MedianReporter& small, const Med
         const double l = figure(large.millis, o.name);
         if (o.ms > 0) t.atMost(o.name, l, o.ms, " ms");
         else t.note(o.name, l, " ms");
-        if (o.flat) grows(t, o.name, figure(small.millis, o.name), l, o.ms, 2.0, o.slackMs);
+        if (o.flat)
+            grows(t, o.name, figure(small.millis, o.name), l, o.ms, 2.0, o.slackMs, figure(small.waits, o.name), figure(large.waits, o.name));
         if (o.statements > 0) t.noMoreThan(o.name + " statements", figure(large.statements, o.name), o.statements, "", true);
     }
 }
@@ -205,21 +207,18 @@ std::optional<QString> refusalOf(const step::Result<T>& r) {
 // written. The statements it sends are counted.
 template <class Prepare, class Write, class Written>
 void timeWrite(benchmark::State& state, Prepare&& prepare, Write&& write, Written&& written) {
-    quint64 statements = 0, calls = 0;
+    bench::Sent sent;
     for (auto _ : state) {
         state.PauseTiming();
         auto input = prepare(state);
         state.ResumeTiming();
-        const quint64 before = db::statementCount();
-        const auto o = write(input);
-        statements += db::statementCount() - before;
-        ++calls;
+        const auto o = sent([&] { return write(input); });
         if (const auto refused = refusalOf(o)) state.SkipWithError(refused->toStdString().c_str());
         state.PauseTiming();
         if (!written()) state.SkipWithError("not every unit was written");
         state.ResumeTiming();
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
+    sent.into(state);
 }
 
 // The operations measured on the book's first `small` items and again with the book grown to
@@ -326,31 +325,22 @@ inline void emptyBook(std::unique_ptr<testing_support::TestDatabase>& db, const 
     if (bench::keyAbove(*db, QStringLiteral("VANTORIS"), keys, 1) != 1) bench::fail(QStringLiteral("the book's tables are not empty"));
 }
 
-// The statements each counted call sends on average, kept as the run's "statements" counter when
-// the counter goes (at the end of the timed loop's scope).
+// What the counted calls sent (bench::Sent), kept as the run's counters when it goes (at the
+// end of the timed loop's scope).
 class Statements {
 public:
     explicit Statements(benchmark::State& state) : m_state(state) {}
-    ~Statements() { m_state.counters["statements"] = double(m_sent) / double(std::max<quint64>(m_calls, 1)); }
+    ~Statements() { m_sent.into(m_state); }
     Statements(const Statements&) = delete;
     Statements& operator=(const Statements&) = delete;
     template <class Fn>
     decltype(auto) operator()(Fn&& fn) {
-        const quint64 before = db::statementCount();
-        struct Count {
-            Statements& s;
-            quint64 before;
-            ~Count() {
-                s.m_sent += db::statementCount() - before;
-                ++s.m_calls;
-            }
-        } count{*this, before};
-        return fn();
+        return m_sent(std::forward<Fn>(fn));
     }
 
 private:
     benchmark::State& m_state;
-    quint64 m_sent = 0, m_calls = 0;
+    bench::Sent m_sent;
 };
 
 // A report built on each book: its name, the count it answers, whether it is built on the large
@@ -381,7 +371,9 @@ struct Builds {
             found[runName(b, rows)] = b.run();
             statements[b.name] = db::statementCount() - before;
             auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [run = b.run](benchmark::State& st) {
-                for (auto _ : st) run();
+                bench::Sent sent;
+                for (auto _ : st) sent(run);
+                sent.into(st);
             })->Unit(benchmark::kMillisecond);
             // Warmed again untimed just before: the book read by the one timed before it is not this one's.
             if (bench::fullSize()) r->MinTime(0.3)->MinWarmUpTime(0.1)->Repetitions(3)->ReportAggregatesOnly(true);

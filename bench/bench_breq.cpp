@@ -47,14 +47,13 @@ SIS_FRMBREQ& screen() { return *ui::Forms::byNameAs<SIS_FRMBREQ>(QStringLiteral(
 
 template <class Fn>
 void counted(benchmark::State& state, Fn&& fn) {
-    quint64 statements = 0, runs = 0;
+    bench::Sent sent;
     for (auto _ : state) {
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         if (!fn()) return;
-        statements += db::statementCount() - before;
-        ++runs;
+        sent.add(before);
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+    sent.into(state);
 }
 
 void listModule(benchmark::State& state) {
@@ -109,14 +108,13 @@ void fileAndClose(benchmark::State& state) {
         state.SkipWithError("no open error to file");
         return;
     }
-    quint64 statements = 0, runs = 0;
+    bench::Sent sent;
     for (auto _ : state) {
         const qint64 erro = g_pool[g_next++ % g_pool.size()];
         p.nrErro = QString::number(erro);
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         const step::Result<qint64> r = breq::concluir(p, pos, s);
-        statements += db::statementCount() - before;
-        ++runs;
+        sent.add(before);
         if (r.refused() || r.value() <= 0) {
             state.SkipWithError(r.refused() ? r.refusal().text.toStdString().c_str() : "no protocol");
             return;
@@ -129,7 +127,7 @@ void fileAndClose(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+    sent.into(state);
 }
 
 std::unique_ptr<ui::FlexGrid> listingGrid(int rows) {

@@ -53,14 +53,13 @@ void show(int rmr) {
 void loadItems(benchmark::State& state, int rmr, int items) {
     auto& f = form();
     show(rmr);
-    quint64 statements = 0, loads = 0;
+    bench::Sent sent;
     for (auto _ : state) {
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         f.CARREGAR_GRIDRELDADOS();
-        statements += db::statementCount() - before;
-        ++loads;
+        sent.add(before);
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(loads, 1));
+    sent.into(state);
     state.counters["rows"] = f.GRIDRELDADOS->Rows() - 1;
     if (f.GRIDRELDADOS->Rows() != items + 1) state.SkipWithError("the RMR's items were not listed");
 }
@@ -161,7 +160,8 @@ int run(int argc, char** argv) {
     t.equal("item grid rows, " + std::to_string(g_items) + " items", reporter.rows[grid], g_items);
     t.equal("test verdict: items recorded", reporter.rows[confirm], bench::fullSize() ? 200 : 100);
     t.atMost("item grid of " + std::to_string(g_items) + " items", reporter.millis[grid], 50, " ms");
-    t.grows("item grid of " + std::to_string(g_items) + " items", screen_bench::figure(atSmall.millis, grid), screen_bench::figure(reporter.millis, grid));
+    t.grows("item grid of " + std::to_string(g_items) + " items", screen_bench::figure(atSmall.millis, grid), screen_bench::figure(reporter.millis, grid),
+            2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall.waits, grid), screen_bench::figure(reporter.waits, grid));
     t.noMoreThan("item grid statements per load", reporter.statements[grid], 1, "", true);
     t.noMoreThan("item grid statements, large RMR against small", reporter.statements[grid], reporter.statements[smallGrid], "", true);
     t.atMost("test verdict on 100 items", reporter.millis[confirm], 5000, " ms");

@@ -77,6 +77,7 @@ std::map<std::string, double> measure(int argc, char** argv, bench::Targets& t, 
     std::map<std::string, double> out = reporter.millis;
     out["show statements"] = reporter.statements["CONSISTE+MOSTRAR_DADOS"];
     out["save statements"] = reporter.statements["BTSALVAR"];
+    out["show wait"] = screen_bench::figure(reporter.waits, "CONSISTE+MOSTRAR_DADOS");
     return out;
 }
 
@@ -101,7 +102,9 @@ int main(int argc, char** argv) {
                 const double s = atSmall.count(name) ? atSmall.at(name) : 0, l = atLarge.count(name) ? atLarge.at(name) : 0;
                 if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.atMost(name, l, screen_bench::kFirstScreenMs, " ms");
                 else t.note(name, l, " ms");
-                if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.grows(name, s, l);
+                if (std::string(name) == "CONSISTE+MOSTRAR_DADOS")
+                    t.grows(name, s, l, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall, "show wait"),
+                            screen_bench::figure(atLarge, "show wait"));
                 else t.ratio(name, s, l);
             }
             const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;

@@ -46,12 +46,16 @@ void listNotes(benchmark::State& state, bool scrolled) {
     f.setCap(QStringLiteral("LBLRMR"), QString());
     f.setCap(QStringLiteral("LBLCRS"), QString());
     int rows = 0;
+    bench::Sent sent;
     for (auto _ : state) {
-        f.CARREGAR_GRIDNFE();
-        if (scrolled)
-            while (f.GRIDDADOS->fetchMoreRows()) {}
+        sent([&] {
+            f.CARREGAR_GRIDNFE();
+            if (scrolled)
+                while (f.GRIDDADOS->fetchMoreRows()) {}
+        });
         rows = f.GRIDDADOS->Rows();
     }
+    sent.into(state);
     state.counters["rows"] = rows - 1;
     if (rows < 2) state.SkipWithError("no note listed");
 }
@@ -75,10 +79,12 @@ void itemGrid(benchmark::State& state) {
     auto& f = form();
     f.setCap(QStringLiteral("LBLRMR"), QString::number(g_bigNote));
     int rows = 0;
+    bench::Sent sent;
     for (auto _ : state) {
-        f.CARREGAR_GRIDINSPECAO();
+        sent([&] { f.CARREGAR_GRIDINSPECAO(); });
         rows = f.GRIDNOTA->Rows();
     }
+    sent.into(state);
     state.counters["rows"] = rows - 1;
     if (rows != 201) state.SkipWithError("the note does not hold 200 units");
 }
@@ -86,22 +92,21 @@ void itemGrid(benchmark::State& state) {
 void orderPanel(benchmark::State& state) {
     auto& f = form();
     f.setState(QStringLiteral("SEL"));
-    quint64 statements = 0, loads = 0;
+    bench::Sent sent;
     qint64 nr = kFirst;
     for (auto _ : state) {
         nr = nr + 7919 > g_last ? kFirst + (nr + 7919 - g_last) % (g_last - kFirst + 1) : nr + 7919;
         f.setCap(QStringLiteral("LBLOS"), QString::number(nr));
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         f.MOSTRAR_DADOS();
-        statements += db::statementCount() - before;
-        ++loads;
+        sent.add(before);
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(loads, 1));
+    sent.into(state);
 }
 
 // A rejection of account 16 ("bad"): every writer of its table row, in one transaction.
 void rejection(benchmark::State& state) {
-    quint64 statements = 0, verdicts = 0;
+    bench::Sent sent;
     for (auto _ : state) {
         if (g_nextUnit > g_last) {
             state.SkipWithError("the book has no unit left waiting for its inspection");
@@ -122,13 +127,12 @@ void rejection(benchmark::State& state) {
         u.situation = falha::Situation::SemConserto;
         u.observacao = QStringLiteral("PLACA QUEIMADA");
         g_nextUnit += 2;   // the even orders wait at 430
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         if (falha::GRAVAR_VEREDITO(u).refused()) state.SkipWithError("the verdict was refused");
         ++g_verdicts;
-        statements += db::statementCount() - before;
-        ++verdicts;
+        sent.add(before);
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(verdicts, 1));
+    sent.into(state);
 }
 
 
@@ -238,7 +242,8 @@ int run(int argc, char** argv) {
     for (const std::string& n : {kRuns[0], kRuns[2]}) {
         const double l = atLarge.millis.count(n) ? atLarge.millis.at(n) : 0;
         t.atMost(n, l, screen_bench::kFirstScreenMs, " ms");
-        t.grows(n, atSmall.millis.count(n) ? atSmall.millis.at(n) : 0, l);
+        t.grows(n, atSmall.millis.count(n) ? atSmall.millis.at(n) : 0, l, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall.waits, n),
+                screen_bench::figure(atLarge.waits, n));
     }
     for (const std::string& n : {kRuns[1], kRuns[5]}) t.note(n, atLarge.millis.count(n) ? atLarge.millis.at(n) : 0, " ms");
     // A figure that was not measured holds no target.

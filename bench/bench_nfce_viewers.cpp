@@ -43,15 +43,14 @@ Own& handTo(qint64 nrDf) {
 // reads nothing again, so each open hands it the other one.
 int g_which = 0;
 void openLarge(benchmark::State& state) {
-    quint64 statements = 0, opens = 0;
+    bench::Sent sent;
     int& which = g_which;
     for (auto _ : state) {
         const qint64 nr = g_target[which];
         which = 1 - which;
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         Own& v = handTo(nr);
-        statements += db::statementCount() - before;
-        ++opens;
+        sent.add(before);
         // The item grids show their first screen at once and the rest as the user scrolls: the
         // screen is what the user waits for; scrolled to their ends they hold every item.
         const int screen = std::min(kItems, viewer::ResultPages::kScreen) + 1;
@@ -64,7 +63,7 @@ void openLarge(benchmark::State& state) {
         state.ResumeTiming();
         if (!whole) state.SkipWithError("the document was not shown whole");
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(opens, 1));
+    sent.into(state);
 }
 
 const std::vector<screen_bench::Timed> kOps = {

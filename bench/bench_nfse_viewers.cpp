@@ -54,19 +54,18 @@ quint64 g_issuedSeed = 88172645463325252ull, g_receivedSeed = 2463534242ull;
 template <class Viewer>
 void openEach(benchmark::State& state, quint64& x, const char* form, const char* context, std::optional<qint64> fiscalkeys::Document::*field,
               bool (*whole)(Viewer&, qint64)) {
-    quint64 statements = 0, opens = 0;
+    bench::Sent sent;
     for (auto _ : state) {
         const qint64 nr = someInvoice(x);
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         Viewer& v = handTo<Viewer>(form, context, field, nr);
         // The loop turn the program takes after the opener's handler, so what an opening
         // posts is handled inside its own time and not left for the next one.
         QApplication::processEvents();
-        statements += db::statementCount() - before;
-        ++opens;
+        sent.add(before);
         if (!whole(v, nr)) state.SkipWithError("the invoice was not shown whole");
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(opens, 1));
+    sent.into(state);
 }
 
 bool issuedWhole(Issued& v, qint64 nr) {

@@ -34,12 +34,13 @@ void showOrder(benchmark::State& state) {
 void serialList(benchmark::State& state) {
     Viewer& v = screen();
     quint64 x = 2463534242ull;
+    screen_bench::Statements counted(state);
     for (auto _ : state) {
         const qint64 nr = someOrder(x);
         v.LBLMOSTRARNR->setCaption(QStringLiteral("NUMERO DE SERIE"));
         v.TXTNUMERO->setText(QStringLiteral("SN") + QString::number(nr));
         v.LBLOS->setCaption(QString::number(nr));
-        v.CARREGAR_GRIDCONSULTA();
+        counted([&] { v.CARREGAR_GRIDCONSULTA(); });
         if (v.GRIDDADOS->Rows() < 2 || v.GRIDDADOS->TextMatrix(1, 0) != QString::number(nr)) state.SkipWithError("the serial did not list its order");
     }
 }
@@ -47,13 +48,14 @@ void serialList(benchmark::State& state) {
 void exitLabelList(benchmark::State& state) {
     Viewer& v = screen();
     quint64 x = 977;
+    screen_bench::Statements counted(state);
     for (auto _ : state) {
         const qint64 nr = someOrder(x);
         v.ETIQUETA_PN = QStringLiteral("PB%1").arg(nr % 1000, 5, 10, QLatin1Char('0'));
         v.ETIQUETA_ANO = QStringLiteral("25");
         v.ETIQUETA_WEK = QStringLiteral("%1").arg(nr % 50 + 1, 2, 10, QLatin1Char('0'));
         v.ETIQUETA_SEQ = QStringLiteral("%1").arg(nr / 1000 % 1000, 3, 10, QLatin1Char('0'));
-        v.CARREGAR_GRID52S();
+        counted([&] { v.CARREGAR_GRID52S(); });
         if (v.GRIDDADOS->Rows() < 2) state.SkipWithError("the label listed nothing");
     }
 }

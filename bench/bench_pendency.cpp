@@ -221,7 +221,8 @@ int run(int argc, char** argv) {
         // the grouped view of the rebuild shows after it.
         const std::string what = name == "PRIMEIRA_TELA" ? " (every pending row)" : " (one customer, a month)";
         t.atMost(name + what, c, screen_bench::kFirstScreenMs, " ms");
-        t.grows(name + what, a, c, 2.0);
+        t.grows(name + what, a, c, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(reporter.waits, runName(b, small)),
+                screen_bench::figure(reporter.waits, runName(b, large)));
     }
     // One statement a search; the rebuild deletes and inserts (with its transaction's own).
     t.noMoreThan("ANALITICO statements", double(g_builds.statements["ANALITICO"]), 1, "");

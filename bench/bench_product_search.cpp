@@ -99,18 +99,18 @@ void nameSearch(benchmark::State& state, const QString& text, picker::NameMatch 
     (m == picker::NameMatch::Start ? p.OPTCOMECA : m == picker::NameMatch::End ? p.OPTFIM : p.OPTQQPARTE)->setValue(true);
     p.OPTQQPARTE->setValue(m == picker::NameMatch::Anywhere);
     p.TXTPESQUISA->setText(text);
-    quint64 statements = 0;
+    bench::Sent sent;
     for (auto _ : state) {
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         int key = 13;
         p.TXTPESQUISA_KeyPress(key);
-        statements = db::statementCount() - before;
+        sent.add(before);
         QApplication::processEvents();
     }
     if (scrolled)
         while (p.GRIDESTOQUE->fetchMoreRows()) {}
     state.counters["rows"] = double(p.LINHA_GRID);
-    state.counters["statements"] = double(statements);
+    sent.into(state);
 }
 
 void BM_NameStart(benchmark::State& s) { nameSearch(s, QStringLiteral("CABO HDMI"), picker::NameMatch::Start, true); }
@@ -154,18 +154,18 @@ void BM_CustomerPartNumber(benchmark::State& state) {
     auto& p = picker();
     p.CMBCSTESTOQUE->pick(QStringLiteral("PN CLIENTE"));
     p.CMBPARTN->pick(QStringLiteral("CLIENTE 3"));
-    quint64 statements = 0;
+    bench::Sent sent;
     for (auto _ : state) {
         p.LBLCODPROD->setCaption(QString());
         p.TXTPNCLIENTE->setText(QStringLiteral("CLI-672"));
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         int key = 13;
         p.TXTPNCLIENTE_KeyPress(key);
-        statements = db::statementCount() - before;
+        sent.add(before);
         QApplication::processEvents();
     }
     state.counters["rows"] = double(p.LINHA_GRID);
-    state.counters["statements"] = double(statements);
+    sent.into(state);
 }
 BENCHMARK(BM_CustomerPartNumber)->Apply(timed);
 
@@ -175,16 +175,16 @@ void BM_StockPartNumber(benchmark::State& state) {
     p.LBLCODPROD->setCaption(QString());
     p.CMBCSTESTOQUE->pick(QStringLiteral("PARTNUMBER"));
     p.TXTCODIGOESTOQUE->setText(QStringLiteral("PN-776"));
-    quint64 statements = 0;
+    bench::Sent sent;
     for (auto _ : state) {
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         int key = 13;
         p.TXTCODIGOESTOQUE_KeyPress(key);
-        statements = db::statementCount() - before;
+        sent.add(before);
         QApplication::processEvents();
     }
     state.counters["rows"] = double(p.LINHA_GRID);
-    state.counters["statements"] = double(statements);
+    sent.into(state);
 }
 BENCHMARK(BM_StockPartNumber)->Apply(timed);
 
@@ -367,6 +367,7 @@ int run(int argc, char** argv) {
     // text fills it on the large book only ("CABO HDMI" and "CABO LED", a 400th of the register,
     // "345", a 1,000th) against the search of the same kind that fills it on the small book.
     const auto ms = [](const MedianReporter& r, const char* name) { return screen_bench::figure(r.millis, name); };
+    const auto wait = [](const MedianReporter& r, const char* name) { return screen_bench::figure(r.waits, name); };
     struct Screen {
         const char* name;
         const char* small;   // the search it is held to on the small book
@@ -381,12 +382,14 @@ int run(int argc, char** argv) {
                             Screen{"BM_NameAnywhereNoneTogether", nullptr}}) {
         const std::string name = std::string(s.name) + " (first screen)";
         t.atMost(name, ms(atLarge, s.name), 20, " ms");
-        t.grows(s.small ? name + " against " + s.small : name, ms(atSmall, s.small ? s.small : s.name), ms(atLarge, s.name), 2.0, s.slackMs);
+        const char* against = s.small ? s.small : s.name;
+        t.grows(s.small ? name + " against " + s.small : name, ms(atSmall, against), ms(atLarge, s.name), 2.0, s.slackMs, wait(atSmall, against),
+                wait(atLarge, s.name));
     }
     // CLI-672 and PN-776 are in both books: each times the same lookup of one row.
     for (const char* name : {"BM_CustomerPartNumber", "BM_StockPartNumber"}) {
         t.note(name, ms(atLarge, name), " ms");
-        t.grows(name, ms(atSmall, name), ms(atLarge, name), 2.0);
+        t.grows(name, ms(atSmall, name), ms(atLarge, name), 2.0, bench::Targets::kGrowthSlackMs, wait(atSmall, name), wait(atLarge, name));
     }
     bench::dropDatabases();
     g_db.reset();

@@ -221,7 +221,9 @@ int run(int argc, char** argv) {
         const bool list = QByteArray(b.name) == "GARANTIA_SERVICO";
         t.atMost(std::string(b.name) + (list ? " (a month, the whole list)" : " (a month)"), c, list ? 100 : 50, " ms");
         if (list) t.ratio(std::string(b.name) + " (a month)", a, c, 2.0);
-        else t.grows(std::string(b.name) + " (a month)", a, c, 2.0);
+        else
+            t.grows(std::string(b.name) + " (a month)", a, c, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(reporter.waits, runName(b, small)),
+                    screen_bench::figure(reporter.waits, runName(b, large)));
         t.note(std::string(b.name) + " statements", double(g_builds.statements[b.name]), "");
     }
     for (const Build& b : kYearBuilds) {

@@ -26,36 +26,35 @@ SIS_FRMRCFI& screen() { return *ui::Forms::byNameAs<SIS_FRMRCFI>(QStringLiteral(
 
 void openList(benchmark::State& state) {
     SIS_FRMRCFI& f = screen();
-    quint64 statements = 0, runs = 0;
+    bench::Sent sent;
     for (auto _ : state) {
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         f.CARREGAR_GRIDFLUXO_TRABALHO();
-        statements += db::statementCount() - before;
-        ++runs;
+        sent.add(before);
         if (f.GRIDDADOS->Rows() - 1 != g_openOfType1) state.SkipWithError("the open reports of type 1 were not listed");
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+    sent.into(state);
     state.counters["rows"] = g_openOfType1;
 }
 
 void showReport(benchmark::State& state) {
     SIS_FRMRCFI& f = screen();
-    quint64 x = 88172645463325252ull, statements = 0, runs = 0;
+    quint64 x = 88172645463325252ull;
+    bench::Sent sent;
     for (auto _ : state) {
         x ^= x << 13; x ^= x >> 7; x ^= x << 17;
         const QString nr = QString::number(kFirst + qint64(x % quint64(g_last - kFirst + 1)));
         f.LBLRCFI->setCaption(nr);
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         f.MOSTRAR_DADOS();
-        statements += db::statementCount() - before;
-        ++runs;
+        sent.add(before);
         if (f.TXTTITULO_RCFI->Text() != QStringLiteral("RELATO ") + nr) state.SkipWithError("the report was not shown");
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+    sent.into(state);
 }
 
 void fileReport(benchmark::State& state) {
-    quint64 statements = 0, runs = 0;
+    bench::Sent sent;
     rcfi::Report r;
     r.tipo = 3;   // not of the type the open list times
     r.cms = 15;
@@ -67,13 +66,12 @@ void fileReport(benchmark::State& state) {
     r.cus = 1;
     r.em = QDateTime(testing_support::today(), QTime(10, 0));
     for (auto _ : state) {
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         const qint64 nr = rcfi::solicitar(r);
-        statements += db::statementCount() - before;
-        ++runs;
+        sent.add(before);
         if (nr <= 0) state.SkipWithError("no protocol number");
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+    sent.into(state);
 }
 
 const std::vector<screen_bench::Timed> kOps = {

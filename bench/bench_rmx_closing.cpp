@@ -141,15 +141,14 @@ std::map<qint64, RmxRecord> g_records;
 
 void closeRmx(benchmark::State& state, qint64 rmx) {
     const rmxsteps::Step st = release();
-    quint64 statements = 0, runs = 0;
+    bench::Sent sent;
     for (auto _ : state) {
         state.PauseTiming();
         reset(rmx);
         state.ResumeTiming();
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         const step::Result<RmxRecord> o = rmxclose::concluir(g_records.at(rmx), st);
-        statements += db::statementCount() - before;
-        ++runs;
+        sent.add(before);
         if (!o.ok()) {
             state.SkipWithError(o.refusal().text.toStdString().c_str());
             break;
@@ -163,7 +162,7 @@ void closeRmx(benchmark::State& state, qint64 rmx) {
         if (units != g_records.at(rmx).units.rows.size()) state.SkipWithError("not every unit took the release's status");
         state.ResumeTiming();
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+    sent.into(state);
 }
 
 std::map<std::string, double> measure(int argc, char** argv, const std::string& many, bench::Targets& t, const std::string& book) {

@@ -67,16 +67,15 @@ std::vector<bench_book::TableFill> book() {
 
 // Times one load of 500 rows and counts its statements.
 void timeLoad(benchmark::State& state, const std::function<int()>& load) {
-    quint64 statements = 0, loads = 0;
+    bench::Sent sent;
     int rows = 0;
     for (auto _ : state) {
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         rows = load();
-        statements += db::statementCount() - before;
-        ++loads;
+        sent.add(before);
     }
     state.counters["rows"] = rows;
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(loads, 1));
+    sent.into(state);
     if (rows != 500) state.SkipWithError("not 500 rows");
 }
 
@@ -177,7 +176,8 @@ int run(int argc, char** argv) {
         t.atMost(name, ms, screen_bench::kFirstScreenMs, " ms");
         // The order grid's 500 rows grow with the book by under a millisecond on a quiet machine.
         const bool orders = name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0;
-        t.grows(name, screen_bench::figure(atSmall.millis, name), ms, 2.0, orders ? 2.0 : bench::Targets::kGrowthSlackMs);
+        t.grows(name, screen_bench::figure(atSmall.millis, name), ms, 2.0, orders ? 2.0 : bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall.waits, name),
+                screen_bench::figure(atLarge.waits, name));
         t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), orders ? 2 : 1, "", true);
     }
     g_rmx.reset();

@@ -72,16 +72,15 @@ std::vector<bench_book::TableFill> book() {
 
 // Times one call and counts its statements; `rows` is what the call reports having shown.
 void timeCall(benchmark::State& state, const std::function<int()>& call, int expected) {
-    quint64 statements = 0, calls = 0;
+    bench::Sent sent;
     int rows = 0;
     for (auto _ : state) {
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         rows = call();
-        statements += db::statementCount() - before;
-        ++calls;
+        sent.add(before);
     }
     state.counters["rows"] = rows;
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
+    sent.into(state);
     if (expected >= 0 && rows != expected) state.SkipWithError("unexpected row count");
 }
 
@@ -237,7 +236,8 @@ int run(int argc, char** argv) {
     for (const auto& [name, limit] : limits) {
         const double ms = screen_bench::figure(atLarge.millis, name);
         t.atMost(name, ms, limit.ms, " ms");
-        t.grows(name, screen_bench::figure(atSmall.millis, name), ms, limit.times, limit.slackMs);
+        t.grows(name, screen_bench::figure(atSmall.millis, name), ms, limit.times, limit.slackMs, screen_bench::figure(atSmall.waits, name),
+                screen_bench::figure(atLarge.waits, name));
         t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), limit.statements, "", true);
     }
     t.note("CARREGAR_GRIDRMX/VELDO: every screen", screen_bench::figure(atLarge.millis, "CARREGAR_GRIDRMX/VELDO: every screen"), " ms");

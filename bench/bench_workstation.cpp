@@ -90,10 +90,12 @@ double wholeList(MORVAN_FRMVELDO_ORDEMSERVICO& f) {
 void openWorkList(benchmark::State& state) {
     auto& f = freshForm();
     int rows = 0;
+    bench::Sent sent;
     for (auto _ : state) {
-        f.CARREGAR_GRIDFLUXO_TRABALHO();
+        sent([&] { f.CARREGAR_GRIDFLUXO_TRABALHO(); });
         rows = f.GRIDDADOS->Rows();
     }
+    sent.into(state);
     // The first screen's count, then the whole list (untimed).
     const QString said = f.LBLITENSELECIONADOS_OS->Caption();
     const double whole = wholeList(f);
@@ -105,25 +107,25 @@ void openWorkList(benchmark::State& state) {
 void loadOrder(benchmark::State& state) {
     auto& f = freshForm();
     quint64 x = 88172645463325252ull;
-    quint64 statements = 0, loads = 0;
+    bench::Sent sent;
     for (auto _ : state) {
         const qint64 nr = waitingOrder(x);
         f.setCap(QStringLiteral("LBLOS"), QString::number(nr));
-        const quint64 before = db::statementCount();
+        const bench::Sent::Mark before = bench::Sent::mark();
         f.MOSTRAR_DADOS();
-        statements += db::statementCount() - before;
-        ++loads;
+        sent.add(before);
         if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) {
             state.SkipWithError(lastShown("the order was not loaded").c_str());
             break;
         }
     }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(loads, 1));
+    sent.into(state);
 }
 
 void typeAndEnter(benchmark::State& state) {
     auto& f = freshForm();
     quint64 x = 2463534242ull;
+    bench::Sent sent;
     for (auto _ : state) {
         const qint64 nr = waitingOrder(x);
         // Back on the work list with the search field shown, as after a completion.
@@ -132,12 +134,13 @@ void typeAndEnter(benchmark::State& state) {
         f.MOSTRAR_OBJETOS();
         f.TXTNUMERO->clear();
         state.ResumeTiming();
-        ui::sendKeys(f.TXTNUMERO, QString::number(nr) + QStringLiteral("\r"));
+        sent([&] { ui::sendKeys(f.TXTNUMERO, QString::number(nr) + QStringLiteral("\r")); });
         if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) {
             state.SkipWithError(lastShown(("order " + std::to_string(nr) + " was not found").c_str()).c_str());
             break;
         }
     }
+    sent.into(state);
 }
 
 
@@ -228,7 +231,8 @@ int run(int argc, char** argv) {
     for (const std::string& n : kRuns) {
         const double ms = screen_bench::figure(atLarge.millis, n);
         t.atMost(n, ms, screen_bench::kFirstScreenMs, " ms");
-        t.grows(n, screen_bench::figure(atSmall.millis, n), ms, 2.0);
+        t.grows(n, screen_bench::figure(atSmall.millis, n), ms, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall.waits, n),
+                screen_bench::figure(atLarge.waits, n));
     }
     t.noMoreThan("statements per order load", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS"), 8, "", true);
     return screen_bench::finishScreens(t, scripted, g_db);

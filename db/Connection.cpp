@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <chrono>
 #include <errmsg.h>
 #include <mutex>
 #include <fcntl.h>
@@ -140,6 +141,7 @@ struct ThreadState {
     // The last openLink failed because the server did not answer.
     bool openUnanswered = false;
     quint64 statements = 0;
+    qint64 statementNanos = 0;
     quint64 generation = 1;
     quint64 serial = 0;
     ~ThreadState() {
@@ -690,5 +692,14 @@ void resetConnections() {
 
 quint64 statementCount() { return state().statements; }
 void countStatement() { ++state().statements; }
+qint64 statementNanos() { return state().statementNanos; }
+
+namespace {
+qint64 nowNanos() { return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+} // namespace
+StatementClock::StatementClock() : m_start(nowNanos()) {}
+StatementClock::~StatementClock() {
+    if (!detail::stateEnded()) state().statementNanos += nowNanos() - m_start;
+}
 
 } // namespace db

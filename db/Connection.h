@@ -82,5 +82,18 @@ void resetConnections();
 // Statements issued on this thread since start (for benchmarks).
 quint64 statementCount();
 void countStatement();
+// Nanoseconds this thread spent waiting on statements since start (sent, carried out, their
+// rows read): what of a screen's time its book can change (for benchmarks).
+qint64 statementNanos();
+// Adds the time a statement took, from `clock` (started before it was sent) on leaving its scope.
+class StatementClock {
+public:
+    StatementClock();
+    ~StatementClock();
+    StatementClock(const StatementClock&) = delete;
+    StatementClock& operator=(const StatementClock&) = delete;
+private:
+    qint64 m_start;
+};
 
 } // namespace db

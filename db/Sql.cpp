@@ -116,6 +116,7 @@ detail::PreparedStatement* prepared(detail::Link& l, const QString& sql, Prepare
 detail::PreparedStatement& run(const QString& sql, const Params& params, detail::Rows* rows = nullptr, int limit = 0,
                                Prepare how = Prepare::Kept) {
     callAnswerHook();
+    const StatementClock clock;
     detail::Link& l = detail::statementLink();
     if (const detail::TxRecord* t = detail::transactionOn(&l); t && t->undone) throw SqlError(kUndoneByServer, kDeadlock);
     detail::ensureUsable(l);
@@ -505,6 +506,7 @@ void rollbackOn(detail::Link& l) {
     // A connection that was lost rolled back on the server; asking it again would only wait.
     if (l.broken || !l.db.isOpen()) return;
     countStatement();
+    const StatementClock clock;
     l.db.rollback();
 }
 
@@ -546,6 +548,7 @@ Transaction::Transaction(const QString& purpose) {
     countStatement();
     QElapsedTimer clock;
     clock.start();
+    const StatementClock waited;
     if (!l.db.transaction()) {
         const QSqlError e = l.db.lastError();
         restoreCurrent();
@@ -615,6 +618,7 @@ void Transaction::commit() {
     countStatement();
     QElapsedTimer clock;
     clock.start();
+    const StatementClock waited;
     if (!l->db.commit()) {
         const QSqlError e = l->db.lastError();
         if (detail::isConnectionError(nativeCode(e))) {

@@ -6,7 +6,9 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 using namespace testing_support;
 
@@ -87,6 +89,25 @@ TEST_F(StatementValuesTest, AStatementThatFailedRunsAgain) {
     EXPECT_EQ(db::lastInsertId(), 2);
     EXPECT_EQ(db::Execute(QStringLiteral("UPDATE SIS_SRS_USUARIO SET NOME = ? WHERE CUS > ?"), {QStringLiteral("D"), 0}), 2);
     EXPECT_EQ(count(V, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME = 'D'")), 2);
+}
+
+// The time a thread waits on its statements is counted whole: the server's own work, a
+// transaction's begin and commit, and nothing of what the program does between them.
+TEST_F(StatementValuesTest, TheWaitOnStatementsIsCountedWithTheServersWork) {
+    db::ABRIR_CONEXAO(V);
+    const qint64 before = db::statementNanos();
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT SLEEP(0.05)")).toInt(), 0);
+    const qint64 slept = db::statementNanos() - before;
+    EXPECT_GE(slept, 50'000'000);
+    EXPECT_LT(slept, 2'000'000'000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(db::statementNanos() - before, slept);   // the pause was the program's own
+    {
+        db::Transaction tx(V);
+        db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (?, ?)"), {1, QStringLiteral("A")});
+        tx.commit();
+    }
+    EXPECT_GT(db::statementNanos() - before, slept);
 }
 
 // A statement whose values do not match its marks is refused before it is sent: nothing runs,
