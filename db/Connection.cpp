@@ -90,9 +90,14 @@ public:
         ::inotify_add_watch(m_fd, file.constData(), IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF);
         return true;
     }
-    // How many changes were told so far (the queue emptied).
-    quint64 changes() {
+    // How many changes were told so far (the queue emptied). Given a connection's socket, the
+    // same call to the kernel tells whether the server closed it (`open`: it did not).
+    quint64 changes(int socket = -1, std::optional<bool>* open = nullptr) {
+        pollfd p[2] = {{m_fd, POLLIN, 0}, {socket, short(POLLIN | POLLRDHUP), 0}};   // a negative descriptor is skipped
+        const int r = ::poll(p, 2, 0);
+        if (socket >= 0 && open) *open = r >= 0 && !(p[1].revents & (POLLIN | POLLRDHUP | POLLHUP | POLLERR | POLLNVAL));
         if (m_fd < 0) return 0;
+        if (r >= 0 && !(p[0].revents & POLLIN)) return m_changes.load();
         alignas(inotify_event) char buf[4096];
         for (;;) {
             const ssize_t n = ::read(m_fd, buf, sizeof buf);
@@ -263,11 +268,26 @@ const ParsedIni* readIni(PurposeFile& f) {
     return &*f.parsed;
 }
 
+// The connection a purpose opened last, and whether the server had closed it when the settings'
+// changes were asked for.
+struct LastLink {
+    Link* link = nullptr;
+    std::optional<bool> open;
+};
+
 // The purpose name's file entry; null for a purpose the program does not know. A change told
-// of any settings file has every file read again.
-PurposeFile* fileOf(const QString& purposeName) {
+// of any settings file has every file read again. `last` is told of the connection the purpose
+// opened last (kept when no change was told).
+PurposeFile* fileOf(const QString& purposeName, LastLink* last = nullptr) {
     auto& st = state();
-    if (const quint64 told = SettingsWatch::instance().changes(); told != st.settingsChanges) {
+    int socket = -1;
+    if (last) {
+        const auto known = st.files.constFind(purposeName);
+        if (known != st.files.constEnd() && known->link && known->linkGeneration == st.generation && known->link->db.isOpen() &&
+            known->link->mysql)
+            last->link = known->link, socket = int(mysql_get_socket(known->link->mysql));
+    }
+    if (const quint64 told = SettingsWatch::instance().changes(socket, last ? &last->open : nullptr); told != st.settingsChanges) {
         st.settingsChanges = told;
         for (PurposeFile& f : st.files) {
             f.parsed.reset();
@@ -389,7 +409,8 @@ void failOpen(const QString& purposeName = QString(), bool unanswered = false) {
 // Opens the purpose; with `fresh` the pooled physical connection is replaced.
 void open(const QString& purposeName, bool fresh) {
     auto& st = state();
-    PurposeFile* f = fileOf(purposeName);
+    LastLink last;
+    PurposeFile* f = fileOf(purposeName, &last);
     const ParsedIni* p = f ? readIni(*f) : nullptr;
     if (!p) return failOpen();
     if (p->hasLines) LINHA_INI = p->lastLine;
@@ -427,7 +448,9 @@ void open(const QString& purposeName, bool fresh) {
         st.current = Current{l, f->path};
         return;
     }
-    if (fresh || !alive(*l)) {
+    // The connection opened last was asked about with the settings' changes: no second call.
+    const bool up = l == last.link && last.open ? *last.open : alive(*l);
+    if (fresh || !up) {
         closeQuietly(*l);
         if (!openLink(*l)) return failOpen(purposeName, st.openUnanswered);
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     qint64 affectedRows() const;
     qint64 insertId() const;
     unsigned warnings() const;
+    // Whether the statement may change stored rows, once the caller has told.
+    std::optional<bool> writes;
 
 private:
     struct Column {

@@ -122,7 +122,6 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
     detail::ensureUsable(l);
     l.checked = false;
     if (t_observer) t_observer(detail::current().purpose, sql, params);
-    const bool writes = !writesNothing(sql);
     int resent = 0, reruns = 0;
     for (bool first = true;; first = false) {
         detail::StatementError error;
@@ -133,6 +132,9 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
         detail::PreparedStatement* s = prepared(l, sql, how, error);
         if (s) {
             if (first) countStatement();
+            // Told once per prepared statement: a repeated one is not read again.
+            if (!s->writes) s->writes = !writesNothing(sql);
+            const bool writes = *s->writes;
             sent = writes;
             if (detail::TxRecord* tx = detail::transactionOn(&l); tx && writes) tx->wrote = true;
             if (s->execute(params, error) && (!rows || s->read(*rows, limit, error))) {
