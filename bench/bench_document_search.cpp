@@ -319,8 +319,8 @@ int run(int argc, char** argv) {
         // The period check, the count of the records (as far as a whole list goes) and the list.
         if (name == "one customer's month") limits[name] = {screen_bench::kFirstScreenMs, 3};
         // The count, then the first screen: the records without an NF-e number, then the numbered
-        // ones. Looking for the unnumbered ones grows with the book by about 3.5 ms on a quiet machine.
-        else if (name == "every active outgoing document") limits[name] = {screen_bench::kFirstScreenMs, 3, 2.0, 4.5};
+        // ones. Its wait grows with the book by about half a millisecond.
+        else if (name == "every active outgoing document") limits[name] = {screen_bench::kFirstScreenMs, 3};
         else limits[name] = {screen_bench::kFirstScreenMs, 12};
     }
     screen_bench::report(t, atSmall, atLarge, limits);
