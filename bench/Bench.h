@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
-#include <limits>
 #include <malloc.h>
 #include <atomic>
 #include <thread>
@@ -54,9 +53,11 @@ inline qint64 size(const char* env, qint64 real, qint64 least = 1) {
 }
 
 // What a timed run's calls sent: their statements, and the wait on the database of the call
-// that waited least. The wait is what of a screen's time its book can change (its own work on
-// the rows it shows is the same on either book), and the least of it is what the machine's
-// other load touched least: the figure a screen's growth over its small book is judged on.
+// that waited least among those that sent the most statements. The wait is what of a screen's
+// time its book can change (its own work on the rows it shows is the same on either book), and
+// the least of it is what the machine's other load touched least: the figure a screen's growth
+// over its small book is judged on. A call that found its answer kept and sent less is not the
+// screen's work.
 class Sent {
 public:
     struct Mark {
@@ -66,8 +67,11 @@ public:
     static Mark mark() { return {db::statementCount(), db::statementNanos()}; }
     // One call, from its mark on.
     void add(const Mark& since) {
-        m_statements += db::statementCount() - since.statements;
-        m_least = std::min(m_least, db::statementNanos() - since.nanos);
+        const quint64 sent = db::statementCount() - since.statements;
+        const qint64 waited = db::statementNanos() - since.nanos;
+        m_statements += sent;
+        if (m_calls == 0 || sent > m_most) m_most = sent, m_least = waited;
+        else if (sent == m_most) m_least = std::min(m_least, waited);
         ++m_calls;
     }
     template <class Fn>
@@ -89,8 +93,8 @@ public:
     }
 
 private:
-    quint64 m_statements = 0, m_calls = 0;
-    qint64 m_least = std::numeric_limits<qint64>::max();
+    quint64 m_statements = 0, m_calls = 0, m_most = 0;
+    qint64 m_least = 0;
 };
 
 // The repetitions of a timed operation: medians of three runs of half a second at the real

@@ -67,8 +67,7 @@ void openLarge(benchmark::State& state) {
 }
 
 const std::vector<screen_bench::Timed> kOps = {
-    // Its 500 rows grow with the book by about a millisecond and a half on a quiet machine.
-    {"own NFC-e of 500 items opened", openLarge, screen_bench::kFirstScreenMs, true, 0, 0, 2.5},
+    {"own NFC-e of 500 items opened", openLarge, screen_bench::kFirstScreenMs, true},
 };
 
 // The documents from..to: ten item rows each, its own NF-e row, key, exit row and transport.

@@ -184,8 +184,8 @@ int run(int argc, char** argv) {
     for (const char* v : {"own outgoing viewer", "received viewer", "own incoming viewer"}) limits[v] = {screen_bench::kFirstScreenMs, 15};
     // The record, the party and each grid's part once: the two item grids share one reading.
     limits["own outgoing viewer"] = {screen_bench::kFirstScreenMs, 10};
-    // Its grids grow with the book by about a millisecond and a half on a quiet machine.
-    limits["received viewer"] = {screen_bench::kFirstScreenMs, 15, 2.0, 2.5};
+    // Its wait grows with the book by under a millisecond, give or take one: its six statements read 500 items.
+    limits["received viewer"] = {screen_bench::kFirstScreenMs, 15, 2.0, 2.0};
     for (const char* s : {"item annex", "transport annex", "party detail"}) limits[s] = {screen_bench::kFirstScreenMs, 5};
     // Record, party, company, items and the two identification lookups.
     limits["received CT-e viewer"] = {screen_bench::kFirstScreenMs, 8};

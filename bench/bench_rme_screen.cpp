@@ -191,9 +191,8 @@ int run(int argc, char** argv) {
     const auto atLarge = screen_bench::measure(argc, argv, runs());
     benchmark::Shutdown();
 
-    // The stock grid reads every waiting unit: it grows with the book by about 2 ms on a quiet machine.
     screen_bench::report(t, atSmall, atLarge,
-                         {{"CARREGAR_GRIDMATERIAL/5956", {screen_bench::kFirstScreenMs, 1}}, {"CARREGAR_GRIDMATERIAL_ESTOQUE/5952", {screen_bench::kFirstScreenMs, 1, 2.0, 3.0}},
+                         {{"CARREGAR_GRIDMATERIAL/5956", {screen_bench::kFirstScreenMs, 1}}, {"CARREGAR_GRIDMATERIAL_ESTOQUE/5952", {screen_bench::kFirstScreenMs, 1}},
                           {"CARREGAR_GRIDRME/5950", {screen_bench::kFirstScreenMs, 1}}, {"ABRIR_RME/5950", {screen_bench::kFirstScreenMs, 20}}});
     t.equal("RMEs in the book", g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RME WHERE RME >= %1 AND RME < %2").arg(kFirst).arg(waitingBase)).toDouble(), double(rmeCount));
     ui::Forms::unloadAll();

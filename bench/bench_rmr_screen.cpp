@@ -185,10 +185,9 @@ int run(int argc, char** argv) {
     const auto atLarge = screen_bench::measure(argc, argv, runs());
     benchmark::Shutdown();
 
-    // The pending list and the dispatch grow with the book by about a millisecond on a quiet machine.
     screen_bench::report(t, atSmall, atLarge,
-                         {{"CARREGAR_GRIDRMR/176", {screen_bench::kFirstScreenMs, 1, 2.0, 2.5}}, {"CARREGAR_GRIDENVIO_RMR/189", {screen_bench::kFirstScreenMs, 1}},
-                          {"ABRIR_RMR/176", {screen_bench::kFirstScreenMs, 40}}, {"ABRIR_ENVIO/189", {screen_bench::kFirstScreenMs, 40, 2.0, 2.0}}});
+                         {{"CARREGAR_GRIDRMR/176", {screen_bench::kFirstScreenMs, 1}}, {"CARREGAR_GRIDENVIO_RMR/189", {screen_bench::kFirstScreenMs, 1}},
+                          {"ABRIR_RMR/176", {screen_bench::kFirstScreenMs, 40}}, {"ABRIR_ENVIO/189", {screen_bench::kFirstScreenMs, 40}}});
     t.equal("item rows of the book's RMRs", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_RELDADOS WHERE RMR >= %1").arg(kFirst)).toDouble(), 5.0 * double(rmrs));
     ui::Forms::unloadAll();
     bench::dropDatabases();

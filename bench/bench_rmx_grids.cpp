@@ -174,9 +174,8 @@ int run(int argc, char** argv) {
     t.equal("RMXs in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX WHERE RMX >= %1").arg(kFirst)).toDouble(), double(rmxs));
     for (const auto& [name, ms] : atLarge.millis) {
         t.atMost(name, ms, screen_bench::kFirstScreenMs, " ms");
-        // The order grid's 500 rows grow with the book by under a millisecond on a quiet machine.
         const bool orders = name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0;
-        t.grows(name, screen_bench::figure(atSmall.millis, name), ms, 2.0, orders ? 2.0 : bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall.waits, name),
+        t.grows(name, screen_bench::figure(atSmall.millis, name), ms, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall.waits, name),
                 screen_bench::figure(atLarge.waits, name));
         t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), orders ? 2 : 1, "", true);
     }

@@ -229,9 +229,8 @@ int run(int argc, char** argv) {
     const MedianReporter atLarge = measure(argc, argv, demo + rmxs, waiting, t, std::to_string(rmxs) + " RMXs");
     benchmark::Shutdown();
 
-    // The RMX's grids grow with the book by about a millisecond and a half on a quiet machine.
     const std::map<std::string, screen_bench::Limit> limits = {
-        {"CARREGAR_GRIDRMX/1224", {screen_bench::kFirstScreenMs, 2}}, {"MOSTRAR_DADOS/100", {screen_bench::kFirstScreenMs, 40, 2.0, 2.5}},
+        {"CARREGAR_GRIDRMX/1224", {screen_bench::kFirstScreenMs, 2}}, {"MOSTRAR_DADOS/100", {screen_bench::kFirstScreenMs, 40}},
         {"CONSULTAR_RMX/100", {screen_bench::kFirstScreenMs, 12}}, {"CARREGAR_GRIDRMX/VELDO", {screen_bench::kFirstScreenMs, 2}}};
     for (const auto& [name, limit] : limits) {
         const double ms = screen_bench::figure(atLarge.millis, name);

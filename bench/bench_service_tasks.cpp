@@ -98,8 +98,7 @@ int run(int argc, char** argv) {
             double(large));
     t.equal("the employee's tasks", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_GERSERV WHERE CF = 1001")).toDouble(),
             double(kPerEmployee + g_demoTasks));
-    // The list grows with the book by under a millisecond on a quiet machine.
-    screen_bench::report(t, atSmall, atLarge, {{"one employee's list", {screen_bench::kFirstScreenMs, 1, 2.0, 2.0}}, {"a new task", {20.0, 4}}});
+    screen_bench::report(t, atSmall, atLarge, {{"one employee's list", {screen_bench::kFirstScreenMs, 1}}, {"a new task", {20.0, 4}}});
     return screen_bench::finishScreens(t, screens.seam, g_db);
 }
 

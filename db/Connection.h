@@ -82,8 +82,9 @@ void resetConnections();
 // Statements issued on this thread since start (for benchmarks).
 quint64 statementCount();
 void countStatement();
-// Nanoseconds this thread spent waiting on statements since start (sent, carried out, their
-// rows read): what of a screen's time its book can change (for benchmarks).
+// Nanoseconds this thread waited on the server since start: statements prepared, carried out
+// and their rows received, transactions begun and ended. What of a screen's time its book can
+// change (for benchmarks).
 qint64 statementNanos();
 // Adds the time a statement took, from `clock` (started before it was sent) on leaving its scope.
 class StatementClock {

@@ -1,4 +1,5 @@
 #include "db/PreparedStatement.h"
+#include "db/Connection.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -85,12 +86,14 @@ void PreparedStatement::fail(StatementError& e) const {
 bool PreparedStatement::prepare(const QString& sql, StatementError& e) {
     if (!m_stmt) return fail(e), false;
     const QByteArray text = sql.toUtf8();
+    const StatementClock waited;
     if (mysql_stmt_prepare(m_stmt, text.constData(), text.size()) != 0) return fail(e), false;
     return true;
 }
 
 bool PreparedStatement::execute(const Params& params, StatementError& e) {
     if (m_needsReset) {
+        const StatementClock waited;
         if (mysql_stmt_reset(m_stmt) != 0) return fail(e), false;
         m_needsReset = false;
     }
@@ -189,7 +192,11 @@ bool PreparedStatement::execute(const Params& params, StatementError& e) {
         }
         if (mysql_stmt_bind_param(m_stmt, binds) != 0) return fail(e), false;
     }
-    const bool sent = mysql_stmt_execute(m_stmt) == 0;
+    bool sent;
+    {
+        const StatementClock waited;
+        sent = mysql_stmt_execute(m_stmt) == 0;
+    }
     // The texts were needed until they were sent; a long one is not kept with the statement.
     m_paramTexts.clear();
     if (!sent) {
@@ -300,7 +307,13 @@ bool PreparedStatement::read(Rows& rows, int limit, StatementError& e) {
             }
     }
     auto* binds = reinterpret_cast<MYSQL_BIND*>(m_binds.data());
-    if (mysql_stmt_bind_result(m_stmt, binds) != 0 || mysql_stmt_store_result(m_stmt) != 0) {
+    bool received;
+    {
+        // The rows are on their way until they are all in; reading them is the program's own work.
+        const StatementClock waited;
+        received = mysql_stmt_bind_result(m_stmt, binds) == 0 && mysql_stmt_store_result(m_stmt) == 0;
+    }
+    if (!received) {
         fail(e);
         mysql_stmt_free_result(m_stmt);
         m_needsReset = true;

@@ -116,7 +116,6 @@ detail::PreparedStatement* prepared(detail::Link& l, const QString& sql, Prepare
 detail::PreparedStatement& run(const QString& sql, const Params& params, detail::Rows* rows = nullptr, int limit = 0,
                                Prepare how = Prepare::Kept) {
     callAnswerHook();
-    const StatementClock clock;
     detail::Link& l = detail::statementLink();
     if (const detail::TxRecord* t = detail::transactionOn(&l); t && t->undone) throw SqlError(kUndoneByServer, kDeadlock);
     detail::ensureUsable(l);
