@@ -83,7 +83,6 @@ public:
         } count{*this, mark()};
         return fn();
     }
-    quint64 calls() const { return m_calls; }
     double perCall() const { return double(m_statements) / double(std::max<quint64>(m_calls, 1)); }
     double leastWaitMs() const { return m_calls ? double(m_least) / 1e6 : std::nan(""); }
     // The run's counters: its statements per call, the least wait in milliseconds.

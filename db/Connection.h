@@ -86,7 +86,8 @@ void countStatement();
 // and their rows received, transactions begun and ended. What of a screen's time its book can
 // change (for benchmarks).
 qint64 statementNanos();
-// Adds the time a statement took, from `clock` (started before it was sent) on leaving its scope.
+// Adds to statementNanos() the time from its making to the end of its scope: around a call that
+// waits on the server.
 class StatementClock {
 public:
     StatementClock();

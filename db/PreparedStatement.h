@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +45,8 @@ public:
     qint64 affectedRows() const;
     qint64 insertId() const;
     unsigned warnings() const;
-    // Whether the statement may change stored rows, once the caller has told.
-    std::optional<bool> writes;
+    // Whether the statement may change stored rows (told by the one who prepared it).
+    bool writes = true;
 
 private:
     struct Column {

@@ -108,6 +108,7 @@ detail::PreparedStatement* prepared(detail::Link& l, const QString& sql, Prepare
     else if (auto* s = l.statements.find(sql)) return s;
     auto s = std::make_unique<detail::PreparedStatement>(l.mysql);
     if (!s->prepare(sql, error)) return nullptr;
+    s->writes = !writesNothing(sql);   // once per prepared statement, not on every execute
     return l.statements.insert(sql, std::move(s));
 }
 
@@ -131,9 +132,7 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
         detail::PreparedStatement* s = prepared(l, sql, how, error);
         if (s) {
             if (first) countStatement();
-            // Told once per prepared statement: a repeated one is not read again.
-            if (!s->writes) s->writes = !writesNothing(sql);
-            const bool writes = *s->writes;
+            const bool writes = s->writes;
             sent = writes;
             if (detail::TxRecord* tx = detail::transactionOn(&l); tx && writes) tx->wrote = true;
             if (s->execute(params, error) && (!rows || s->read(*rows, limit, error))) {
