@@ -303,8 +303,13 @@ int run(int argc, char** argv) {
         const auto [month, outgoing] = expectedRows();
         search().setState(QStringLiteral("INICIAR"));
         search().INICIAR_TELA();
+        // Timed before the list is scrolled to its end: the whole list in the grid, some 830,000 rows
+        // on the large book, leaves the process slower for whatever runs after it.
+        screen_bench::Results r = screen_bench::measure(argc, argv, runs(month, outgoing));
+        search().setState(QStringLiteral("INICIAR"));
+        search().INICIAR_TELA();
         checkOutgoing(t, to == kFirst + small - 1 ? " (small book)" : "");
-        return screen_bench::measure(argc, argv, runs(month, outgoing));
+        return r;
     };
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
     const screen_bench::Results atSmall = measureBook(kFirst + small - 1);
