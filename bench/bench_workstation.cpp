@@ -128,8 +128,11 @@ void typeAndEnter(benchmark::State& state) {
     bench::Sent sent;
     for (auto _ : state) {
         const qint64 nr = waitingOrder(x);
-        // Back on the work list with the search field shown, as after a completion.
+        // Back on the work list with the search field shown, as after a completion: the last
+        // order's fields cleared, so its product does not filter the list. Over a list filtered
+        // by it, the two books would time different screens.
         state.PauseTiming();
+        f.LIMPAR_CAMPOS();
         f.setState(QStringLiteral("AUDITAR_OS"));
         f.MOSTRAR_OBJETOS();
         f.TXTNUMERO->clear();
@@ -141,6 +144,8 @@ void typeAndEnter(benchmark::State& state) {
         }
     }
     sent.into(state);
+    // The work list's rows (with its titles) the orders were typed over.
+    state.counters["grid_rows"] = f.GRIDDADOS->Rows();
 }
 
 
@@ -228,6 +233,9 @@ int run(int argc, char** argv) {
     t.equal("work list units", screen_bench::figure(atLarge.counters.at("listed"), kRuns[0]), demoListed + double(waitingCount()));
     t.equal("work list first screen (small book)", screen_bench::figure(atSmall.rows, kRuns[0]), std::min<double>(kScreen, demoListed + waitingSmall));
     t.equal("work list first screen", screen_bench::figure(atLarge.rows, kRuns[0]), std::min<double>(kScreen, demoListed + double(waitingCount())));
+    // An order is typed over the same list on both books.
+    t.equal("work list under the typed order (large book against small)", screen_bench::figure(atLarge.counters.at("grid_rows"), kRuns[2]),
+            screen_bench::figure(atSmall.counters.at("grid_rows"), kRuns[2]));
     for (const std::string& n : kRuns) {
         const double ms = screen_bench::figure(atLarge.millis, n);
         t.atMost(n, ms, screen_bench::kFirstScreenMs, " ms");
