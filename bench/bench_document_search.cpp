@@ -100,13 +100,18 @@ std::vector<bench_book::TableFill> book() {
 
 Search& search() { return *ui::Forms::byNameAs<Search>(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")); }
 
+// The screen back at its start.
+void restart() {
+    search().setState(QStringLiteral("INICIAR"));
+    search().INICIAR_TELA();
+}
+
 // The screen on a model and issuer (and direction), picked only when it shows others.
 void on(const QString& model, const QString& issuer, const QString& direction = QStringLiteral("1-Saida"), const QString& kind = QString()) {
     Search& f = search();
     if (f.CMBMODELOFISCAL->Text() != model || f.CMBIDENTIFICAO_EMISSOR->Text() != issuer ||
         (!kind.isEmpty() && f.CMBTIPODOC->findText(kind) < 0 && f.CMBTIPO_NF->Text() == direction)) {
-        f.setState(QStringLiteral("INICIAR"));
-        f.INICIAR_TELA();
+        restart();
         f.CMBMODELOFISCAL->pick(model);
         f.CMBIDENTIFICAO_EMISSOR->pick(issuer);
     }
@@ -158,11 +163,7 @@ Targets targets() {
 
 // The defaults again: no party, no period.
 void defaults() {
-    Search& f = search();
-    if (!f.period->CMBDATA->Text().isEmpty()) {
-        f.setState(QStringLiteral("INICIAR"));
-        f.INICIAR_TELA();
-    }
+    if (!search().period->CMBDATA->Text().isEmpty()) restart();
 }
 
 std::vector<screen_bench::Run> runs(int monthRows, int outgoingRows) {
@@ -299,15 +300,12 @@ int run(int argc, char** argv) {
         g_db->sql(V, QStringLiteral("ANALYZE TABLE FISCAL_ARQLF, fiscal_arqlf_nfe_proprio, fiscal_arqlf_nfe_proprio_chave, FISCAL_ARQLF_NFe_TERCEIRO,"
                                     " fiscal_arqlf_nfe_terceiro_chave, FISCAL_ARQLF_ARQSAIDA, FISCAL_ARQLF_ARQENTRADA, fiscal_arqlf_nfse,"
                                     " fiscal_arqlf_nfse_proprio, fiscal_arqlf_nfseter_terceiro;"));
-        Q_UNUSED(to);
         const auto [month, outgoing] = expectedRows();
-        search().setState(QStringLiteral("INICIAR"));
-        search().INICIAR_TELA();
+        restart();
         // Timed before the list is scrolled to its end: the whole list in the grid, some 830,000 rows
         // on the large book, leaves the process slower for whatever runs after it.
         screen_bench::Results r = screen_bench::measure(argc, argv, runs(month, outgoing));
-        search().setState(QStringLiteral("INICIAR"));
-        search().INICIAR_TELA();
+        restart();
         checkOutgoing(t, to == kFirst + small - 1 ? " (small book)" : "");
         return r;
     };
