@@ -126,6 +126,7 @@ void typeAndEnter(benchmark::State& state) {
     auto& f = freshForm();
     quint64 x = 2463534242ull;
     bench::Sent sent;
+    int typedOver = 0;
     for (auto _ : state) {
         const qint64 nr = waitingOrder(x);
         // Back on the work list with the search field shown, as after a completion: the last
@@ -136,6 +137,7 @@ void typeAndEnter(benchmark::State& state) {
         f.setState(QStringLiteral("AUDITAR_OS"));
         f.MOSTRAR_OBJETOS();
         f.TXTNUMERO->clear();
+        typedOver = f.GRIDDADOS->Rows();
         state.ResumeTiming();
         sent([&] { ui::sendKeys(f.TXTNUMERO, QString::number(nr) + QStringLiteral("\r")); });
         if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) {
@@ -144,8 +146,8 @@ void typeAndEnter(benchmark::State& state) {
         }
     }
     sent.into(state);
-    // The work list's rows (with its titles) the orders were typed over.
-    state.counters["grid_rows"] = f.GRIDDADOS->Rows();
+    // The work list's rows (with its titles) the last order was typed over, not those its Enter left.
+    state.counters["grid_rows"] = typedOver;
 }
 
 
