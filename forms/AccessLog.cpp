@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -82,16 +83,57 @@ QString leftRowsFile() { return db::settingsFolder() + QStringLiteral("/VANTORIS
 
 bool anyLeftRows() {
     struct stat sb;
-    return ::stat(QFile::encodeName(leftRowsFile()).constData(), &sb) == 0 && sb.st_size > 0;
+    return ::lstat(QFile::encodeName(leftRowsFile()).constData(), &sb) == 0 && sb.st_size > 0;
+}
+
+// The file is the program's own: a regular file of this user with no other name, never a path
+// through a link. Anything else at its place (a symlink, a hard link to another file, a file of
+// another user) is put aside, not written through, and a new file made in its stead.
+bool ownFile(int fd) {
+    struct stat sb;
+    return ::fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_nlink == 1 && sb.st_uid == ::geteuid();
+}
+
+// Whether the open file is still the one the path names (not replaced while its lock was awaited).
+bool stillAtPath(int fd, const QByteArray& path) {
+    struct stat held, named;
+    return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+int openLocked() {
+    const QByteArray path = QFile::encodeName(leftRowsFile());
+    for (int tries = 0; tries < 5; ++tries) {
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 && !ownFile(fd)) {
+            ::close(fd);
+            fd = -1;
+            errno = ELOOP;
+        }
+        if (fd < 0) {
+            if (errno != ELOOP) return -1;
+            // Removing the name leaves whatever it pointed at whole.
+            if (::unlink(path.constData()) != 0 && errno != ENOENT) return -1;
+            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0) continue;   // another program made it meanwhile: it is opened as it is
+        }
+        ::flock(fd, LOCK_EX);
+        if (stillAtPath(fd, path)) {
+            // Owner-only whoever made it and whatever the mask: the lines hold secrets.
+            if (::fchmod(fd, 0600) == 0) return fd;
+            ::close(fd);
+            return -1;
+        }
+        ::close(fd);
+    }
+    return -1;
 }
 
 // The file held locked against the other programs of the workstation while it lives.
 class LeftRows {
 public:
     LeftRows() {
-        m_fd = ::open(QFile::encodeName(leftRowsFile()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        m_fd = openLocked();
         if (m_fd < 0) return;
-        ::flock(m_fd, LOCK_EX);
         QByteArray all;
         char buf[4096];
         for (ssize_t n; (n = ::read(m_fd, buf, sizeof buf)) > 0;) all.append(buf, n);
@@ -172,14 +214,30 @@ const bool kHooked = [] {
 
 bool closeLeftSessions() {
     (void)kHooked;
+    // One call handles every line under the file's lock; the statements it sends never call the
+    // answer hook (which would come back here and wait for the lock this call holds).
+    static thread_local bool running = false;
+    if (running) return false;
     if (!anyLeftRows()) return true;
+    running = true;
+    db::armAnswerHook(false);
+    bool waiting = true;
+    struct Done {
+        bool& running;
+        bool& waiting;
+        ~Done() {
+            db::armAnswerHook(waiting);
+            running = false;
+        }
+    } done{running, waiting};
     LeftRows left;
     if (!left.usable()) return false;
     const QString here = ui::computerName();
     while (!left.rows.isEmpty()) {
         const LeftRow& r = left.rows.front();
         // A line of another computer's is none of this program's sessions; one whose secret is
-        // not the row's closes nothing. Either is dropped.
+        // not the row's closes nothing. Either is dropped, as is a line once its row is closed;
+        // a line the server did not answer for stays for the next try.
         if (r.computer == here && !r.secret.isEmpty()) {
             shared::ConnectionScope c(kLog);
             db::Execute(QStringLiteral("UPDATE VANTORIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
@@ -190,6 +248,7 @@ bool closeLeftSessions() {
         left.rows.removeFirst();
         left.changed();
     }
+    waiting = false;
     return true;
 }
 

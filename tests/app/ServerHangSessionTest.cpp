@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
+#include "forms/AccessLog.h"
 #include "db/Sql.h"
 #include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
@@ -15,14 +16,48 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using namespace testing_support;
 
 namespace {
 
 const QString L = QStringLiteral("VANTORIS_LOG");
+
+// A start that waits for ever fails the test with what it was doing, instead of hanging the run.
+class Deadline {
+public:
+    Deadline(int seconds, const char* what) : m_thread([this, seconds, what] {
+        std::unique_lock lock(m_mutex);
+        if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_met; })) {
+            std::fprintf(stderr, "FAILED: %s still waits after %d s (a lock its own caller holds?)\n", what, seconds);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }) {}
+    ~Deadline() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_met = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_met = false;
+    std::thread m_thread;
+};
+
 class ServerHangSessionTest : public ServerHangFixture {
 protected:
     void SetUp() override { server = std::make_unique<StoppableServer>(true); }
@@ -83,6 +118,14 @@ protected:
         // What closed nothing is not tried again.
         EXPECT_EQ(read(pendingFile(settings)), QByteArray()) << pending.toStdString();
     }
+
+    // The program starts as it does on the workstation: the sign-in dialog, loaded and shown.
+    void startToTheSignIn(const QTemporaryDir& settings, const QString& computer, const QTime& at) {
+        start(settings, computer, at);
+        Deadline d(30, "the start before its sign-in dialog");
+        ui::Forms::get<ABERTURA_SENHA>().Show(ui::Form::vbModeless);
+    }
+    bool signInShown() const { return ui->modelessForms.contains(QStringLiteral("ABERTURA_SENHA")); }
 
     QTemporaryDir first, second;   // the settings folders of two workstations
 };
@@ -211,6 +254,64 @@ TEST_F(ServerHangSessionTest, ALineCopiedFromAnotherWorkstationOrCutShortClosesN
     // Its own file, cut inside the secret: the session it ended stays open, and locks its user out.
     lockedOutWith(second, QStringLiteral("ESTACAO07"), line.left(line.size() - 9), QStringLiteral("SUPORTE"));
     EXPECT_EQ(row(ended), QStringLiteral("ESTACAO07|E|-|-"));
+}
+
+// Two users signed in on one computer, the log server stopped, both ended their sessions: the
+// file holds two lines, and the next start on that computer closes both rows and reaches its
+// sign-in dialog.
+TEST_F(ServerHangSessionTest, TwoSessionsEndedOnOneComputerBothCloseAndTheNextStartReachesTheSignIn) {
+    start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
+    signIn(QStringLiteral("TESTE"));
+    ASSERT_TRUE(mainShown());
+    const qint64 one = login::context().accessLogRow;
+    const qint64 oneUser = login::context().userCode;
+    start(first, QStringLiteral("ESTACAO01"), QTime(10, 5, 0));
+    signIn(QStringLiteral("SUPORTE"));
+    ASSERT_TRUE(mainShown());
+    const qint64 two = login::context().accessLogRow;
+
+    ui->setNow(QDateTime(ui::ScriptedUi::today(), QTime(11, 15, 30)));
+    server->stop();
+    stoppedWhileReading();
+    // The first user's program ends as the second's does, on the same computer.
+    EXPECT_FALSE(closeEndingSession(oneUser, one, QStringLiteral("ESTACAO01")));
+    ui->setNow(QDateTime(ui::ScriptedUi::today(), QTime(11, 16, 0)));
+    EXPECT_THROW(ui::Forms::get<ABERTURA>().BtSair_Click(), ui::ProgramEnded);
+    server->resume();
+    ASSERT_EQ(read(pendingFile(first)).count('\n'), 2) << read(pendingFile(first)).toStdString();
+
+    startToTheSignIn(first, QStringLiteral("ESTACAO01"), QTime(13, 0, 0));
+    EXPECT_TRUE(signInShown());
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_EQ(row(one), QStringLiteral("ESTACAO01|F|%1|11:15:30").arg(day()));
+    EXPECT_EQ(row(two), QStringLiteral("ESTACAO01|F|%1|11:16:00").arg(day()));
+    EXPECT_EQ(read(pendingFile(first)), QByteArray());
+    signIn(QStringLiteral("TESTE"));
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_TRUE(mainShown());
+}
+
+// Two lines someone wrote, naming the rows of two sessions a kill ended: the start reaches its
+// sign-in dialog, and both rows stay open.
+TEST_F(ServerHangSessionTest, TwoForgedLinesCloseNothingAndTheStartReachesTheSignIn) {
+    QByteArray forged;
+    QList<qint64> killed;
+    for (const char* user : {"TESTE", "SUPORTE"}) {
+        start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
+        signIn(QString::fromLatin1(user));
+        ASSERT_TRUE(mainShown());
+        killed << login::context().accessLogRow;
+        forged += QByteArray::number(killed.last()) + '\t' + QByteArray::number(login::context().userCode) + "\tESTACAO01\t" +
+                  day().toLatin1() + "\t10:00:00\t" + QByteArray(64, 'a') + '\n';
+    }
+    start(first, QStringLiteral("ESTACAO01"), QTime(13, 0, 0));
+    write(pendingFile(first), forged);
+
+    startToTheSignIn(first, QStringLiteral("ESTACAO01"), QTime(13, 0, 0));
+    EXPECT_TRUE(signInShown());
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    for (const qint64 nr : killed) EXPECT_EQ(row(nr), QStringLiteral("ESTACAO01|E|-|-"));
+    EXPECT_EQ(read(pendingFile(first)), QByteArray());
 }
 
 } // namespace

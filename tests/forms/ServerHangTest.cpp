@@ -16,11 +16,14 @@
 #include "tests/support/SignIn.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -290,6 +293,79 @@ TEST_F(ServerHangTest, ASessionEndedWhileTheLogDidNotAnswerClosesOnlyItsOwnRowOn
     EXPECT_EQ(logRow(powerCut), QStringLiteral("F|2026-12-19|15:00:00"));
     EXPECT_EQ(logRow(elsewhere), QStringLiteral("E|-|-"));
 }
+
+// What stands at the pending file's place before the session ends: the program writes a file of its
+// own there, owner-only, and whatever stood there points at stays whole.
+struct AtItsPlace {
+    const char* name;
+    // Makes it at `path`; `other` is a file of someone else's, already holding a text.
+    void (*make)(const QByteArray& path, const QByteArray& other);
+    bool otherKept;   // whether `other` is still there afterwards (a link to nothing made none)
+};
+
+const AtItsPlace kPlaces[] = {
+    {"ASymlinkToAnotherFile", [](const QByteArray& path, const QByteArray& other) { ASSERT_EQ(::symlink(other.constData(), path.constData()), 0); }, true},
+    {"ASymlinkToNothing", [](const QByteArray& path, const QByteArray& other) {
+         ASSERT_EQ(::unlink(other.constData()), 0);
+         ASSERT_EQ(::symlink(other.constData(), path.constData()), 0);
+     }, false},
+    {"AHardLinkToAnotherFile", [](const QByteArray& path, const QByteArray& other) { ASSERT_EQ(::link(other.constData(), path.constData()), 0); }, true},
+    {"AFileMadeBeforeReadableByAll", [](const QByteArray& path, const QByteArray&) {
+         QFile f(QString::fromLocal8Bit(path));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.close();
+         ASSERT_EQ(::chmod(path.constData(), 0644), 0);
+     }, true},
+};
+
+class ThePendingFile : public ServerHangTest, public ::testing::WithParamInterface<AtItsPlace> {};
+
+TEST_P(ThePendingFile, IsTheProgramsOwnOwnerOnlyAndWritesNothingThroughALink) {
+    const AtItsPlace& p = GetParam();
+    const QByteArray path = QFile::encodeName(a.filePath(QStringLiteral("VANTORIS18_LOG_PENDENTE.txt")));
+    QTemporaryDir elsewhere;
+    const QByteArray other = QFile::encodeName(elsewhere.filePath(QStringLiteral("passwd")));
+    const QByteArray kept = "root:x:0:0:root:/root:/bin/bash\n";
+    {
+        QFile f(QString::fromLocal8Bit(other));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kept);
+    }
+    ASSERT_EQ(::chmod(other.constData(), 0644), 0);
+    p.make(path, other);
+
+    const qint64 mine = login::context().accessLogRow;
+    server->stop();
+    fake::TELA_ESPERA form;
+    form.procurar();
+    EXPECT_FALSE(closeEndingSession(1, mine, QStringLiteral("ESTACAO01")));
+    server->resume();
+
+    struct stat sb;
+    ASSERT_EQ(::lstat(path.constData(), &sb), 0);
+    EXPECT_TRUE(S_ISREG(sb.st_mode)) << "the pending file is still a link";
+    EXPECT_EQ(sb.st_nlink, 1u) << "the pending file still shares its contents with another name";
+    EXPECT_EQ(sb.st_mode & 0777, 0600u) << "the pending file may be read by others: mode " << std::oct << (sb.st_mode & 0777);
+    QFile pending(QString::fromLocal8Bit(path));
+    ASSERT_TRUE(pending.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pending.readAll().startsWith(QByteArray::number(mine) + '\t'));
+    QFile target(QString::fromLocal8Bit(other));
+    EXPECT_EQ(target.exists(), p.otherKept) << "a file was made where the link pointed";
+    if (p.otherKept) {
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), kept) << "the file the link pointed at was written";
+        ASSERT_EQ(::stat(other.constData(), &sb), 0);
+        EXPECT_EQ(sb.st_mode & 0777, 0644u) << "the mode of the file the link pointed at changed";
+    }
+
+    // The line the program wrote still closes its row.
+    waitOutTheLimit();
+    EXPECT_TRUE(closeLeftSessions());
+    EXPECT_EQ(logRow(mine), QStringLiteral("F|2026-12-19|14:05:09"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ThePendingFile, ::testing::ValuesIn(kPlaces),
+                         [](const ::testing::TestParamInfo<AtItsPlace>& i) { return std::string(i.param.name); });
 
 } // namespace
 
