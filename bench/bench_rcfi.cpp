@@ -67,7 +67,7 @@ void fileReport(benchmark::State& state) {
     r.em = QDateTime(testing_support::today(), QTime(10, 0));
     for (auto _ : state) {
         const bench::Sent::Mark before = bench::Sent::mark();
-        const qint64 nr = rcfi::solicitar(r);
+        const qint64 nr = rcfi::solicitar(r).value();
         sent.add(before);
         if (nr <= 0) state.SkipWithError("no protocol number");
     }

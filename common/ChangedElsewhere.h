@@ -26,7 +26,8 @@ inline Refusal movedRefusal(const QString& what, int style) {
 // count matches no row.
 namespace asshown {
 inline const QString kCountsOneMore = QStringLiteral(", VERSAO = VERSAO + 1");
-inline const QString kAsRead = QStringLiteral(" AND VERSAO = ?");
+inline const QString kCountIs = QStringLiteral("VERSAO = ?");
+inline const QString kAsRead = QStringLiteral(" AND ") + kCountIs;
 inline QVariant countRead(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::LongLong)); }
 } // namespace asshown
 

@@ -1,4 +1,5 @@
 #include "protocols/StepWrites.h"
+#include "common/step/PlainText.h"
 #include "common/LoginContext.h"
 #include "common/ChangedElsewhere.h"
 #include "db/Sql.h"
@@ -81,6 +82,7 @@ void fits(const QString& text, const QString& field, int max) {
     if (text.size() > max)
         refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" PASSA DO TAMANHO PERMITIDO (") + QString::number(text.size()) +
                QStringLiteral(" CARACTERES, NO MAXIMO ") + QString::number(max) + QStringLiteral("), POR FAVOR ABREVIE O TEXTO"));
+    step::requirePlain(text, QStringLiteral("O CAMPO ") + field, step::Lines::Many);
 }
 
 QString today() { return login::workingDate().isValid() ? login::workingDateSql() : ui::Date().toString(QStringLiteral("yyyy-MM-dd")); }

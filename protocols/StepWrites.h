@@ -99,7 +99,7 @@ qint64 required(const std::optional<qint64>& n, const QString& field);
 // A code that may be absent (null); any other must be a key.
 QVariant code(const std::optional<qint64>& n, const QString& field);
 QVariant textOrNull(const QString& s);
-// A text beyond its column's length is refused, naming the field.
+// A text beyond its column's length, or holding a control character, is refused, naming the field.
 void fits(const QString& text, const QString& field, int max);
 
 QString today();   // the working date, "yyyy-mm-dd"

@@ -1,4 +1,5 @@
 #include "purchasing/OrderDeletion.h"
+#include "common/ChangedElsewhere.h"
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -9,14 +10,19 @@ namespace {
 
 const QString kGone = QStringLiteral("ESTA COMPRA JA FOI EXCLUIDA POR OUTRA ESTAÇÃO - NADA FOI EXCLUIDO");
 
-// The purchase's header, locked for the step: nothing else deletes it meanwhile.
-void lockPurchase(qint64 nCPRA) {
-    db::Recordset rs(QStringLiteral("SELECT nCPRA FROM ESTOQUE_CPRA WHERE nCPRA = ? FOR UPDATE"), {nCPRA});
+// The purchase's header, locked for the step: nothing else deletes it meanwhile. Its receipt
+// must still be the one the screen showed: the books deleted are that receipt's, and a purchase
+// received elsewhere since is left for the user to see again.
+void lockPurchase(const Purchase& p) {
+    db::Recordset rs(QStringLiteral("SELECT RMR FROM ESTOQUE_CPRA WHERE nCPRA = ? FOR UPDATE"), {p.nCPRA});
     if (rs.EOF_()) {
         step::Refusal no{kGone, step::kWarning};
         no.moved = true;
         step::refuse(no);
     }
+    const db::Field rmr = rs["RMR"];
+    if ((rmr.isNull() ? std::nullopt : std::optional<qint64>(rmr.toLong())) != p.rmr)
+        step::refuse(rules::movedRefusal(QStringLiteral("A COMPRA ") + QString::number(p.nCPRA), step::kWarning));
 }
 
 } // namespace
@@ -33,7 +39,7 @@ step::Result<> excluirCompra(const Purchase& p) {
     Purchase r = p;
     auto done = step::run(r, [&] {
         step::Transaction tx;
-        lockPurchase(r.nCPRA);
+        lockPurchase(r);
         // Every expense raised for the purchase goes: those its links name and those that
         // name it themselves; a purchase without a link has no empty key to delete by.
         db::Execute(QStringLiteral("DELETE FROM FIN_DESPESA WHERE nCPRA = ? OR NR_DESPESA IN "
@@ -59,7 +65,7 @@ step::Result<> excluirItem(const Purchase& p) {
     Purchase r = p;
     auto done = step::run(r, [&] {
         step::Transaction tx;
-        lockPurchase(r.nCPRA);
+        lockPurchase(r);
         db::Recordset rs(QStringLiteral("SELECT SUM(C_PECA = ?) AS ESTE, SUM(C_PECA <> ? OR C_PECA IS NULL) AS OUTROS "
                                         "FROM ESTOQUE_CPRA_PEDIDO WHERE nCPRA = ?"),
                          {r.cPeca, r.cPeca, r.nCPRA});

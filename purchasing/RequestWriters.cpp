@@ -1,4 +1,5 @@
 #include "purchasing/RequestWriters.h"
+#include "common/step/PlainText.h"
 #include "common/BusinessLookups.h"
 #include "common/ChangedElsewhere.h"
 #include "common/SharedAccess.h"
@@ -43,6 +44,7 @@ qint64 requestOf(const RequestStep& s) {
 void justificationFits(const RequestStep& s, qint64 stored = 0) {
     const qint64 n = s.justificativa.toUcs4().size();
     if (n > 255 && n > stored) step::refuse(kJustificativa);
+    step::requirePlain(s.justificativa, QStringLiteral("A JUSTIFICATIVA DA SOLICITAÇÃO"), step::Lines::Many);
 }
 
 // Each action runs as one unit of work and lets its connection go.

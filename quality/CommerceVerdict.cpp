@@ -1,4 +1,5 @@
 #include "quality/CommerceVerdict.h"
+#include "common/step/PlainText.h"
 #include "quality/VerdictWriters.h"
 
 #include "common/step/Step.h"
@@ -227,6 +228,7 @@ step::Result<qint64> CONFIRMAR_ITEM(CommerceItem& item) {
         const Verdict verdict = item.verdict;
         if (verdict == Verdict::None)
             step::refuse(QStringLiteral("NENHUM VEREDITO (APROVAR/TESTAR/REPROVAR) FOI INFORMADO PARA O ITEM ") + shown(item.item));
+        step::requirePlain(item.observacao, QStringLiteral("A OBSERVAÇÃO DO ITEM"), step::Lines::Many);
         using S = CommerceStep;
         openMain();
         step::Transaction tx;

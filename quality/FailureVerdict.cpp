@@ -1,4 +1,5 @@
 #include "quality/FailureVerdict.h"
+#include "common/step/PlainText.h"
 #include "quality/ReleaseRow.h"
 #include "quality/VerdictWriters.h"
 
@@ -322,6 +323,7 @@ step::Result<qint64> GRAVAR_VEREDITO(FailureUnit& u) {
         const qint64 os = need(u.os, QStringLiteral("NR OS"));
         if (u.inspection == Inspection::None)
             step::refuse(QStringLiteral("NENHUMA INSPEÇÃO VISUAL (OK-LIBERADO/NÃO) FOI INFORMADA PARA A OS ") + shown(u.os) + kNadaGravado);
+        step::requirePlain(u.observacao, QStringLiteral("A OBSERVAÇÃO DA INSPEÇÃO"), step::Lines::Many);
         if (!ATUALIZAR_STATUS_VANTORIS(u)) {
             QString why = QStringLiteral("NÃO HÁ STATUS PARA ESTA INSPEÇÃO (OS ") + shown(u.os) + QStringLiteral(", PASSO ") + shown(u.pke) +
                           QStringLiteral(", CCSP ") + shown(u.ccsp);

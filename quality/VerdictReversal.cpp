@@ -1,4 +1,5 @@
 #include "quality/VerdictReversal.h"
+#include "common/step/PlainText.h"
 #include "common/step/ReversalRegister.h"
 #include "common/step/WorkQueue.h"
 #include "quality/VerdictWriters.h"
@@ -94,6 +95,9 @@ step::Result<qint64> ESTORNAR_VEREDITO(VerdictUnit& u, const ReversalRequest& r)
         step::Transaction tx;
         db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? AND SIT_REG = 'E' FOR UPDATE"), {os});
         if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + shown(u.os) + QStringLiteral(" NÃO TEM POSIÇÃO ATIVA - NADA FOI ESTORNADO"));
+        // The audit reversed is the one the screen showed, not one recorded elsewhere since.
+        requireStatusShown(u, pos["SPK"], QStringLiteral("NADA FOI ESTORNADO"));
+        step::requirePlain(r.justification, QStringLiteral("A JUSTIFICATIVA DO ESTORNO"), step::Lines::Many);
         const QString why = whyNot(os, true);
         if (!why.isEmpty()) step::refuse(why, ui::vbExclamation, kAtencao);
 

@@ -1,4 +1,5 @@
 #include "quality/VerdictWriters.h"
+#include "common/step/PlainText.h"
 #include "quality/Checklist52S.h"
 #include "quality/PriceRoutines.h"
 #include "quality/ReleaseRow.h"
@@ -570,6 +571,17 @@ step::Refusal tooLong(const QString& value, const QString& field, const TextLimi
 
 void requireFits(const QString& value, const QString& field, const TextLimit& limit) {
     if (!fits(value, limit)) step::refuse(tooLong(value, field, limit));
+    step::requirePlain(value, QStringLiteral("A ") + field, step::Lines::Many);
+}
+
+void requireStatusShown(const VerdictUnit& u, const db::Field& now, const QString& notDone) {
+    const std::optional<qint64> held = u.spkHeld ? u.spkHeld : u.spk;
+    if (!held || (!now.isNull() && now.toLong() == *held)) return;
+    step::Refusal moved{QStringLiteral("O STATUS DA OS ") + shown(u.os) + QStringLiteral(" MUDOU PARA ") + now.toString() +
+                            QStringLiteral(" DESDE QUE FOI CONSULTADA - ") + notDone + QStringLiteral(", CONSULTE A OS NOVAMENTE"),
+                        step::kWarning};
+    moved.moved = true;
+    step::refuse(moved);
 }
 
 } // namespace detail
@@ -615,15 +627,7 @@ step::Result<qint64> CONCLUIR_UNIDADE(VerdictUnit& u) {
         // the same order waits, then finds the status changed and is refused.
         db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
         if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + shown(u.os) + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA - NADA FOI GRAVADO"));
-        const std::optional<qint64> held = u.spkHeld ? u.spkHeld : u.spk;
-        const db::Field now = pos["SPK"];
-        if (held && (now.isNull() || now.toLong() != *held)) {
-            step::Refusal moved{QStringLiteral("O STATUS DA OS ") + shown(u.os) + QStringLiteral(" MUDOU PARA ") + now.toString() +
-                                    QStringLiteral(" DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO, CONSULTE A OS NOVAMENTE"),
-                                step::kWarning};
-            moved.moved = true;
-            step::refuse(moved);
-        }
+        requireStatusShown(u, pos["SPK"], QStringLiteral("NADA FOI GRAVADO"));
         // The purchase-order line the approval check found is taken with the unit's rows:
         // a unit that fails or is refused leaves it free.
         if (verdict == Decision::Approve && u.occCustomer != 0) {

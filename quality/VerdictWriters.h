@@ -90,6 +90,10 @@ bool fits(const QString& value, const TextLimit& limit);
 step::Refusal tooLong(const QString& value, const QString& field, const TextLimit& limit);
 // Refuses, naming the field, a text its column cannot hold.
 void requireFits(const QString& value, const QString& field, const TextLimit& limit);
+// With the order's position row locked (its status `now`): refuses, moved, when it no longer
+// holds the status the screen showed (the block this screen wrote, else the unit's status);
+// `notDone` says what was not done ("NADA FOI GRAVADO").
+void requireStatusShown(const VerdictUnit& u, const db::Field& now, const QString& notDone);
 } // namespace detail
 
 // The observation and justification columns (audit header and line, service history,

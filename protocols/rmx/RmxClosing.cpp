@@ -1,4 +1,5 @@
 #include "protocols/rmx/RmxClosing.h"
+#include "common/step/PlainText.h"
 #include "common/LoginContext.h"
 #include "common/step/WorkQueue.h"
 #include "db/Sql.h"
@@ -150,6 +151,7 @@ void GRAVAR_VIZOR_RMX_POSICAO(const RmxRecord& r, const Step& s) {
     };
     auto note = [&](const QString& column, const QString& text) {
         if (text.isEmpty()) return;
+        step::requirePlain(text, QStringLiteral("A OBSERVAÇÃO DO RMX"), step::Lines::Many);
         set << column + QStringLiteral(" = ?");
         p << text;
     };

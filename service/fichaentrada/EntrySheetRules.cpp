@@ -1,4 +1,5 @@
 #include "service/fichaentrada/EntrySheetRules.h"
+#include "common/step/PlainText.h"
 #include "common/step/Parse.h"
 #include "common/ChangedElsewhere.h"
 #include "common/step/Step.h"
@@ -182,7 +183,7 @@ QString duplicateSerial(qint64 nrOs, const QString& serial) {
            rs["NR_OS"].toString() + QStringLiteral(" CTRLINTERNO ") + rs["CTRL_INTERNO"].toString();
 }
 
-QString tooLong(const Correction& c) {
+QString unstorable(const Correction& c) {
     const struct {
         const QString& text;
         int max;
@@ -199,9 +200,13 @@ QString tooLong(const Correction& c) {
         {c.ibmBlock.registration, 60, "MATRICULA"},
         {c.ibmBlock.defect, 255, "DEFEITO"},
     };
-    for (const auto& f : fields)
+    for (const auto& f : fields) {
         if (f.text.size() > f.max)
             return QStringLiteral("O CAMPO %1 ACEITA NO MAXIMO %2 CARACTERES").arg(QString::fromUtf8(f.field)).arg(f.max);
+        // Observations and defects are texts of many lines.
+        if (!step::plainText(f.text, f.max > 60 ? step::Lines::Many : step::Lines::One))
+            return QStringLiteral("O CAMPO %1 TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO").arg(QString::fromUtf8(f.field));
+    }
     return QString();
 }
 
@@ -334,7 +339,7 @@ step::Result<qint64> save(const Correction& c) {
         r.moved = moved;
         return r;
     };
-    if (const QString tooLongText = tooLong(c); !tooLongText.isEmpty()) return plain(tooLongText);
+    if (const QString refused = unstorable(c); !refused.isEmpty()) return plain(refused);
     const bool newSerial = !c.serial.isEmpty() && c.serial != c.shownSerial;
     const step::Result<qint64> saved = step::run([&] {
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));

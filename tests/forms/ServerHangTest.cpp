@@ -21,6 +21,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -317,6 +318,9 @@ const AtItsPlace kPlaces[] = {
          ASSERT_EQ(::chmod(path.constData(), 0644), 0);
      }, true},
 };
+
+// The case by its name in a test's report.
+void PrintTo(const AtItsPlace& c, std::ostream* os) { *os << c.name; }
 
 class ThePendingFile : public ServerHangTest, public ::testing::WithParamInterface<AtItsPlace> {};
 

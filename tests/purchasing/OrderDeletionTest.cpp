@@ -54,6 +54,22 @@ TEST_F(OrderDeletionTest, AWholePurchaseTakesEveryRowBookedAgainstItAndEveryExpe
     EXPECT_EQ(count(V, QStringLiteral("FIN_DESPESA")), others);
 }
 
+// A purchase received elsewhere after the screen showed it unreceived (or under another receipt)
+// is not deleted: the books its receipt now has would be left behind.
+TEST_F(OrderDeletionTest, APurchaseReceivedSinceTheScreenShowedItIsNotDeleted) {
+    sql(V, QStringLiteral("UPDATE ESTOQUE_CPRA SET RMR = 38301 WHERE nCPRA = 38202"));
+    const QString moved = QStringLiteral("A COMPRA 38202 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO");
+    for (const char* peca : {"", "PM-3001"}) {
+        const orderdeletion::Purchase shown{38202, std::nullopt, QString::fromLatin1(peca)};
+        const step::Result<> o = *peca ? orderdeletion::excluirItem(shown) : orderdeletion::excluirCompra(shown);
+        ASSERT_TRUE(o.refused()) << "deleted a purchase received since it was shown, leaving its books: " << peca;
+        EXPECT_TRUE(o.moved()) << peca;
+        EXPECT_EQ(o.refusal().text, moved) << peca;
+    }
+    EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CPRA"), QStringLiteral("nCPRA = 38202")), 1);
+    EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELVENDA"), QStringLiteral("RMR = 38301")), 2);
+}
+
 TEST_F(OrderDeletionTest, APurchaseNeverReceivedLeavesTheBooksOfOtherReceiptsAlone) {
     const int entries = count(V, QStringLiteral("FISCAL_LFENTRADA")), sales = count(V, QStringLiteral("FISCAL_LFRELVENDA"));
     ASSERT_TRUE(orderdeletion::excluirCompra(orderdeletion::Purchase{38202, std::nullopt, {}}).ok());

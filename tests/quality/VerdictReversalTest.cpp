@@ -85,6 +85,21 @@ TEST_F(ReversalTest, ConfirmedReversalUndoesReleaseBillingAndPurchaseOrderTie) {
     EXPECT_EQ(rows("SIS_REG_ESTORNO"), 1);
 }
 
+// The audit reversed is the one the screen showed: an order whose status moved on elsewhere
+// since (reversed and audited again) is left as it now stands.
+TEST_F(ReversalTest, AnOrderWhoseStatusChangedSinceItWasShownIsNotReversed) {
+    VerdictUnit u = approved(1150);
+    sqlMain("UPDATE OS_ARQUIVO_POSICAO SET SPK = 460 WHERE NR_OS = 1150");
+    const step::Result<qint64> reversed = reverse(u, request());
+    ASSERT_TRUE(reversed.refused()) << "reversed an audit recorded after the one the screen showed";
+    EXPECT_TRUE(reversed.moved());
+    EXPECT_EQ(reversed.refusal().text, QStringLiteral("O STATUS DA OS 1150 MUDOU PARA 460 DESDE QUE FOI CONSULTADA - NADA FOI ESTORNADO, "
+                                                      "CONSULTE A OS NOVAMENTE"));
+    EXPECT_EQ(rows("SIS_REG_ESTORNO"), 0);
+    EXPECT_EQ(rows("OS_DISPONIVEL", "NR_OS = 1150"), 1);
+    EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 1150"), QStringList{"460"});
+}
+
 TEST_F(ReversalTest, StatusToRestoreFollowsTheServiceAccount) {
     struct Case { const char* ccsp; const char* spk; };
     const Case cases[] = {{"16", "403"}, {"416", "402"}, {"19", "400"}, {"13", "400"}, {"11", "400"}};

@@ -1,5 +1,7 @@
 #include "tools/desk/Contact.h"
 #include "common/ChangedElsewhere.h"
+#include "common/step/AsShown.h"
+#include "common/step/PlainText.h"
 #include "common/step/Step.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
@@ -37,7 +39,27 @@ QList<std::pair<QString, QString>> whenFilled(const Contact& c) {
     return out;
 }
 
-step::Refusal gone() { return step::Refusal{kAusente, ui::vbOKOnly | ui::vbExclamation}; }
+// Every field of the contact is a text of one line.
+void requirePlain(const Contact& c) {
+    const std::pair<const QString*, const char*> fields[] = {
+        {&c.razaoSocial, "O NOME DO CONTATO"}, {&c.apelido, "O APELIDO DO CONTATO"}, {&c.tipoContato, "O TIPO DO CONTATO"},
+        {&c.endereco, "O ENDEREÇO DO CONTATO"}, {&c.cep, "O CEP DO CONTATO"},         {&c.bairro, "O BAIRRO DO CONTATO"},
+        {&c.cidade, "A CIDADE DO CONTATO"},      {&c.estado, "O ESTADO DO CONTATO"},   {&c.ddd, "O DDD DO CONTATO"},
+        {&c.fax, "O FAX DO CONTATO"},            {&c.telefone, "O TELEFONE DO CONTATO"}, {&c.celular, "O CELULAR DO CONTATO"},
+        {&c.bip, "O BIP DO CONTATO"},            {&c.email, "O EMAIL DO CONTATO"}};
+    for (const auto& [text, what] : fields) step::requirePlain(*text, QString::fromUtf8(what));
+}
+
+// The owner's contact as its screen read it (`version`, the change count read with it).
+step::AsShown asRead(qint64 number, qint64 owner, std::optional<qint64> version) {
+    return {kTable,
+            QStringLiteral("NR_CONTATO = ? AND CF = ?"),
+            {number, owner},
+            rules::asshown::kCountIs,
+            {rules::asshown::countRead(version)},
+            step::Refusal{kAusente, ui::vbOKOnly | ui::vbExclamation},
+            rules::movedRefusal(QStringLiteral("O CONTATO ") + QString::number(number), ui::vbOKOnly | ui::vbExclamation)};
+}
 
 } // namespace
 
@@ -66,6 +88,7 @@ const QStringList& kindWords() {
 
 step::Result<qint64> add(const Contact& c, qint64 owner, const QDate& day) {
     return step::run([&] {
+        requirePlain(c);
         step::Transaction tx(kMain);
         db::NewRow row(kTable);
         row.set(QStringLiteral("CF"), owner).set(QStringLiteral("DT_CADE"), day);
@@ -79,36 +102,28 @@ step::Result<qint64> add(const Contact& c, qint64 owner, const QDate& day) {
 
 step::Result<> rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day, std::optional<qint64> version) {
     QStringList sets{QStringLiteral("DT_ATUALIZACAO = ?")};
-    db::Params params{day};
+    db::Params values{day};
     for (const auto& list : {always(c), whenFilled(c)})
         for (const auto& [col, v] : list) {
             sets << col + QStringLiteral(" = ?");
-            params << v;
+            values << v;
         }
-    const QString where = QStringLiteral(" WHERE NR_CONTATO = ? AND CF = ?");
-    params << number << owner << rules::asshown::countRead(version);
     return step::run([&] {
+        requirePlain(c);
         step::Transaction tx(kMain);
         // Only the contact as its screen read it is rewritten: a rewrite made meanwhile
         // elsewhere is never lost under this one.
-        const qint64 rows = db::Execute(QStringLiteral("UPDATE SIS_AGENDA SET ") + sets.join(QStringLiteral(", ")) +
-                                            rules::asshown::kCountsOneMore + where + rules::asshown::kAsRead,
-                                        params);
-        if (rows > 0) {
-            tx.commit();
-            return;
-        }
-        if (db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_AGENDA") + where, {number, owner}).toLongLong() == 0) step::refuse(gone());
-        step::Refusal moved{rules::changedElsewhere(QStringLiteral("O CONTATO ") + QString::number(number)), ui::vbOKOnly | ui::vbExclamation};
-        moved.moved = true;
-        step::refuse(moved);
+        step::changeAsShown(asRead(number, owner, version), sets.join(QStringLiteral(", ")) + rules::asshown::kCountsOneMore, values);
+        tx.commit();
     });
 }
 
-step::Result<> remove(qint64 number, qint64 owner) {
+step::Result<> remove(qint64 number, qint64 owner, std::optional<qint64> version) {
     return step::run([&] {
         step::Transaction tx(kMain);
-        if (db::Execute(QStringLiteral("DELETE FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?"), {number, owner}) == 0) step::refuse(gone());
+        // Only the contact as its screen read it is deleted: one rewritten elsewhere meanwhile
+        // is left for the user to see again.
+        step::removeAsShown(asRead(number, owner, version));
         tx.commit();
     });
 }

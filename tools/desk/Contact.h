@@ -25,6 +25,7 @@ constexpr int kNome = 120, kApelido = 60, kEmail = 120;
 // What the desk says of a contact that is no longer the owner's: deleted elsewhere.
 extern const QString kAusente;
 
+// Every writer refuses a field that holds a control character, with nothing written.
 // Adds the owner's contact: the number the database gave it.
 step::Result<qint64> add(const Contact& c, qint64 owner, const QDate& day);
 
@@ -33,7 +34,9 @@ step::Result<qint64> add(const Contact& c, qint64 owner, const QDate& day);
 // more: kAusente), or, a moved refusal, when another workstation rewrote it since it was
 // read. Columns written only when filled keep their stored values otherwise.
 step::Result<> rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day, std::optional<qint64> version);
-// Deletes the owner's contact; refused (kAusente) when none of that number was the owner's.
-step::Result<> remove(qint64 number, qint64 owner);
+// Deletes the owner's contact as its screen read it (`version`, the change count read with it);
+// refused, with nothing deleted, as the rewrite is: kAusente, or moved when another workstation
+// rewrote it since.
+step::Result<> remove(qint64 number, qint64 owner, std::optional<qint64> version);
 
 } // namespace contacts

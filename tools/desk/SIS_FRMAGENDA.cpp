@@ -451,7 +451,9 @@ bool SIS_FRMAGENDA::GRAVAR_AGENDA() {
     proc(QStringLiteral("GRAVAR_AGENDA"), [this, &moved] {
         const qint64 owner = login::context().userCode;
         if (state() == kIncluir) {
-            CONTATO_ATUAL = qint32(contacts::add(entered(), owner, login::workingDate()).value());
+            const step::Result<qint64> added = contacts::add(entered(), owner, login::workingDate());
+            if (added.refused()) ui::MsgBox(added.refusal().text, added.refusal().style, kTitle);
+            else CONTATO_ATUAL = qint32(added.value());
         } else if (state() == kAlterar) {
             const step::Result<> o = contacts::rewrite(CONTATO_ATUAL, owner, entered(), login::workingDate(), m_versao);
             if (o.refused()) {
@@ -480,9 +482,19 @@ void SIS_FRMAGENDA::BtAlterar_Click() {
 
 void SIS_FRMAGENDA::BTEXCLUIR_Click() {
     proc(QStringLiteral("BTEXCLUIR_Click"), [this] {
-        if (ui::MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), ui::vbYesNo, QStringLiteral("ATENÇÃO !")) == ui::vbYes &&
-            contacts::remove(CONTATO_ATUAL, login::context().userCode).refused())
-            ui::MsgBox(kContatoAusente, ui::vbOKOnly | ui::vbExclamation, kTitle);
+        if (ui::MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), ui::vbYesNo, QStringLiteral("ATENÇÃO !")) == ui::vbYes) {
+            const step::Result<> o = contacts::remove(CONTATO_ATUAL, login::context().userCode, m_versao);
+            if (o.refused()) ui::MsgBox(o.refusal().text, o.refusal().style, kTitle);
+            if (o.moved()) {
+                // Rewritten elsewhere: the contact as it now stands, for the user to judge again.
+                MOSTRAR_DADOS();
+                if (m_shown) {
+                    setState(kConsultar);
+                    INICIAR_TELA();
+                    return;
+                }
+            }
+        }
         BTCANCELAR_Click();
     });
 }

@@ -1,7 +1,9 @@
 #include "tools/mail/Message.h"
 #include "common/ChangedElsewhere.h"
 #include "common/SqlText.h"
+#include "common/step/AsShown.h"
 #include "common/step/Parse.h"
+#include "common/step/PlainText.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
 
@@ -36,32 +38,19 @@ void capped(const QString& text, int most, const QString& what) {
                      ui::vbOKOnly | ui::vbExclamation);
 }
 
-// A text of the message holds no control character but tabs and line breaks.
-void plain(const QString& text, const QString& what) {
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-            step::refuse(what + QStringLiteral(" TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"), ui::vbOKOnly | ui::vbExclamation);
-}
-
 template <class Fn>
 Result command(Fn&& body) {
     return step::file(kMain, std::forward<Fn>(body));
 }
 
-// The message as it was shown to its recipient: only then does the step write.
-const QString kHeld = QStringLiteral(" WHERE NR_MSG = ? AND cUS_Dest = ? AND SIT_REG = 'E' AND SPK <=> ?");
-db::Params held(const Held& h, const Stamp& s) {
-    return {h.nr, s.cus, h.spk ? QVariant(*h.spk) : QVariant(QMetaType(QMetaType::LongLong))};
-}
-
+// The message as it was shown to its recipient, still active and at the status shown: only
+// then does the step write.
 void changeHeld(const QString& set, const db::Params& values, const Held& h, const Stamp& s) {
-    db::Params p = values;
-    p << held(h, s);
-    // No row changed: the same values again, or the message is no longer as shown.
-    if (db::Execute(QStringLiteral("UPDATE SIS_CORREIO SET ") + set + kHeld, p) == 0 &&
-        db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_CORREIO") + kHeld, held(h, s)).toLongLong() == 0) {
-        step::refuse(rules::movedRefusal(QStringLiteral("A MENSAGEM ") + QString::number(h.nr), ui::vbOKOnly | ui::vbExclamation));
-    }
+    const step::Refusal moved = rules::movedRefusal(QStringLiteral("A MENSAGEM ") + QString::number(h.nr), ui::vbOKOnly | ui::vbExclamation);
+    step::changeAsShown({QStringLiteral("SIS_CORREIO"), QStringLiteral("NR_MSG = ? AND cUS_Dest = ?"), {h.nr, s.cus},
+                         QStringLiteral("SIT_REG = 'E' AND SPK <=> ?"), {h.spk ? QVariant(*h.spk) : QVariant(QMetaType(QMetaType::LongLong))}, moved,
+                         moved},
+                        set, values);
 }
 
 // One log row per message: the first action writes its read date and time; an archive
@@ -83,8 +72,12 @@ Result send(const Message& m, const Stamp& s) {
         capped(m.numero, kNumero, QStringLiteral("O NUMERO DO ENDEREÇO"));
         capped(m.complemento, kComplemento, QStringLiteral("O COMPLEMENTO DO ENDEREÇO"));
         capped(m.emitente, kEmitente, QStringLiteral("O NOME DO EMITENTE"));
-        plain(m.assunto, QStringLiteral("O ASSUNTO DA MENSAGEM"));
-        plain(m.texto, QStringLiteral("O TEXTO DA MENSAGEM"));
+        step::requirePlain(m.assunto, QStringLiteral("O ASSUNTO DA MENSAGEM"), step::Lines::Many);
+        step::requirePlain(m.texto, QStringLiteral("O TEXTO DA MENSAGEM"), step::Lines::Many);
+        step::requirePlain(m.numero, QStringLiteral("O NUMERO DO ENDEREÇO"));
+        step::requirePlain(m.complemento, QStringLiteral("O COMPLEMENTO DO ENDEREÇO"));
+        step::requirePlain(m.emitente, QStringLiteral("O NOME DO EMITENTE"));
+        step::requirePlain(s.userName, QStringLiteral("O NOME DO REDATOR"));
         const Sender kind = senderOf(m.senderKind);
         const bool party = kind == Sender::Party && m.crs > 0;
         qint64 contato = 0;
@@ -94,7 +87,9 @@ Result send(const Message& m, const Stamp& s) {
             contacts::Contact c = m.contato;
             c.apelido = c.razaoSocial.left(contacts::kApelido);
             c.tipoContato = contacts::kindCode(QStringLiteral("PROFISSIONAL"));
-            contato = contacts::add(c, m.recipient, s.date).value();
+            const step::Result<qint64> added = contacts::add(c, m.recipient, s.date);
+            if (added.refused()) step::refuse(added.refusal());
+            contato = added.value();
         }
         return db::NewRow(QStringLiteral("SIS_CORREIO"))
             .set(QStringLiteral("cUS_Dest"), m.recipient)

@@ -1,4 +1,5 @@
 #include "tools/support/BreqRecord.h"
+#include "common/step/PlainText.h"
 #include "common/ChangedElsewhere.h"
 #include "common/SharedAccess.h"
 #include "common/SqlText.h"
@@ -23,6 +24,7 @@ void refuseOk(const QString& text) { step::refuse(text, ui::vbOKOnly); }
 void capped(const QString& text, int most, const QString& what) {
     if (text.size() > most)
         step::refuse(what + QStringLiteral(" TEM NO MAXIMO ") + QString::number(most) + QStringLiteral(" CARACTERES - NADA FOI GRAVADO"));
+    step::requirePlain(text, what, step::Lines::Many);
 }
 
 // The checks of a new protocol ("GERAR"), in the console's order, then the columns' sizes.

@@ -1,4 +1,5 @@
 #include "tools/support/RcfiRecord.h"
+#include "common/step/PlainText.h"
 #include "common/step/Step.h"
 #include "forms/AccessLog.h"
 #include "common/BusinessLookups.h"
@@ -30,6 +31,8 @@ const QString kSemAcesso = QStringLiteral("SOMENTE O SUPORTE TECNICO (NIVEL DE A
 const QString kDataInvalida = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
 
 qint64 inserir(const Report& r) {
+    step::requirePlain(r.titulo.toString(), QStringLiteral("O TITULO DO RCFI"));
+    step::requirePlain(r.detalhe.toString(), QStringLiteral("O DETALHE DO RCFI"), step::Lines::Many);
     shared::openOrFail(kMain);
     return db::NewRow(QStringLiteral("VANTORIS_RCFI"))
         .set(QStringLiteral("IDtRCFI"), r.tipo)
@@ -47,11 +50,11 @@ qint64 inserir(const Report& r) {
         .Update();
 }
 
-qint64 registrarLogAberto(const Report& r, qint64 cus) {
+step::Result<qint64> registrarLogAberto(const Report& r, qint64 cus) {
     qint64 nr = 0;
     bool stored = false;
     // One step over two connections: a try the server undid runs again from where it stopped.
-    step::run([&] {
+    const step::Result<> done = step::run([&] {
         if (stored) {
             // The report is stored: a try the server undid runs only the release again.
             step::Transaction logTx(kLog);
@@ -73,7 +76,8 @@ qint64 registrarLogAberto(const Report& r, qint64 cus) {
         tx.commit();
         stored = true;
         logTx.commit();
-    }).value();
+    });
+    if (done.refused()) return done.refusedAs<qint64>();
     return nr;
 }
 
@@ -100,14 +104,14 @@ std::optional<step::Refusal> conferir(const Placement& p) {
     return std::nullopt;
 }
 
-qint64 solicitar(const Report& r) {
+step::Result<qint64> solicitar(const Report& r) {
     return step::run([&] {
         // One insert that reads nothing: no isolation of its own to set.
         db::Transaction tx(kMain);
         const qint64 nr = inserir(r);
         tx.commit();
         return nr;
-    }).value();
+    });
 }
 
 const QList<PositionStatus>& positionStatuses() {
@@ -134,6 +138,8 @@ step::Result<> responder(const Answer& a) {
             fim = parse::date(a.dtFim);
             if (!fim || !fim->isValid()) step::refuse(kDataInvalida, ui::vbOKOnly);
         }
+        step::requirePlain(a.solucao, QStringLiteral("A SOLUÇÃO DO RCFI"), step::Lines::Many);
+        step::requirePlain(a.desenvolvedor, QStringLiteral("O DESENVOLVEDOR DO RCFI"));
 
         // Only what was given is written, and only to the report as it was shown: an answer
         // given meanwhile elsewhere, whatever status it left, is never overwritten.

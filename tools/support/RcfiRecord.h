@@ -29,13 +29,14 @@ struct Report {
     QDateTime em;           // DT_EM, HR_EM
 };
 
-// Inserts the report, open and active, on the main connection (made current); returns
-// the protocol number the database gave this very row.
+// Inserts the report, open and active, on the main connection (made current), inside a step;
+// returns the protocol number the database gave this very row. A title or detail holding a
+// control character refuses the step.
 qint64 inserir(const Report& r);
 
 // Files the report of a user whose earlier access was left open and closes every open
 // access-log row of the user, all or nothing; returns the protocol number.
-qint64 registrarLogAberto(const Report& r, qint64 cus);
+step::Result<qint64> registrarLogAberto(const Report& r, qint64 cus);
 
 // What a new report on the RCFI screen is placed with, as the screen shows it: each level of
 // the process tree as the list's text and its code label, then the title and the detail.
@@ -47,7 +48,7 @@ struct Placement {
 std::optional<step::Refusal> conferir(const Placement& p);
 
 // Files a report of the RCFI screen as one step; its protocol number.
-qint64 solicitar(const Report& r);
+step::Result<qint64> solicitar(const Report& r);
 
 // The status an answer gives a report, by its technical position.
 struct PositionStatus {

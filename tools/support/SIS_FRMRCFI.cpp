@@ -570,8 +570,9 @@ step::InputCheck SIS_FRMRCFI::validate() {
     return step::InputCheck::admit();
 }
 
-void SIS_FRMRCFI::GRAVAR_RCFI() {
-    proc(QStringLiteral("GRAVAR_RCFI"), [this] {
+bool SIS_FRMRCFI::GRAVAR_RCFI() {
+    bool filedOk = false;
+    proc(QStringLiteral("GRAVAR_RCFI"), [this, &filedOk] {
         auto orNull = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
         rcfi::Report r;
         r.tipo = orNull(LBLIDtRCFI->Caption());
@@ -583,15 +584,22 @@ void SIS_FRMRCFI::GRAVAR_RCFI() {
         r.detalhe = orNull(TXTDETALHE_RCFI->Text());
         r.cus = login::context().userCode ? QVariant(login::context().userCode) : QVariant();
         r.em = QDateTime(login::workingDate().isValid() ? login::workingDate() : ui::Date(), ui::Now().time());
-        LBLRCFI->setCaption(QString::number(rcfi::solicitar(r)));
+        const step::Result<qint64> filed = rcfi::solicitar(r);
+        if (filed.refused()) {
+            step::show(filed.refusal());
+            return;
+        }
+        LBLRCFI->setCaption(QString::number(filed.value()));
+        filedOk = true;
     });
+    return filedOk;
 }
 
 void SIS_FRMRCFI::BTCONFIRMAR_Click() {
     proc(QStringLiteral("BTCONFIRMAR_Click"), [this] {
         if (check().refused()) return;
         LBLSPK_NEW->setCaption(QString::number(rcfi::kStatusAberto));
-        GRAVAR_RCFI();
+        if (!GRAVAR_RCFI()) return;
         ui::MsgBox(QStringLiteral("MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR DO SEU PROTOCOLO >>> ") +
                        LBLRCFI->Caption() +
                        QStringLiteral("- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE SUPORTE TECNICO DO VANTORIS"),

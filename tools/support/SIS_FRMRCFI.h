@@ -150,7 +150,7 @@ protected:
 
 private:
     QString prioridade() const;
-    void GRAVAR_RCFI();
+    bool GRAVAR_RCFI();   // false when the writer refused (its box shown)
     void limitedKey(int& key, int typed, int most, const QString& what);
     ProcessTree m_tree;
     QList<gridtable::DataRow> m_listed;

@@ -1,4 +1,5 @@
 #include "tools/support/SIS_FRMRCFI_LOG.h"
+#include "forms/Refusals.h"
 #include "forms/DateChecks.h"
 #include "forms/DocLookups.h"
 #include "common/Globals.h"
@@ -206,8 +207,9 @@ QString SIS_FRMRCFI_LOG::prioridade() const {
     return QString();
 }
 
-void SIS_FRMRCFI_LOG::GRAVAR_RCFI() {
-    proc(QStringLiteral("GRAVAR_RCFI"), [this] {
+bool SIS_FRMRCFI_LOG::GRAVAR_RCFI() {
+    bool filedOk = false;
+    proc(QStringLiteral("GRAVAR_RCFI"), [this, &filedOk] {
         rcfi::Report r;
         r.tipo = rcfi::kTipoLogAberto;
         r.cms = orNull(LBLcMS->Caption());
@@ -218,14 +220,21 @@ void SIS_FRMRCFI_LOG::GRAVAR_RCFI() {
         r.detalhe = orNull(TXTDETALHE_ASSUNTO->Text());
         r.cus = orNull(LBLCUS->Caption());
         r.em = ui::Now();
-        LBLRCFI->setCaption(QString::number(rcfi::registrarLogAberto(r, LBLCUS->Caption().toLongLong())));
+        const step::Result<qint64> filed = rcfi::registrarLogAberto(r, LBLCUS->Caption().toLongLong());
+        if (filed.refused()) {
+            step::show(filed.refusal());
+            return;
+        }
+        LBLRCFI->setCaption(QString::number(filed.value()));
+        filedOk = true;
     });
+    return filedOk;
 }
 
 void SIS_FRMRCFI_LOG::BTCONFIRMAR_Click() {
     proc(QStringLiteral("BTCONFIRMAR_Click"), [this] {
         if (check().refused()) return;
-        GRAVAR_RCFI();
+        if (!GRAVAR_RCFI()) return;
         ui::MsgBox(QStringLiteral("Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
                                   "Sistema,Anote o Seu Protocolo >>> ") +
                        LBLRCFI->Caption() +

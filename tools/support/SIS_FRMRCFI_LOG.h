@@ -55,7 +55,7 @@ protected:
     step::InputCheck validate() override;
 
 private:
-    void GRAVAR_RCFI();
+    bool GRAVAR_RCFI();   // false when the writer refused (its box shown)
     QString prioridade() const;
     ProcessTree m_tree;
 };

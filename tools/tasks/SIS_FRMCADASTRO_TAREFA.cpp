@@ -2,6 +2,7 @@
 #include "forms/DocLookups.h"
 #include "common/Globals.h"
 #include "forms/GridFill.h"
+#include "forms/Refusals.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
 #include "common/step/Parse.h"
@@ -101,6 +102,7 @@ void SIS_FRMCADASTRO_TAREFA::MOSTRAR_DADOS() {
         const db::Recordset rs(QStringLiteral("SELECT CODIGO_TAREFA, NOME_TAREFA FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?"), {*code});
         if (rs.EOF_()) return;
         TXTNOME->setText_(rs[QStringLiteral("NOME_TAREFA")].toString());
+        m_nomeMostrado = rs[QStringLiteral("NOME_TAREFA")].toString();
         LBLCODIGO->setCaption(rs[QStringLiteral("CODIGO_TAREFA")].toString());
     });
 }
@@ -144,6 +146,7 @@ void SIS_FRMCADASTRO_TAREFA::GRIDCADASTRO_Click() {
         // The title row names no task.
         const bool task = row >= 1 && row < GRIDCADASTRO->Rows();
         TXTNOME->setText_(task ? GRIDCADASTRO->TextMatrix(row, 1) : QString());
+        m_nomeMostrado = TXTNOME->Text();
         LBLCODIGO->setCaption(task ? GRIDCADASTRO->TextMatrix(row, 0) : QString());
         for (QWidget* b : std::initializer_list<QWidget*>{BtExcluir, BtAlterar, BTCancel}) b->setVisible(true);
         BtImp->setVisible(false);
@@ -193,7 +196,7 @@ void SIS_FRMCADASTRO_TAREFA::BTEXCLUIR_Click() {
         if (ui::MsgBox(QStringLiteral("Deseja Realmente Excluir esta TAREFA ?"), ui::vbYesNo | ui::vbQuestion, QStringLiteral("ATENÇÃO !")) !=
             ui::vbYes)
             return;
-        tarefas::excluir(*code);
+        if (const step::Result<> done = tarefas::excluir(*code, m_nomeMostrado); done.refused()) step::show(done.refusal());
         setState(kIniciar);
         INICIAR_TELA();
     });

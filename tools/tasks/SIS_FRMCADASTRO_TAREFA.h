@@ -44,4 +44,7 @@ public:
 
 protected:
     step::InputCheck validate() override;
+
+private:
+    QString m_nomeMostrado;   // the picked kind's name as the register showed it
 };

@@ -468,10 +468,15 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
                 return;
             }
             m_tarefa = w.value();
-        } else if (s == kLer) {
-            gerserv::marcar(m_tarefa, gerserv::Write::Ler);
-        } else if (s == kArquivar) {
-            gerserv::marcar(m_tarefa, gerserv::Write::Arquivar);
+        } else if (s == kLer || s == kArquivar) {
+            const gerserv::Write w = s == kLer ? gerserv::Write::Ler : gerserv::Write::Arquivar;
+            const step::Result<> marked = gerserv::marcar(m_tarefa, w, gerserv::employeeOf(login::context().userCode), m_spk);
+            if (marked.refused()) {
+                step::show(marked.refusal());
+                refused = true;
+                return;
+            }
+            m_spk = w == gerserv::Write::Ler ? gerserv::kLida : gerserv::kArquivada;
         }
     });
     return !refused;
@@ -499,8 +504,15 @@ void SIS_FRMGERSERV::BTLER_Click() {
         setState(kLer);
         const int row = GRIDGERSERV->Row();
         if (row >= 1 && row < GRIDGERSERV->Rows())
-            if (const auto nr = parse::key(GRIDGERSERV->TextMatrix(row, 7))) m_tarefa = *nr;
-        GRAVAR_GERSERV();
+            if (const auto nr = parse::key(GRIDGERSERV->TextMatrix(row, 7))) {
+                m_tarefa = *nr;
+                m_spk = statusListed(row);
+            }
+        if (!GRAVAR_GERSERV()) {
+            CARREGAR_GRIDGERSERV();
+            BTCANCELAR_Click();
+            return;
+        }
         INICIAR_TELA();
     });
 }
@@ -514,6 +526,7 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
         shared::ConnectionScope c(QStringLiteral("VANTORIS"));
         const db::Recordset rs(taskSql(), {m_tarefa});
         if (rs.EOF_()) return;
+        m_spk = rs[QStringLiteral("SPK")].isNull() ? std::nullopt : std::optional<qint64>(rs[QStringLiteral("SPK")].toLong());
         static const viewer::Record task = taskRecord(), party = partyOfTask(), contact = contactOfTask();
         viewer::fill(this, task, rs);
         const QString status = rs[QStringLiteral("STATUS")].toString();
@@ -547,7 +560,8 @@ void SIS_FRMGERSERV::BTEXCLUIR_Click() {
     proc(QStringLiteral("BTEXCLUIR_Click"), [this] {
         if (ui::MsgBox(QStringLiteral("CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"), ui::vbYesNo | ui::vbQuestion, QStringLiteral("ATENÇÃO")) ==
             ui::vbYes) {
-            if (const auto done = gerserv::excluir(m_tarefa, gerserv::employeeOf(login::context().userCode)); done.refused()) step::show(done.refusal());
+            if (const auto done = gerserv::excluir(m_tarefa, gerserv::employeeOf(login::context().userCode), m_spk); done.refused())
+                step::show(done.refusal());
         }
         CARREGAR_GRIDGERSERV();
         BTCANCELAR_Click();
@@ -580,6 +594,11 @@ void SIS_FRMGERSERV::BTAJUDA_Click() {
     proc(QStringLiteral("BTAJUDA_Click"), [] {});
 }
 
+std::optional<qint64> SIS_FRMGERSERV::statusListed(int row) const {
+    if (row < 1 || row > m_listed.size()) return std::nullopt;
+    return m_listed[row - 1].number(QStringLiteral("SPK"));
+}
+
 void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV() {
     proc(QStringLiteral("CARREGAR_GRIDGERSERV"), [this] {
         // AJUSTAR_GRIDGERSERV: the list laid out afresh, the print offered only for what it finds.
@@ -590,8 +609,9 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV() {
         const SqlText sql = gerserv::workListSql(login::context().userCode, option, CMBORDEM->Text());
         shared::ConnectionScope c(QStringLiteral("VANTORIS"));
         db::Recordset rs(sql.text, sql.params);
-        const int found = gridtable::fill(GRIDGERSERV, gerserv::workListColumns(), rs, -1, false).count;
-        if (found > 0) {
+        gridtable::Load listed = gridtable::fill(GRIDGERSERV, gerserv::workListColumns(), rs);
+        m_listed = std::move(listed.rows);
+        if (listed.count > 0) {
             GRIDGERSERV->setRow(GRIDGERSERV->Rows() - 1);
             BtImp->setVisible(true);
             LBLTELA->setBackColor(kVerde);
@@ -608,6 +628,7 @@ void SIS_FRMGERSERV::GRIDGERSERV_DblClick() {
         const int row = GRIDGERSERV->Row();
         if (GRIDGERSERV->Rows() < 2 || row < 1) return;
         m_tarefa = parse::key(GRIDGERSERV->TextMatrix(row, 7)).value_or(0);
+        m_spk = statusListed(row);
         LBLEMITENTE->setCaption(GRIDGERSERV->TextMatrix(row, 1));
         LBLASSUNTO->setCaption(GRIDGERSERV->TextMatrix(row, 4));
         LBLDATA->setCaption(GRIDGERSERV->TextMatrix(row, 2));

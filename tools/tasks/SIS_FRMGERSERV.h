@@ -1,4 +1,5 @@
 #pragma once
+#include "common/GridTable.h"
 #include "forms/Frame.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
@@ -142,5 +143,9 @@ private:
     void GRAVAR_IMPRGERSERV();
     QString prioridade() const;
     void mostrarTelaVazia(const QString& option);
+    // The status of the listed task in that grid row, as the list read it.
+    std::optional<qint64> statusListed(int row) const;
     qint64 m_tarefa = 0;
+    std::optional<qint64> m_spk;   // the current task's status as the screen read it
+    QList<gridtable::DataRow> m_listed;
 };

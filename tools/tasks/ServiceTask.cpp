@@ -1,6 +1,9 @@
 #include "tools/tasks/ServiceTask.h"
 #include "common/SharedAccess.h"
+#include "common/ChangedElsewhere.h"
+#include "common/step/AsShown.h"
 #include "common/step/Parse.h"
+#include "common/step/PlainText.h"
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
@@ -26,6 +29,11 @@ step::Result<qint64> incluir(const NewTask& t) {
         if (t.texto.size() > kTexto)
             step::refuse(QStringLiteral("O TEXTO DA TAREFA TEM NO MAXIMO ") + QString::number(kTexto) + QStringLiteral(" CARACTERES"),
                          ui::vbOKOnly | ui::vbExclamation);
+        step::requirePlain(t.texto, QStringLiteral("O TEXTO DA TAREFA"), step::Lines::Many);
+        for (const auto& [text, what] : {std::pair{&t.status, "A PRIORIDADE DA TAREFA"}, std::pair{&t.tpServ, "O TIPO DE SERVIÇO"},
+                                         std::pair{&t.acao, "A AÇÃO DA TAREFA"}, std::pair{&t.nomeUsuario, "O NOME DO DESTINATARIO"},
+                                         std::pair{&t.nomeEmitente, "O NOME DO EMITENTE"}, std::pair{&t.nomeRedator, "O NOME DO REDATOR"}})
+            step::requirePlain(*text, QString::fromUtf8(what));
         step::Transaction tx(kMain);
         shared::openOrFail(kMain);
         db::NewRow row(QStringLiteral("SIS_GERSERV"));
@@ -49,29 +57,38 @@ step::Result<qint64> incluir(const NewTask& t) {
     });
 }
 
-bool marcar(qint64 nr, Write w) {
-    if (w == Write::Incluir) return false;
-    qint64 changed = 0;
-    (void)step::run([&] {
-        step::Transaction tx(kMain);
-        shared::openOrFail(kMain);
-        changed = db::Execute(QStringLiteral("UPDATE SIS_GERSERV SET SPK = ? WHERE NR_GERSERV = ?"),
-                              {w == Write::Ler ? kLida : kArquivada, nr});
-        tx.commit();
-    });
-    return changed > 0;
+namespace {
+// The employee's task at the status its screen showed.
+step::AsShown asShown(qint64 nr, qint64 employee, std::optional<qint64> shown) {
+    const step::Refusal notHis{kNaoExcluida, ui::vbOKOnly | ui::vbExclamation};
+    return {QStringLiteral("SIS_GERSERV"), QStringLiteral("NR_GERSERV = ? AND CF = ?"), {nr, employee}, QStringLiteral("SPK <=> ?"),
+            {shown ? QVariant(*shown) : QVariant(QMetaType(QMetaType::LongLong))}, notHis,
+            rules::movedRefusal(QStringLiteral("A TAREFA ") + QString::number(nr), ui::vbOKOnly | ui::vbExclamation)};
 }
 
-step::Result<> excluir(qint64 nr, std::optional<qint64> employee) {
+// A write of the employee's task as shown, as one step.
+template <class Fn>
+step::Result<> onTask(std::optional<qint64> employee, Fn&& write) {
     return step::run([&] {
+        // The list's own condition is the write's: another employee's task is never touched.
         if (!employee) step::refuse(kNaoExcluida, ui::vbOKOnly | ui::vbExclamation);
         step::Transaction tx(kMain);
         shared::openOrFail(kMain);
-        // The list's own condition is the delete's: another employee's task is never removed.
-        if (db::Execute(QStringLiteral("DELETE FROM SIS_GERSERV WHERE NR_GERSERV = ? AND CF = ?"), {nr, *employee}) == 0)
-            step::refuse(kNaoExcluida, ui::vbOKOnly | ui::vbExclamation);
+        write(*employee);
         tx.commit();
     });
+}
+} // namespace
+
+step::Result<> marcar(qint64 nr, Write w, std::optional<qint64> employee, std::optional<qint64> shown) {
+    if (w == Write::Incluir) return step::Done{};
+    return onTask(employee, [&](qint64 cf) {
+        step::changeAsShown(asShown(nr, cf, shown), QStringLiteral("SPK = ?"), {w == Write::Ler ? kLida : kArquivada});
+    });
+}
+
+step::Result<> excluir(qint64 nr, std::optional<qint64> employee, std::optional<qint64> shown) {
+    return onTask(employee, [&](qint64 cf) { step::removeAsShown(asShown(nr, cf, shown)); });
 }
 
 std::optional<qint64> employeeOf(qint64 userCode) {

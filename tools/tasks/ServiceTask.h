@@ -37,13 +37,15 @@ struct NewTask {
 enum class Write { Incluir, Ler, Arquivar };
 
 // Adds the task (status 850) and gives back the number its insert produced; an employee code or
-// a task code that is not a number, or a text longer than its column, is refused and stores nothing.
+// a task code that is not a number, a text longer than its column or one holding a control
+// character, is refused and stores nothing.
 step::Result<qint64> incluir(const NewTask& t);
-// Marks the task read (851) or archived (852), whatever it was; a number without a row changes
-// nothing. Answers whether a row was marked.
-bool marcar(qint64 nr, Write w);
-// Deletes the task when it is one of the employee's own; refused otherwise (nothing deleted).
-step::Result<> excluir(qint64 nr, std::optional<qint64> employee);
+// Marks the task read (851) or archived (852) when it is one of the employee's own at the status
+// the screen showed (`shown`, its SPK); refused otherwise, with nothing written (kNaoExcluida
+// for a task not in his list, moved for one another workstation marked or deleted since).
+step::Result<> marcar(qint64 nr, Write w, std::optional<qint64> employee, std::optional<qint64> shown);
+// Deletes the task as the screen showed it, refused as the mark is.
+step::Result<> excluir(qint64 nr, std::optional<qint64> employee, std::optional<qint64> shown);
 
 // The employee the signed-in user is, through his employee link; nothing for a user without one.
 std::optional<qint64> employeeOf(qint64 userCode);

@@ -1,5 +1,7 @@
 #include "tools/tasks/TaskKinds.h"
 #include "common/SharedAccess.h"
+#include "common/ChangedElsewhere.h"
+#include "common/step/AsShown.h"
 #include "common/step/Step.h"
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
@@ -24,12 +26,16 @@ const gridtable::Columns& registerColumns() {
 
 QString registerSql() { return QStringLiteral("SELECT CODIGO_TAREFA, NOME_TAREFA FROM SIS_TAREFA ORDER BY CODIGO_TAREFA"); }
 
-void excluir(qint64 code) {
+step::Result<> excluir(qint64 code, const QString& nameShown) {
     const QString main = QStringLiteral("VANTORIS");
-    (void)step::run([&] {
+    return step::run([&] {
         step::Transaction tx(main);
         shared::openOrFail(main);
-        db::Execute(QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?"), {code});
+        const QString what = QStringLiteral("A TAREFA ") + QString::number(code);
+        step::removeAsShown({QStringLiteral("SIS_TAREFA"), QStringLiteral("CODIGO_TAREFA = ?"), {code}, QStringLiteral("IFNULL(NOME_TAREFA, '') = ?"),
+                             {nameShown.isNull() ? QStringLiteral("") : nameShown},
+                             step::Refusal{what + QStringLiteral(" JÁ FOI EXCLUÍDA EM OUTRA ESTAÇÃO - NADA FOI EXCLUÍDO"), step::kWarning},
+                             rules::movedRefusal(what, step::kWarning)});
         tx.commit();
     });
 }

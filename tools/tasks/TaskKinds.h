@@ -1,5 +1,6 @@
 #pragma once
 #include "common/GridTable.h"
+#include "common/step/Result.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,9 @@ namespace tarefas {
 const gridtable::Columns& registerColumns();
 // Every kind, by code.
 QString registerSql();
-// Deletes the kind of that code in one step (a code without a row deletes nothing).
-void excluir(qint64 code);
+// Deletes the kind of that code as the register showed it (its name, `nameShown`), in one step;
+// refused, with nothing deleted, when it was deleted or renamed elsewhere since.
+step::Result<> excluir(qint64 code, const QString& nameShown);
 // Every kind's name, active or not, in name order.
 QStringList allNames();
 

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "platform/Ui.h"
+#include "tests/support/AtOnce.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
@@ -198,7 +199,7 @@ TEST_F(AddressBookTest, TheKindFilterComparesTheStoredCodeAndTheOwnerIsInTheCond
     const contacts::Contact other{QStringLiteral("X"), QStringLiteral("X"), QStringLiteral("F")};
     const step::Result<> gone = contacts::rewrite(580004, 1, other, QDate(2026, 6, 15), 0);
     EXPECT_TRUE(gone.refused() && !gone.moved());
-    EXPECT_TRUE(contacts::remove(580004, 1).refused());
+    EXPECT_TRUE(contacts::remove(580004, 1, 0).refused());
     EXPECT_EQ(cell(580004, "APELIDO"), QStringLiteral("TIO TONHO"));
     EXPECT_EQ(cell(580004, "DT_ATUALIZACAO"), QStringLiteral("<null>"));
 }
@@ -341,6 +342,53 @@ TEST_F(AddressBookTest, DeleteAsksAndRemovesOnlyOnYes) {
     EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA"), QStringLiteral("NR_CONTATO = 580002")), 0);
     EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA")), 4);
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+}
+
+// A contact rewritten elsewhere after the screen read it is not deleted under the rewrite: the
+// user is told and sees it as it now stands; deleted again from there, it goes.
+TEST_F(AddressBookTest, ADeleteOfAContactRewrittenSinceItWasShownIsRefusedAndShowsItAgain) {
+    auto& f = showing(QStringLiteral("ZE DO FUTEBOL"));
+    sql(V, QStringLiteral("UPDATE SIS_AGENDA SET APELIDO = 'ZE DA PELADA', VERSAO = VERSAO + 1 WHERE NR_CONTATO = 580002"));
+    ui->clear();
+    ui->answer(ui::vbYes);
+    f.BTEXCLUIR->click();
+    ASSERT_EQ(ui->messages.size(), 2) << "deleted a contact rewritten since it was shown";
+    EXPECT_EQ(ui->last().text, QStringLiteral("O CONTATO 580002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+    EXPECT_EQ(cell(580002, "APELIDO"), QStringLiteral("ZE DA PELADA"));
+    EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
+    EXPECT_EQ(f.TXTAPELIDO->Text(), QStringLiteral("ZE DA PELADA"));
+
+    ui->clear();
+    ui->answer(ui::vbYes);
+    f.BTEXCLUIR->click();
+    EXPECT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA"), QStringLiteral("NR_CONTATO = 580002")), 0);
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    // Deleted elsewhere first: said as such.
+    EXPECT_EQ(contacts::remove(580002, 1, 1).refusal().text, SIS_FRMAGENDA::kContatoAusente);
+}
+
+// Two workstations with one contact on screen at the same count, one rewriting it and one
+// deleting it at the same moment: one wins, the other is told and writes nothing.
+TEST_F(AddressBookTest, ARewriteAndADeleteOfOneContactAtOnceHaveOneWinner) {
+    const contacts::Contact rewritten{QStringLiteral("MARIA DOS SANTOS"), QStringLiteral("MAE REESCRITA"), QStringLiteral("F"),
+                                      QStringLiteral("RUA A 1"), {}, QStringLiteral("CENTRO"), QStringLiteral("CAMPINAS")};
+    // Either may come first: enough rounds that both orders are met.
+    for (int round = 0; round < 20; ++round) {
+        sql(V, QStringLiteral("DELETE FROM SIS_AGENDA WHERE NR_CONTATO = 580009; "
+                              "INSERT INTO SIS_AGENDA (NR_CONTATO, CF, DT_CADE, RAZAO_SOCIAL, APELIDO, TIPO_CONTATO, ENDERECO, BAIRRO, CIDADE) "
+                              "VALUES (580009, 1, '2026-06-01', 'MARIA', 'MAE', 'F', 'RUA A 1', 'CENTRO', 'CAMPINAS')"));
+        const auto r = atOnce<step::Result<>>(V, [&](int i) {
+            return i == 0 ? contacts::rewrite(580009, 1, rewritten, QDate(2026, 6, 15), 0) : contacts::remove(580009, 1, 0);
+        });
+        ASSERT_NE(r[0].ok(), r[1].ok()) << "round " << round << ": both " << (r[0].ok() ? "wrote" : "were refused");
+        const int loser = r[0].ok() ? 1 : 0;
+        EXPECT_TRUE(r[loser].refusal().text == SIS_FRMAGENDA::kContatoAusente ||
+                    r[loser].refusal().text.endsWith(QStringLiteral("FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO")))
+            << r[loser].refusal().text.toStdString();
+        if (loser == 1) EXPECT_EQ(cell(580009, "CONCAT_WS('|', APELIDO, VERSAO)"), QStringLiteral("MAE REESCRITA|1")) << "round " << round;
+        else EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA"), QStringLiteral("NR_CONTATO = 580009")), 0) << "round " << round;
+    }
 }
 
 TEST_F(AddressBookTest, APostalCodeFoundFillsTheAddressAndOneNotFoundChangesNothing) {

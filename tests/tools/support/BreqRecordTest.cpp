@@ -4,14 +4,13 @@
 // all of its rows or none.
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "tests/support/AtOnce.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/StepResult.h"
 #include "tools/support/BreqRecord.h"
 
 #include <array>
-#include <atomic>
 #include <functional>
-#include <thread>
 
 using namespace testing_support;
 
@@ -65,24 +64,7 @@ protected:
     }
     // Two consoles, each on a connection of its own, running their command at the same moment.
     static std::array<step::Result<qint64>, 2> atOnce(const std::function<step::Result<qint64>(int)>& command) {
-        std::atomic<int> ready{0};
-        std::array<step::Result<qint64>, 2> results;
-        auto console = [&](int i) {
-            try {
-                db::ABRIR_CONEXAO(D);
-                ++ready;
-                while (ready < 2) std::this_thread::yield();
-                results[i] = command(i);
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
-            db::rollbackAll();
-            db::resetConnections();
-        };
-        std::thread a(console, 0), b(console, 1);
-        a.join();
-        b.join();
-        return results;
+        return testing_support::atOnce<step::Result<qint64>>(D, command);
     }
 };
 

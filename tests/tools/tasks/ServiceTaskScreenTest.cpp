@@ -11,6 +11,7 @@
 #include "tools/tasks/SIS_FRMCADASTRO_TAREFA.h"
 #include "tools/tasks/SIS_FRMGERSERV.h"
 #include "tools/tasks/ServiceTask.h"
+#include "tools/tasks/TaskKinds.h"
 #include "tools/tasks/TaskStaging.h"
 
 #include <QStackedWidget>
@@ -295,13 +296,67 @@ TEST_F(ServiceTaskTest, DeletesOnlyATaskOfTheUsersOwnList) {
     EXPECT_EQ(count(V, QStringLiteral("SIS_GERSERV"), QStringLiteral("NR_GERSERV = 570001")), 0);
     EXPECT_FALSE(listed(f).contains(QStringLiteral("570001")));
     // Another employee's task is refused, and stays.
-    const auto no = gerserv::excluir(570004, gerserv::employeeOf(1));
+    const auto no = gerserv::excluir(570004, gerserv::employeeOf(1), 850);
     ASSERT_TRUE(no.refused());
     EXPECT_EQ(no.refusal().text, gerserv::kNaoExcluida);
     EXPECT_EQ(count(V, QStringLiteral("SIS_GERSERV"), QStringLiteral("NR_GERSERV = 570004")), 1);
-    EXPECT_TRUE(gerserv::excluir(570004, std::nullopt).refused());
-    EXPECT_TRUE(gerserv::excluir(570004, gerserv::employeeOf(2)).ok());
+    EXPECT_TRUE(gerserv::excluir(570004, std::nullopt, 850).refused());
+    EXPECT_TRUE(gerserv::excluir(570004, gerserv::employeeOf(2), 850).ok());
     EXPECT_EQ(count(V, QStringLiteral("SIS_GERSERV"), QStringLiteral("NR_GERSERV = 570004")), 0);
+}
+
+// A task another workstation of the same employee marked or deleted after this list read it is
+// neither marked nor deleted under it: each write is told, and the task stays as it now stands.
+TEST_F(ServiceTaskTest, AWriteOfATaskChangedSinceItWasListedIsRefused) {
+    struct Case {
+        const char* what;
+        const char* elsewhere;   // what the other workstation did
+        std::function<step::Result<>(qint64, std::optional<qint64>)> write;
+        const char* message;
+        const char* left;        // the task's status afterwards; empty: deleted
+    };
+    const QString moved = QStringLiteral("A TAREFA 570001 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO");
+    const Case cases[] = {
+        {"read after it was archived", "UPDATE SIS_GERSERV SET SPK = 852 WHERE NR_GERSERV = 570001",
+         [](qint64 e, std::optional<qint64> shown) { return gerserv::marcar(570001, gerserv::Write::Ler, e, shown); }, "moved", "852"},
+        {"archived after it was deleted", "DELETE FROM SIS_GERSERV WHERE NR_GERSERV = 570001",
+         [](qint64 e, std::optional<qint64> shown) { return gerserv::marcar(570001, gerserv::Write::Arquivar, e, shown); }, "gone", ""},
+        {"deleted after it was read", "UPDATE SIS_GERSERV SET SPK = 851 WHERE NR_GERSERV = 570001",
+         [](qint64 e, std::optional<qint64> shown) { return gerserv::excluir(570001, e, shown); }, "moved", "851"},
+    };
+    for (const Case& c : cases) {
+        // Listed new (850); the other workstation acts first.
+        sql(V, QStringLiteral("UPDATE SIS_GERSERV SET SPK = 850 WHERE NR_GERSERV = 570001"));
+        sql(V, QString::fromLatin1(c.elsewhere));
+        const step::Result<> r = c.write(*gerserv::employeeOf(1), 850);
+        ASSERT_TRUE(r.refused()) << "a task " << c.what << " was written over";
+        EXPECT_EQ(r.refusal().text, QLatin1String(c.message) == QLatin1String("moved") ? moved : gerserv::kNaoExcluida) << c.what;
+        EXPECT_EQ(r.moved(), QLatin1String(c.message) == QLatin1String("moved")) << c.what;
+        EXPECT_EQ(column(QStringLiteral("570001"), "SPK"), QString::fromLatin1(c.left)) << c.what;
+        if (*c.left == 0) sql(V, QStringLiteral("INSERT INTO SIS_GERSERV (NR_GERSERV, CF, SPK) VALUES (570001, 1001, 850)"));
+    }
+    sql(V, QStringLiteral("UPDATE SIS_GERSERV SET SPK = 850 WHERE NR_GERSERV = 570001"));
+    // The screen: the list read it new; archived elsewhere, the read is refused and the list is read again.
+    auto& f = screen();
+    f.CMBOPCAO->pick(QStringLiteral("SERVIÇO NOVO"));
+    f.GRIDGERSERV->setRow(rowOf(f, QStringLiteral("570001")));
+    sql(V, QStringLiteral("UPDATE SIS_GERSERV SET SPK = 852 WHERE NR_GERSERV = 570001"));
+    ui->clear();
+    f.BTLER_Click();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, moved);
+    EXPECT_EQ(column(QStringLiteral("570001"), "SPK"), QStringLiteral("852"));
+    EXPECT_FALSE(listed(f).contains(QStringLiteral("570001")));
+    // Read as the list now shows it, then archived from the read: both written.
+    f.CMBOPCAO->pick(QStringLiteral("SERVIÇO ARQUIVADO"));
+    f.GRIDGERSERV->setRow(rowOf(f, QStringLiteral("570001")));
+    ui->clear();
+    f.BTLER_Click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_EQ(column(QStringLiteral("570001"), "SPK"), QStringLiteral("851"));
+    f.BTARQUIVAR_Click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_EQ(column(QStringLiteral("570001"), "SPK"), QStringLiteral("852"));
 }
 
 TEST_F(ServiceTaskTest, TwoConnectionsWritingAtOnceGetTwoNumbersEach) {
@@ -529,6 +584,23 @@ TEST_F(ServiceTaskTest, TheRegisterListsDeletesAndRefillsTheTaskList) {
     for (int i = 0; i < s.CMBTAREFA->ListCount(); ++i) names << s.CMBTAREFA->List(i);
     EXPECT_EQ(names, (QStringList{QStringLiteral("CONFERIR LOTE DE INSPECAO"), QStringLiteral("RETIRAR PEDIDO DE COMPRA"),
                                   QStringLiteral("SEPARAR PECAS PARA RMA"), QStringLiteral("TAREFA DESATIVADA")}));
+}
+
+// A kind renamed elsewhere after the register listed it is not deleted under its old name.
+TEST_F(ServiceTaskTest, AKindRenamedOrDeletedSinceTheRegisterListedItIsNotDeleted) {
+    auto& r = ui::Forms::get<SIS_FRMCADASTRO_TAREFA>();
+    r.GRIDCADASTRO->clickCell(2, 1);
+    ASSERT_EQ(r.LBLCODIGO->Caption(), QStringLiteral("570002"));
+    sql(V, QStringLiteral("UPDATE SIS_TAREFA SET NOME_TAREFA = 'LIGAR PARA O FORNECEDOR' WHERE CODIGO_TAREFA = 570002"));
+    ui->answer(ui::vbYes);
+    ui->clear();
+    r.BTEXCLUIR_Click();
+    ASSERT_EQ(ui->messages.size(), 2) << "deleted a kind renamed since the register showed it";
+    EXPECT_EQ(ui->last().text, QStringLiteral("A TAREFA 570002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_TAREFA"), QStringLiteral("CODIGO_TAREFA = 570002")), 1);
+    const step::Result<> gone = tarefas::excluir(570099, QStringLiteral("NENHUMA"));
+    ASSERT_TRUE(gone.refused());
+    EXPECT_EQ(gone.refusal().text, QStringLiteral("A TAREFA 570099 JÁ FOI EXCLUÍDA EM OUTRA ESTAÇÃO - NADA FOI EXCLUÍDO"));
 }
 
 TEST_F(ServiceTaskTest, ThePopUpMenuOpensTheRegister) {

@@ -1,0 +1,33 @@
+#pragma once
+// A write of a shared row as its screen showed it: its condition carries what the screen read
+// with the row (a change count, a status), so of two workstations acting on the row as both
+// read it the second changes nothing and is told, and the rows it affected say which it was.
+//
+//     step::changeAsShown({QStringLiteral("SIS_CORREIO"), QStringLiteral("NR_MSG = ? AND cUS_Dest = ?"), {nr, user},
+//                          QStringLiteral("SPK <=> ?"), {spkShown}, gone, moved},
+//                         QStringLiteral("SPK = ?"), {kLida});
+#include "common/step/Result.h"
+#include "db/Sql.h"
+
+#include <QString>
+
+namespace step {
+
+struct AsShown {
+    QString table;
+    QString record;            // the record's own condition: its key, its owner ("NR_CONTATO = ? AND CF = ?")
+    db::Params recordValues;
+    QString shown;             // what the screen read with it ("VERSAO = ?", "SPK <=> ?")
+    db::Params shownValues;
+    Refusal gone;              // no row of the record any more
+    Refusal moved;             // the record is there, changed since it was read
+};
+
+// Inside a step's body: sets the row as shown (`set`, with its `values`); refused, with nothing
+// written, when the record is gone or no longer as shown. The same values written again over
+// the row as shown is no refusal.
+void changeAsShown(const AsShown& row, const QString& set, const db::Params& values);
+// Deletes the row as shown; refused as the change is.
+void removeAsShown(const AsShown& row);
+
+} // namespace step
