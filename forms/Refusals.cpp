@@ -1,4 +1,5 @@
 #include "forms/Refusals.h"
+#include "platform/Controls.h"
 #include "platform/Ui.h"
 
 namespace rules {
@@ -19,5 +20,14 @@ bool showRefusal(const Ruling& v) {
 namespace step {
 
 void show(const Refusal& r) { ui::MsgBox(r.text, r.style, r.title); }
+
+bool showFiled(const Result<qint64>& filed, ui::Label* number) {
+    if (filed.refused()) {
+        step::show(filed.refusal());
+        return false;
+    }
+    number->setCaption(QString::number(filed.value()));
+    return true;
+}
 
 } // namespace step

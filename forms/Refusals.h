@@ -5,6 +5,12 @@
 #include "common/step/InputCheck.h"
 #include "common/step/Result.h"
 
+#include <QtGlobal>
+
+namespace ui {
+class Label;
+}
+
 namespace rules {
 
 // Shows the refusal (OK button, its icon and title) and answers what it gives the screen's check
@@ -20,5 +26,9 @@ namespace step {
 
 // Shows a refusal's box, as the step gave it.
 void show(const Refusal& r);
+
+// A step that filed a record: its number into the caption of `number`, or its refusal shown;
+// whether it was filed.
+bool showFiled(const Result<qint64>& filed, ui::Label* number);
 
 } // namespace step

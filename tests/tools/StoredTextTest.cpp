@@ -22,23 +22,12 @@ class StoredTextTest : public DbTest {};
 
 const QDate kDay(2026, 6, 15);
 
-mail::Message message() {
-    mail::Message m;
-    m.recipient = 2;
-    m.assunto = QStringLiteral("ASSUNTO");
-    m.texto = QStringLiteral("TEXTO");
-    return m;
-}
+mail::Message message() { return {.recipient = 2, .assunto = QStringLiteral("ASSUNTO"), .texto = QStringLiteral("TEXTO")}; }
 const mail::Stamp kStamp{1, QStringLiteral("TESTE DA QUALIDADE"), kDay, QTime(10, 0)};
 
 gerserv::NewTask task() {
-    gerserv::NewTask t;
-    t.dtEm = kDay;
-    t.hora = QTime(10, 0);
-    t.cf = QStringLiteral("1002");
-    t.texto = QStringLiteral("SEPARAR AS CAIXAS");
-    t.nomeRedator = QStringLiteral("TESTE DA QUALIDADE");
-    return t;
+    return {.dtEm = kDay, .hora = QTime(10, 0), .cf = QStringLiteral("1002"), .texto = QStringLiteral("SEPARAR AS CAIXAS"),
+            .nomeRedator = QStringLiteral("TESTE DA QUALIDADE")};
 }
 
 contacts::Contact contact() {
@@ -47,26 +36,13 @@ contacts::Contact contact() {
 }
 
 rcfi::Report report() {
-    rcfi::Report r;
-    r.tipo = 2;
-    r.prioridade = QStringLiteral("BAIXA");
-    r.titulo = QStringLiteral("RELATO");
-    r.detalhe = QStringLiteral("DETALHE");
-    r.cus = 1;
-    r.em = QDateTime(kDay, QTime(10, 0));
-    return r;
+    return {.tipo = 2, .prioridade = QStringLiteral("BAIXA"), .titulo = QStringLiteral("RELATO"), .detalhe = QStringLiteral("DETALHE"),
+            .cus = 1, .em = QDateTime(kDay, QTime(10, 0))};
 }
 
 breq::Protocol protocol() {
-    breq::Protocol p;
-    p.nr = breq::kNovo;
-    p.tipo = QStringLiteral("2");
-    p.titulo = QStringLiteral("TITULO");
-    p.detalhe = QStringLiteral("DETALHE");
-    p.prioridade = QStringLiteral("ALTA");
-    p.modulo = QStringLiteral("VIZOR");
-    p.formulario = QStringLiteral("SIS_FRMAGENDA");
-    return p;
+    return {.nr = breq::kNovo, .tipo = QStringLiteral("2"), .titulo = QStringLiteral("TITULO"), .detalhe = QStringLiteral("DETALHE"),
+            .prioridade = QStringLiteral("ALTA"), .modulo = QStringLiteral("VIZOR"), .formulario = QStringLiteral("SIS_FRMAGENDA")};
 }
 
 template <class T>

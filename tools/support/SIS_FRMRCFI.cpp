@@ -584,13 +584,7 @@ bool SIS_FRMRCFI::GRAVAR_RCFI() {
         r.detalhe = orNull(TXTDETALHE_RCFI->Text());
         r.cus = login::context().userCode ? QVariant(login::context().userCode) : QVariant();
         r.em = QDateTime(login::workingDate().isValid() ? login::workingDate() : ui::Date(), ui::Now().time());
-        const step::Result<qint64> filed = rcfi::solicitar(r);
-        if (filed.refused()) {
-            step::show(filed.refusal());
-            return;
-        }
-        LBLRCFI->setCaption(QString::number(filed.value()));
-        filedOk = true;
+        filedOk = step::showFiled(rcfi::solicitar(r), LBLRCFI);
     });
     return filedOk;
 }

@@ -220,13 +220,7 @@ bool SIS_FRMRCFI_LOG::GRAVAR_RCFI() {
         r.detalhe = orNull(TXTDETALHE_ASSUNTO->Text());
         r.cus = orNull(LBLCUS->Caption());
         r.em = ui::Now();
-        const step::Result<qint64> filed = rcfi::registrarLogAberto(r, LBLCUS->Caption().toLongLong());
-        if (filed.refused()) {
-            step::show(filed.refusal());
-            return;
-        }
-        LBLRCFI->setCaption(QString::number(filed.value()));
-        filedOk = true;
+        filedOk = step::showFiled(rcfi::registrarLogAberto(r, LBLCUS->Caption().toLongLong()), LBLRCFI);
     });
     return filedOk;
 }
