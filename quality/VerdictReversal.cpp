@@ -1,5 +1,4 @@
 #include "quality/VerdictReversal.h"
-#include "common/step/PlainText.h"
 #include "common/step/ReversalRegister.h"
 #include "common/step/WorkQueue.h"
 #include "quality/VerdictWriters.h"
@@ -97,7 +96,6 @@ step::Result<qint64> ESTORNAR_VEREDITO(VerdictUnit& u, const ReversalRequest& r)
         if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + shown(u.os) + QStringLiteral(" NÃO TEM POSIÇÃO ATIVA - NADA FOI ESTORNADO"));
         // The audit reversed is the one the screen showed, not one recorded elsewhere since.
         requireStatusShown(u, pos["SPK"], QStringLiteral("NADA FOI ESTORNADO"));
-        step::requirePlain(r.justification, QStringLiteral("A JUSTIFICATIVA DO ESTORNO"), step::Lines::Many);
         const QString why = whyNot(os, true);
         if (!why.isEmpty()) step::refuse(why, ui::vbExclamation, kAtencao);
 

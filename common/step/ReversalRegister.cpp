@@ -1,9 +1,11 @@
 #include "common/step/ReversalRegister.h"
+#include "common/step/PlainText.h"
 #include "db/Sql.h"
 
 namespace step {
 
 qint64 registerReversal(const ReversalEntry& e, const QList<ReversalDetail>& details) {
+    requirePlain(e.justification.toString(), QStringLiteral("A JUSTIFICATIVA DO ESTORNO"), Lines::Many);
     const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
                            .set(QStringLiteral("PKE"), e.pke)
                            .set(QStringLiteral("CTRL"), e.ctrl)

@@ -24,6 +24,7 @@ struct ReversalDetail {
 };
 
 // Writes the register's row and its details (none: only the row); answers the register's number.
+// A justification holding a control character refuses the step.
 qint64 registerReversal(const ReversalEntry& e, const QList<ReversalDetail>& details);
 
 } // namespace step

@@ -100,6 +100,19 @@ TEST_F(ReversalTest, AnOrderWhoseStatusChangedSinceItWasShownIsNotReversed) {
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 1150"), QStringList{"460"});
 }
 
+// The register every reversal writes refuses a justification holding a control character,
+// whoever calls the step: nothing is reversed.
+TEST_F(ReversalTest, AJustificationHoldingAControlCharacterReversesNothing) {
+    VerdictUnit u = approved(1160);
+    ReversalRequest r = request();
+    r.justification = QStringLiteral("APROVADA POR ENGANO") + QChar(0x1b) + QStringLiteral("[2J");
+    const step::Result<qint64> reversed = ESTORNAR_VEREDITO(u, r);
+    ASSERT_TRUE(reversed.refused()) << "a justification holding ESC was stored";
+    EXPECT_EQ(reversed.refusal().text, QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
+    EXPECT_EQ(rows("SIS_REG_ESTORNO"), 0);
+    EXPECT_EQ(rows("OS_DISPONIVEL", "NR_OS = 1160"), 1);
+}
+
 TEST_F(ReversalTest, StatusToRestoreFollowsTheServiceAccount) {
     struct Case { const char* ccsp; const char* spk; };
     const Case cases[] = {{"16", "403"}, {"416", "402"}, {"19", "400"}, {"13", "400"}, {"11", "400"}};
