@@ -468,6 +468,7 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
                 return;
             }
             m_tarefa = w.value();
+            m_spk = gerserv::kNova;
         } else if (s == kLer || s == kArquivar) {
             const gerserv::Write w = s == kLer ? gerserv::Write::Ler : gerserv::Write::Arquivar;
             const step::Result<> marked = gerserv::marcar(m_tarefa, w, gerserv::employeeOf(login::context().userCode), m_spk);
