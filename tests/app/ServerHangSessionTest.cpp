@@ -31,14 +31,16 @@ namespace {
 
 const QString L = QStringLiteral("VANTORIS_LOG");
 
-// A start that waits for ever fails the test with what it was doing, instead of hanging the run.
+// A start that waits for ever fails the test with what it was doing, instead of hanging the run;
+// `before` ends what the test started (its server) first, as nothing else will.
 class Deadline {
 public:
-    Deadline(int seconds, const char* what) : m_thread([this, seconds, what] {
+    Deadline(int seconds, const char* what, std::function<void()> before) : m_thread([this, seconds, what, before] {
         std::unique_lock lock(m_mutex);
         if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_met; })) {
             std::fprintf(stderr, "FAILED: %s still waits after %d s (a lock its own caller holds?)\n", what, seconds);
             std::fflush(stderr);
+            before();
             std::_Exit(1);
         }
     }) {}
@@ -122,7 +124,7 @@ protected:
     // The program starts as it does on the workstation: the sign-in dialog, loaded and shown.
     void startToTheSignIn(const QTemporaryDir& settings, const QString& computer, const QTime& at) {
         start(settings, computer, at);
-        Deadline d(30, "the start before its sign-in dialog");
+        Deadline d(30, "the start before its sign-in dialog", [this] { server.reset(); });
         ui::Forms::get<ABERTURA_SENHA>().Show(ui::Form::vbModeless);
     }
     bool signInShown() const { return ui->modelessForms.contains(QStringLiteral("ABERTURA_SENHA")); }
