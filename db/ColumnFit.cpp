@@ -1,5 +1,6 @@
 #include "db/ColumnFit.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -8,6 +9,7 @@ namespace db {
 namespace {
 
 bool isChars(const ColumnType& t) { return t.family == QLatin1String("char") || t.family == QLatin1String("varchar"); }
+bool isMembers(const ColumnType& t) { return t.family == QLatin1String("enum") || t.family == QLatin1String("set"); }
 bool isBytes(const ColumnType& t) { return t.family == QLatin1String("binary") || t.family == QLatin1String("varbinary"); }
 
 // The bytes a text or blob type holds; -1 for another type.
@@ -61,10 +63,36 @@ bool isDecimal(const ColumnType& t) { return t.family == QLatin1String("decimal"
 bool isNumber(const ColumnType& t) {
     return intRange(t).digits > 0 || isDecimal(t) || t.family == QLatin1String("float") || t.family == QLatin1String("double");
 }
+bool isText(const ColumnType& t) {
+    return isChars(t) || isMembers(t) || t.family == QLatin1String("tinytext") || t.family == QLatin1String("text") ||
+           t.family == QLatin1String("mediumtext") || t.family == QLatin1String("longtext");
+}
+
+// The members' characters, the quotes taken off.
+qint64 longestMember(const ColumnType& t) {
+    qint64 n = 0;
+    for (const QString& m : t.members) n = std::max<qint64>(n, m.mid(1, m.size() - 2).replace(QLatin1String("''"), QLatin1String("'")).size());
+    return n;
+}
+
+QString canonicalCharset(const QString& c) { return c == QLatin1String("utf8") ? QStringLiteral("utf8mb3") : c; }
+
+// A text's characters all have a place in the new character set (one the definitions name).
+bool charsetHolds(const ColumnType& to, const ColumnType& from) {
+    if (!isText(to) || !isText(from) || to.charset.isEmpty() || from.charset.isEmpty()) return true;
+    const QString t = canonicalCharset(to.charset), f = canonicalCharset(from.charset);
+    return t == f || f == QLatin1String("ascii") || (t == QLatin1String("utf8mb4") && f != QLatin1String("binary"));
+}
 
 bool typesHold(const ColumnType& to, const ColumnType& from) {
-    if (to.text.compare(from.text, Qt::CaseInsensitive) == 0) return true;
-    if (isChars(to)) return isChars(from) && from.length <= to.length;
+    if (to.text.compare(from.text, Qt::CaseInsensitive) == 0 && !isMembers(to)) return true;
+    if (isMembers(to)) {
+        if (!isMembers(from) || (to.family == QLatin1String("enum") && from.family == QLatin1String("set"))) return false;
+        for (const QString& m : from.members)
+            if (!to.members.contains(m)) return false;
+        return true;
+    }
+    if (isChars(to)) return (isChars(from) && from.length <= to.length) || (isMembers(from) && longestMember(from) <= to.length);
     if (isBytes(to)) return isBytes(from) && from.length <= to.length;
     if (const qint64 bytes = largeBytes(to.family); bytes >= 0) {
         const qint64 need = stringBytes(from);
@@ -89,8 +117,21 @@ bool typesHold(const ColumnType& to, const ColumnType& from) {
 ColumnType parseColumnType(const QString& definition) {
     static const QRegularExpression type(QStringLiteral(R"(^\s*([A-Za-z]+)\s*(?:\(\s*([0-9]+)\s*(?:,\s*([0-9]+)\s*)?\))?(\s+unsigned)?)"),
                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression members(QStringLiteral(R"(^\s*(enum|set)\s*\(((?:\s*'(?:[^']|'')*'\s*,?)*)\))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression member(QStringLiteral(R"('(?:[^']|'')*')"));
+    static const QRegularExpression charset(QStringLiteral(R"(\b(?:CHARACTER\s+SET|CHARSET)\s+`?([A-Za-z0-9_]+))"),
+                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression notNull(QStringLiteral(R"(\bNOT\s+NULL\b)"), QRegularExpression::CaseInsensitiveOption);
     ColumnType t;
+    if (const auto c = charset.match(definition); c.hasMatch()) t.charset = c.captured(1).toLower();
+    t.notNull = notNull.match(definition).hasMatch();
+    if (const auto e = members.match(definition); e.hasMatch()) {
+        t.family = e.captured(1).toLower();
+        for (auto it = member.globalMatch(e.captured(2)); it.hasNext();) t.members << it.next().captured(0);
+        t.text = t.family + QLatin1Char('(') + t.members.join(QLatin1Char(',')) + QLatin1Char(')');
+        return t;
+    }
     const auto m = type.match(definition);
     if (!m.hasMatch()) return t;
     t.family = m.captured(1).toLower();
@@ -98,14 +139,15 @@ ColumnType parseColumnType(const QString& definition) {
     if (!m.captured(3).isEmpty()) t.scale = m.captured(3).toInt();
     t.isUnsigned = !m.captured(4).isEmpty();
     if (isDecimal(t) && t.length < 0) t.length = 10;
-    t.notNull = notNull.match(definition).hasMatch();
     t.text = m.captured(0).trimmed().simplified().toLower();
     return t;
 }
 
+bool holdsText(const ColumnType& t) { return isText(t); }
+
 bool holdsEvery(const ColumnType& to, const ColumnType& from) {
     if (to.notNull && !from.notNull) return false;
-    return typesHold(to, from);
+    return typesHold(to, from) && charsetHolds(to, from);
 }
 
 bool wider(const ColumnType& a, const ColumnType& b) {
@@ -116,21 +158,37 @@ QString misfitCondition(const QString& c, const ColumnType& to, const ColumnType
     if (holdsEvery(to, from)) return QString();
     QStringList parts;
     if (to.notNull && !from.notNull) parts << c + QStringLiteral(" IS NULL");
+    // A text read as the other character set and back: a character it has no place for comes
+    // back as another one.
+    if (!charsetHolds(to, from))
+        parts << QStringLiteral("HEX(CONVERT(CONVERT(%1 USING %2) USING %3)) <> HEX(%1)").arg(c, to.charset, from.charset);
+    // Members compare as written: a member in another case is another value.
+    const QString asWritten = QStringLiteral("CONVERT(%1 USING utf8mb4) COLLATE utf8mb4_bin").arg(c);
     if (!typesHold(to, from)) {
-        if (isChars(to)) {
+        if (to.family == QLatin1String("enum") && !isNumber(from)) {
+            // A number would be taken for a member's place, not its name: refused below.
+            parts << QStringLiteral("%1 NOT IN (%2)").arg(asWritten, to.members.join(QStringLiteral(", ")));
+        } else if (to.family == QLatin1String("set") && isMembers(from)) {
+            QStringList lost;
+            for (const QString& m : from.members)
+                if (!to.members.contains(m)) lost << QStringLiteral("FIND_IN_SET(%1, %2) > 0").arg(m, asWritten);
+            parts << lost.join(QStringLiteral(" OR "));
+        } else if (isChars(to)) {
             parts << QStringLiteral("CHAR_LENGTH(%1) > %2").arg(c).arg(to.length);
-        } else if (const qint64 bytes = isBytes(to) ? to.length : largeBytes(to.family); bytes >= 0) {
+        } else if (const qint64 bytes = isBytes(to) ? to.length : largeBytes(to.family); bytes >= 0 && !isMembers(to)) {
             parts << QStringLiteral("OCTET_LENGTH(%1) > %2").arg(c).arg(bytes);
         } else if (const Range r = intRange(to); r.digits > 0) {
+            // A text converts when it is written as the number it becomes: no sign but a minus, no
+            // leading zero, no space, no point.
             parts << (isNumber(from) ? QStringLiteral("%1 NOT BETWEEN %2 AND %3 OR %1 <> ROUND(%1)").arg(c, r.lo, r.hi)
-                                     : QStringLiteral("CAST(%1 AS CHAR) NOT REGEXP '^[+-]?[0-9]+$' OR CAST(%1 AS DECIMAL(65,0)) NOT BETWEEN %2 AND %3")
+                                     : QStringLiteral("CAST(%1 AS CHAR) NOT REGEXP '^-?(0|[1-9][0-9]*)$' OR CAST(%1 AS DECIMAL(65,0)) NOT BETWEEN %2 AND %3")
                                            .arg(c, r.lo, r.hi));
         } else if (isDecimal(to)) {
             const QString limit = QStringLiteral("1") + QString(int(to.length - to.scale), QLatin1Char('0'));
             const QString v = isNumber(from) ? c : QStringLiteral("CAST(%1 AS DECIMAL(65,30))").arg(c);
             QString cond = QStringLiteral("ABS(%1) >= %2 OR ROUND(%1, %3) <> %1").arg(v, limit).arg(to.scale);
             if (to.isUnsigned) cond += QStringLiteral(" OR %1 < 0").arg(v);
-            if (!isNumber(from)) cond = QStringLiteral("CAST(%1 AS CHAR) NOT REGEXP '^[+-]?[0-9]*[.]?[0-9]+$' OR ").arg(c) + cond;
+            if (!isNumber(from)) cond = QStringLiteral("CAST(%1 AS CHAR) NOT REGEXP '^-?[0-9]*[.]?[0-9]+$' OR ").arg(c) + cond;
             parts << cond;
         } else {
             // A type whose values this check cannot weigh: every value may change.

@@ -28,7 +28,9 @@ namespace {
 
 const auto kCi = QRegularExpression::CaseInsensitiveOption;
 
-QString stepTableDdl(const QString& database) {
+} // namespace
+
+QString stepTableStatement(const QString& database) {
     return QStringLiteral("CREATE TABLE IF NOT EXISTS `%1`.`%2` (\n"
                           "  PASSO INT NOT NULL PRIMARY KEY,\n"
                           "  NOME VARCHAR(120) NOT NULL,\n"
@@ -37,6 +39,8 @@ QString stepTableDdl(const QString& database) {
                           ") ENGINE=InnoDB")
         .arg(database, kStepTable);
 }
+
+namespace {
 
 int serverCode(const QSqlError& e) { return e.nativeErrorCode().toInt(); }
 
@@ -116,7 +120,8 @@ QStringList builtStepNames(const QString& purpose) {
 
 std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& database) {
     QSqlQuery q(c);
-    const QString sql = QStringLiteral("SELECT PASSO, NOME, CHECKSUM FROM `%1`.`%2` ORDER BY PASSO").arg(database, kStepTable);
+    // Step 0 is the demo's record (db/Demo.h), none of the schema's.
+    const QString sql = QStringLiteral("SELECT PASSO, NOME, CHECKSUM FROM `%1`.`%2` WHERE PASSO > 0 ORDER BY PASSO").arg(database, kStepTable);
     if (!q.exec(sql)) {
         if (serverCode(q.lastError()) == 1146) return std::nullopt;   // no such table
         failed(q, sql);
@@ -125,6 +130,31 @@ std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& 
     while (q.next()) out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
     return out;
 }
+
+namespace {
+
+// Released steps whose text was mended in place, with each checksum the step was released with
+// before: a database that records one of them holds what the step's text makes now. Kept here,
+// in the program, so that no file a site can edit lets another checksum through.
+struct EarlierText {
+    const char* step;
+    const char* now;      // the file's checksum today
+    const char* before;   // a checksum it was released with
+};
+const EarlierText kEarlierTexts[] = {
+    // The main database's baseline emptied a purchase request's TE that was no number; it now
+    // leaves it to the fit check, which refuses it. Applied, both made the same structure.
+    {"0001-baseline", "63f9eadbb638f7aace16cd293698f0a8f9846558ea94c9005ac08f30bd09e4f3", "7c009b56980941ae7c338945fb66788d152150748efc034ac68f1c1832b1621e"},
+};
+
+bool sameStep(const QString& name, const QString& file, const QString& recorded) {
+    if (file == recorded) return true;
+    for (const EarlierText& e : kEarlierTexts)
+        if (name == QLatin1String(e.step) && file == QLatin1String(e.now) && recorded == QLatin1String(e.before)) return true;
+    return false;
+}
+
+} // namespace
 
 VersionGap compareSteps(const QStringList& known, const QVector<AppliedStep>& applied, const QHash<QString, QString>& checksums) {
     VersionGap g;
@@ -141,7 +171,7 @@ VersionGap compareSteps(const QStringList& known, const QVector<AppliedStep>& ap
             break;
         }
     for (const AppliedStep& a : applied)
-        if (checksums.contains(a.name) && checksums.value(a.name) != a.checksum) {
+        if (checksums.contains(a.name) && !sameStep(a.name, checksums.value(a.name), a.checksum)) {
             g.altered = a.name;
             g.recordedChecksum = a.checksum;
             g.knownChecksum = checksums.value(a.name);
@@ -245,6 +275,13 @@ QString optionValue(const QString& options, const QString& key) {
     const QRegularExpression re(QStringLiteral("(?:^| )") + key + QStringLiteral("=([^ ]+)"));
     const auto m = re.match(options);
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// A column's definition naming the character set of its text: its own, or else its table's.
+QString withCharset(const QString& definition, const QString& tableCharset) {
+    const ColumnType t = parseColumnType(definition);
+    if (tableCharset.isEmpty() || !holdsText(t) || !t.charset.isEmpty()) return definition;
+    return definition + QStringLiteral(" CHARACTER SET ") + tableCharset;
 }
 
 // Replaces a column's name inside a key's column list (not in the key's own name).
@@ -463,6 +500,9 @@ void compareTable(const TableShape& liveShape, const TableShape& ref, BringForwa
     }
     const QString collation = optionValue(ref.options, QStringLiteral("COLLATE"));
     const bool recollate = !collation.isEmpty() && optionValue(live.options, QStringLiteral("COLLATE")) != collation;
+    // The character set each column holds its text in, before and after: the fit check weighs it.
+    const QString liveCharset = optionValue(live.options, QStringLiteral("CHARSET"));
+    const QString newCharset = recollate ? optionValue(ref.options, QStringLiteral("CHARSET")) : liveCharset;
     if (recollate)
         out.statements << QStringLiteral("ALTER TABLE %1 CONVERT TO CHARACTER SET %2 COLLATE %3")
                               .arg(quoted(ref.name), optionValue(ref.options, QStringLiteral("CHARSET")), collation);
@@ -489,10 +529,10 @@ void compareTable(const TableShape& liveShape, const TableShape& ref, BringForwa
             if (kept != line) ++out.keptWider;
             if (live.columns[l] != kept || recollate || reorder) {
                 clauses << QStringLiteral("MODIFY COLUMN ") + kept + (reorder ? place : QString());
-                if (live.columns[l] != kept) {
-                    ++out.columnsChanged;
-                    out.changes.push_back({ref.name, ref.columnNames[i], afterName(live.columns[l]), afterName(kept)});
-                }
+                const QString from = withCharset(afterName(live.columns[l]), liveCharset), to = withCharset(afterName(kept), newCharset);
+                if (live.columns[l] != kept) ++out.columnsChanged;
+                if (live.columns[l] != kept || parseColumnType(from).charset != parseColumnType(to).charset)
+                    out.changes.push_back({ref.name, ref.columnNames[i], from, to});
             }
         }
         prev = ref.columnNames[i];
@@ -644,28 +684,31 @@ QSet<QString> tablesOf(QSqlDatabase c, const QString& database) {
     return out;
 }
 
-void refuseUnknown(QSqlDatabase c, const QHash<QString, QString>& databaseOf, const StepLists& steps) {
-    for (const QString& p : setupPurposes()) {
-        if (!databaseOf.contains(p)) continue;
-        const QString database = databaseOf.value(p);
-        const auto applied = appliedSteps(c, database);
-        if (!applied) continue;
-        QStringList known;
-        QHash<QString, QString> checksum;
-        for (const Step& s : steps.value(p)) {
-            known << s.name;
-            checksum.insert(s.name, s.checksum);
-        }
-        const VersionGap g = compareSteps(known, *applied, checksum);
-        if (g.ahead())
-            throw SqlError(QStringLiteral("%1 records step %2, which this version does not know: a newer version already brought it "
-                                          "forward. Nothing was changed; run the newer version's tesron-setup.")
-                               .arg(database, g.unknown));
-        if (!g.altered.isEmpty())
-            throw SqlError(QStringLiteral("%1 records step %2 from a file other than this version's (checksum %3, the file's %4): "
-                                          "a released step was edited. Nothing was changed.")
-                               .arg(database, g.altered, g.recordedChecksum, g.knownChecksum));
+// A database that records a step the list does not hold, or one from another file: refused
+// before anything changes, by the set-up and by the script it prints alike.
+void refuseRecorded(QSqlDatabase c, const QString& database, const QVector<Step>& steps) {
+    const auto applied = appliedSteps(c, database);
+    if (!applied) return;
+    QStringList known;
+    QHash<QString, QString> checksum;
+    for (const Step& s : steps) {
+        known << s.name;
+        checksum.insert(s.name, s.checksum);
     }
+    const VersionGap g = compareSteps(known, *applied, checksum);
+    if (g.ahead())
+        throw SqlError(QStringLiteral("%1 records step %2, which this version does not know: a newer version already brought it "
+                                      "forward. Nothing was changed; run the newer version's tesron-setup.")
+                           .arg(database, g.unknown));
+    if (!g.altered.isEmpty())
+        throw SqlError(QStringLiteral("%1 records step %2 from a file other than this version's (checksum %3, the file's %4): "
+                                      "a released step was edited. Nothing was changed.")
+                           .arg(database, g.altered, g.recordedChecksum, g.knownChecksum));
+}
+
+void refuseUnknown(QSqlDatabase c, const QHash<QString, QString>& databaseOf, const StepLists& steps) {
+    for (const QString& p : setupPurposes())
+        if (databaseOf.contains(p)) refuseRecorded(c, databaseOf.value(p), steps.value(p));
 }
 
 QString recordStatement(const QString& database, const Step& s) {
@@ -694,6 +737,24 @@ QStringList clausesOf(const QString& text) {
         }
     }
     out << piece.trimmed();
+    return out;
+}
+
+QStringList counterResets(QSqlDatabase c, const QString& database, const QStringList& statements) {
+    static const QRegularExpression insert(QStringLiteral(R"(^\s*(?:INSERT\s+(?:IGNORE\s+)?INTO|REPLACE\s+(?:INTO\s+)?)\s*)") + kName, kCi);
+    QStringList tables;
+    for (const QString& st : statements)
+        if (const auto m = insert.match(st); m.hasMatch() && !tables.contains(m.captured(1).toLower())) tables << m.captured(1).toLower();
+    if (tables.isEmpty()) return {};
+    QSqlQuery q(c);
+    q.prepare(QStringLiteral("SELECT DISTINCT TABLE_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND EXTRA LIKE '%auto_increment%'"));
+    q.addBindValue(database);
+    if (!q.exec()) failed(q, QStringLiteral("information_schema.COLUMNS"));
+    QStringList out;
+    while (q.next())
+        if (tables.contains(q.value(0).toString().toLower()))
+            out << QStringLiteral("ALTER TABLE %1.%2 AUTO_INCREMENT = 1").arg(quoted(database), quoted(q.value(0).toString()));
+    out.sort();
     return out;
 }
 
@@ -735,11 +796,12 @@ QVector<PendingChange> pendingChanges(const Structure& live, const QVector<Step>
         }
     };
     QVector<PendingChange> out;
-    auto note = [&](const QString& table, const QString& from, const QString& to, const QString& definition) {
+    // `was`, when given: the definition as the change reads it (naming its character set).
+    auto note = [&](const QString& table, const QString& from, const QString& to, const QString& definition, const QString& was = QString()) {
         const auto it = current.find(keyOf(table, from));
         if (it == current.end()) return;   // made by a pending step: no site's value in it yet
         Column c = *it;
-        out.push_back({{c.table, c.liveName, c.definition, definition}, mended.value(keyOf(c.table, c.liveName))});
+        out.push_back({{c.table, c.liveName, was.isEmpty() ? c.definition : was, definition}, mended.value(keyOf(c.table, c.liveName))});
         current.erase(it);
         c.definition = definition;
         current.insert(keyOf(table, to), c);
@@ -747,7 +809,7 @@ QVector<PendingChange> pendingChanges(const Structure& live, const QVector<Step>
     for (const Step& s : pending) {
         if (s.number == 1) {
             for (const QString& st : baselineOf(s).preparation) mends(st);
-            for (const ColumnChange& c : bringForward(live, s).changes) note(c.table, c.column, c.column, c.to);
+            for (const ColumnChange& c : bringForward(live, s).changes) note(c.table, c.column, c.column, c.to, c.from);
             continue;
         }
         for (const QString& st : s.statements) {
@@ -763,8 +825,33 @@ QVector<PendingChange> pendingChanges(const Structure& live, const QVector<Step>
     return out;
 }
 
+// The columns of a table's primary key, as its definition names them.
+QStringList primaryKeyOf(const TableShape& t) {
+    static const QRegularExpression name(QStringLiteral("`([^`]+)`"));
+    QStringList out;
+    for (int i = 0; i < t.keys.size(); ++i)
+        if (t.keyNames[i] == QLatin1String("PRIMARY"))
+            for (auto it = name.globalMatch(t.keys[i].mid(t.keys[i].indexOf(QLatin1Char('(')))); it.hasNext();) out << it.next().captured(1);
+    return out;
+}
+
+// A column's type as a refusal names it, with its character set where the other's differs.
+QString described(const ColumnType& t, const ColumnType& other) {
+    const bool differs = !t.charset.isEmpty() && !other.charset.isEmpty() && t.charset != other.charset;
+    return differs ? t.text + QStringLiteral(" character set ") + t.charset : t.text;
+}
+
+// A value as a refusal shows it: quoted, cut when long.
+QString shown(const QVariant& v) {
+    if (v.isNull()) return QStringLiteral("NULL");
+    const QString text = v.toString();
+    QString out = text.left(40);
+    out.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + out + (text.size() > 40 ? QStringLiteral("...'") : QStringLiteral("'"));
+}
+
 // Before anything changes: a column the pending steps would narrow or retype while it holds
-// values the new definition cannot hold stops the run, naming what holds them.
+// values the new definition cannot hold unchanged stops the run, naming what holds them.
 void refuseCuts(QSqlDatabase c, const QString& database, const QVector<Step>& pending) {
     if (pending.isEmpty()) return;
     const Structure live = readStructure(c, database);
@@ -777,18 +864,34 @@ void refuseCuts(QSqlDatabase c, const QString& database, const QVector<Step>& pe
         QString misfit = misfitCondition(column, to, from);
         if (misfit.isEmpty()) continue;
         for (const QString& m : pc.mended) misfit = QStringLiteral("(%1) AND NOT (%2)").arg(misfit, m);
-        const QString sql = QStringLiteral("SELECT COUNT(*), MAX(CHAR_LENGTH(%1)) FROM %2.%3 WHERE %4").arg(column, quoted(database), quoted(ch.table), misfit);
-        exec(q, sql);
+        const QString where = QStringLiteral(" FROM %1.%2 WHERE %3").arg(quoted(database), quoted(ch.table), misfit);
+        exec(q, QStringLiteral("SELECT COUNT(*), MAX(CHAR_LENGTH(%1))").arg(column) + where);
         q.next();
         const qint64 rows = q.value(0).toLongLong();
         if (rows == 0) continue;
-        throw SqlError(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 %7 a value that does not fit (the longest "
-                                      "is %8 characters long). Nothing was changed: keep the column as wide as its values, or "
-                                      "mend those rows first.")
-                           .arg(database, ch.table, ch.column, to.text + (to.notNull ? QStringLiteral(" not null") : QString()), from.text)
+        const qint64 longest = q.value(1).toLongLong();
+        // The first rows by their key, each with its value.
+        QStringList key;
+        const int t = live.table(ch.table);
+        if (t >= 0)
+            for (const QString& k : primaryKeyOf(live.tables[t])) key << quoted(k);
+        QStringList named;
+        exec(q, QStringLiteral("SELECT %1, %2").arg(key.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("CONCAT_WS(' ', %1)").arg(key.join(QStringLiteral(", "))),
+                                                     column) +
+                    where + (key.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + key.join(QStringLiteral(", "))) + QStringLiteral(" LIMIT 5"));
+        const QString keyNames = QStringList(primaryKeyOf(t >= 0 ? live.tables[t] : TableShape())).join(QLatin1Char(' '));
+        while (q.next())
+            named << (keyNames.isEmpty() ? shown(q.value(1)) : QStringLiteral("%1 %2 holds %3").arg(keyNames, q.value(0).toString(), shown(q.value(1))));
+        if (rows > named.size()) named << QStringLiteral("%1 more").arg(rows - named.size());
+        throw SqlError(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 %7 a value that does not fit unchanged "
+                                      "(the longest is %8 characters long): %9. Nothing was changed: give those rows a value the new "
+                                      "definition holds, or keep the column as it is, then run the set-up again.")
+                           .arg(database, ch.table, ch.column, described(to, from) + (to.notNull ? QStringLiteral(" not null") : QString()),
+                                described(from, to))
                            .arg(rows)
                            .arg(rows == 1 ? QStringLiteral("row holds") : QStringLiteral("rows hold"))
-                           .arg(q.value(1).toLongLong()));
+                           .arg(longest)
+                           .arg(named.join(QStringLiteral(", "))));
     }
 }
 
@@ -817,9 +920,16 @@ QVector<Step> pendingOf(const QVector<Step>& steps, const std::optional<QVector<
 
 MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databaseOf, const StepLists& steps, const MigrateOptions& options) {
     refuseUnknown(admin, databaseOf, steps);
+    // Made before the schema had versions: tables, and no step table yet (the caller's record
+    // of what it was asked may make one).
+    QSet<QString> unversioned;
     for (const QString& p : setupPurposes())
-        if (databaseOf.contains(p))
-            refuseCuts(admin, databaseOf.value(p), pendingOf(steps.value(p), appliedSteps(admin, databaseOf.value(p))));
+        if (databaseOf.contains(p)) {
+            const auto applied = appliedSteps(admin, databaseOf.value(p));
+            refuseCuts(admin, databaseOf.value(p), pendingOf(steps.value(p), applied));
+            if (!applied && !tablesOf(admin, databaseOf.value(p)).isEmpty()) unversioned.insert(databaseOf.value(p));
+        }
+    if (options.beforeChanges) options.beforeChanges();
     const StepSession session(admin);
     MigrateReport report;
     QSqlQuery q(admin);
@@ -830,8 +940,8 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
         const QVector<Step> pending = pendingOf(steps.value(p), applied);
         if (pending.isEmpty()) continue;
         const QSet<QString> before = tablesOf(admin, database);
-        if (!applied && !before.isEmpty()) report.unversioned << database;
-        exec(q, stepTableDdl(database));
+        if (unversioned.contains(database)) report.unversioned << database;
+        exec(q, stepTableStatement(database));
         exec(q, QStringLiteral("USE %1").arg(quoted(database)));
         QString last = applied && !applied->isEmpty() ? applied->last().name : QString();
         for (const Step& s : pending) {
@@ -842,6 +952,8 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
                 report.brought.insert(p, b);
             }
             const bool oneTransaction = std::all_of(statements.begin(), statements.end(), rowStatement);
+            if (oneTransaction)
+                for (const QString& st : counterResets(admin, database, statements)) exec(q, st);
             if (oneTransaction && !admin.transaction()) throw SqlError(admin.lastError().text());
             for (int i = 0; i < statements.size(); ++i) {
                 QStringList run;
@@ -881,13 +993,10 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
 }
 
 QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step>& steps) {
+    refuseRecorded(c, database, steps);
     const auto applied = appliedSteps(c, database);
     QStringList known;
     for (const Step& s : steps) known << s.name;
-    if (applied) {
-        const VersionGap g = compareSteps(known, *applied);
-        if (g.ahead()) return QStringLiteral("-- %1 records step %2, which this version does not know: nothing for it here.\n").arg(database, g.unknown);
-    }
     const QVector<Step> pending = pendingOf(steps, applied);
     if (pending.isEmpty()) return QStringLiteral("-- %1: up to date (%2).\n").arg(database, known.value(known.size() - 1));
     refuseCuts(c, database, pending);
@@ -895,24 +1004,31 @@ QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step
     // A value a statement would cut stops the script, on a server of any default.
     out += stepSessionStatement() + QStringLiteral(";\n");
     out += QStringLiteral("USE %1;\n").arg(quoted(database));
-    out += stepTableDdl(database) + QStringLiteral(";\n");
+    out += stepTableStatement(database) + QStringLiteral(";\n");
     for (const Step& s : pending) {
         QStringList statements = s.statements;
         if (s.number == 1) statements = bringForward(readStructure(c, database), s).statements;
         out += QStringLiteral("-- step %1\n").arg(s.name);
+        // A step of rows is done whole or not at all, as the set-up does it.
+        const bool oneTransaction = std::all_of(statements.begin(), statements.end(), rowStatement);
+        if (oneTransaction) {
+            for (const QString& st : counterResets(c, database, statements)) out += st + QStringLiteral(";\n");
+            out += QStringLiteral("START TRANSACTION;\n");
+        }
         for (const QString& st : statements) {
             // A statement holding semicolons of its own (a trigger's block) ends at another mark.
             if (st.contains(QLatin1Char(';'))) out += QStringLiteral("DELIMITER $$\n") + st + QStringLiteral("$$\nDELIMITER ;\n");
             else out += st + QStringLiteral(";\n");
         }
         out += recordStatement(database, s) + QStringLiteral(";\n");
+        if (oneTransaction) out += QStringLiteral("COMMIT;\n");
     }
     return out;
 }
 
 void recordSteps(QSqlDatabase admin, const QString& database, const QVector<Step>& steps) {
     QSqlQuery q(admin);
-    exec(q, stepTableDdl(database));
+    exec(q, stepTableStatement(database));
     for (const Step& s : steps) exec(q, QStringLiteral("REPLACE") + recordStatement(database, s).mid(6));
 }
 

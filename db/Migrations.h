@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 // The schema's versions. Each database records the steps applied to it in its step table; a
@@ -21,6 +22,7 @@ extern const QString kStepTable;   // the step table of each database
 // or change is an error, not a warning.
 extern const QString kStepSqlMode;
 QString stepSessionStatement();    // "SET SESSION sql_mode = ..."
+QString stepTableStatement(const QString& database);   // CREATE TABLE IF NOT EXISTS of its step table
 
 // The folder of db/schema and db/migrations that holds a purpose's database ("main", ...).
 QString folderOfPurpose(const QString& purpose);
@@ -124,6 +126,9 @@ struct MigrateOptions {
         QString statement;
     };
     std::optional<Injection> inject;
+    // Run once the refusals have passed, before the first change: what a caller records with
+    // the first step.
+    std::function<void()> beforeChanges;
 };
 
 struct MigrateReport {
@@ -152,6 +157,11 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
 // to be run by the administrator in the server's client: it starts with the step session. One
 // comment line when none is pending. Refused as migrate refuses a step that would cut a value.
 QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step>& steps);
+
+// The statements that set the counters of the tables `statements` insert into back to their
+// highest key plus one: run before a step of rows, so that the keys a stopped run had drawn
+// (its rows undone, its counters not) are given again as a run that never stopped gives them.
+QStringList counterResets(QSqlDatabase c, const QString& database, const QStringList& statements);
 
 // Writes the step table with the steps as applied (a database made from the same steps).
 void recordSteps(QSqlDatabase admin, const QString& database, const QVector<Step>& steps);

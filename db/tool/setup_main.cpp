@@ -1,13 +1,15 @@
-// Prepares a private server: creates the databases with the schema's steps and the demo data
-// on first start, applies the steps an older data folder lacks on a later one, gives the client's
-// database user a password of this install's own and rights on the module's databases only, and
-// writes the INI files when none exist. It signs in as the server's owner, by socket identity.
-//   tesron-setup --socket PATH
+// Prepares a server: creates the module's databases and applies the schema's steps they lack,
+// gives the client's database user a password of this install's own and rights on the module's
+// databases only, and writes the INI files when none exist. It signs in as the server's owner,
+// by socket identity. Stopped anywhere and run again, it ends as a run that never stopped.
+//   tesron-setup --socket PATH [--demo]              --demo: the demo's sample rows too (db/Demo.h),
+//                                                    for the private demo server ./run makes
 //   tesron-setup --print-sql [--socket PATH]        the pending steps, for a server's administrator
 //   tesron-setup --print-structure [--socket PATH]  each database's structure as the steps write it
 // Without a socket the two prints read the server through the connection files.
 #include "db/Accounts.h"
 #include "db/Connection.h"
+#include "db/Demo.h"
 #include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/SqlError.h"
@@ -15,8 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -37,26 +37,6 @@ QStringList ownIniFiles(const QString& socket) {
         if (db::readConnectionFile(path, server, user, password) && server == socket && user == kClient) own << path;
     }
     return own;
-}
-
-// The table an INSERT INTO statement names, in lower case (the server folds it).
-QString tableOf(const QString& statement) {
-    static const QRegularExpression insert(QStringLiteral(R"(^\s*INSERT\s+(?:IGNORE\s+)?INTO\s+(`[^`]+`|[^\s(`]+))"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const auto m = insert.match(statement);
-    return m.hasMatch() ? m.captured(1).remove(QLatin1Char('`')).toLower() : QString();
-}
-
-// The demo rows of the tables the steps made in an older data folder.
-void addDemoRows(QSqlDatabase admin, const QHash<QString, QString>& dbs, const QHash<QString, QStringList>& made) {
-    const db::SqlScript demo = db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo")));
-    db::SqlScript rows;
-    for (auto it = demo.statements.begin(); it != demo.statements.end(); ++it) {
-        const QStringList tables = made.value(it.key());
-        for (const QString& st : it.value())
-            if (tables.contains(tableOf(st))) rows.statements[it.key()] << st;
-    }
-    if (!rows.statements.isEmpty()) db::applyScript(admin, rows, dbs);
 }
 
 // The connection of each purpose as the connection files name it (the client's user), for the
@@ -93,16 +73,17 @@ bool signsIn(const QString& socket, const QString& password) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString socket;
-    bool printSql = false, printStructure = false, bad = false;
+    bool printSql = false, printStructure = false, demo = false, bad = false;
     const QStringList a = app.arguments();
     for (int i = 1; i < a.size(); ++i) {
         if (a[i] == QLatin1String("--socket") && i + 1 < a.size()) socket = a[++i];
         else if (a[i] == QLatin1String("--print-sql")) printSql = true;
         else if (a[i] == QLatin1String("--print-structure")) printStructure = true;
+        else if (a[i] == QLatin1String("--demo")) demo = true;
         else bad = true;
     }
-    if (bad || (printSql && printStructure) || (socket.isEmpty() && !printSql && !printStructure)) {
-        std::fprintf(stderr, "usage: tesron-setup --socket PATH\n"
+    if (bad || (printSql && printStructure) || (demo && (printSql || printStructure)) || (socket.isEmpty() && !printSql && !printStructure)) {
+        std::fprintf(stderr, "usage: tesron-setup --socket PATH [--demo]\n"
                              "       tesron-setup --print-sql [--socket PATH]\n"
                              "       tesron-setup --print-structure [--socket PATH]\n");
         return 2;
@@ -140,19 +121,24 @@ int main(int argc, char** argv) {
 
         QSqlDatabase admin = db::openAdmin(QStringLiteral("setup"), socket);
         QSqlQuery q(admin);
-        q.exec(QStringLiteral("SHOW DATABASES LIKE 'vantoris18'"));
-        const bool fresh = !q.next();
-        if (fresh)
-            for (const QString& d : dbs)
-                q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(d));
-        const db::MigrateReport report = db::migrate(admin, dbs, steps);
-        if (fresh) {
-            db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo"))), dbs);
-            std::printf("Databases created with the demo data.\n");
-        } else if (report.changed()) {
-            addDemoRows(admin, dbs, report.tablesMade);
-            std::printf("%s\n", qPrintable(report.line(dbs)));
+        // Each database on its own: a run stopped between two of them finds the others missing.
+        bool fresh = true;
+        for (const QString& p : db::setupPurposes()) {
+            q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+            q.addBindValue(dbs.value(p));
+            if (!q.exec() || !q.next()) throw db::SqlError(q.lastError().text());
+            fresh = fresh && q.value(0).toInt() == 0;
+            const QString create = QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(dbs.value(p));
+            if (!q.exec(create)) throw db::SqlError(q.lastError().text() + QStringLiteral(" [") + create + QLatin1Char(']'));
         }
+        // What was asked is recorded with the first step, so that a run stopped after it and
+        // started again, with --demo or without, finishes the same job.
+        db::MigrateOptions options;
+        if (demo) options.beforeChanges = [&] { db::askDemo(admin, dbs); };
+        const db::MigrateReport report = db::migrate(admin, dbs, steps, options);
+        if (fresh) std::printf("Databases created.\n");
+        else if (report.changed()) std::printf("%s\n", qPrintable(report.line(dbs)));
+        if (const QString said = db::finishDemo(admin, dbs); !said.isEmpty()) std::printf("%s\n", qPrintable(said));
 
         const bool existed = db::userExists(admin, kClient);
         const QStringList before = existed ? db::grantsOf(admin, kClient) : QStringList();

@@ -136,6 +136,32 @@ TEST(MigrationFilesTest, TheBaselineIsWrittenAsTheServerWritesItsStructure) {
     }
 }
 
+// A step mended in place after its release: a database that records the checksum it was
+// released with is one of its, in that database only; any other checksum is another file's.
+TEST(MigrationFilesTest, AStepsEarlierReleasedChecksumIsItsOwnAndNoOtherIs) {
+    const QString released = QStringLiteral("7c009b56980941ae7c338945fb66788d152150748efc034ac68f1c1832b1621e");
+    const QHash<QString, QString> main = db::builtStepChecksums(QStringLiteral("VANTORIS"));
+    const QHash<QString, QString> doc = db::builtStepChecksums(QStringLiteral("VANTORIS_DOC"));
+    const QString baseline = QStringLiteral("0001-baseline");
+    struct Case {
+        const char* what;
+        QHash<QString, QString> files;
+        QString recorded;
+        bool altered;
+    };
+    const Case cases[] = {
+        {"the file's own checksum", main, main.value(baseline), false},
+        {"the checksum main's baseline was released with", main, released, false},
+        {"that checksum on another database's baseline", doc, released, true},
+        {"a checksum no release had", main, QString(64, QLatin1Char('a')), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const db::VersionGap g = db::compareSteps({baseline}, {{1, baseline, c.recorded}}, c.files);
+        EXPECT_EQ(!g.altered.isEmpty(), c.altered);
+    }
+}
+
 TEST(MigrationFilesTest, ADatabaseIsBehindWhileItLacksAStepAndAheadWhenItRecordsAnUnknownOne) {
     const QStringList known{QStringLiteral("0001-baseline"), QStringLiteral("0002-b"), QStringLiteral("0003-c")};
     auto applied = [](std::initializer_list<const char*> names) {

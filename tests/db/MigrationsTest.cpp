@@ -123,14 +123,15 @@ QString countedOf(const Scratch& s) {
 }
 
 // Rows an older register held: products (their names' pieces come with the upgrade) and, in the
-// first shapes, a purchase request whose TE was still a text and mail numbered by its first column.
+// first shapes, purchase requests whose TE was still a text (a number in it, or none) and mail
+// numbered by its first column.
 void olderRows(const Scratch& s, bool firstShapes) {
     insertProducts(s);
     insertParties(s);
     insertStepsAndForms(s, !firstShapes);
     if (!firstShapes) return;
     run(QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, TE, IDtSCPRA, JUSTIFICATIVA, SIT_REG) VALUES"
-                       " (1, 'SCPRA', 1, 'REPOSIÇÃO DE MATERIAL DE BANCADA', 'E'), (2, '7', 1, 'TECLADOS', 'E')")
+                       " (1, NULL, 1, 'REPOSIÇÃO DE MATERIAL DE BANCADA', 'E'), (2, '7', 1, 'TECLADOS', 'E')")
             .arg(s[V]));
     run(QStringLiteral("INSERT INTO `%1`.SIS_CORREIO (ID_CORREIO, cUS_Dest, SPK, SIT_REG) VALUES (5, 1, 1, 'E'), (9, 2, 1, 'E')").arg(s[V]));
 }
@@ -334,6 +335,7 @@ TEST_P(EveryEarlierStateWithItsRows, HoldsEveryReferenceKeyOfAFreshInstallAndKee
     const FreshRows fresh;
     Scratch s(QStringLiteral("rows"));
     buildRecordedState(s.dbs, commit, true);
+    mendRefusedValues(admin(), s.dbs, commit);
     ASSERT_FALSE(missingReferenceKeys(fresh, s).isEmpty()) << "the state holds every reference key already: it tests nothing";
     run(QStringLiteral("UPDATE `%1`.ztr_status SET STATUS = 'TEXTO DO SITE' WHERE SPK = 400").arg(s[V]));
     run(QStringLiteral("UPDATE `%1`.VANTORIS18_FORMULARIO SET FORMULARIO = 'TELA DO SITE' WHERE CFS = 152").arg(s[DOC]));
@@ -374,46 +376,95 @@ TEST(MigrationsTest, ARowsStepRunAgainLeavesTheSitesRowsAsTheSiteLeftThem) {
     EXPECT_TRUE(missingReferenceKeys(fresh, s).isEmpty());
 }
 
-// A step that would narrow a column holding a longer value: refused before anything changes,
-// on a session whose own mode would let the server cut it, and named in what it says.
-TEST(MigrationsTest, AStepThatWouldCutAValueIsRefusedOnANonStrictSessionWithTheRowWhole) {
-    Scratch s(QStringLiteral("narrow"));
-    db::migrate(admin(), s.dbs, db::sourceSteps());
-    const QString text = QString(400, QLatin1Char('J'));
-    run(QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, JUSTIFICATIVA, SIT_REG) VALUES (7, '%2', 'E')").arg(s[V], text));
-    db::StepLists steps = db::sourceSteps();
-    db::Step narrow;
-    narrow.number = steps[V].size() + 1;
-    narrow.name = QStringLiteral("%1-narrow").arg(narrow.number, 4, 10, QLatin1Char('0'));
-    narrow.checksum = QStringLiteral("0");
-    narrow.statements << QStringLiteral("ALTER TABLE COMPRA_SCPRA MODIFY COLUMN JUSTIFICATIVA VARCHAR(255) NULL");
-    steps[V] << narrow;
-    // Another database has a step to take: the refusal leaves it as it is.
-    run(QStringLiteral("DELETE FROM `%1`.`%2` WHERE PASSO = 3").arg(s[DOC], db::kStepTable));
+// A step that would change a stored value: refused before anything changes, on a session whose
+// own mode would let the server cut or convert it, by the set-up and by the script it prints,
+// naming the table, the column, the rows and their values; once the operator has mended the
+// row, the same steps go through.
+struct Refusal {
+    const char* name;
+    std::function<db::StepLists(const Scratch&)> make;   // the state, and the steps to take
+    const char* row;     // the value refused, read back
+    const char* value;   // what it holds
+    QStringList said;
+    const char* mend;    // what the operator sets
+};
+
+const Refusal kRefusals[] = {
+    {"ATextNarrowerThanItsValue",
+     [](const Scratch& s) {
+         db::migrate(admin(), s.dbs, db::sourceSteps());
+         run(QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, JUSTIFICATIVA, SIT_REG) VALUES (7, '%2', 'E')").arg(s[V], QString(400, QLatin1Char('J'))));
+         db::StepLists steps = db::sourceSteps();
+         db::Step narrow;
+         narrow.number = steps[V].size() + 1;
+         narrow.name = QStringLiteral("%1-narrow").arg(narrow.number, 4, 10, QLatin1Char('0'));
+         narrow.checksum = QStringLiteral("0");
+         narrow.statements << QStringLiteral("ALTER TABLE COMPRA_SCPRA MODIFY COLUMN JUSTIFICATIVA VARCHAR(255) NULL");
+         steps[V] << narrow;
+         // Another database has a step to take: the refusal leaves it as it is.
+         run(QStringLiteral("DELETE FROM `%1`.`%2` WHERE PASSO = 3").arg(s[DOC], db::kStepTable));
+         return steps;
+     },
+     "SELECT CHAR_LENGTH(JUSTIFICATIVA) FROM `%1`.COMPRA_SCPRA WHERE NR_SCPRA = 7", "400",
+     {QStringLiteral("compra_scpra.JUSTIFICATIVA varchar(255)"), QStringLiteral("1 row holds"), QStringLiteral("400 characters"),
+      QStringLiteral("NR_SCPRA 7 holds 'JJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJ...'")},
+     "UPDATE `%1`.COMPRA_SCPRA SET JUSTIFICATIVA = LEFT(JUSTIFICATIVA, 200) WHERE NR_SCPRA = 7"},
+    // The purchase request's TE was a text before it was a stock type's code: one that is no
+    // number is the operator's to decide, never emptied by the baseline.
+    {"APurchaseRequestsTextTeThatIsNoNumber",
+     [](const Scratch& s) {
+         buildState(s, QStringLiteral("c7e6dbc"));
+         run(QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, TE, JUSTIFICATIVA, SIT_REG) VALUES (6, '3', 'A', 'E'),"
+                            " (7, 'NAO E NUMERO', 'TECLADOS', 'E'), (9, 'SCPRA', 'MOUSES', 'E')")
+                 .arg(s[V]));
+         return db::sourceSteps();
+     },
+     "SELECT CONCAT_WS('|', TE, JUSTIFICATIVA, SIT_REG) FROM `%1`.COMPRA_SCPRA WHERE NR_SCPRA = 7", "NAO E NUMERO|TECLADOS|E",
+     {QStringLiteral("compra_scpra.TE int(11) (it is varchar(20))"), QStringLiteral("2 rows hold"),
+      QStringLiteral("NR_SCPRA 7 holds 'NAO E NUMERO', NR_SCPRA 9 holds 'SCPRA'")},
+     "UPDATE `%1`.COMPRA_SCPRA SET TE = NULL WHERE NR_SCPRA IN (7, 9)"},
+};
+
+class AStepThatWouldChangeAValue : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(AStepThatWouldChangeAValue, IsRefusedOnANonStrictSessionWithTheRowWholeAndNothingChanged) {
+    const Refusal& c = GetParam();
+    Scratch s(QStringLiteral("refuse"));
+    const db::StepLists steps = c.make(s);
+    const QStringList before = s.listing();
+    QStringList recorded;
+    for (const QString& p : db::setupPurposes()) recorded << namesOf(db::appliedSteps(admin(), s[p]));
     run(QStringLiteral("SET SESSION sql_mode = 'NO_ENGINE_SUBSTITUTION'"));
     struct Restore {
         ~Restore() { QSqlQuery(admin()).exec(QStringLiteral("SET SESSION sql_mode = DEFAULT")); }
     } restore;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int road = 0; road < 2; ++road) {
+        SCOPED_TRACE(road == 0 ? "tesron-setup" : "--print-sql");
         try {
-            if (attempt == 0) db::migrate(admin(), s.dbs, steps);
+            if (road == 0) db::migrate(admin(), s.dbs, steps);
             else db::pendingSteps(admin(), s[V], steps.value(V));
-            ADD_FAILURE() << "the narrowing was not refused";
+            ADD_FAILURE() << "the change was not refused";
         } catch (const db::SqlError& e) {
             const QString what = QString::fromUtf8(e.what());
-            for (const QString& part : {QStringLiteral("compra_scpra.JUSTIFICATIVA varchar(255)"), QStringLiteral("1 row holds"),
-                                        QStringLiteral("400 characters"), QStringLiteral("Nothing was changed")})
-                EXPECT_TRUE(what.contains(part)) << what.toStdString();
+            for (const QString& part : c.said + QStringList{s[V] + QStringLiteral(": the steps would make"), QStringLiteral("Nothing was changed")})
+                EXPECT_TRUE(what.contains(part)) << what.toStdString() << "\n  lacks: " << part.toStdString();
         }
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT CHAR_LENGTH(JUSTIFICATIVA) FROM `%1`.COMPRA_SCPRA WHERE NR_SCPRA = 7").arg(s[V])).toInt(), 400);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM `%1`.`%2` WHERE NOME = '%3'").arg(s[V], db::kStepTable, narrow.name)).toInt(), 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM `%1`.`%2` WHERE PASSO = 3").arg(s[DOC], db::kStepTable)).toInt(), 0);
+    EXPECT_EQ(value(QString::fromLatin1(c.row).arg(s[V])).toString().toStdString(), c.value);
+    EXPECT_TRUE(listingDifference(before, s.listing()).isEmpty()) << listingDifference(before, s.listing()).toStdString();
+    QStringList after;
+    for (const QString& p : db::setupPurposes()) after << namesOf(db::appliedSteps(admin(), s[p]));
+    EXPECT_EQ(after, recorded);
     EXPECT_EQ(value(QStringLiteral("SELECT @@SESSION.sql_mode")).toString(), QStringLiteral("NO_ENGINE_SUBSTITUTION"));
-    // The row shortened, the same step goes through, in the steps' strict session.
-    run(QStringLiteral("UPDATE `%1`.COMPRA_SCPRA SET JUSTIFICATIVA = LEFT(JUSTIFICATIVA, 200) WHERE NR_SCPRA = 7").arg(s[V]));
-    EXPECT_EQ(db::migrate(admin(), s.dbs, steps).applied.value(V), QStringList{narrow.name});
+
+    // The row mended, the same steps go through, in the steps' strict session.
+    run(QString::fromLatin1(c.mend).arg(s[V]));
+    db::migrate(admin(), s.dbs, steps);
+    for (const QString& p : db::setupPurposes()) EXPECT_EQ(namesOf(db::appliedSteps(admin(), s[p])).size(), steps.value(p).size()) << p.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, AStepThatWouldChangeAValue, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
 
 struct Interruption {
     const char* name;
@@ -488,14 +539,21 @@ TEST_P(ADatabaseANewerVersionBroughtForward, IsRefusedAndNothingChanges) {
     // Another database has a step to take: the refusal leaves it as it is.
     run(QStringLiteral("DELETE FROM `%1`.`%2`").arg(s[LOG], db::kStepTable));
     run(QStringLiteral("DROP TABLE `%1`.VANTORIS_LOG_FALHA").arg(s[LOG]));
-    try {
-        db::migrate(admin(), s.dbs, db::sourceSteps());
-        ADD_FAILURE() << "a newer database was not refused";
-    } catch (const db::SqlError& e) {
-        const QString what = QString::fromUtf8(e.what());
-        EXPECT_TRUE(what.contains(s[V] + QLatin1Char(' ') + c.said)) << what.toStdString();
-        EXPECT_TRUE(what.contains(QStringLiteral("Nothing was changed"))) << what.toStdString();
+    // The set-up and the script it prints for an administrator refuse it alike, in one message.
+    QStringList said;
+    for (int road = 0; road < 2; ++road) {
+        try {
+            if (road == 0) db::migrate(admin(), s.dbs, db::sourceSteps());
+            else db::pendingSteps(admin(), s[V], db::sourceSteps().value(V));
+            ADD_FAILURE() << "a newer database was not refused by " << (road == 0 ? "the set-up" : "the printed script");
+        } catch (const db::SqlError& e) {
+            const QString what = QString::fromUtf8(e.what());
+            EXPECT_TRUE(what.contains(s[V] + QLatin1Char(' ') + c.said)) << what.toStdString();
+            EXPECT_TRUE(what.contains(QStringLiteral("Nothing was changed"))) << what.toStdString();
+            said << what;
+        }
     }
+    if (said.size() == 2) EXPECT_EQ(said[0], said[1]);
     EXPECT_TRUE(namesOf(db::appliedSteps(admin(), s[LOG])).isEmpty());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = 'vantoris_log_falha'")
                         .arg(s[LOG]))

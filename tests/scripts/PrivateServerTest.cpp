@@ -65,9 +65,10 @@ protected:
     Outcome script(const QString& cmd) {
         return run(QStringLiteral("bash"), {db::sourceFile(QStringLiteral("scripts/mariadb.sh")), cmd, server}, env);
     }
+    // As ./run prepares its private server: with the demo's sample rows.
     Outcome setup(const QStringList& args = {}) {
         return run(QCoreApplication::applicationDirPath() + QStringLiteral("/../tesron-setup"),
-                   args.isEmpty() ? QStringList{QStringLiteral("--socket"), socket} : args, env);
+                   args.isEmpty() ? QStringList{QStringLiteral("--socket"), socket, QStringLiteral("--demo")} : args, env);
     }
     // Connects as the user of the main connection file.
     QSqlDatabase client(const QString& name) {

@@ -108,6 +108,7 @@ void TestDatabase::bringForwardFrom(const QString& commit) {
             throw std::runtime_error(q.lastError().text().toStdString());
     }
     buildRecordedState(m_dbs, commit, true);
+    mendRefusedValues(admin(), m_dbs, commit);
     db::migrate(admin(), m_dbs, db::sourceSteps());
 }
 

@@ -2,6 +2,8 @@
 #include "db/Schema.h"
 #include "tests/support/DbTest.h"
 
+#include <QFile>
+
 namespace testing_support {
 
 void buildRecordedState(const QHash<QString, QString>& dbs, const QString& commit, bool rows) {
@@ -11,6 +13,11 @@ void buildRecordedState(const QHash<QString, QString>& dbs, const QString& commi
     };
     apply("structure");
     if (rows) apply("rows");
+}
+
+void mendRefusedValues(QSqlDatabase admin, const QHash<QString, QString>& dbs, const QString& commit) {
+    const QString file = db::sourceFile(QStringLiteral("tests/db/fixtures/mend-%1.sql").arg(commit));
+    if (QFile::exists(file)) db::applyScript(admin, db::loadSqlScript(file), dbs);
 }
 
 } // namespace testing_support

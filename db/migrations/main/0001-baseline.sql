@@ -35,9 +35,6 @@ ALTER TABLE FISCAL_ARQLF_RELNOTA DROP INDEX IF EXISTS ix_fiscal_arqlf_relnota_nr
 ALTER TABLE FLUXO_TRABALHO DROP INDEX IF EXISTS uq_fluxo_trabalho_ctrl;
 -- The mail's first table numbered its rows ID_CORREIO: they keep their numbers as the messages'.
 ALTER TABLE SIS_CORREIO CHANGE COLUMN IF EXISTS ID_CORREIO `NR_MSG` int(11) NOT NULL AUTO_INCREMENT;
--- A purchase request's TE was a text before it was the code of a stock type: a text that is no
--- number names no stock type.
-UPDATE COMPRA_SCPRA SET TE = NULL WHERE TE NOT REGEXP '^-?[0-9]+$';
 -- The log of a message read at two workstations at once could hold two rows of it before its
 -- unique key: the later one goes.
 DELETE A FROM SIS_CORREIO_ARQPOSICAO A JOIN SIS_CORREIO_ARQPOSICAO B ON B.NR_MSG = A.NR_MSG AND B.ID < A.ID;

@@ -1,0 +1,388 @@
+// tesron-setup stopped anywhere (killed, as a Ctrl-C or a power cut stops it) and run again ends
+// as a run that never stopped: the same rows in every table (scripts/row-checksums.sh), the same
+// structure, the same steps recorded, the client's user signing in with its connection files.
+// The demo's sample rows go only where they were asked for, and the administrator's road (the
+// printed script through the mariadb client) leaves what tesron-setup leaves.
+//
+// The suite stops each install at a few points; TESRON_STOP_EVERY_STEP=1 stops a fresh install
+// after each of its recorded steps and TESRON_STOP_POINTS=N the upgrade at N random points.
+#include "db/Accounts.h"
+#include "db/Connection.h"
+#include "db/Migrations.h"
+#include "db/Schema.h"
+#include "tests/support/EarlierStates.h"
+#include "tests/support/SchemaListing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <memory>
+
+using namespace testing_support;
+
+namespace {
+
+const QStringList& databases() {
+    static const QStringList all = [] {
+        QStringList out;
+        for (const QString& p : db::setupPurposes()) out << db::defaultDatabaseName(p);
+        return out;
+    }();
+    return all;
+}
+
+// A private server in a folder of its own, with the settings folder the set-up writes into.
+class Site {
+public:
+    explicit Site(const QString& tag) {
+        const QString shm = QStringLiteral("/dev/shm");
+        m_dir = std::make_unique<QTemporaryDir>((QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) + QStringLiteral("/tesron-") + tag +
+                                                QStringLiteral(".XXXXXX"));
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("KELBO_DIR"), settings());
+        // A throwaway server: nothing needs to survive the machine's crash.
+        m_env.insert(QStringLiteral("TESRON_DB_FLUSH"), QStringLiteral("2"));
+        m_env.insert(QStringLiteral("TESRON_DB_DOUBLEWRITE"), QStringLiteral("0"));
+        const auto [code, out] = run(QStringLiteral("bash"), {db::sourceFile(QStringLiteral("scripts/mariadb.sh")), QStringLiteral("start"), server()});
+        m_started = code == 0;
+        if (!m_started) ADD_FAILURE() << "the server did not start: " << out.toStdString();
+    }
+    ~Site() {
+        for (const QString& n : QSqlDatabase::connectionNames())
+            if (n.startsWith(m_dir->path())) QSqlDatabase::removeDatabase(n);
+        run(QStringLiteral("bash"), {db::sourceFile(QStringLiteral("scripts/mariadb.sh")), QStringLiteral("stop"), server()});
+    }
+    bool started() const { return m_started; }
+    QString server() const { return m_dir->path() + QStringLiteral("/srv"); }
+    QString socket() const { return server() + QStringLiteral("/mysqld.sock"); }
+    QString settings() const { return m_dir->path() + QStringLiteral("/kelbo"); }
+
+    std::pair<int, QString> run(const QString& program, const QStringList& args, const QByteArray& input = QByteArray()) const {
+        QProcess p;
+        p.setProcessEnvironment(m_env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        if (!input.isEmpty()) p.write(input);
+        p.closeWriteChannel();
+        p.waitForFinished(280000);
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
+    }
+    static QString setupProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../tesron-setup"); }
+    std::pair<int, QString> setup(const QStringList& extra = {}) const {
+        return run(setupProgram(), QStringList{QStringLiteral("--socket"), socket()} + extra);
+    }
+
+    // The set-up started, and killed once `stopNow` says so (read every few milliseconds over a
+    // connection of the test's own) or after `after` milliseconds. False when it ended first.
+    bool setupKilled(const QStringList& extra, const std::function<bool()>& stopNow, qint64 after = -1) const {
+        QProcess p;
+        p.setProcessEnvironment(m_env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(setupProgram(), QStringList{QStringLiteral("--socket"), socket()} + extra);
+        if (!p.waitForStarted()) return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (p.state() == QProcess::Running) {
+            if ((after >= 0 && clock.elapsed() >= after) || (stopNow && stopNow())) {
+                ::kill(pid_t(p.processId()), SIGKILL);
+                p.waitForFinished(60000);
+                return true;
+            }
+            p.waitForFinished(5);
+        }
+        return false;
+    }
+
+    QSqlDatabase admin() const {
+        const QString name = m_dir->path() + QStringLiteral("/admin");
+        if (QSqlDatabase::contains(name)) return QSqlDatabase::database(name);
+        return db::openAdmin(name, socket());
+    }
+    QString one(const QString& sql) const {
+        QSqlQuery q(admin());
+        if (!q.exec(sql) || !q.next()) return QStringLiteral("(%1)").arg(q.lastError().text());
+        return q.value(0).toString();
+    }
+    // A table's rows, "none" where the table is not there.
+    QString rowsOf(const QString& table) const {
+        QSqlQuery q(admin());
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && q.next() ? q.value(0).toString() : QStringLiteral("none");
+    }
+    // The schema's steps the four databases record (the demo's record is step 0).
+    int recordedSteps() const {
+        int n = 0;
+        QSqlQuery q(admin());
+        for (const QString& d : databases())
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM `%1`.tesron_migracao WHERE PASSO > 0").arg(d)) && q.next()) n += q.value(0).toInt();
+        return n;
+    }
+    void makeDatabases() const {
+        QSqlQuery q(admin());
+        for (const QString& d : databases())
+            q.exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(d));
+    }
+    QHash<QString, QString> databaseOf() const {
+        QHash<QString, QString> out;
+        for (const QString& p : db::setupPurposes()) out.insert(p, db::defaultDatabaseName(p));
+        return out;
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QProcessEnvironment m_env;
+    bool m_started = false;
+};
+
+// Everything an install leaves that a rerun must leave the same: each table's rows, the
+// structure, the steps recorded (without the moment each was), and whether the client's user
+// signs in with the password its connection files hold.
+struct Outcome {
+    QStringList rows, structure, steps;
+    bool clientSignsIn = false;
+};
+
+Outcome outcomeOf(const Site& site, bool withClient) {
+    Outcome o;
+    const auto [code, out] = site.run(QStringLiteral("bash"), QStringList{db::sourceFile(QStringLiteral("scripts/row-checksums.sh")), site.socket()} + databases());
+    EXPECT_EQ(code, 0) << out.toStdString();
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.contains(QStringLiteral(".tesron_migracao "))) o.rows << line;
+    for (const QString& d : databases()) {
+        for (const QString& l : structureListing(site.admin(), d)) o.structure << d + QStringLiteral(": ") + l;
+        o.steps << d + QStringLiteral(": ") +
+                       site.one(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(CONCAT_WS(' ', PASSO, NOME, CHECKSUM) ORDER BY PASSO), '') FROM `%1`.tesron_migracao").arg(d));
+    }
+    if (withClient) {
+        qputenv("KELBO_DIR", site.settings().toLocal8Bit());
+        QString server, user, password;
+        if (db::readConnectionFile(db::iniFileFor(QStringLiteral("VANTORIS")), server, user, password)) {
+            const QString name = site.socket() + QStringLiteral("-client");
+            {
+                QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+                c.setHostName(QStringLiteral("localhost"));
+                c.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + server);
+                c.setUserName(user);
+                c.setPassword(password);
+                o.clientSignsIn = server == site.socket() && c.open();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    return o;
+}
+
+// The tables whose rows differ, by name.
+QString rowDifference(const QStringList& a, const QStringList& b) {
+    QStringList out;
+    const QSet<QString> sa(a.begin(), a.end()), sb(b.begin(), b.end());
+    for (const QString& l : a)
+        if (!sb.contains(l)) out << QStringLiteral("- ") + l;
+    for (const QString& l : b)
+        if (!sa.contains(l)) out << QStringLiteral("+ ") + l;
+    return out.mid(0, 40).join(QLatin1Char('\n')) + (out.size() > 40 ? QStringLiteral("\n... %1 more").arg(out.size() - 40) : QString());
+}
+
+void expectSame(const Outcome& uninterrupted, const Outcome& again) {
+    EXPECT_FALSE(uninterrupted.rows.isEmpty());
+    EXPECT_TRUE(rowDifference(uninterrupted.rows, again.rows).isEmpty())
+        << "rows of an uninterrupted run (-) and of one stopped and run again (+):\n" << rowDifference(uninterrupted.rows, again.rows).toStdString();
+    EXPECT_TRUE(listingDifference(uninterrupted.structure, again.structure).isEmpty())
+        << listingDifference(uninterrupted.structure, again.structure).toStdString();
+    EXPECT_EQ(again.steps, uninterrupted.steps);
+    EXPECT_EQ(again.clientSignsIn, uninterrupted.clientSignsIn);
+}
+
+// The demo's sign-in user, as the demo loads it.
+QString demoUser(const Site& site) {
+    return site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SISINI_ACESSO WHERE USUARIO = 'TESTE' AND SIT_REG = 'E'"));
+}
+
+// ---- a fresh install of the private demo server, as ./run makes it ----
+
+struct FreshStop {
+    int afterSteps;   // killed once this many schema steps are recorded (then wherever it is)
+    bool againWithDemo;
+};
+
+int totalSteps() {
+    int n = 0;
+    for (const QString& p : db::setupPurposes()) n += int(db::sourceSteps().value(p).size());
+    return n;
+}
+
+// After the first step, in the main database's last step of rows, and once every step is
+// recorded (while the demo loads, or after).
+std::vector<FreshStop> freshStops() {
+    std::vector<FreshStop> out{{1, true}, {1, false}, {12, true}, {totalSteps(), false}};
+    if (qEnvironmentVariableIntValue("TESRON_STOP_EVERY_STEP") == 1) {
+        out.clear();
+        for (int k = 0; k <= totalSteps(); ++k) out.push_back({k, k % 2 == 0});
+    }
+    return out;
+}
+
+const Outcome& freshDemoInstall() {
+    static const Outcome o = [] {
+        Site site(QStringLiteral("fresh"));
+        const auto [code, out] = site.setup({QStringLiteral("--demo")});
+        EXPECT_EQ(code, 0) << out.toStdString();
+        EXPECT_EQ(demoUser(site), QStringLiteral("1"));
+        return outcomeOf(site, true);
+    }();
+    return o;
+}
+
+class AFreshDemoInstall : public ::testing::TestWithParam<FreshStop> {};
+
+TEST_P(AFreshDemoInstall, StoppedAndRunAgainEndsAsOneThatNeverStopped) {
+    const FreshStop& c = GetParam();
+    const Outcome& uninterrupted = freshDemoInstall();
+    Site site(QStringLiteral("stopped"));
+    ASSERT_TRUE(site.started());
+    ASSERT_LE(c.afterSteps, totalSteps());
+    const bool killed = site.setupKilled({QStringLiteral("--demo")}, [&] { return site.recordedSteps() >= c.afterSteps; });
+    ASSERT_TRUE(killed) << "the set-up ended before it was stopped";
+    const int recorded = site.recordedSteps();
+    EXPECT_GE(recorded, c.afterSteps);
+    SCOPED_TRACE(QStringLiteral("stopped with %1 steps recorded, the demo's record: %2")
+                     .arg(recorded)
+                     .arg(site.one(QStringLiteral("SELECT CONCAT_WS(' ', NOME, CHECKSUM) FROM vantoris18.tesron_migracao WHERE PASSO = 0")))
+                     .toStdString());
+    // Run again as ./run does, or as an operator's plain tesron-setup: the job recorded is finished.
+    const auto [code, out] = site.setup(c.againWithDemo ? QStringList{QStringLiteral("--demo")} : QStringList());
+    ASSERT_EQ(code, 0) << out.toStdString();
+    expectSame(uninterrupted, outcomeOf(site, true));
+    EXPECT_EQ(demoUser(site), QStringLiteral("1"));
+    // Once more: nothing left to do, nothing said.
+    EXPECT_EQ(site.setup({QStringLiteral("--demo")}).second.trimmed().toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, AFreshDemoInstall, ::testing::ValuesIn(freshStops()), [](const ::testing::TestParamInfo<FreshStop>& i) {
+    return "AfterStep" + std::to_string(i.param.afterSteps) + (i.param.againWithDemo ? "_AgainWithTheDemo" : "_AgainWithout");
+});
+
+// ---- a site's server an earlier version made, with the rows of its time ----
+
+// The state in the site's empty databases, with what the operator set on the values today's
+// steps refuse to change.
+void makeState(const Site& site, const QString& commit) {
+    site.makeDatabases();
+    const QSqlDatabase admin = site.admin();
+    QSqlQuery q(admin);
+    const QHash<QString, QString> dbs = site.databaseOf();
+    for (const char* kind : {"structure", "rows"})
+        db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("tests/db/fixtures/%1-%2.sql").arg(QLatin1String(kind), commit))), dbs);
+    mendRefusedValues(admin, dbs, commit);
+}
+
+// Stopped at random moments of its run: the seed and the moment are in the failure's trace.
+TEST(AnUpgradeOfAnEarlierSite, StoppedAtRandomPointsAndRunAgainEndsAsOneThatNeverStopped) {
+    const QString commit = QStringLiteral("c7e6dbc");
+    Outcome uninterrupted;
+    qint64 took = 0;
+    {
+        Site site(QStringLiteral("upgrade"));
+        ASSERT_TRUE(site.started());
+        makeState(site, commit);
+        QElapsedTimer clock;
+        clock.start();
+        const auto [code, out] = site.setup();
+        took = clock.elapsed();
+        ASSERT_EQ(code, 0) << out.toStdString();
+        uninterrupted = outcomeOf(site, true);
+        EXPECT_EQ(demoUser(site), QStringLiteral("1")) << "the state's own sign-in user";
+    }
+    const int points = std::max(1, qEnvironmentVariableIntValue("TESRON_STOP_POINTS") ? qEnvironmentVariableIntValue("TESRON_STOP_POINTS") : 2);
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    for (int i = 0; i < points; ++i) {
+        const qint64 at = 50 + random.bounded(std::max<qint64>(took - 100, 1));
+        SCOPED_TRACE(QStringLiteral("seed %1, stopped %2 ms into a run of %3 ms").arg(seed).arg(at).arg(took).toStdString());
+        Site site(QStringLiteral("upgrade"));
+        ASSERT_TRUE(site.started());
+        makeState(site, commit);
+        if (!site.setupKilled({}, nullptr, at)) continue;   // it ended first: nothing stopped
+        const auto [code, out] = site.setup();
+        ASSERT_EQ(code, 0) << out.toStdString();
+        expectSame(uninterrupted, outcomeOf(site, true));
+        EXPECT_EQ(demoUser(site), QStringLiteral("1"));
+    }
+}
+
+// The two roads on each earlier state: tesron-setup, and the script --print-sql prints run by
+// the server's client. Neither adds a sample row: the demo is no site's.
+class BothRoads : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BothRoads, LeaveTheSameRowsAndNoSampleRow) {
+    const QString commit = QString::fromLatin1(GetParam());
+    Outcome roads[2];
+    QString before;
+    for (int road = 0; road < 2; ++road) {
+        SCOPED_TRACE(road == 0 ? "tesron-setup" : "--print-sql through the mariadb client");
+        Site site(QStringLiteral("road"));
+        ASSERT_TRUE(site.started());
+        if (!commit.isEmpty()) makeState(site, commit);
+        // Customers and suppliers' orders: sample rows the demo holds, none of them the steps'.
+        const auto customers = [&] { return site.rowsOf(QStringLiteral("vantoris18.cliente")) + QLatin1Char(' ') + site.rowsOf(QStringLiteral("vantoris18.compra_pcfor")); };
+        if (!commit.isEmpty()) before = customers();
+        if (road == 0) {
+            const auto [code, out] = site.setup();
+            ASSERT_EQ(code, 0) << out.toStdString();
+        } else {
+            if (commit.isEmpty()) site.makeDatabases();
+            const auto [code, script] = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket()});
+            ASSERT_EQ(code, 0) << script.left(2000).toStdString();
+            const auto [ran, said] = site.run(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + site.socket(),
+                                                                          QStringLiteral("-u") + db::osUserName()},
+                                              script.toUtf8());
+            ASSERT_EQ(ran, 0) << said.toStdString();
+        }
+        roads[road] = outcomeOf(site, false);
+        EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.tesron_migracao WHERE PASSO = 0")), QStringLiteral("0"));
+        if (commit.isEmpty()) EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SISINI_ACESSO")), QStringLiteral("0"));
+        // A table the state lacked is made empty.
+        EXPECT_EQ(customers(), commit.isEmpty() ? QStringLiteral("0 0") : QString(before).replace(QStringLiteral("none"), QStringLiteral("0")));
+    }
+    EXPECT_TRUE(rowDifference(roads[0].rows, roads[1].rows).isEmpty())
+        << "tesron-setup (-) and the printed script (+):\n" << rowDifference(roads[0].rows, roads[1].rows).toStdString();
+    EXPECT_TRUE(listingDifference(roads[0].structure, roads[1].structure).isEmpty()) << listingDifference(roads[0].structure, roads[1].structure).toStdString();
+    // The same steps, each from the same file.
+    EXPECT_EQ(roads[0].steps, roads[1].steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, BothRoads, ::testing::Values("", "c7e6dbc", "f6d1e27"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return *i.param ? std::string("SchemaOf_") + i.param : std::string("AnEmptyServer");
+                         });
+
+// ---- what the two roads refuse ----
+
+// A step's checksum edited in a database's record: tesron-setup and --print-sql refuse it alike,
+// changing nothing and printing no script.
+TEST(TheTwoRoads, RefuseAnEditedStepChecksumInOneMessage) {
+    Site site(QStringLiteral("edited"));
+    ASSERT_TRUE(site.started());
+    ASSERT_EQ(site.setup().first, 0);
+    QSqlQuery(site.admin()).exec(QStringLiteral("UPDATE vantoris18_doc.tesron_migracao SET CHECKSUM = '%1' WHERE PASSO = 2").arg(QString(64, QLatin1Char('e'))));
+    QSqlQuery(site.admin()).exec(QStringLiteral("DELETE FROM vantoris18_log.tesron_migracao WHERE PASSO = 2"));
+    const auto setup = site.setup();
+    const auto print = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket()});
+    EXPECT_EQ(setup.first, 1);
+    EXPECT_EQ(print.first, 1);
+    EXPECT_TRUE(setup.second.contains(QStringLiteral("vantoris18_doc records step 0002-protocol-row-count from a file other than this version's")))
+        << setup.second.toStdString();
+    EXPECT_EQ(print.second, setup.second);
+    EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18_log.tesron_migracao WHERE PASSO = 2")), QStringLiteral("0"));
+}
+
+} // namespace
