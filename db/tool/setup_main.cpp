@@ -156,14 +156,24 @@ int main(int argc, char** argv) {
         }
         // A password the files do not hold, or the one every older install shared, is replaced.
         if (noFiles || (!own.isEmpty() && (!existed || kept == kOldPassword || !signsIn(socket, kept)))) {
-            const QString password = db::newPassword();
-            db::setUserPassword(admin, kClient, password);
+            kept = db::newPassword();
+            db::setUserPassword(admin, kClient, kept);
             if (noFiles) {
-                db::writeIniFiles(folder, socket, kClient, password, dbs);
+                db::writeIniFiles(folder, socket, kClient, kept, dbs);
                 std::printf("Connection files written to %s\n", qPrintable(folder));
             } else {
-                for (const QString& f : own) db::rewriteIniPassword(f, password);
+                for (const QString& f : own) db::rewriteIniPassword(f, kept);
                 changed = changed || existed;
+            }
+        }
+        // A run stopped while it wrote the files left some: the others are written beside them.
+        if (!noFiles && !own.isEmpty()) {
+            QHash<QString, QString> missing;
+            for (const QString& p : db::setupPurposes())
+                if (!QFile::exists(db::iniFileFor(p))) missing.insert(p, dbs.value(p));
+            if (!missing.isEmpty()) {
+                db::writeIniFiles(folder, socket, kClient, kept, missing);
+                std::printf("Connection files written to %s\n", qPrintable(folder));
             }
         }
         if (changed)
