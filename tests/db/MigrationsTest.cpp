@@ -454,7 +454,7 @@ TEST_P(AStepThatWouldChangeAValue, IsRefusedOnANonStrictSessionWithTheRowWholeAn
     EXPECT_TRUE(listingDifference(before, s.listing()).isEmpty()) << listingDifference(before, s.listing()).toStdString();
     QStringList after;
     for (const QString& p : db::setupPurposes()) after << namesOf(db::appliedSteps(admin(), s[p]));
-    EXPECT_EQ(after, recorded);
+    EXPECT_EQ(after.join(QLatin1Char(' ')).toStdString(), recorded.join(QLatin1Char(' ')).toStdString());
     EXPECT_EQ(value(QStringLiteral("SELECT @@SESSION.sql_mode")).toString(), QStringLiteral("NO_ENGINE_SUBSTITUTION"));
 
     // The row mended, the same steps go through, in the steps' strict session.

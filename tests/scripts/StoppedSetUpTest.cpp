@@ -93,7 +93,9 @@ public:
         QElapsedTimer clock;
         clock.start();
         while (p.state() == QProcess::Running) {
-            if ((after >= 0 && clock.elapsed() >= after) || (stopNow && stopNow())) {
+            // A point never reached in two minutes: stopped all the same, and said so.
+            if (clock.elapsed() > 120000) ADD_FAILURE() << "the point to stop at was not reached";
+            if ((after >= 0 && clock.elapsed() >= after) || (stopNow && stopNow()) || clock.elapsed() > 120000) {
                 ::kill(pid_t(p.processId()), SIGKILL);
                 p.waitForFinished(60000);
                 return true;
@@ -198,13 +200,13 @@ void expectSame(const Outcome& uninterrupted, const Outcome& again) {
         << "rows of an uninterrupted run (-) and of one stopped and run again (+):\n" << rowDifference(uninterrupted.rows, again.rows).toStdString();
     EXPECT_TRUE(listingDifference(uninterrupted.structure, again.structure).isEmpty())
         << listingDifference(uninterrupted.structure, again.structure).toStdString();
-    EXPECT_EQ(again.steps, uninterrupted.steps);
+    EXPECT_EQ(again.steps.join(QLatin1Char('\n')).toStdString(), uninterrupted.steps.join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(again.clientSignsIn, uninterrupted.clientSignsIn);
 }
 
-// The demo's sign-in user, as the demo loads it.
-QString demoUser(const Site& site) {
-    return site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SISINI_ACESSO WHERE USUARIO = 'TESTE' AND SIT_REG = 'E'"));
+// The demo's sign-in user, as the demo loads it: "1" when it is there.
+std::string demoUser(const Site& site) {
+    return site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SISINI_ACESSO WHERE USUARIO = 'TESTE' AND SIT_REG = 'E'")).toStdString();
 }
 
 // ---- a fresh install of the private demo server, as ./run makes it ----
@@ -212,6 +214,9 @@ QString demoUser(const Site& site) {
 struct FreshStop {
     int afterSteps;   // killed once this many schema steps are recorded (then wherever it is)
     bool againWithDemo;
+    // Held, in the next step (one of rows), at its insert into this table, and killed there:
+    // inside the step's transaction, once the tables before it have drawn keys of their counters.
+    const char* heldAt = nullptr;
 };
 
 int totalSteps() {
@@ -220,10 +225,11 @@ int totalSteps() {
     return n;
 }
 
-// After the first step, in the main database's last step of rows, and once every step is
-// recorded (while the demo loads, or after).
+// After the first step; inside the documentation's reference rows (the main database's 13 steps
+// and two of its own recorded), once its module links have drawn keys of their counters; and once
+// every step is recorded (while the demo loads, or after).
 std::vector<FreshStop> freshStops() {
-    std::vector<FreshStop> out{{1, true}, {1, false}, {12, true}, {totalSteps(), false}};
+    std::vector<FreshStop> out{{1, true}, {1, false}, {15, true, "vantoris18_doc.vantoris_doc_pke_processo_status"}, {totalSteps(), false}};
     if (qEnvironmentVariableIntValue("TESRON_STOP_EVERY_STEP") == 1) {
         out.clear();
         for (int k = 0; k <= totalSteps(); ++k) out.push_back({k, k % 2 == 0});
@@ -236,7 +242,7 @@ const Outcome& freshDemoInstall() {
         Site site(QStringLiteral("fresh"));
         const auto [code, out] = site.setup({QStringLiteral("--demo")});
         EXPECT_EQ(code, 0) << out.toStdString();
-        EXPECT_EQ(demoUser(site), QStringLiteral("1"));
+        EXPECT_EQ(demoUser(site), "1");
         return outcomeOf(site, true);
     }();
     return o;
@@ -250,10 +256,36 @@ TEST_P(AFreshDemoInstall, StoppedAndRunAgainEndsAsOneThatNeverStopped) {
     Site site(QStringLiteral("stopped"));
     ASSERT_TRUE(site.started());
     ASSERT_LE(c.afterSteps, totalSteps());
-    const bool killed = site.setupKilled({QStringLiteral("--demo")}, [&] { return site.recordedSteps() >= c.afterSteps; });
-    ASSERT_TRUE(killed) << "the set-up ended before it was stopped";
+    // A connection of the test's own holds the table, once it is made, until the set-up waits for it.
+    const QString holder = site.socket() + QStringLiteral("-holder");
+    bool held = false;
+    const auto stopNow = [&] {
+        if (!c.heldAt) return site.recordedSteps() >= c.afterSteps;
+        if (!held) {
+            const QString table = QString::fromLatin1(c.heldAt);
+            // Once the step before is recorded: the steps before may change the table's structure.
+            if (site.recordedSteps() < c.afterSteps) return false;
+            if (site.one(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE CONCAT(TABLE_SCHEMA, '.', TABLE_NAME) = '%1'").arg(table)) != QLatin1String("1"))
+                return false;
+            QSqlDatabase h = db::openAdmin(holder, site.socket());
+            QSqlQuery q(h);
+            held = h.transaction() && q.exec(QStringLiteral("SELECT * FROM %1 FOR UPDATE").arg(table));
+            if (!held) ADD_FAILURE() << "the table was not held: " << q.lastError().text().toStdString();
+            return false;
+        }
+        return site.one(QStringLiteral("SELECT (SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT') +"
+                                       " (SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE LIKE 'Waiting for%lock%')")) != QLatin1String("0");
+    };
+    const bool killed = site.setupKilled({QStringLiteral("--demo")}, stopNow);
+    if (held) {
+        QSqlDatabase::database(holder).rollback();
+        QSqlDatabase::database(holder).close();
+    }
+    QSqlDatabase::removeDatabase(holder);
+    ASSERT_TRUE(killed) << "the set-up ended before it was stopped" << (held ? " (the table was held)" : "");
     const int recorded = site.recordedSteps();
     EXPECT_GE(recorded, c.afterSteps);
+    if (c.heldAt) EXPECT_EQ(recorded, c.afterSteps) << "not stopped inside the step after";
     SCOPED_TRACE(QStringLiteral("stopped with %1 steps recorded, the demo's record: %2")
                      .arg(recorded)
                      .arg(site.one(QStringLiteral("SELECT CONCAT_WS(' ', NOME, CHECKSUM) FROM vantoris18.tesron_migracao WHERE PASSO = 0")))
@@ -262,7 +294,7 @@ TEST_P(AFreshDemoInstall, StoppedAndRunAgainEndsAsOneThatNeverStopped) {
     const auto [code, out] = site.setup(c.againWithDemo ? QStringList{QStringLiteral("--demo")} : QStringList());
     ASSERT_EQ(code, 0) << out.toStdString();
     expectSame(uninterrupted, outcomeOf(site, true));
-    EXPECT_EQ(demoUser(site), QStringLiteral("1"));
+    EXPECT_EQ(demoUser(site), "1");
     // Once more: nothing left to do, nothing said.
     EXPECT_EQ(site.setup({QStringLiteral("--demo")}).second.trimmed().toStdString(), "");
 }
@@ -300,7 +332,7 @@ TEST(AnUpgradeOfAnEarlierSite, StoppedAtRandomPointsAndRunAgainEndsAsOneThatNeve
         took = clock.elapsed();
         ASSERT_EQ(code, 0) << out.toStdString();
         uninterrupted = outcomeOf(site, true);
-        EXPECT_EQ(demoUser(site), QStringLiteral("1")) << "the state's own sign-in user";
+        EXPECT_EQ(demoUser(site), "1") << "the state's own sign-in user";
     }
     const int points = std::max(1, qEnvironmentVariableIntValue("TESRON_STOP_POINTS") ? qEnvironmentVariableIntValue("TESRON_STOP_POINTS") : 2);
     const quint32 seed = QRandomGenerator::global()->generate();
@@ -315,7 +347,7 @@ TEST(AnUpgradeOfAnEarlierSite, StoppedAtRandomPointsAndRunAgainEndsAsOneThatNeve
         const auto [code, out] = site.setup();
         ASSERT_EQ(code, 0) << out.toStdString();
         expectSame(uninterrupted, outcomeOf(site, true));
-        EXPECT_EQ(demoUser(site), QStringLiteral("1"));
+        EXPECT_EQ(demoUser(site), "1");
     }
 }
 
@@ -348,16 +380,16 @@ TEST_P(BothRoads, LeaveTheSameRowsAndNoSampleRow) {
             ASSERT_EQ(ran, 0) << said.toStdString();
         }
         roads[road] = outcomeOf(site, false);
-        EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.tesron_migracao WHERE PASSO = 0")), QStringLiteral("0"));
-        if (commit.isEmpty()) EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SISINI_ACESSO")), QStringLiteral("0"));
+        EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.tesron_migracao WHERE PASSO = 0")).toStdString(), "0");
+        if (commit.isEmpty()) EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SISINI_ACESSO")).toStdString(), "0");
         // A table the state lacked is made empty.
-        EXPECT_EQ(customers(), commit.isEmpty() ? QStringLiteral("0 0") : QString(before).replace(QStringLiteral("none"), QStringLiteral("0")));
+        EXPECT_EQ(customers().toStdString(), (commit.isEmpty() ? QStringLiteral("0 0") : QString(before).replace(QStringLiteral("none"), QStringLiteral("0"))).toStdString());
     }
     EXPECT_TRUE(rowDifference(roads[0].rows, roads[1].rows).isEmpty())
         << "tesron-setup (-) and the printed script (+):\n" << rowDifference(roads[0].rows, roads[1].rows).toStdString();
     EXPECT_TRUE(listingDifference(roads[0].structure, roads[1].structure).isEmpty()) << listingDifference(roads[0].structure, roads[1].structure).toStdString();
     // The same steps, each from the same file.
-    EXPECT_EQ(roads[0].steps, roads[1].steps);
+    EXPECT_EQ(roads[0].steps.join(QLatin1Char('\n')).toStdString(), roads[1].steps.join(QLatin1Char('\n')).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, BothRoads, ::testing::Values("", "c7e6dbc", "f6d1e27"),
@@ -381,8 +413,8 @@ TEST(TheTwoRoads, RefuseAnEditedStepChecksumInOneMessage) {
     EXPECT_EQ(print.first, 1);
     EXPECT_TRUE(setup.second.contains(QStringLiteral("vantoris18_doc records step 0002-protocol-row-count from a file other than this version's")))
         << setup.second.toStdString();
-    EXPECT_EQ(print.second, setup.second);
-    EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18_log.tesron_migracao WHERE PASSO = 2")), QStringLiteral("0"));
+    EXPECT_EQ(print.second.toStdString(), setup.second.toStdString());
+    EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18_log.tesron_migracao WHERE PASSO = 2")).toStdString(), "0");
 }
 
 } // namespace
