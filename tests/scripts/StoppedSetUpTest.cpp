@@ -216,6 +216,7 @@ struct FreshStop {
     bool againWithDemo;
     // Held, in the next step (one of rows), at its insert into this table, and killed there:
     // inside the step's transaction, once the tables before it have drawn keys of their counters.
+    // The steps before must leave the table alone: it is held from the moment it is made.
     const char* heldAt = nullptr;
 };
 
@@ -225,11 +226,25 @@ int totalSteps() {
     return n;
 }
 
-// After the first step; inside the documentation's reference rows (the main database's 13 steps
-// and two of its own recorded), once its module links have drawn keys of their counters; and once
-// every step is recorded (while the demo loads, or after).
+// The steps a fresh install records before it takes up the one named: those of the databases
+// set up before, and the ones before it in its own.
+int stepsBefore(const QString& purpose, const QString& step) {
+    int n = 0;
+    for (const QString& p : db::setupPurposes()) {
+        for (const db::Step& s : db::sourceSteps().value(p)) {
+            if (p == purpose && s.name == step) return n;
+            ++n;
+        }
+    }
+    ADD_FAILURE() << "no step " << step.toStdString() << " in " << purpose.toStdString();
+    return n;
+}
+
+// After the first step; inside the documentation's reference rows, once its module links have
+// drawn keys of their counters; and once every step is recorded (while the demo loads, or after).
 std::vector<FreshStop> freshStops() {
-    std::vector<FreshStop> out{{1, true}, {1, false}, {15, true, "vantoris18_doc.vantoris_doc_pke_processo_status"}, {totalSteps(), false}};
+    std::vector<FreshStop> out{{1, true}, {1, false}, {stepsBefore(QStringLiteral("VANTORIS_DOC"), QStringLiteral("0003-reference-rows")), true,
+                                 "vantoris18_doc.vantoris_doc_pke_processo_status"}, {totalSteps(), false}};
     if (qEnvironmentVariableIntValue("TESRON_STOP_EVERY_STEP") == 1) {
         out.clear();
         for (int k = 0; k <= totalSteps(); ++k) out.push_back({k, k % 2 == 0});
@@ -262,19 +277,22 @@ TEST_P(AFreshDemoInstall, StoppedAndRunAgainEndsAsOneThatNeverStopped) {
     const auto stopNow = [&] {
         if (!c.heldAt) return site.recordedSteps() >= c.afterSteps;
         if (!held) {
-            const QString table = QString::fromLatin1(c.heldAt);
-            // Once the step before is recorded: the steps before may change the table's structure.
-            if (site.recordedSteps() < c.afterSteps) return false;
-            if (site.one(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE CONCAT(TABLE_SCHEMA, '.', TABLE_NAME) = '%1'").arg(table)) != QLatin1String("1"))
-                return false;
+            // From the moment the table is made: held only once the step before is recorded, a
+            // quick step could pass it first. Were a step before to change the table, the set-up
+            // would wait there, and the steps recorded when it is killed say so.
             QSqlDatabase h = db::openAdmin(holder, site.socket());
             QSqlQuery q(h);
-            held = h.transaction() && q.exec(QStringLiteral("SELECT * FROM %1 FOR UPDATE").arg(table));
-            if (!held) ADD_FAILURE() << "the table was not held: " << q.lastError().text().toStdString();
+            held = h.transaction() && q.exec(QStringLiteral("SELECT * FROM %1 FOR UPDATE").arg(QString::fromLatin1(c.heldAt)));
+            if (!held) h.rollback();   // not made yet
             return false;
         }
+        // At its insert into the table (which waits there, though the server may not tell it as a
+        // lock wait), or waiting for a lock elsewhere.
+        const QString table = QString::fromLatin1(c.heldAt).section(QLatin1Char('.'), 1);
         return site.one(QStringLiteral("SELECT (SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT') +"
-                                       " (SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE LIKE 'Waiting for%lock%')")) != QLatin1String("0");
+                                       " (SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE LIKE 'Waiting for%lock%'"
+                                       " OR INFO LIKE 'INSERT INTO %1 %')")
+                            .arg(table)) != QLatin1String("0");
     };
     const bool killed = site.setupKilled({QStringLiteral("--demo")}, stopNow);
     if (held) {
