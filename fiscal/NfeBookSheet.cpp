@@ -235,7 +235,14 @@ void DOCIMPR_AEF_DETALHADO(const BookSheet& b, const Inputs& in, qint64 key) {
     const auto text = [&in](const char* name) { return in.value(QString::fromLatin1(name)); };
     p.setDocumentName(textOf(in, b.title).simplified());
     p.setBreaksOwnPages(false);
-    // The page frame: A4 landscape, the wide page header on the first page only.
+    // The page frame: A4 landscape, the wide page header on the first page only; a line that does
+    // not fit above the footer goes on on the next page, under nothing repeated, and every page
+    // closes with the footer and its own number.
+    ui::FramedPages frame({[&](int page) {
+                               font(8, true);
+                               IMPRIMIR_RODAPE_REDUZIDO(b.footerCode, kVersion, kNormal, page);
+                           },
+                           {}});
     p.setPaperSize(9);
     p.setOrientation(2);
     font(10, false);
@@ -310,8 +317,7 @@ void DOCIMPR_AEF_DETALHADO(const BookSheet& b, const Inputs& in, qint64 key) {
     p.print(ui::Tab(0), QStringLiteral("ICMS .: "), ui::Semi, ui::Tab(10), taxes[0].format(2), ui::Semi, ui::Tab(35), QStringLiteral("IPI .: "), ui::Semi,
             ui::Tab(42), taxes[1].format(2), ui::Semi, ui::Tab(70), QStringLiteral("PIS .: "), ui::Semi, ui::Tab(77), taxes[2].format(2), ui::Semi,
             ui::Tab(105), QStringLiteral("COFINS .: "), ui::Semi, ui::Tab(117), taxes[3].format(2));
-    // The closing block and the one footer, page 1.
-    const qint64 page = 1;
+    // The closing block and the last page's footer.
     p.print();
     p.print();
     font(10, true);
@@ -324,7 +330,7 @@ void DOCIMPR_AEF_DETALHADO(const BookSheet& b, const Inputs& in, qint64 key) {
     p.print();
     p.print();
     font(8, true);
-    IMPRIMIR_RODAPE_REDUZIDO(b.footerCode, kVersion, kNormal, page);
+    p.lastPage([&] { IMPRIMIR_RODAPE_REDUZIDO(b.footerCode, kVersion, kNormal, p.Page()); });
     p.EndDoc();
 }
 

@@ -284,10 +284,10 @@ private:
     QList<int> m_x, m_x0, m_room, m_heading, m_heading2, m_value;   // m_x0: where the design puts each column
 };
 
-// Prints a heading or body line: each piece at its column, a wrapped one going on under it on
-// the lines after. The first line starts a new line when one is open; the last is left open.
-int printLines(ui::Printer& p, const Layout& layout, const QList<Piece>& pieces, bool heading, bool firstPage) {
-    const QList<QList<Piece>> lines = layout.lines(p, pieces, heading, firstPage);
+// Prints the lines of a heading or body line (Layout::lines): each piece at its column, a wrapped
+// one going on under it on the lines after. The first line starts a new line when one is open;
+// the last is left open.
+int drawLines(ui::Printer& p, const Layout& layout, const QList<QList<Piece>>& lines, bool heading, bool firstPage) {
     for (int k = 0; k < lines.size(); ++k) {
         if (k > 0 || p.CurrentX() > 0) p.print();
         for (int i = 0; i < lines[k].size(); ++i) {
@@ -299,6 +299,10 @@ int printLines(ui::Printer& p, const Layout& layout, const QList<Piece>& pieces,
         }
     }
     return std::max<int>(1, int(lines.size()));
+}
+
+int printLines(ui::Printer& p, const Layout& layout, const QList<Piece>& pieces, bool heading, bool firstPage) {
+    return drawLines(p, layout, layout.lines(p, pieces, heading, firstPage), heading, firstPage);
 }
 
 QList<Piece> headingsOf(const Member& m, const Controls& ctl, bool firstPage) {
@@ -400,25 +404,27 @@ Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid
     headingBlock(p, layout, m, c, true);
 
     // The page's row count starts at 15 for the title block; a row takes a place for each line it
-    // prints on.
+    // prints on. A row that passes the member's break value, or that the paper has no room for
+    // above the page footer, opens the next page under the heading block again.
+    const QString version = QStringLiteral("1.01"), kind = QStringLiteral("NORMAL");
+    ui::FramedPages frame({[&](int page) { IMPRIMIR_RODAPE(m.footerCode, version, kind, page); },
+                           [&] { headingBlock(p, layout, m, c, false); }});
     int line15 = 15;
     for (int r = 1; r < rows; ++r) {
         ++out.items;
         const int at = bodyRow[r];
-        const int count = at < 0 ? 1 : int(layout.lines(p, body[at], false, false).size());
-        line15 += std::max(1, count);
-        if (line15 > m.breakAbove) {
-            ++out.pages;
-            p.print();
-            line15 = IMPRIMIR_RODAPE(m.footerCode, QStringLiteral("1.01"), QStringLiteral("NORMAL"), out.pages) + std::max(1, count) - 1;
-            p.NewPage();
-            headingBlock(p, layout, m, c, false);
+        const QList<QList<Piece>> lines = at < 0 ? QList<QList<Piece>>{} : layout.lines(p, body[at], false, false);
+        const int count = std::max(1, int(lines.size()));
+        line15 += count;
+        if (line15 > m.breakAbove || (at >= 0 && !p.roomFor([&] { drawLines(p, layout, lines, false, false); }))) {
+            p.breakPage();
+            line15 = count - 1;
         }
-        if (at >= 0) printLines(p, layout, body[at], false, false);
+        if (at >= 0) drawLines(p, layout, lines, false, false);
     }
     p.print();
-    ++out.pages;
-    IMPRIMIR_RODAPE(m.footerCode, QStringLiteral("1.01"), QStringLiteral("NORMAL"), out.pages);
+    p.lastPage([&] { IMPRIMIR_RODAPE(m.footerCode, version, kind, p.Page()); });
+    out.pages = p.Page();
     p.EndDoc();
     return out;
 }

@@ -258,36 +258,42 @@ Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid
     headings(s, s.firstRule, s.secondRule);
     c.NR_ITEM = 0;
     c.LINHA = kFirstLine;
-    // F5: the item loop; the row that passes the last line opens the next page.
+    // F5: the item loop; the row that passes the last line, or that the paper has no room for
+    // above the page footer, opens the next page under the header block again.
+    ui::FramedPages frame({[&](int page) {
+                               ending();
+                               IMPRIMIR_RODAPE_REDUZIDO(s.pageCode, kVersion, kNormal, page);
+                           },
+                           [&] { headings(s, s.repeatRule, s.repeatRule); }});
     const bool reprint = isDispatchReprint(in);
     for (int r = 1; r < grid.Rows(); ++r) {
         if (!taken(s, grid, r, reprint)) continue;
         ++c.NR_ITEM;
         ++c.LINHA;
-        if (c.LINHA > kLastLine) {
-            ++c.PAGINA;
-            ending();
-            c.LINHA = IMPRIMIR_RODAPE_REDUZIDO(s.pageCode, kVersion, kNormal, c.PAGINA);
-            p.NewPage();
-            headings(s, s.repeatRule, s.repeatRule);
+        const bool printed = hasKey(s, grid, r);
+        if (c.LINHA > kLastLine || (printed && !p.roomFor([&] { printRow(s.columns, grid, r, c.NR_ITEM); }))) {
+            p.breakPage();
+            c.LINHA = 0;
         }
-        if (!hasKey(s, grid, r)) continue;
-        printRow(s.columns, grid, r, c.NR_ITEM);
+        if (printed) printRow(s.columns, grid, r, c.NR_ITEM);
     }
-    // F6: the end of the list; a page too full for the closing block is padded and closed.
+    // F6: the end of the list; a page too full for the closing block and its footer is padded
+    // (as far as the paper holds) and closed, and the closing block starts the next page.
     ending();
-    ++c.PAGINA;
-    if (c.LINHA > kFullPage) {
-        ending(int(kLastLine + 1 - c.LINHA));
-        c.LINHA = IMPRIMIR_RODAPE_REDUZIDO(s.endCode, kVersion, kNormal, c.PAGINA);
-        p.NewPage();
-        ++c.PAGINA;
+    const auto closingBlock = [&] {
+        runSteps(in, s.closing, tables);
+        setFont(kArial, s.closingFooterSize);
+        IMPRIMIR_RODAPE_REDUZIDO(s.closingCode, kVersion, kNormal, p.Page());
+    };
+    if (c.LINHA > kFullPage || !p.roomFor(closingBlock, false)) {
+        p.setPageFrame({[&](int page) { IMPRIMIR_RODAPE_REDUZIDO(s.endCode, kVersion, kNormal, page); }, {}});
+        for (qint64 pad = c.LINHA <= kLastLine ? kLastLine + 1 - c.LINHA : 0; pad > 0 && p.roomFor([] { ending(); }); --pad) ending();
+        p.breakPage();
     }
-    // F7: the closing block.
-    runSteps(in, s.closing, tables);
-    // F8: the closing footer, and the job goes to the printer.
-    setFont(kArial, s.closingFooterSize);
-    c.LINHA = IMPRIMIR_RODAPE_REDUZIDO(s.closingCode, kVersion, kNormal, c.PAGINA);
+    // F7, F8: the closing block and the closing footer, and the job goes to the printer.
+    p.lastPage(closingBlock);
+    c.PAGINA = p.Page();
+    c.LINHA = 0;
     p.EndDoc();
     return c;
 }

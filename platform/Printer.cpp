@@ -433,8 +433,9 @@ private:
         const double width = (m_job.orientation == 2 ? paper.height() : paper.width()) - 2 * kMarginTwips;
         const double height = (m_job.orientation == 2 ? paper.width() : paper.height()) - 2 * kMarginTwips;
         // A sheet that breaks its own pages is made as much smaller as its tallest page needs, but
-        // never to type too small to read: a page still too tall then goes on, from the line that
-        // does not fit, on a sheet of paper of its own.
+        // never to type too small to read. Its pages end where they fit at that size (pageRoom); a
+        // page still too tall (type made smaller after its pages were ended) goes on, from the
+        // line that does not fit, on a sheet of paper of its own.
         const double scale = m_ownPages ? std::max(scaleIn(m_job.orientation), smallestScale()) : 1.0;
         m_job.scale = scale;
         m_job.sheets = 0;
@@ -747,6 +748,8 @@ void Printer::ensureJob() {
     m_sink = std::make_unique<PrintSink>(device, m_title.isEmpty() ? kAppTitle : m_title, m_orientation, m_orientationChosen, m_paperSize,
                                          m_ownPages, rec, !rec || rec->realOutput, file);
     m_page = 1;
+    m_smallest = 0;
+    m_pageHasBody = false;
 }
 
 void Printer::endJob() {
@@ -755,6 +758,10 @@ void Printer::endJob() {
     m_page = 1;
     m_title.clear();
     m_ownPages = false;
+    setPageFrame({});
+    m_lineDrawn = false;
+    m_pageHasBody = false;
+    m_smallest = 0;
     // The orientation stays the device's for the next job, which chooses its own or keeps it.
     m_orientationChosen = false;
 }
@@ -762,6 +769,7 @@ void Printer::endJob() {
 void Printer::newLine() {
     m_x = 0;
     m_y += lineHeight();
+    m_lineDrawn = false;
 }
 
 void Printer::emitText(const QString& text) {
@@ -772,17 +780,23 @@ void Printer::emitText(const QString& text) {
         if (i > 0) newLine();
         const QString& piece = oneLine ? text : lines.at(i);
         if (piece.isEmpty()) continue;
-        ensureJob();
-        // A line that does not fit at the bottom goes to the next page; a sheet that breaks its
-        // own pages goes on to twice the page before that happens.
-        if (m_y > 0 && m_y + lineHeight() > (m_ownPages ? 2 * ScaleHeight() : ScaleHeight())) {
-            const int x = m_x;
-            NewPage();
-            m_x = x;
+        if (!m_dry) {
+            ensureJob();
+            // A line that does not fit the page (above its footer, with a frame) goes to the next
+            // one, under the frame's footer and headings.
+            if (!m_framing && !m_lineDrawn && m_y > 0 && m_pageHasBody && m_y + lineHeight() + footHeight() > pageRoom()) {
+                const int x = m_x;
+                if (m_frame.foot || m_frame.head) {
+                    breakPage();
+                    if (m_lineDrawn) newLine();
+                } else {
+                    NewPage();
+                }
+                m_x = x;
+            }
         }
         if (isCode39(m_fontName)) {
-            m_x += layoutCode39(piece, m_fontSize, m_bold, m_x, m_y, currentFont(),
-                                [this](const PrintedText& t) { m_sink->draw(t); });
+            m_x += layoutCode39(piece, m_fontSize, m_bold, m_x, m_y, currentFont(), [this](const PrintedText& t) { put(t); });
         } else {
             PrintedText t;
             t.x = m_x;
@@ -791,10 +805,143 @@ void Printer::emitText(const QString& text) {
             t.font = m_fontName;
             t.size = m_fontSize;
             t.bold = m_bold;
-            m_sink->draw(t);
+            put(t);
             m_x += TextWidth(piece);
         }
     }
+}
+
+void Printer::put(const PrintedText& t) {
+    if (t.bars.isEmpty() && t.size > 0 && (m_smallest == 0 || t.size < m_smallest)) m_smallest = t.size;
+    m_lineDrawn = true;
+    if (m_dry) {
+        m_dryBottom = std::max(m_dryBottom, t.y + (t.bars.isEmpty() ? fontInfo(t.font, t.size, t.bold).lineHeight : t.barHeight));
+        return;
+    }
+    m_pageHasBody = true;
+    m_sink->draw(t);
+}
+
+// Statements run to measure what they would print: nothing reaches the job, and the print state
+// (position, type, page) is put back after them.
+struct Printer::DryRun {
+    explicit DryRun(Printer& printer)
+        : p(printer), x(p.m_x), y(p.m_y), name(p.m_fontName), size(p.m_fontSize), bold(p.m_bold), lineDrawn(p.m_lineDrawn),
+          page(p.m_page), dry(p.m_dry), bottom(p.m_dryBottom), overflow(p.m_dryOverflow) {
+        p.m_dry = true;
+        p.m_dryBottom = p.m_lineDrawn ? p.m_y + p.lineHeight() : p.m_y;
+        p.m_dryOverflow = false;
+    }
+    ~DryRun() {
+        p.m_x = x;
+        p.m_y = y;
+        p.m_fontName = name;
+        p.m_fontSize = size;
+        p.m_bold = bold;
+        p.m_fontInfo = nullptr;
+        p.m_lineDrawn = lineDrawn;
+        p.m_page = page;
+        p.m_dry = dry;
+        p.m_dryBottom = bottom;
+        p.m_dryOverflow = overflow;
+    }
+    DryRun(const DryRun&) = delete;
+    DryRun& operator=(const DryRun&) = delete;
+    Printer& p;
+    int x, y;
+    QString name;
+    double size;
+    bool bold, lineDrawn;
+    int page;
+    bool dry;
+    int bottom;
+    bool overflow;
+};
+
+int Printer::footHeight() {
+    if (!m_frame.foot) return 0;
+    const FontInfo* font = &currentInfo();
+    if (const auto it = m_footHeights.constFind(font); it != m_footHeights.constEnd()) return *it;
+    int height = 0;
+    {
+        DryRun run(*this);
+        m_x = 0;
+        m_y = 0;
+        m_lineDrawn = false;
+        m_dryBottom = 0;
+        m_frame.foot(m_page);
+        // A footer taller than a page leaves room for nothing.
+        height = m_dryOverflow ? pageRoom() + 1 : m_dryBottom;
+    }
+    m_footHeights.insert(font, height);
+    return height;
+}
+
+bool Printer::roomFor(const std::function<void()>& block, bool thenFooter) {
+    if (!m_pageHasBody) return true;
+    int bottom = 0;
+    bool overflow = false;
+    {
+        DryRun run(*this);
+        block();
+        if (thenFooter && m_frame.foot) m_dryBottom = std::max(m_dryBottom, (m_lineDrawn ? m_y + lineHeight() : m_y) + footHeight());
+        bottom = m_dryBottom;
+        overflow = m_dryOverflow;
+    }
+    return !overflow && bottom <= pageRoom();
+}
+
+void Printer::lastPage(const std::function<void()>& block) {
+    if (!roomFor(block, false)) breakPage();
+    setPageFrame({});
+    block();
+}
+
+int Printer::pageRoom() const {
+    const QSizeF paper = paperTwips(m_paperSize);
+    double height = (m_orientation == 2 ? paper.width() : paper.height()) - 2 * kMarginTwips;
+    if (!m_ownPages) return int(height);
+    // A sheet that keeps the device's orientation turns the longer way when its pages are tall.
+    if (!m_orientationChosen) height = std::max(paper.width(), paper.height()) - 2 * kMarginTwips;
+    const double larger = m_smallest > kSmallestPoints ? m_smallest / kSmallestPoints : 1.0;
+    return int(std::floor(height * larger));
+}
+
+void Printer::setPageFrame(PageFrame frame) {
+    m_frame = std::move(frame);
+    m_footHeights.clear();
+}
+
+void Printer::breakPage() {
+    if (m_dry) {
+        NewPage();
+        return;
+    }
+    ensureJob();
+    const QString name = m_fontName;
+    const double size = m_fontSize;
+    const bool bold = m_bold;
+    const auto sameType = [&] {
+        m_fontName = name;
+        m_fontSize = size;
+        m_bold = bold;
+        m_fontInfo = nullptr;
+    };
+    // The footer and the headings were given their room: they break nothing themselves.
+    struct Framing {
+        explicit Framing(bool& flag) : on(flag) { on = true; }
+        ~Framing() { on = false; }
+        bool& on;
+    } framing(m_framing);
+    if (m_lineDrawn) newLine();
+    if (m_frame.foot) m_frame.foot(m_page);
+    sameType();
+    NewPage();
+    if (m_frame.head) {
+        m_frame.head();
+        sameType();
+    }
+    m_pageHasBody = false;
 }
 
 void Printer::printItems(std::initializer_list<PrintItem> items) {
@@ -823,11 +970,17 @@ void Printer::printItems(std::initializer_list<PrintItem> items) {
 }
 
 void Printer::NewPage() {
+    m_x = 0;
+    m_y = 0;
+    m_lineDrawn = false;
+    if (m_dry) {
+        m_dryOverflow = true;
+        return;
+    }
     ensureJob();
     m_sink->newPage();
     ++m_page;
-    m_x = 0;
-    m_y = 0;
+    m_pageHasBody = false;
 }
 
 void Printer::EndDoc() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -99,6 +100,16 @@ public:
 class PrintSink;
 struct FontInfo;
 
+// What a sheet draws at the foot of each of its pages and at the head of each page after the
+// first. With a frame, a page ends where the next line would not fit above its footer.
+struct PageFrame {
+    // The footer of a page, given the page's number; it starts on a line of its own, under what
+    // the page holds.
+    std::function<void(int page)> foot;
+    // What a following page starts with: the headings the sheet repeats (none when empty).
+    std::function<void()> head;
+};
+
 // The process-wide printer of the print model. Twips throughout; CurrentX/Y
 // from the top left of the printable area.
 class Printer {
@@ -114,7 +125,10 @@ public:
     int CurrentX() const { return m_x; }
     void setCurrentX(int twips) { m_x = twips; }
     int CurrentY() const { return m_y; }
-    void setCurrentY(int twips) { m_y = twips; }
+    void setCurrentY(int twips) {
+        m_y = twips;
+        m_lineDrawn = false;
+    }
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text = QString()) const { return lineHeight() * std::max<int>(1, int(text.count(QLatin1Char('\n'))) + 1); }
     int ScaleWidth() const;
@@ -144,11 +158,26 @@ public:
 
     // The name of the job about to start, as the queue lists it and the PDF carries it.
     void setDocumentName(const QString& title) { m_title = title; }
-    // The job about to start breaks its own pages: none breaks by itself, and a page taller than
-    // the paper goes to paper smaller, so every page of the sheet is one sheet of paper; but never
-    // smaller than keeps its type at 7 points, and a page taller still goes on, from the line that
-    // does not fit, on a further sheet of paper.
+    // The job about to start breaks its own pages: a page taller than the paper goes to paper
+    // smaller, so every page of the sheet is one sheet of paper, but never smaller than keeps its
+    // type at 7 points: a page ends where a line would not fit the paper at that size (pageRoom).
     void setBreaksOwnPages(bool on) { m_ownPages = on; }
+    // The page frame of the open job or the one about to start, until the job ends.
+    void setPageFrame(PageFrame frame);
+    // Closes the page under the frame's footer (a line left open ended first) and starts the next
+    // under the frame's headings; the type, its size and weight stay as they were.
+    void breakPage();
+    // Whether what the statements of `block` would print goes on this page: it fits the page, with
+    // the frame's footer after it when `thenFooter`, or the page holds nothing under its headings
+    // yet that moving it would spare. Nothing is printed and the print state is left as it was.
+    bool roomFor(const std::function<void()>& block, bool thenFooter = true);
+    // Prints what ends the sheet, its last footer with it: on this page when it fits, else on the
+    // next, after the frame's break. No page ends under the frame after it.
+    void lastPage(const std::function<void()>& block);
+    // How tall a page may be drawn, twips: the printable height; for a sheet that breaks its own
+    // pages, that height at the least the type drawn so far may be made smaller (7 points), the
+    // longer way of the paper when the sheet keeps the device's orientation.
+    int pageRoom() const;
 
     void NewPage();
     // Sends the job. A failure of the device is a run-time error.
@@ -195,6 +224,11 @@ private:
     void endJob();
     void newLine();
     void emitText(const QString& text);
+    // Draws a piece on the job, or in a dry run only measures it.
+    void put(const PrintedText& t);
+    // The height of the frame's footer from a line of its own in the current font.
+    int footHeight();
+    struct DryRun;
     // The current font with its metrics and widths, looked up again only when the font changes.
     const FontInfo& currentInfo() const;
     const QFont& currentFont() const;
@@ -214,10 +248,30 @@ private:
     QString m_file;
     int m_fileJobs = 0;
     bool m_ownPages = false;
+    PageFrame m_frame;
+    QHash<const FontInfo*, int> m_footHeights;   // the footer's height, by the font it starts in
+    bool m_framing = false;       // a page's footer or headings are being drawn
+    bool m_lineDrawn = false;     // something is drawn on the current line
+    bool m_pageHasBody = false;   // something is drawn on the page under its headings
+    double m_smallest = 0;        // the least type size of the job so far, points
+    bool m_dry = false;           // statements are measured, not drawn
+    int m_dryBottom = 0;
+    bool m_dryOverflow = false;
     std::unique_ptr<PrintSink> m_sink;
 };
 
 Printer& printer();
+
+// The page frame of the printer's job while it lives (the frame's statements may use what the
+// sheet holds only as long as the sheet runs).
+class FramedPages {
+public:
+    explicit FramedPages(PageFrame frame) { printer().setPageFrame(std::move(frame)); }
+    ~FramedPages() { printer().setPageFrame({}); }
+    FramedPages(const FramedPages&) = delete;
+    FramedPages& operator=(const FramedPages&) = delete;
+};
+
 // Installed printers, in system order.
 QStringList Printers();
 // A PDF file of the reports folder that no job has written yet.

@@ -515,7 +515,14 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::RELATORIO_LD_SEMCONSERTO() {
         p.setFontName(QStringLiteral("Arial"));
         p.setFontSize(10);
         p.setFontBold(false);
-        const qint16 page = 1;
+        // A report longer than its page goes on on the next, every page closed by the footer with
+        // its own number.
+        const auto footer = [&p](int page) {
+            p.setFontName(QStringLiteral("Arial"));
+            p.setFontSize(8);
+            IMPRIMIR_RODAPE_REDUZIDO(QStringLiteral("REL_LDSC"), QStringLiteral("1.01"), QStringLiteral("NORMAL"), page);
+        };
+        ui::FramedPages frame({footer, {}});
         IMPRIMIR_CABECALHO_REDUZIDO(login::context().companyName);
         p.print();
         p.setFontSize(18);
@@ -562,9 +569,7 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::RELATORIO_LD_SEMCONSERTO() {
         p.setFontName(QStringLiteral("Arial"));
         p.setFontSize(10);
         p.print();
-        p.setFontName(QStringLiteral("Arial"));
-        p.setFontSize(8);
-        IMPRIMIR_RODAPE_REDUZIDO(QStringLiteral("REL_LDSC"), QStringLiteral("1.01"), QStringLiteral("NORMAL"), page);
+        p.lastPage([&] { footer(p.Page()); });
         p.EndDoc();
     });
 }

@@ -14,8 +14,10 @@
 #include "platform/ScriptedUi.h"
 #include "protocols/ProtocolSheet.h"
 #include "quality/WarrantyService.h"
+#include "reports/PendencyListings.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/SignIn.h"
+#include "tools/support/RcfiPrintouts.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -274,5 +276,70 @@ TEST_P(EverySheet, LiesInsideThePrintableAreaInTypeOfSevenPointsAtLeastAndNumber
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, EverySheet, ::testing::Range(0, kShares));
+
+// A long sheet of each family, its rows more than one sheet of paper holds at the least type.
+struct LongSheet {
+    QString name;
+    int rows = 67;
+    int cols = 26;
+    QStringList heading;   // the words of a column heading the sheet repeats on each page
+    std::function<void(const ui::FlexGrid&)> print;
+};
+
+// Rows whose every cell names its row and column ("R067C10"), marked for the dispatch.
+std::unique_ptr<ui::FlexGrid> namedRows(int rows, int cols) {
+    auto g = std::make_unique<ui::FlexGrid>(QStringLiteral("GRID"), nullptr, rows + 1, cols);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            g->setTextMatrix(r, c, c == 0 ? QStringLiteral("SIM") : QStringLiteral("R%1C%2").arg(r, 3, 10, QLatin1Char('0')).arg(c));
+    return g;
+}
+
+QList<LongSheet> longSheets() {
+    const auto words = [](const QString& heading) { return heading.split(QLatin1Char(' ')); };
+    const auto protocol = [&](const protocol_sheet::Sheet& s, int rows, protocol_sheet::Inputs in) {
+        return LongSheet{s.name + QLatin1Char(' ') + s.pageCode, rows, 26, words(s.columns[2].printed),
+                         [&s, in](const ui::FlexGrid& g) { protocol_sheet::IMPRIMIR_PROTOCOLO(s, in, g); }};
+    };
+    const auto listed = [&](const listing::Member& m, int rows, std::function<listing::Outcome(const ui::FlexGrid&)> print) {
+        return LongSheet{m.name, rows, 60, words(m.columns[1].printed), [print](const ui::FlexGrid& g) { print(g); }};
+    };
+    // The reprint of a receipt's dispatch, every row of the grid taken.
+    protocol_sheet::Inputs reprint = sheetInputs();
+    reprint.insert(QStringLiteral("LBLPKE"), QStringLiteral("9410"));
+    reprint.insert(QStringLiteral("LBLPRC"), QStringLiteral("RI01"));
+    reprint.insert(QStringLiteral("LBLnENVIO"), QStringLiteral("230501"));
+    const listing::Member& pendencyListing = pendency::members().front();
+    const listing::Member& warrantyListing = warranty::members().front();
+    static const listing::Member errors = support::consultaErros(QStringLiteral("GERAL"));
+    return {
+        protocol(protocol_sheet::sheet(QStringLiteral("RELATORIO_REL_RMR_ENVIO_SERV")), 67, reprint),
+        protocol(protocol_sheet::sheet(QStringLiteral("RELATORIO_REL_RME_ENVIO")), 67, sheetInputs()),
+        protocol(nfesheets::ffd(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA")), 67, sheetInputs()),
+        protocol(nfesheets::productsReport(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA")), 160, sheetInputs()),
+        listed(pendencyListing, 130, [&](const ui::FlexGrid& g) { return listing::IMPRIMIR_LISTAGEM(pendencyListing, listingControls(), g); }),
+        listed(warrantyListing, 130, [&](const ui::FlexGrid& g) { return listing::IMPRIMIR_LISTAGEM(warrantyListing, listingControls(), g); }),
+        listed(errors, 160, [](const ui::FlexGrid& g) { return RELATORIO_CONSULTA_ERROS(QStringLiteral("GERAL"), listingControls(), g); }),
+    };
+}
+
+// Each sheet of paper of a long sheet, read by itself, carries its own page number once, with
+// nothing under it, and its rows, each on one sheet in order, under the heading its sheet repeats.
+TEST_F(PrintedSheetsTest, ALongSheetOfEachFamilyNumbersEverySheetOfPaperAsItsOwnPage) {
+    for (const LongSheet& c : longSheets()) {
+        SCOPED_TRACE(QStringLiteral("%1, %2 rows").arg(c.name).arg(c.rows).toStdString());
+        ui::printer().reset();
+        ui::printer().setDeviceName(QString());
+        ui::printer().setDeviceOrientation(1);
+        seam.printing.jobs.clear();
+        const auto g = namedRows(c.rows, c.cols);
+        c.print(*g);
+        ASSERT_EQ(seam.printing.jobs.size(), 1);
+        const ui::PrintJob& job = seam.printing.jobs.front();
+        EXPECT_GT(job.sheets, 1) << "the sheet fits one sheet of paper: make it longer";
+        EXPECT_EQ(job.sheets, job.pages.size()) << "a page of the sheet went on on a sheet of paper of its own";
+        EXPECT_EQ(rowPageFaults(job.file, QStringLiteral("R"), c.rows, c.heading), QStringList{});
+    }
+}
 
 } // namespace

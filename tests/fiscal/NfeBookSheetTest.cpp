@@ -13,12 +13,13 @@
 #include "platform/Controls.h"
 #include "platform/Printer.h"
 #include "tests/support/DbTest.h"
-#include "tests/support/ScreenTest.h"
 #include "tests/support/PdfWords.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <memory>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -155,7 +156,7 @@ protected:
         return s;
     }
     void press(viewer::RecordScreen& s) { s.findChild<ui::CommandButton*>(QStringLiteral("BTFEF"))->click(); }
-    // The one job's sheet page (the sheet counts no pages: a single footer).
+    // The one job's sheet page (a short document: one page, one footer).
     Items printed() {
         EXPECT_EQ(ui->printing.jobs.size(), 1);
         if (ui->printing.jobs.isEmpty()) return {};
@@ -315,14 +316,16 @@ TEST_F(NfeBookSheetTest, AnEmptyDocumentAndWhatTheLabelsLeaveOut) {
     }
 }
 
-// A list longer than a page flows on without a break of its own: headings once, the one footer
-// at the end with page 1. Two presses, after an FFD on the same viewer: two jobs, page 1 each.
-TEST_F(NfeBookSheetTest, LongListsFlowOnAndEachPressIsOneJobOnPage1) {
+// A list longer than a page flows on without a break of its own and without its headings again:
+// headings once, every page closed by the footer with its own number. Two presses, after an FFD
+// on the same viewer: two jobs, each numbered from page 1. On paper, each sheet of it read by
+// itself carries its own number, and the lines run on in order.
+TEST_F(NfeBookSheetTest, LongListsFlowOnUnderAFooterOnEveryPageAndEachPressIsOneJob) {
     QString rows;
-    for (int i = 0; i < 150; ++i)
-        rows += QStringLiteral("%1(429001, 42901, 'LONG-%2', '5102', 1, 1, 18, 0.01, 0, 0, 0, 0, 0, 0, 0, 0, 0.01, 'E')")
-                    .arg(i ? QStringLiteral(",") : QString())
-                    .arg(i);
+    for (int i = 1; i <= 150; ++i)
+        rows += QStringLiteral("%1(429001, 42901, 'R%2', '5102', 1, 1, 18, 0.01, 0, 0, 0, 0, 0, 0, 0, 0, 0.01, 'E')")
+                    .arg(i > 1 ? QStringLiteral(",") : QString())
+                    .arg(i, 3, 10, QLatin1Char('0'));
     sql(V, QStringLiteral("INSERT INTO fiscal_arqsf_relnota (NR_FISCAL, IDpRNF, COD_INF_ITEM, CFOP_E, vCONTABIL, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS,"
                           " VL_BC_IPI, ALIQ_IPI, VL_IPI, VL_BC_PIS, ALIQ_PIS, VL_PIS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, SIT_REG) VALUES ") +
                rows);
@@ -337,15 +340,27 @@ TEST_F(NfeBookSheetTest, LongListsFlowOnAndEachPressIsOneJobOnPage1) {
         EXPECT_GT(job.pages.size(), 1);
         const Items all = allOf(job);
         EXPECT_EQ(countOf(all, QStringLiteral("VL CONTABIL")), 1);
-        EXPECT_EQ(countOf(all, QStringLiteral("Pág .:")), 1);
         EXPECT_EQ(countOf(all, kCompany), 1);
-        EXPECT_TRUE(find(job.pages.back().items, QStringLiteral("FarlfDet01")));
         const QList<Items> pages = sheetPages(job);
-        ASSERT_EQ(pages.size(), 1);
-        EXPECT_EQ(pages.front().back().text.trimmed(), QStringLiteral("1"));
+        ASSERT_EQ(pages.size(), job.pages.size());
+        for (int n = 0; n < pages.size(); ++n) {
+            EXPECT_TRUE(find(job.pages[n].items, QStringLiteral("FarlfDet01"))) << "page " << n + 1;
+            EXPECT_EQ(pages[n].back().text.trimmed(), QString::number(n + 1));
+        }
         EXPECT_TRUE(find(all, QStringLiteral("1.001,75"))) << "999,50 + 0,75 + 150 x 0,01";
     }
     EXPECT_EQ(ui->texts(), (QStringList{QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"), kFicha, kFicha}));
+
+    QTemporaryDir dir;
+    qputenv("KELBO_DIR", dir.path().toUtf8());
+    ui->printing.realOutput = true;
+    ui->printing.installed.clear();
+    ui->printing.defaultPrinter.clear();
+    ui::printer().useDefaultDevice();
+    ui->printing.jobs.clear();
+    press(*s);
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    EXPECT_EQ(rowPageFaults(ui->printing.jobs.front().file, QStringLiteral("R"), 150), QStringList{});
 }
 
 // A document without its key: no job, none open, nothing said; nothing is read or written.
@@ -403,23 +418,36 @@ TEST_F(DemoSheetsTest, TheDemoDocumentsPrintEveryBlock) {
     for (const ui::PrintedText& t : first) receivable |= t.text.startsWith(QStringLiteral("  FATURAMENTO - COBRANÇA - nFat .:445701"));
     EXPECT_TRUE(receivable);
     EXPECT_TRUE(find(ffd.back(), QStringLiteral("Nome do Produto"))) << "the items go on under their headings";
+    // The bookkeeping sheets run over several pages, each closed by its footer and number.
+    const auto whole = [](const QList<Items>& pages, const char* code) {
+        Items all;
+        for (int n = 0; n < pages.size(); ++n) {
+            EXPECT_TRUE(find(pages[n], QString::fromLatin1(code))) << "page " << n + 1;
+            EXPECT_EQ(pages[n].back().text.trimmed(), QString::number(n + 1));
+            all << pages[n];
+        }
+        return all;
+    };
     const QList<Items> aef = printed("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", out, "BTFEF");
-    ASSERT_EQ(aef.size(), 1);
+    ASSERT_FALSE(aef.isEmpty());
+    const Items aefAll = whole(aef, "FarlfDet01");
     for (const char* t : {"144,00", "40,00", "13,20", "60,80", "DEBITO", "ESCRITURAÇÃO FISCAL DO DOCUMENTO - ARQSF - nAEF.:445101   AAMM .:2612",
                           "2-OPERAÇÃO COM DÉBITO DO IMPOSTO"})
-        EXPECT_TRUE(find(aef.front(), QString::fromUtf8(t))) << t;
+        EXPECT_TRUE(find(aefAll, QString::fromUtf8(t))) << t;
 
     const QList<Items> in = printed("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
                                     {.record = 445201, .number = 44521, .direction = fiscalkeys::Direction::Entry},
                                     "BTFEF");
-    ASSERT_EQ(in.size(), 1);
-    for (const char* t : {"64,80", "18,00", "5,94", "27,36", "CREDITO", "FarlfDet01"}) EXPECT_TRUE(find(in.front(), QString::fromUtf8(t))) << t;
+    ASSERT_FALSE(in.isEmpty());
+    const Items inAll = whole(in, "FarlfDet01");
+    for (const char* t : {"64,80", "18,00", "5,94", "27,36", "CREDITO"}) EXPECT_TRUE(find(inAll, QString::fromUtf8(t))) << t;
     const QList<Items> third = printed("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO",
                                        {.record = 445301, .model = 55},
                                        "BTFEF");
-    ASSERT_EQ(third.size(), 1);
-    for (const char* t : {"129,60", "36,00", "11,88", "54,72", "CREDITO", "FarlfDet02", "Frete.:12,5", "Seguro.:0,00"})
-        EXPECT_TRUE(find(third.front(), QString::fromUtf8(t))) << t;
+    ASSERT_FALSE(third.isEmpty());
+    const Items thirdAll = whole(third, "FarlfDet02");
+    for (const char* t : {"129,60", "36,00", "11,88", "54,72", "CREDITO", "Frete.:12,5", "Seguro.:0,00"})
+        EXPECT_TRUE(find(thirdAll, QString::fromUtf8(t))) << t;
 }
 
 // On paper: every word of each variant inside the printable area, in landscape, with values as

@@ -447,33 +447,54 @@ TEST_F(NfeSheetsTest, FfdLeavesOutWhatTheDocumentLacks) {
     EXPECT_TRUE(find(page, QStringLiteral("  ESCRITA FISCAL - nAEF -> V_LBLnAEF                  ANO/MES              CFOP .: 1949")));
 }
 
-// The FFD's pages: 66 rows on page 1, the 67th first on page 2 under the headings again, a
-// list ending at line 69 or later closed on a page of its own; one footer code throughout. The
-// outgoing document's instalments take no part in the count.
+// The FFD's pages: page 1 holds the rows the paper holds under its document blocks at 7 points
+// (66 at the most), the next row first on page 2 under the headings again, which holds 79; a list
+// that leaves no room for the closing block is closed on a page of its own; one footer code
+// throughout, every page under its own number. The outgoing document's instalments take no part
+// in the count.
 TEST_F(NfeSheetsTest, FfdPagesBreakAndClose) {
-    struct Case {
-        int rows;
-        int pages;
-        int onLast;   // item rows on the last page
-    };
-    const Case cases[] = {{0, 1, 0}, {56, 1, 56}, {57, 2, 0}, {67, 2, 1}, {66 + 79 + 1, 3, 1}};
-    for (const Variant& v : {kIn, kOut})
-    for (const Case& c : cases) {
-        SCOPED_TRACE(v.name.toStdString() + " rows " + std::to_string(c.rows));
-        ui->printing.jobs.clear();
-        auto s = ffdViewerOf(v, c.rows);
-        press(*s, "BTFFD");
-        ASSERT_EQ(ui->printing.jobs.size(), 1);
-        const QList<Items> pages = sheetPages(ui->printing.jobs.front());
-        ASSERT_EQ(pages.size(), c.pages);
-        int total = 0;
-        for (int i = 0; i < pages.size(); ++i) {
-            EXPECT_EQ(footerOf(pages[i]), QStringLiteral("DPS-011-FFD-PROPRIO p%1").arg(i + 1));
-            total += itemRows(pages[i]);
-        }
-        EXPECT_EQ(total, c.rows);
-        EXPECT_EQ(itemRows(pages.back()), c.onLast);
-        if (c.pages > 1 && c.onLast > 0) EXPECT_TRUE(find(pages.back(), QStringLiteral("Nome do Produto")));
+    for (const Variant& v : {kIn, kOut}) {
+        SCOPED_TRACE(v.name.toStdString());
+        const auto pagesOf = [&](int rows) {
+            SCOPED_TRACE(std::to_string(rows) + " rows");
+            ui->printing.jobs.clear();
+            auto s = ffdViewerOf(v, rows);
+            // Item numbers as the document numbers its items.
+            ui::FlexGrid* g = s->findChild<ui::FlexGrid*>(QStringLiteral("GRIDPEDIDO"));
+            for (int r = 1; r <= rows; ++r) g->setTextMatrix(r, 0, QString::number(r));
+            press(*s, "BTFFD");
+            EXPECT_EQ(ui->printing.jobs.size(), 1);
+            const QList<Items> pages = sheetPages(ui->printing.jobs.front());
+            EXPECT_EQ(ui->printing.jobs.front().pages.size(), pages.size());
+            int total = 0;
+            for (int i = 0; i < pages.size(); ++i) {
+                EXPECT_EQ(footerOf(pages[i]), QStringLiteral("DPS-011-FFD-PROPRIO p%1").arg(i + 1));
+                total += itemRows(pages[i]);
+            }
+            EXPECT_EQ(total, rows);
+            return pages;
+        };
+        EXPECT_EQ(pagesOf(0).size(), 1);
+        const QList<Items> longList = pagesOf(66 + 79 + 1);
+        ASSERT_EQ(longList.size(), 3);
+        const int first = itemRows(longList[0]);
+        EXPECT_GT(first, 30);
+        EXPECT_LE(first, 66);
+        EXPECT_EQ(itemRows(longList[1]), 79);
+        EXPECT_TRUE(find(longList[2], QStringLiteral("Nome do Produto")));
+
+        const QList<Items> next = pagesOf(first + 1);
+        ASSERT_EQ(next.size(), 2);
+        EXPECT_EQ(itemRows(next[1]), 1);
+        EXPECT_TRUE(find(next[1], QStringLiteral("Nome do Produto")));
+
+        int stays = first;
+        while (stays > 0 && pagesOf(stays).size() > 1) --stays;
+        EXPECT_LE(stays, 56);
+        EXPECT_GT(stays, first - 10);
+        const QList<Items> closed = pagesOf(stays + 1);
+        ASSERT_EQ(closed.size(), 2);
+        EXPECT_EQ(itemRows(closed[1]), 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
 #include "platform/ScriptedUi.h"
+#include "tests/support/SheetPages.h"
 
 #include <QFile>
 #include <functional>
@@ -77,20 +78,25 @@ protected:
     QWidget host;
 };
 
+// A page breaks after the rows its break value allows where its paper holds them at 7 points, and
+// where the paper holds fewer (73 lines of 8 points on landscape A4), after the last row the
+// paper holds with the footer below it; every page closes with the footer and its own number.
 TEST_F(PendencyListingTest, PagesBreakAfterTheirRowsAndEachFooterShowsItsPage) {
     struct Case {
         int rows, breakAbove, pages;
     };
     for (const Case& c : {Case{0, 53, 1}, {38, 53, 1}, {39, 53, 2}, {92, 53, 2}, {93, 53, 3}, {40, 55, 1}, {41, 55, 2}, {96, 55, 2},
-                          {97, 55, 3}, {41, 56, 1}, {42, 56, 2}, {58, 73, 1}, {59, 73, 2}, {132, 73, 2}, {133, 73, 3}}) {
+                          {97, 55, 3}, {41, 56, 1}, {42, 56, 2}, {58, 73, 2}, {140, 73, 3}}) {
+        SCOPED_TRACE(QStringLiteral("%1 rows, break %2").arg(c.rows).arg(c.breakAbove).toStdString());
         seam.printing.jobs.clear();
         const listing::Outcome o = listing::IMPRIMIR_LISTAGEM(sample(c.breakAbove), controls(), *grid(c.rows));
         ASSERT_EQ(seam.printing.jobs.size(), 1);
         const ui::PrintJob& job = seam.printing.jobs.front();
         EXPECT_EQ(job.orientation, 2);
-        ASSERT_EQ(job.pages.size(), c.pages) << c.rows << " rows, break " << c.breakAbove;
+        ASSERT_EQ(job.pages.size(), c.pages);
         EXPECT_EQ(o.pages, c.pages);
         EXPECT_EQ(o.items, c.rows);
+        int printed = 0;
         for (int p = 0; p < c.pages; ++p) {
             const ui::PrintedPage& page = job.pages[p];
             EXPECT_TRUE(has(page, QStringLiteral("0099-TESTE")));
@@ -99,7 +105,16 @@ TEST_F(PendencyListingTest, PagesBreakAfterTheirRowsAndEachFooterShowsItsPage) {
             // Only the first page carries the page header and the title block.
             EXPECT_EQ(has(page, QStringLiteral("EMPRESA DEMONSTRACAO LTDA")), p == 0);
             EXPECT_EQ(has(page, QStringLiteral("RAZAO SOCIAL .:ALFA")), p == 0);
+            int rows = 0;
+            for (const ui::PrintedText& t : page.items) rows += t.text.startsWith(QStringLiteral("NOTEBOOK CORPORATIVO"));
+            printed += rows;
+            // A page the paper ends is full: one row more would not have fitted above its footer.
+            if (c.breakAbove == 73 && p + 1 < c.pages) {
+                EXPECT_LT(rows, p == 0 ? 58 : 73);
+                EXPECT_TRUE(testing_support::pageFull(job, p, QStringLiteral("Arial"), 8, true)) << "page " << p + 1;
+            }
         }
+        EXPECT_EQ(printed, c.rows);
         if (c.rows > 0) {
             // The last row is on the last page.
             EXPECT_TRUE(has(job.pages.back(), QString::number(41 + c.rows).rightJustified(6, QLatin1Char('0'))));

@@ -428,13 +428,15 @@ TEST_F(PrinterTest, ASheetKeepingTheDevicesOrientationTurnsWhenItsPagesFitLarger
     const QList<PdfPage> pages = pdfWords(tall.file);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_LT(pages[0].width, pages[0].height);
-    // Kept landscape, the page is made smaller only as far as 7 points: the lines that still do
-    // not fit go on, in order, on a sheet of paper of their own.
+    // Kept landscape, the page holds what fits it at 7 points and no more: the lines that do not
+    // fit go on, in order, on the next page, each page one sheet of paper.
     const ui::PrintJob chosen = sheet(90, true);
     EXPECT_EQ(chosen.orientation, 2);
-    EXPECT_NEAR(chosen.scale * 8, 7.0, 1e-9);
+    EXPECT_GE(chosen.scale * 8, 7.0);
+    EXPECT_LT(chosen.scale * 8, 7.2);   // the page is full to a line at 7 points
     const QList<PdfPage> papers = pdfWords(chosen.file);
     ASSERT_EQ(papers.size(), 2);
+    EXPECT_EQ(chosen.pages.size(), 2);
     EXPECT_EQ(chosen.sheets, 2);
     QStringList items;
     for (const PdfPage& paper : papers) {

@@ -11,6 +11,7 @@
 #include "tests/support/SignIn.h"
 
 #include <QDate>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -84,6 +85,8 @@ protected:
                 return code + QStringLiteral(" p") + page[i + 1].text.trimmed();
         return QString();
     }
+    // Whether page n of the last job has no room for one 8-point row more.
+    bool full(int n) const { return testing_support::pageFull(seam.printing.jobs.back(), n, QStringLiteral("Arial"), 8, true); }
     static int ruleCount(const Items& page, const QString& pattern) {
         int n = 0;
         for (const ui::PrintedText& t : page)
@@ -158,7 +161,9 @@ TEST_F(ProtocolSheetTest, EveryMemberPrintsAnEmptyListOnOnePage) {
 
 // 66 rows fill the first page (the closing block then needs a new one); the 67th row breaks
 // the list itself: the page footer with the page code and page 1, the header block again with
-// the sheet's rule, and the 67th row first on page 2, where the closing block follows.
+// the sheet's rule, and the 67th row first on page 2, where the closing block follows. A sheet
+// whose first page the paper cannot hold with 66 rows at 7 points (a receipt stub above the
+// title) breaks it after the last row the paper holds, the same way.
 TEST_F(ProtocolSheetTest, SixtySeventhRowBreaksThePageUnderItsCode) {
     struct Case {
         const char* name;
@@ -166,34 +171,46 @@ TEST_F(ProtocolSheetTest, SixtySeventhRowBreaksThePageUnderItsCode) {
         const char* endCode;
         const char* repeatRule;
         const char* closing;
+        bool paperHolds66;
     };
     const Case cases[] = {
-        {"RELATORIO_REL_RMR_ENVIO_SERV", "RMR_ENVIO_SERV", "RMR_ENVIO_SERV", "-.-", "REL_RMR_ENVIO_SERV"},
-        {"RELATORIO_REL_RMR_ENVIO_COM", "RMR_ENVIO_SERV", "RMR_ENVIO_COM", "-.-", "REL_RMR_ENVIO_SERV"},
-        {"RELATORIO_REL_RMR_RELESTOQUE", "REL_RMR_RELESTQ", "REL_RMR_RELESTQ", "-.-", "REL_RMR_RELESTQ"},
-        {"RELATORIO_REL_RME_ENVIO", "RMX_ENVIO", "RMX_RME_ESTOQUE", "-", "REL_RME_ENVIO"},
-        {"RELATORIO_REL_RME_ENVIO_ESTOQUE", "RMX_ENVIO", "RMX_RME_ESTOQUE", "-", "REL_RME_ESTOQUE"},
+        {"RELATORIO_REL_RMR_ENVIO_SERV", "RMR_ENVIO_SERV", "RMR_ENVIO_SERV", "-.-", "REL_RMR_ENVIO_SERV", false},
+        {"RELATORIO_REL_RMR_ENVIO_COM", "RMR_ENVIO_SERV", "RMR_ENVIO_COM", "-.-", "REL_RMR_ENVIO_SERV", true},
+        {"RELATORIO_REL_RMR_RELESTOQUE", "REL_RMR_RELESTQ", "REL_RMR_RELESTQ", "-.-", "REL_RMR_RELESTQ", true},
+        {"RELATORIO_REL_RME_ENVIO", "RMX_ENVIO", "RMX_RME_ESTOQUE", "-", "REL_RME_ENVIO", false},
+        {"RELATORIO_REL_RME_ENVIO_ESTOQUE", "RMX_ENVIO", "RMX_RME_ESTOQUE", "-", "REL_RME_ESTOQUE", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name), code = QString::fromLatin1(c.pageCode), endCode = QString::fromLatin1(c.endCode),
                       rule = QString::fromLatin1(c.repeatRule), closing = QString::fromLatin1(c.closing);
-        const auto full = grid(66);
-        const QList<Items> one = pagesOf(name, *full);
+        const auto full66 = grid(66);
+        const QList<Items> one = pagesOf(name, *full66);
         ASSERT_EQ(one.size(), 2);
-        EXPECT_EQ(numbers(one[0]).size(), 66);
-        EXPECT_EQ(footer(one[0], endCode), endCode + QStringLiteral(" p1"));
-        EXPECT_TRUE(numbers(one[1]).isEmpty());
-        EXPECT_FALSE(has(one[1], QStringLiteral("Visto")));
+        const int first = int(numbers(one[0]).size());
+        if (c.paperHolds66) {
+            EXPECT_EQ(first, 66);
+            EXPECT_EQ(footer(one[0], endCode), endCode + QStringLiteral(" p1"));
+            EXPECT_TRUE(numbers(one[1]).isEmpty());
+            EXPECT_FALSE(has(one[1], QStringLiteral("Visto")));
+        } else {
+            EXPECT_LT(first, 66);
+            EXPECT_TRUE(full(0)) << "page 1 ends with room for a row more";
+            EXPECT_EQ(footer(one[0], code), code + QStringLiteral(" p1"));
+            EXPECT_EQ(int(numbers(one[1]).size()), 66 - first);
+        }
 
         const auto more = grid(67);
         const QList<Items> two = pagesOf(name, *more);
         ASSERT_EQ(two.size(), 2);
-        EXPECT_EQ(numbers(two[0]).size(), 66);
+        EXPECT_EQ(numbers(two[0]).size(), first);
         EXPECT_EQ(footer(two[0], code), code + QStringLiteral(" p1"));
-        EXPECT_EQ(numbers(two[1]), QStringList{QStringLiteral("67")});
+        QStringList rest;
+        for (int r = first + 1; r <= 67; ++r) rest << QString::number(r);
+        EXPECT_EQ(numbers(two[1]), rest);
         // Page 2 opens on a new sheet with the rules and the headings, no page header or title.
         const ui::PrintJob& job = seam.printing.jobs.back();
+        EXPECT_EQ(job.pages.size(), 2);
         const QString top = job.pages.last().items.front().text;
         EXPECT_EQ(top, rule.repeated(int(top.size() / rule.size())));
         EXPECT_EQ(ruleCount(two[1], rule), rule == QLatin1String("-") ? 3 : 2);   // with the footer's "-" rule
@@ -204,44 +221,57 @@ TEST_F(ProtocolSheetTest, SixtySeventhRowBreaksThePageUnderItsCode) {
         EXPECT_EQ(last.PAGINA, 2);
         EXPECT_EQ(last.NR_ITEM, 67);
     }
-    // The later pages take 79 rows: rows 67 to 145 on page 2, the 146th breaks it.
-    const auto g146 = grid(146);
-    const QList<Items> three = pagesOf(QStringLiteral("RELATORIO_REL_RMR_ENVIO_SERV"), *g146);
+    // The later pages take 79 rows: the rows after the first page's, 79 of them on page 2, and
+    // the next row breaks it.
+    const auto g = grid(200);
+    const QList<Items> three = pagesOf(QStringLiteral("RELATORIO_REL_RMR_ENVIO_SERV"), *g);
     ASSERT_EQ(three.size(), 3);
+    const int first = int(numbers(three[0]).size());
     EXPECT_EQ(numbers(three[1]).size(), 79);
-    EXPECT_EQ(numbers(three[1]).front(), QStringLiteral("67"));
+    EXPECT_EQ(numbers(three[1]).front(), QString::number(first + 1));
     EXPECT_EQ(footer(three[1], QStringLiteral("RMR_ENVIO_SERV")), QStringLiteral("RMR_ENVIO_SERV p2"));
-    EXPECT_EQ(numbers(three[2]), QStringList{QStringLiteral("146")});
+    EXPECT_EQ(numbers(three[2]).front(), QString::number(first + 80));
 }
 
 // A list that ends in the last lines of a page pads it, closes it with the end-of-list code and
 // puts the closing block and the closing footer on a new page; one row fewer keeps them on page 1.
+// That is after 56 rows where the paper holds the page at 7 points; where it does not (a receipt
+// stub above the title), after the last row that leaves the paper room for the closing block.
 TEST_F(ProtocolSheetTest, AListEndingInTheLastLinesMovesTheClosingBlockToANewPage) {
     struct Case {
         const char* name;
         const char* endCode;
         const char* closing;
         const char* closingLine;
+        bool paperHolds56;
     };
     const Case cases[] = {
-        {"RELATORIO_REL_RMR_ENVIO_SERV", "RMR_ENVIO_SERV", "REL_RMR_ENVIO_SERV", "Certifique A SITUAÇÃO DO PRODUTO"},
-        {"RELATORIO_REL_RMR_ENVIO_COM", "RMR_ENVIO_COM", "REL_RMR_ENVIO_SERV", "Conferir o CODIGO DO PRODUTO E A QTDE "},
-        {"RELATORIO_REL_RME_ENVIO", "RMX_RME_ESTOQUE", "REL_RME_ENVIO", "Total De Items >> V_LBLQTDEITEMS"},
-        {"RELATORIO_REL_RMR_RELESTOQUE", "REL_RMR_RELESTQ", "REL_RMR_RELESTQ", nullptr},
-        {"RELATORIO_REL_RMR_ENVIO_SERV_ROSTO", "RMR_ENVIO_SERV", "REL_RMR_ENVIO_SERV", "Protocolo de Recebimento-RMR-Entregar ao Destinatario"},
+        {"RELATORIO_REL_RMR_ENVIO_SERV", "RMR_ENVIO_SERV", "REL_RMR_ENVIO_SERV", "Certifique A SITUAÇÃO DO PRODUTO", false},
+        {"RELATORIO_REL_RMR_ENVIO_COM", "RMR_ENVIO_COM", "REL_RMR_ENVIO_SERV", "Conferir o CODIGO DO PRODUTO E A QTDE ", true},
+        {"RELATORIO_REL_RME_ENVIO", "RMX_RME_ESTOQUE", "REL_RME_ENVIO", "Total De Items >> V_LBLQTDEITEMS", false},
+        {"RELATORIO_REL_RMR_RELESTOQUE", "REL_RMR_RELESTQ", "REL_RMR_RELESTQ", nullptr, true},
+        {"RELATORIO_REL_RMR_ENVIO_SERV_ROSTO", "RMR_ENVIO_SERV", "REL_RMR_ENVIO_SERV", "Protocolo de Recebimento-RMR-Entregar ao Destinatario", true},
     };
     ui::Printer& p = ui::printer();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name), closing = QString::fromLatin1(c.closing);
-        const auto g56 = grid(56);
-        const QList<Items> fits = pagesOf(name, *g56);
+        // The most rows whose closing block stays on page 1.
+        int stays = 56;
+        for (;; --stays) {
+            ASSERT_GT(stays, 0);
+            const auto g = grid(stays);
+            if (pagesOf(name, *g).size() == 1) break;
+        }
+        EXPECT_EQ(stays == 56, c.paperHolds56) << stays << " rows keep the closing block on page 1";
+        const auto gStays = grid(stays);
+        const QList<Items> fits = pagesOf(name, *gStays);
         ASSERT_EQ(fits.size(), 1);
         EXPECT_EQ(footer(fits[0], closing), closing + QStringLiteral(" p1"));
         EXPECT_EQ(last.LINHA, 0);
 
-        const auto g57 = grid(57);
-        const QList<Items> moved = pagesOf(name, *g57);
+        const auto gMoved = grid(stays + 1);
+        const QList<Items> moved = pagesOf(name, *gMoved);
         ASSERT_EQ(moved.size(), 2);
         const QString endCode = QString::fromLatin1(c.endCode);
         EXPECT_EQ(footer(moved[0], endCode), endCode + QStringLiteral(" p1"));
@@ -254,20 +284,21 @@ TEST_F(ProtocolSheetTest, AListEndingInTheLastLinesMovesTheClosingBlockToANewPag
         EXPECT_EQ(last.PAGINA, 2);
         // The closing block starts the new sheet at its top.
         const ui::PrintJob& job = seam.printing.jobs.back();
+        EXPECT_EQ(job.pages.size(), 2);
         EXPECT_EQ(job.pages.last().items.front().y, 0);
         // The padding: the list's ending statement and ten more, eleven empty lines between the
-        // last row and the page footer's rule (on the sheet whose rows fit the paper).
-        if (name == QLatin1String("RELATORIO_REL_RMR_ENVIO_SERV_ROSTO")) {
-            const ui::PrintedText* row = find(moved[0], QStringLiteral(" 57 "));
-            const ui::PrintedText* rule = nullptr;
-            for (const ui::PrintedText& t : moved[0])
-                if (t.text.size() > 10 && t.text.count(QLatin1Char('-')) == t.text.size()) rule = &t;
-            ASSERT_TRUE(row && rule);
-            p.setFontName(QStringLiteral("Arial"));
-            p.setFontSize(8);
-            p.setFontBold(true);
-            EXPECT_EQ(rule->y - row->y, 12 * p.lineHeight());
-        }
+        // last row and the page footer's rule (on the sheet whose rows fit the paper); where the
+        // paper is shorter, the page is padded down to its foot.
+        const ui::PrintedText* row = find(moved[0], QStringLiteral(" %1 ").arg(stays + 1));
+        const ui::PrintedText* rule = nullptr;
+        for (const ui::PrintedText& t : moved[0])
+            if (t.text.size() > 10 && t.text.count(QLatin1Char('-')) == t.text.size()) rule = &t;
+        ASSERT_TRUE(row && rule);
+        p.setFontName(QStringLiteral("Arial"));
+        p.setFontSize(8);
+        p.setFontBold(true);
+        if (c.paperHolds56) EXPECT_EQ(rule->y - row->y, 12 * p.lineHeight());
+        else EXPECT_TRUE(full(0)) << "the end of the list leaves room on page 1";
     }
 }
 
@@ -430,16 +461,22 @@ TEST_F(ProtocolSheetTest, StockItemsListMovesToTheNextZoneAfterLabelAndSerial) {
     EXPECT_TRUE(has(page, QStringLiteral("V_LBLITENSELECIONADOS")));
 }
 
-// A list of more rows than 16 bits count numbers them on.
+// A list of more rows than 16 bits count numbers them on, every page under its own number.
 TEST_F(ProtocolSheetTest, CountersPassSixteenBits) {
     const auto g = grid(33000, 3);
     const QList<Items> pages = pagesOf(QStringLiteral("RELATORIO_REL_RMR_RELESTOQUE"), *g);
     EXPECT_EQ(last.NR_ITEM, 33000);
     EXPECT_EQ(last.PAGINA, pages.size());
-    // 66 rows on page 1, 79 on each later one; the last holds 70, too many for the closing block.
-    EXPECT_EQ(pages.size(), 1 + 417 + 1);
-    EXPECT_EQ(numbers(pages[pages.size() - 2]).size(), 70);
-    EXPECT_TRUE(has(pages[pages.size() - 2], QStringLiteral(" 33000 ")));
+    EXPECT_EQ(seam.printing.jobs.back().pages.size(), pages.size());
+    // 66 rows on page 1, 79 on each later one, fewer where the paper holds fewer (a five-digit
+    // item number passes the next column and takes a line of its own).
+    EXPECT_GE(pages.size(), 1 + 417 + 1);
+    EXPECT_EQ(numbers(pages[1]).size(), 79);
+    EXPECT_TRUE(has(pages[pages.size() - 2], QStringLiteral(" 33000 ")) || has(pages.last(), QStringLiteral(" 33000 ")));
+    for (int n = 0; n + 1 < pages.size(); ++n) {
+        const QString code = footer(pages[n], QStringLiteral("REL_RMR_RELESTQ"));
+        ASSERT_EQ(code, QStringLiteral("REL_RMR_RELESTQ p%1").arg(n + 1));
+    }
     EXPECT_EQ(footer(pages.last(), QStringLiteral("REL_RMR_RELESTQ")), QStringLiteral("REL_RMR_RELESTQ p%1").arg(pages.size()));
 }
 

@@ -262,7 +262,10 @@ qint64 printTable(Table kind) {
     ui::Printer& p = ui::printer();
     setUp(QString::fromUtf8(t.title), 7, true);
     p.setBreaksOwnPages(true);
-    qint64 pagina = 0;
+    const QString code = QString::fromLatin1(t.footerCode), version = QString::fromLatin1(t.version), normal = QStringLiteral("NORMAL");
+    // Every page closes with the footer and its own number; a row past the table's page limit, or
+    // that the paper has no room for above the footer, opens the next page under the heading line.
+    ui::FramedPages frame({[&](int page) { IMPRIMIR_RODAPE_REDUZIDO(code, version, normal, page); }, [&] { heading(t); }});
     int count = 0;
     p.print();
     IMPRIMIR_LINHA(kRule);
@@ -273,21 +276,22 @@ qint64 printTable(Table kind) {
         db::ConnectionScope c(kDoc);
         rs.Open(QString::fromLatin1(t.sql));
     }
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        if (++count > t.rowsAbove) {
-            ++pagina;
-            p.NewPage();
-            heading(t);
-            count = 0;
-        }
+    const auto row = [&] {
         for (const gridtable::Column& c : t.columns) {
             const db::Field f = rs[c.source];
             if (!f.isNull()) stay(c.tab, f.toString());
         }
         p.print();
+    };
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        if (++count > t.rowsAbove || !p.roomFor(row)) {
+            p.breakPage();
+            count = 0;
+        }
+        row();
     }
-    ++pagina;
-    IMPRIMIR_RODAPE_REDUZIDO(QString::fromLatin1(t.footerCode), QString::fromLatin1(t.version), QStringLiteral("NORMAL"), pagina);
+    p.lastPage([&] { IMPRIMIR_RODAPE_REDUZIDO(code, version, normal, p.Page()); });
+    const qint64 pagina = p.Page();
     p.EndDoc();
     return pagina;
 }

@@ -3,6 +3,7 @@
 // footers, the labels and the printer each button makes current.
 #include "platform/Printer.h"
 #include "platform/ScriptedUi.h"
+#include "tests/support/SheetPages.h"
 #include "tests/tools/help/HelpFixture.h"
 #include "tools/help/ManualSheets.h"
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
@@ -137,52 +138,61 @@ TEST_F(ManualSheetsTest, CoverSheetLinesStandAtTheirColumnsAndLongNamesPrintSmal
     }
 }
 
-TEST_F(ManualSheetsTest, TheGeneralTablesBreakTheirPagesAtTheirLimitsAndEndWithTheFooter) {
+// A general table's page takes the rows of its limit where the paper holds them with the footer
+// below, else the rows the paper holds; the row after them opens the next page under the heading
+// line again. Every page closes with the footer and its own number, the last with the page count.
+TEST_F(ManualSheetsTest, TheGeneralTablesBreakTheirPagesAtTheirLimitsAndCloseEachWithItsFooter) {
     start();
     struct Case {
         manual::Table table;
         const char* fill;   // n rows from the sequence engine
-        int rows, pages, lastPageRows;
-        QString code, heading;
+        int rows, firstLimit;
+        QString code, heading, rowText;
         int headingTab;
     };
     const char* subjects =
         "DELETE FROM vantoris_doc_ast; INSERT INTO vantoris_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA) "
-        "SELECT seq, CONCAT('ASSUNTO ', seq), CONCAT('L', seq), 'F', 'P' FROM seq_1_to_%1";
+        "SELECT seq, CONCAT('ASSUNTO ', LPAD(seq, 4, '0')), CONCAT('L', seq), 'F', 'P' FROM seq_1_to_%1";
     const char* courses =
         "DELETE FROM vantoris_documento_cursos_afsd; INSERT INTO vantoris_documento_cursos_afsd (TITULO, DETALHE, CMS) "
         "SELECT CONCAT('T', seq), CONCAT('DETALHE ', LPAD(seq, 4, '0')), 15 FROM seq_1_to_%1";
     const Case cases[] = {
-        {manual::Table::Subjects, subjects, 95, 1, 95, QStringLiteral("DPS-001-AST-GERAL"), QStringLiteral("FAIXA"), 120},
-        {manual::Table::Subjects, subjects, 96, 2, 1, QStringLiteral("DPS-001-AST-GERAL"), QStringLiteral("PASTA"), 135},
-        {manual::Table::Subjects, subjects, 192, 3, 1, QStringLiteral("DPS-001-AST-GERAL"), QStringLiteral("ASSUNTO"), 20},
-        {manual::Table::Courses, courses, 92, 1, 92, QStringLiteral("DPS-002-AFSDI-GERAL"), QStringLiteral("CMS"), 110},
-        {manual::Table::Courses, courses, 93, 2, 1, QStringLiteral("DPS-002-AFSDI-GERAL"), QStringLiteral("DETALHE"), 15},
-        {manual::Table::Courses, courses, 0, 1, 0, QStringLiteral("DPS-002-AFSDI-GERAL"), QStringLiteral("TITULO"), 0},
+        {manual::Table::Subjects, subjects, 60, 95, QStringLiteral("DPS-001-AST-GERAL"), QStringLiteral("FAIXA"), QStringLiteral("ASSUNTO "), 120},
+        {manual::Table::Subjects, subjects, 300, 95, QStringLiteral("DPS-001-AST-GERAL"), QStringLiteral("PASTA"), QStringLiteral("ASSUNTO "), 135},
+        {manual::Table::Courses, courses, 250, 92, QStringLiteral("DPS-002-AFSDI-GERAL"), QStringLiteral("DETALHE"), QStringLiteral("DETALHE "), 15},
+        {manual::Table::Courses, courses, 0, 92, QStringLiteral("DPS-002-AFSDI-GERAL"), QStringLiteral("TITULO"), QStringLiteral("DETALHE "), 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.toStdString() + " " + std::to_string(c.rows) + " rows");
         sql(DOC, c.rows > 0 ? QString::fromLatin1(c.fill).arg(c.rows) : QString::fromLatin1(c.fill).section(QLatin1Char(';'), 0, 0));
         ui->printing.jobs.clear();
         const qint64 pages = manual::printTable(c.table);
-        const std::string name = c.code.toStdString() + " " + std::to_string(c.rows);
-        ASSERT_EQ(ui->printing.jobs.size(), 1) << name;
+        ASSERT_EQ(ui->printing.jobs.size(), 1);
         const ui::PrintJob& j = job();
-        ASSERT_EQ(j.pages.size(), c.pages) << name;
-        EXPECT_EQ(pages, c.pages) << name;
-        for (int p = 0; p < c.pages; ++p) {
+        EXPECT_EQ(pages, j.pages.size());
+        QStringList rows;
+        for (int p = 0; p < j.pages.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
             const ui::PrintedPage& page = j.pages[p];
-            // The heading on every page, the footer on the last only, with the page count.
-            EXPECT_EQ(piece(page, c.heading).x, column(c.headingTab)) << name << " page " << p;
-            EXPECT_EQ(page.texts().contains(c.code), p == c.pages - 1) << name << " page " << p;
+            EXPECT_EQ(piece(page, c.heading).x, column(c.headingTab));
             EXPECT_EQ(piece(page, c.heading).size, 7);
+            EXPECT_TRUE(page.texts().contains(c.code));
+            EXPECT_TRUE(page.texts().contains(QStringLiteral(" %1 ").arg(p + 1)));
+            int here = 0;
+            for (const QString& t : page.texts())
+                if (t.startsWith(c.rowText)) {
+                    rows << t;
+                    ++here;
+                }
+            // Never more rows than the table's limit; fewer only on a page the paper holds no more on.
+            const int limit = p == 0 ? c.firstLimit : c.firstLimit + 1;
+            EXPECT_LE(here, limit);
+            if (p + 1 < j.pages.size() && here < limit) EXPECT_TRUE(pageFull(j, p, QStringLiteral("Arial"), 7, true));
         }
-        EXPECT_TRUE(j.pages.back().texts().contains(QStringLiteral(" %1 ").arg(c.pages))) << name;
-        // The first page takes the limit, the row after it opens the next page.
-        if (c.rows > 0) {
-            const QString last = c.table == manual::Table::Subjects ? QStringLiteral("ASSUNTO %1").arg(c.rows)
-                                                                    : QStringLiteral("DETALHE %1").arg(c.rows, 4, 10, QLatin1Char('0'));
-            EXPECT_TRUE(j.pages.back().texts().contains(last)) << name;
-        }
+        QStringList expected;
+        for (int r = 1; r <= c.rows; ++r) expected << c.rowText + QStringLiteral("%1").arg(r, 4, 10, QLatin1Char('0'));
+        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(j.pages.size() > 1, c.rows > 90);
     }
 }
 

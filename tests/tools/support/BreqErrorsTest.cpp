@@ -8,6 +8,7 @@
 #include "platform/FlexGrid.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/support/RcfiPrintouts.h"
@@ -303,8 +304,9 @@ TEST_F(BreqErrorsTest, ALongListComesAScreenAtATimeAndPrintsWhole) {
     EXPECT_TRUE(t.contains(QStringLiteral("T-%1").arg(want.last().toLongLong() - 1000)));
 }
 
-// The key names the filters set; the page holds 60 rows, every further one 76, each page with its
-// footer; a row without a code counts but prints nothing; the module's own key lays it out apart.
+// The key names the filters set; the first page holds 60 rows, every further one 76 or as many
+// as the paper holds above the footer where that is fewer, each page with its footer and own
+// number; a row without a code counts but prints nothing; the module's own key lays it out apart.
 TEST_F(BreqErrorsTest, TheListingBreaksItsPagesByTheRowCount) {
     using support::chaveRelatorio;
     EXPECT_EQ(chaveRelatorio(false, false, false), QStringLiteral("GERAL"));
@@ -312,7 +314,8 @@ TEST_F(BreqErrorsTest, TheListingBreaksItsPagesByTheRowCount) {
     EXPECT_EQ(chaveRelatorio(true, true, true), QStringLiteral("+MODULO+FORMULARIO+USUARIO"));
     EXPECT_EQ(chaveRelatorio(false, true, false), QStringLiteral("+FORMULARIO"));
     struct Case { int rows; int pages; };
-    for (const Case& c : {Case{60, 1}, Case{61, 2}, Case{136, 2}, Case{137, 3}}) {
+    for (const Case& c : {Case{60, 1}, Case{61, 2}, Case{200, 0}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows");
         ui::FlexGrid grid(QStringLiteral("GRIDERRO"), nullptr, c.rows + 1, 13);
         for (int r = 1; r <= c.rows; ++r) {
             grid.setTextMatrix(r, 0, QString::number(r));
@@ -323,11 +326,26 @@ TEST_F(BreqErrorsTest, TheListingBreaksItsPagesByTheRowCount) {
         listing::Controls ctl;
         ctl.title = QStringLiteral("CONSULTA DE ERROS -SISTEMA VANTORIS");
         const listing::Outcome out = RELATORIO_CONSULTA_ERROS(QStringLiteral("GERAL"), ctl, grid);
-        EXPECT_EQ(out.pages, c.pages) << c.rows;
         ASSERT_EQ(ui->printing.jobs.size(), 1);
-        EXPECT_EQ(ui->printing.jobs[0].pages.size(), c.pages);
+        const ui::PrintJob& job = ui->printing.jobs[0];
+        if (c.pages > 0) EXPECT_EQ(job.pages.size(), c.pages);
+        EXPECT_EQ(out.pages, job.pages.size());
+        int codes = 0;
+        for (int p = 0; p < job.pages.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            const QStringList page = job.pages[p].texts();
+            EXPECT_EQ(page.count(QStringLiteral("0051-RDPDFISCALRSNF")), 1);
+            EXPECT_TRUE(page.contains(QStringLiteral(" %1 ").arg(p + 1)));
+            int here = 0;
+            for (const QString& t : page) here += t.startsWith(QStringLiteral("C-"));
+            codes += here;
+            if (p > 0 && p + 1 < job.pages.size()) {
+                EXPECT_LE(here, 76);
+                if (here < 76) EXPECT_TRUE(testing_support::pageFull(job, p, QStringLiteral("Arial"), 6, false));
+            }
+        }
+        EXPECT_EQ(codes, c.rows - (c.rows >= 2 ? 1 : 0));
         const QStringList t = printed();
-        EXPECT_EQ(t.count(QStringLiteral("0051-RDPDFISCALRSNF")), c.pages);
         EXPECT_FALSE(t.contains(QStringLiteral("C-2")));
         EXPECT_TRUE(t.contains(QString(40, QLatin1Char('E'))));   // whole, past the 30 characters of its design
     }
