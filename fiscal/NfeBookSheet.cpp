@@ -145,12 +145,19 @@ void headings(const gridtable::Columns& columns) {
     IMPRIMIR_LINHA(QStringLiteral("-.-"));
 }
 
-// Each row from a new line: its number, then its values.
+// Each row from a new line: its number, then its values; a row the page has no room for above
+// its footer goes whole to the next page.
 void rows(db::Recordset& rs, const gridtable::Columns& columns, Money* taxes = nullptr) {
-    qint64 number = 0;
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        ui::printer().print(ui::Tab(0), static_cast<long long>(++number), ui::Semi);
+    ui::Printer& p = ui::printer();
+    long long number = 0;
+    const auto row = [&] {
+        p.print(ui::Tab(0), number, ui::Semi);
         for (const gridtable::Column& c : columns) putField(c.valueTab, rs[c.source]);
+    };
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        ++number;
+        if (!p.roomFor(row)) p.breakPage();
+        row();
         if (!taxes) continue;
         for (int t = 0; t < 4; ++t)
             if (const auto m = Money::fromField(rs[QString::fromLatin1(kTaxes[t])])) taxes[t] += *m;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
+#include <tuple>
 #include <zint.h>
 
 using ui::Comma;
@@ -448,6 +449,82 @@ TEST_F(PrinterTest, ASheetKeepingTheDevicesOrientationTurnsWhenItsPagesFitLarger
     for (int i = 1; i <= 90; ++i) expected << QString::number(i);
     EXPECT_EQ(items, expected);
     EXPECT_EQ(sheet(20, false).orientation, 2);
+}
+
+// A sheet with a page frame: a row it keeps whole goes to the next page when it and the footer
+// would not fit the paper at 7 points, running text breaks by itself the same way, and every page
+// closes with the frame's footer and its own number, in the footer's type, the next opening under
+// the headings in the body's type. The last footer goes on the last page, or on one of its own
+// after a break when the page has no room left for it.
+TEST_F(PrinterTest, AFramedSheetClosesEachPageUnderItsFooterAndOpensTheNextUnderItsHeadings) {
+    auto sheet = [&](int rows, int textLines, int lastLines) {
+        seam.printing.jobs.clear();
+        p.setOrientation(2);
+        p.setBreaksOwnPages(true);
+        p.setFontSize(8);
+        ui::FramedPages frame({[&](int page) {
+                                   p.setFontSize(12);
+                                   p.print(QStringLiteral("RODAPE"), Semi, Tab(40), QStringLiteral("PAG %1").arg(page));
+                               },
+                               [&] { p.print(QStringLiteral("CABECALHO")); }});
+        p.print(QStringLiteral("TITULO"));
+        for (int r = 1; r <= rows; ++r) {
+            const auto row = [&] { p.print(Tab(1), QStringLiteral("LINHA %1").arg(r), Tab(30), QStringLiteral("VALOR")); };
+            const int x = p.CurrentX(), y = p.CurrentY();
+            if (!p.roomFor(row)) p.breakPage();
+            else EXPECT_TRUE(x == p.CurrentX() && y == p.CurrentY() && p.FontSize() == 8) << "a measure moved the print position";
+            row();
+        }
+        QStringList text;
+        for (int i = 1; i <= textLines; ++i) text << QStringLiteral("TEXTO %1").arg(i);
+        if (textLines > 0) p.print(text.join(QLatin1Char('\n')));
+        p.lastPage([&] {
+            for (int i = 1; i < lastLines; ++i) p.print();
+            p.setFontSize(12);
+            p.print(QStringLiteral("FIM"), Semi, Tab(40), QStringLiteral("PAG %1").arg(p.Page()));
+        });
+        p.EndDoc();
+        return onlyJob();
+    };
+    p.setFontSize(8);
+    const int row = p.lineHeight();
+    p.setFontSize(12);
+    const int foot = p.lineHeight();
+    const double room = (11906 - 720) * 8.0 / 7.0;   // landscape A4 at 7 points
+    for (const auto& [rows, textLines, lastLines] : {std::tuple{200, 0, 1}, std::tuple{10, 150, 1}, std::tuple{60, 0, 12}}) {
+        SCOPED_TRACE(QStringLiteral("%1 rows, %2 lines of text, a closing of %3 lines").arg(rows).arg(textLines).arg(lastLines).toStdString());
+        const ui::PrintJob job = sheet(rows, textLines, lastLines);
+        ASSERT_GT(job.pages.size(), 1);
+        QStringList body;
+        for (int n = 0; n < job.pages.size(); ++n) {
+            SCOPED_TRACE("page " + std::to_string(n + 1));
+            const QList<ui::PrintedText>& items = job.pages[n].items;
+            ASSERT_GE(items.size(), 3);
+            EXPECT_EQ(items.front().text, n == 0 ? QStringLiteral("TITULO") : QStringLiteral("CABECALHO"));
+            EXPECT_EQ(items.front().y, 0);
+            const bool last = n + 1 == job.pages.size();
+            EXPECT_EQ(items[items.size() - 2].text, last ? QStringLiteral("FIM") : QStringLiteral("RODAPE"));
+            EXPECT_EQ(items.last().text, QStringLiteral("PAG %1").arg(n + 1));
+            EXPECT_EQ(items.last().size, 12);
+            EXPECT_LE(items.last().y + foot, room);
+            int bottom = 0;   // the body's lowest line: one more and the footer would not fit
+            for (const ui::PrintedText& t : items) {
+                if (t.size != 8) continue;
+                if (t.text != QLatin1String("VALOR") && t.text != QLatin1String("TITULO") && t.text != QLatin1String("CABECALHO")) body << t.text;
+                bottom = std::max(bottom, t.y + row);
+            }
+            // A page the body ends is full; the closing that does not fit leaves its page as it is.
+            if (!last && lastLines == 1) EXPECT_GT(bottom + row + foot, room) << "the page ends with room for a line more";
+        }
+        if (lastLines > 1) {
+            ASSERT_EQ(job.pages.size(), 2);
+            EXPECT_EQ(job.pages.last().texts(), (QStringList{QStringLiteral("CABECALHO"), QStringLiteral("FIM"), QStringLiteral("PAG 2")}));
+        }
+        QStringList expected;
+        for (int r = 1; r <= rows; ++r) expected << QStringLiteral("LINHA %1").arg(r);
+        for (int i = 1; i <= textLines; ++i) expected << QStringLiteral("TEXTO %1").arg(i);
+        EXPECT_EQ(body, expected);
+    }
 }
 
 // A PDF file chosen for the jobs to no queue: the first job writes it, the next ones beside it,

@@ -427,7 +427,7 @@ TEST_F(TechnicalReportTest, TwoCopiesToPdfAreTwoOnePageDocumentsInTheArialMetric
     EXPECT_NE(files[0], files[1]);
 }
 
-TEST_F(TechnicalReportTest, ALongObservationPrintsWholeWithinThePageWidth) {
+TEST_F(TechnicalReportTest, ALongObservationPrintsWholeWithinThePageWidthOnPagesEachUnderItsFooter) {
     QStringList words;
     for (int i = 0; words.join(QLatin1Char(' ')).size() < 10000; ++i) words << QStringLiteral("AVARIA%1").arg(i);
     const QString observation = words.join(QLatin1Char(' '));
@@ -452,9 +452,16 @@ TEST_F(TechnicalReportTest, ALongObservationPrintsWholeWithinThePageWidth) {
         }
     EXPECT_GT(printed.size(), 10);
     EXPECT_EQ(printed.join(QLatin1Char(' ')), observation);
-    // The page runs over into the next: the footer closes the last one.
-    EXPECT_GT(ui->printing.jobs.front().pages.size(), 1);
-    EXPECT_TRUE(ui->printing.jobs.front().pages.last().texts().contains(QStringLiteral("REL_LDSC")));
+    // The page runs over into the next: every page closes with the footer and its own number.
+    const QList<ui::PrintedPage>& pages = ui->printing.jobs.front().pages;
+    EXPECT_GT(pages.size(), 1);
+    for (int n = 0; n < pages.size(); ++n) {
+        const QStringList texts = pages[n].texts();
+        EXPECT_EQ(texts.count(QStringLiteral("REL_LDSC")), 1) << "page " << n + 1;
+        ASSERT_GE(texts.size(), 2);
+        EXPECT_EQ(texts[texts.size() - 2], QStringLiteral("Pág .:")) << "page " << n + 1;
+        EXPECT_EQ(texts.last(), QStringLiteral(" %1 ").arg(n + 1));
+    }
 }
 
 TEST_F(TechnicalReportTest, APrinterThatFailsIsReportedUnderThePrintoutsCodeWithoutSuccess) {
