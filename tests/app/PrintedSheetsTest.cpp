@@ -1,11 +1,11 @@
 // Every printed sheet and listing, drawn to PDF and read back as a reader of the paper would:
 // each page of the orientation the sheet printed in, every word inside the printable area, and
-// each page of the sheet's own numbering on a sheet of paper of its own, in order. A sheet
-// prints as large whichever way the printer's paper lay before it: one that keeps the device's
-// orientation turns where its pages fit larger the other way, so the receipt's dispatch sheet
-// keeps its rows at 7 points or more on a landscape printer. A sheet too tall for its paper is
-// made smaller, never below 7 points as ghostscript reads the type from the PDF: what is still
-// too tall goes on on the next sheet of paper.
+// each page of the sheet on a sheet of paper of its own that carries its own page number, once.
+// A sheet prints as large whichever way the printer's paper lay before it: one that keeps the
+// device's orientation turns where its pages fit larger the other way, so the receipt's dispatch
+// sheet keeps its rows at 7 points or more on a landscape printer. A sheet too tall for its paper
+// is made smaller, never below 7 points as ghostscript reads the type from the PDF: its page ends
+// where the paper holds no more at that size, and its rows go on on the next page.
 #include "common/LoginContext.h"
 #include "forms/PendencyListing.h"
 #include "fiscal/NfeSheets.h"
@@ -236,7 +236,7 @@ constexpr int kShares = 4;
 
 class EverySheet : public PrintedSheetsTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EverySheet, LiesInsideThePrintableAreaInTypeOfSevenPointsAtLeastAndNumbersItsPagesInOrder) {
+TEST_P(EverySheet, LiesInsideThePrintableAreaInTypeOfSevenPointsAtLeastWithItsOwnPageNumberOnEverySheetOfPaper) {
     QHash<QString, double> scaleAfterPortrait;
     QStringList names;
     for (const Case& c : cases()) {
@@ -254,9 +254,10 @@ TEST_P(EverySheet, LiesInsideThePrintableAreaInTypeOfSevenPointsAtLeastAndNumber
         const QList<PdfPage> pages = pdfWords(job.file, &error);
         ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
         EXPECT_EQ(pages.size(), job.sheets);
-        EXPECT_GE(pages.size(), job.pages.size());
+        EXPECT_EQ(pages.size(), job.pages.size()) << "a page of the sheet went on on a sheet of paper of its own";
         for (const PdfPage& page : pages) EXPECT_EQ(page.width > page.height, job.orientation == 2) << page.width << " x " << page.height;
-        EXPECT_EQ(sheetFaults(pages, kMargin, c.numbered), QStringList{});
+        const QStringList faults = sheetFaults(pages, kMargin, c.numbered);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         const QString key = c.name + QLatin1Char('/') + QString::number(c.rows);
         if (c.orientationBefore == 1) scaleAfterPortrait.insert(key, job.scale);
         else if (scaleAfterPortrait.contains(key)) EXPECT_NEAR(job.scale, scaleAfterPortrait.value(key), 1e-9);
@@ -338,7 +339,8 @@ TEST_F(PrintedSheetsTest, ALongSheetOfEachFamilyNumbersEverySheetOfPaperAsItsOwn
         const ui::PrintJob& job = seam.printing.jobs.front();
         EXPECT_GT(job.sheets, 1) << "the sheet fits one sheet of paper: make it longer";
         EXPECT_EQ(job.sheets, job.pages.size()) << "a page of the sheet went on on a sheet of paper of its own";
-        EXPECT_EQ(rowPageFaults(job.file, QStringLiteral("R"), c.rows, c.heading), QStringList{});
+        const QStringList faults = rowPageFaults(job.file, QStringLiteral("R"), c.rows, c.heading);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 

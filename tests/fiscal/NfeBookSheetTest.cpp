@@ -360,7 +360,8 @@ TEST_F(NfeBookSheetTest, LongListsFlowOnUnderAFooterOnEveryPageAndEachPressIsOne
     ui->printing.jobs.clear();
     press(*s);
     ASSERT_EQ(ui->printing.jobs.size(), 1);
-    EXPECT_EQ(rowPageFaults(ui->printing.jobs.front().file, QStringLiteral("R"), 150), QStringList{});
+    const QStringList faults = rowPageFaults(ui->printing.jobs.front().file, QStringLiteral("R"), 150);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // A document without its key: no job, none open, nothing said; nothing is read or written.
