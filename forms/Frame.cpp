@@ -233,6 +233,27 @@ void FormFrame::MOSTRAR_OBJETOS() {
     const KeepStateFocus keep(this);
     if (const std::function<void()> every = m_everyStateWork; every && !still) proc(QStringLiteral("MOSTRAR_OBJETOS"), every);
     if (const std::function<void()> work = m_stateWork.value(state())) proc(QStringLiteral("MOSTRAR_OBJETOS"), work);
+    // The inputs heard by the captions the state left beside them.
+    ui::nameInputs(this);
+    nameStepLists();
+}
+
+// The step list and the screen's option list stand in the step frame without captions of their
+// own: the frame's title over them names the step list (what the user reads there), and the
+// option list is heard as the screen's option. A name the screen or a caption gave either stays.
+void FormFrame::nameStepLists() {
+    const char* const kGiven = "tesron_listName";
+    auto name = [kGiven](QWidget* list, const QString& text) {
+        if (!list || (!list->accessibleName().isEmpty() && !list->property(kGiven).toBool())) return;
+        for (const QLabel* l : list->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->buddy() == list) return;
+        list->setProperty(kGiven, true);
+        list->setAccessibleName(text);
+    };
+    auto* frame = qobject_cast<QGroupBox*>(CMBSEL->parentWidget());
+    const QString title = frame ? frame->title().remove(QLatin1Char('&')).simplified() : QString();
+    name(CMBSEL, title.isEmpty() ? QStringLiteral("PROCESSO") : title);
+    name(control<QComboBox>(QStringLiteral("CMBOPCAO")), QStringLiteral("OPÇÃO"));
 }
 
 void FormFrame::MOSTRAR_BOTOES() {

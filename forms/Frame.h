@@ -306,6 +306,7 @@ private:
     QList<ui::TabStrip*> m_strips;       // strips some state offers tabs of
     step::InputCheck m_lastCheck = step::InputCheck::admit();
     const StateView* currentView() const;
+    void nameStepLists();
     QLayout* layoutNamed(const QString& name) const;
 };
 

@@ -77,7 +77,48 @@ public:
     }
 };
 
+// What an assistive tool sees of a list: on this platform Qt names a list by its current entry,
+// whatever name it was given, so a reader hears "TODOS" where the user reads "DEPTO". Here the
+// list is named as every other input is (its name, else its caption) and its entry is its value;
+// its pop-up list and the line it types into are its children, as Qt's own gives them.
+class AccessibleList : public QAccessibleWidget {
+public:
+    explicit AccessibleList(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return list()->isEditable() && list()->lineEdit() ? list()->lineEdit()->text() : list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return list()->isEditable() && list()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && list()->isEditable() && list()->lineEdit()) return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        if (!c) return -1;
+        if (c->object() == list()->view()) return 0;
+        if (list()->isEditable() && c->object() == list()->lineEdit()) return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QLineEdit* line = list()->isEditable() ? list()->lineEdit() : nullptr;
+        if (line && QRect(line->mapToGlobal(QPoint(0, 0)), line->size()).contains(x, y)) return child(1);
+        return nullptr;
+    }
+    // The list takes the focus for the line it types into.
+    QAccessibleInterface* focusChild() const override { return list()->isEditable() && list()->lineEdit() ? child(1) : nullptr; }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) return;
+        if (list()->view()->isVisible()) list()->hidePopup();
+        else list()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 QAccessibleInterface* accessibleControl(const QString& className, QObject* o) {
+    if (className == QLatin1String("ui::ComboBox")) return new AccessibleList(static_cast<QComboBox*>(o));
     if (className == QLatin1String("ui::CommandButton")) return new AccessibleButton(static_cast<QAbstractButton*>(o), QAccessible::Button);
     if (className == QLatin1String("ui::OptionButton")) return new AccessibleButton(static_cast<QAbstractButton*>(o), QAccessible::RadioButton);
     if (className == QLatin1String("ui::CheckBox")) return new AccessibleButton(static_cast<QAbstractButton*>(o), QAccessible::CheckBox);
@@ -242,6 +283,12 @@ void Label::paintEvent(QPaintEvent* e) {
 }
 
 bool Label::event(QEvent* e) {
+    // A caption shown or hidden (two taking turns at one place) changes what its input is heard by.
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
+        const bool handled = QLabel::event(e);
+        nameInputsBeside(this);
+        return handled;
+    }
     if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && elides()) {
         QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
         return true;
@@ -292,6 +339,7 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, bool typing) : QComboBo
     setObjectName(name);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    installAccessibleControls();
     if (!typing) {
         KeyPress = [](int& k) { k = 0; };
         // Nor a paste: the text shown is the list's, or what the program sets.

@@ -394,20 +394,37 @@ void collectFocusable(QWidget* parent, QList<QWidget*>& out) {
 }
 
 // The caption a reader of the screen takes for an input: the plain caption (no box around it,
-// as a value's label has) that stands just over the input's left part, or just before it on
-// its row; the nearer of the two. Only controls placed where they stand are compared: one a
-// layout places has no place of its own until the layout first shows it.
-QLabel* captionOf(const QWidget* input, const QList<QLabel*>& captions) {
+// as a value's label has) that stands just before it on its row, or just over it (over its left
+// part, or a caption over a row of inputs that reaches over this one); the nearer of the two.
+// Only controls placed where they stand are compared: one a layout places has no place of its
+// own until the layout first shows it.
+QLabel* captionOf(const QWidget* input, const QList<QLabel*>& captions, const QList<QWidget*>& inputs) {
     const QRect g = input->geometry();
+    // Another input between a caption and this one has the caption for its own.
+    auto between = [&](const QRect& c) {
+        for (const QWidget* o : inputs) {
+            const QRect r = o->geometry();
+            if (o != input && r.top() >= c.bottom() - 2 && r.bottom() <= g.top() + 2 && r.right() > g.left() && r.left() < g.right()) return true;
+        }
+        return false;
+    };
     QLabel* best = nullptr;
     int nearest = 0;
     for (QLabel* l : captions) {
         const QRect c = l->geometry();
+        // Level with it: the middle of either lies within the other's height.
+        const bool level = (c.center().y() >= g.top() && c.center().y() <= g.bottom()) || (g.center().y() >= c.top() && g.center().y() <= c.bottom());
         int gap = -1;
-        if (c.bottom() <= g.top() + 2 && g.top() - c.bottom() <= 8 && c.left() >= g.left() - 8 && c.left() < g.left() + std::max(16, g.width() / 2))
-            gap = g.top() - c.bottom();
-        else if (std::abs(c.center().y() - g.center().y()) <= 8 && c.right() <= g.left() + 2 && g.left() - c.right() <= 24)
+        if (level && c.right() <= g.left() + 2 && g.left() - c.right() <= 24) {
             gap = g.left() - c.right();
+        } else if (c.bottom() <= g.top() + 2 && g.top() - c.bottom() <= 24) {
+            const bool overItsStart = c.left() >= g.left() - 8 && c.left() < g.left() + std::max(16, g.width() / 2);
+            const bool reachesOver = c.left() < g.left() && c.right() > g.left() + 8;
+            // A caption over the row reaches the later inputs of it from further away.
+            if (between(c)) gap = -1;
+            else if (overItsStart) gap = g.top() - c.bottom();
+            else if (reachesOver) gap = g.top() - c.bottom() + 16;
+        }
         if (gap >= 0 && (!best || gap < nearest)) {
             best = l;
             nearest = gap;
@@ -416,38 +433,147 @@ QLabel* captionOf(const QWidget* input, const QList<QLabel*>& captions) {
     return best;
 }
 
+// A plain caption: a label with a text and no box around it (a value's label has one).
+// One the screen has hidden is none: where two captions take turns at one place (as a search
+// mode changes), the one shown is read.
+QLabel* asCaption(QWidget* w) {
+    auto* l = qobject_cast<QLabel*>(w);
+    return l && !l->isHidden() && l->frameShape() == QFrame::NoFrame && !l->text().trimmed().isEmpty() ? l : nullptr;
+}
+
+// What an assistive tool hears of an input a user types into or picks from: the input itself,
+// or the line that a box of the program's own types into; nullptr for any other widget.
+QWidget* heardInput(QWidget* w) {
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+        qobject_cast<QTextEdit*>(w))
+        return w;
+    QWidget* proxy = w->focusProxy();
+    return proxy && w->isAncestorOf(proxy) && qobject_cast<QLineEdit*>(proxy) ? proxy : nullptr;
+}
+
+// The caption an input was paired with, kept on the input.
+const char* const kCaption = "tesron_caption";
+
+QLabel* pairedCaption(const QWidget* input) { return qobject_cast<QLabel*>(input->property(kCaption).value<QObject*>()); }
+
+// The input is heard by its caption's text as it reads now: the caption's buddy (a sibling) is
+// named by Qt from the caption itself, whatever a state writes there; any other input is given
+// the text, again each time the screen is named (a caption that names two inputs, a box heard
+// through the line it holds).
+void nameBy(QWidget* input, QLabel* caption) {
+    input->setProperty(kCaption, QVariant::fromValue<QObject*>(caption));
+    QWidget* heard = heardInput(input);
+    if (heard == input && (!caption->buddy() || caption->buddy() == input) && caption->parentWidget() == input->parentWidget()) {
+        input->setAccessibleName(QString());   // a name an earlier caption gave would hide the buddy's
+        caption->setBuddy(input);
+        return;
+    }
+    const QString name = caption->text().remove(QLatin1Char('&')).simplified();
+    input->setAccessibleName(name);
+    if (heard && heard != input) heard->setAccessibleName(name);
+}
+
+// The widget a layout item holds, or the only widget a nested layout holds.
+QWidget* widgetOf(QLayoutItem* item) {
+    if (!item) return nullptr;
+    if (QWidget* w = item->widget()) return w;
+    QLayout* inner = item->layout();
+    if (!inner || inner->count() != 1) return nullptr;
+    return widgetOf(inner->itemAt(0));
+}
+
+// The captions of a layout's inputs, by where the layout puts them: in a grid the caption of the
+// cell just before the input on its row, else of the cell just over it; in a row or a column the
+// caption just before it. Nested layouts are read the same way.
+void captionsInLayout(QLayout* layout, QList<std::pair<QWidget*, QLabel*>>& out) {
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        auto at = [grid](int row, int column) -> QLayoutItem* {
+            if (row < 0 || column < 0) return nullptr;
+            for (int i = 0; i < grid->count(); ++i) {
+                int r, c, rs, cs;
+                grid->getItemPosition(i, &r, &c, &rs, &cs);
+                if (row >= r && row < r + rs && column >= c && column < c + cs) return grid->itemAt(i);
+            }
+            return nullptr;
+        };
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem* item = grid->itemAt(i);
+            if (QLayout* inner = item->layout()) captionsInLayout(inner, out);
+            QWidget* w = item->widget();
+            if (!w || !heardInput(w)) continue;
+            int r, c, rs, cs;
+            grid->getItemPosition(i, &r, &c, &rs, &cs);
+            if (QLabel* before = asCaption(widgetOf(at(r, c - 1)))) out.append({w, before});
+            else if (QLabel* over = asCaption(widgetOf(at(r - 1, c)))) out.append({w, over});
+        }
+        return;
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QLayout* inner = item->layout()) captionsInLayout(inner, out);
+        QWidget* w = item->widget();
+        if (!w || !heardInput(w)) continue;
+        for (int k = i - 1; k >= 0; --k) {
+            QLayoutItem* before = layout->itemAt(k);
+            if (before->spacerItem()) continue;   // a stretch or a gap between the two
+            if (QLabel* caption = asCaption(widgetOf(before))) out.append({w, caption});
+            break;
+        }
+    }
+}
+
 // An input an assistive tool reaches is named by its caption, as a reader of the screen names
-// it; left to Qt it would bear the title of its frame, the same for every input there.
-void nameByCaptions(QWidget* parent) {
+// it; left to Qt it would bear the title of its frame, the same for every input there, or (a
+// list) its current entry. Inputs a screen named itself keep their names.
+void nameByCaptions(QWidget* parent, bool deep = true) {
     QList<QLabel*> captions;
     QList<QWidget*> inputs;
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow()) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->frameShape() == QFrame::NoFrame && !l->buddy() && !l->text().trimmed().isEmpty() && l->testAttribute(Qt::WA_Moved)) captions << l;
+            if (asCaption(l) && l->testAttribute(Qt::WA_Moved)) captions << l;
             continue;
         }
-        // A box of the program's own types into the line it holds.
-        QWidget* proxy = w->focusProxy();
-        const bool wrapsLine = proxy && w->isAncestorOf(proxy) && qobject_cast<QLineEdit*>(proxy);
-        if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || wrapsLine)
-            inputs << w;
-        else
-            nameByCaptions(w);
+        if (heardInput(w)) inputs << w;
+        else if (deep) nameByCaptions(w);
     }
-    if (parent->layout()) return;
+    QList<std::pair<QWidget*, QLabel*>> pairs;
+    QLayout* layout = parent->layout();
+    if (layout) captionsInLayout(layout, pairs);
+    // What no layout places stands where it was put.
     for (QWidget* w : inputs) {
-        if (!w->accessibleName().isEmpty() || !w->testAttribute(Qt::WA_Moved)) continue;
-        QLabel* caption = captionOf(w, captions);
-        if (!caption) continue;
-        const QString name = caption->text().remove(QLatin1Char('&')).simplified();
-        w->setAccessibleName(name);
-        if (QWidget* proxy = w->focusProxy(); proxy && w->isAncestorOf(proxy) && proxy->accessibleName().isEmpty()) proxy->setAccessibleName(name);
+        if (!w->testAttribute(Qt::WA_Moved) || (layout && layout->indexOf(w) >= 0)) continue;
+        if (QLabel* caption = captionOf(w, captions, inputs)) pairs.append({w, caption});
+    }
+    for (const auto& [input, caption] : pairs) {
+        // A caption the screen has hidden since gives way to the one shown now.
+        if (QLabel* paired = pairedCaption(input); paired && paired != caption) {
+            if (!paired->isHidden()) continue;
+            if (paired->buddy() == input) paired->setBuddy(nullptr);
+        }
+        // A name the screen gave stays; one the pairing gave follows the caption.
+        const bool ours = pairedCaption(input) != nullptr;
+        QWidget* heard = heardInput(input);
+        if (!ours && (!input->accessibleName().isEmpty() || (heard && !heard->accessibleName().isEmpty()))) continue;
+        if (!ours) {
+            bool buddied = false;
+            for (QObject* o : parent->children())
+                if (auto* l = qobject_cast<QLabel*>(o); l && l != caption && l->buddy() == input) buddied = true;
+            if (buddied) continue;
+        }
+        nameBy(input, caption);
     }
 }
 
 } // namespace
+
+void nameInputs(QWidget* scope) { nameByCaptions(scope); }
+
+void nameInputsBeside(QLabel* caption) {
+    QWidget* parent = caption->parentWidget();
+    if (parent && parent->window()->isVisible()) nameByCaptions(parent, false);
+}
 
 void Form::orderTabs() {
     QList<QWidget*> chain;
@@ -460,8 +586,8 @@ void Form::showEvent(QShowEvent* e) {
     if (!m_tabsOrdered) {
         m_tabsOrdered = true;
         orderTabs();
-        nameByCaptions(this);
     }
+    nameInputs(this);
 }
 
 // The Tab key stops at the controls that take the focus themselves, each where it stands in the

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+class QLabel;
 #include <exception>
 #include <functional>
 
@@ -118,6 +119,13 @@ private:
     bool m_resending = false;
     bool m_tabsOrdered = false;
 };
+
+// Names each input within the scope for assistive tools by the caption the user reads beside it
+// (the caption just before it or just over it, where its layout or its place puts it), unless the
+// screen named it itself; the name follows what the caption reads. Every show of a form runs it.
+void nameInputs(QWidget* scope);
+// The same for the inputs beside a caption the screen shows or hides, once its window is up.
+void nameInputsBeside(QLabel* caption);
 
 // The form registry: one factory per form name, each with the class it makes.
 class Forms {

@@ -19,6 +19,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +29,9 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
@@ -91,6 +96,64 @@ bool unnamedPicture(const QWidget* w) {
     return b && plain(b->text()).trimmed().isEmpty() && (b->accessibleName().isEmpty() || b->toolTip().isEmpty());
 }
 
+// An input a user types into or picks from, as an assistive tool hears it: the input itself, or
+// the line that a box of the program's own types into; nullptr for any other widget.
+const QWidget* heardInput(const QWidget* w) {
+    if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+        qobject_cast<const QTextEdit*>(w))
+        return w;
+    if (qobject_cast<const QLineEdit*>(w))
+        return qobject_cast<const QComboBox*>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) ? nullptr : w;
+    const QWidget* proxy = w->focusProxy();
+    return proxy && w->isAncestorOf(proxy) && qobject_cast<const QLineEdit*>(proxy) ? proxy : nullptr;
+}
+
+QString heardName(const QWidget* heard) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(heard));
+    return face ? plain(face->text(QAccessible::Name)).simplified() : QString();
+}
+
+// What an assistive tool calls an input: a screen reader says it as the focus lands there, so it
+// must be the caption the user reads beside the input. Empty says nothing; its current entry or
+// text is what the reader says next anyway. Its frame's title, left to Qt (no name of its own and
+// no caption for a buddy), is the caption of an input the frame holds with no other, but not when
+// another input of the frame is heard by it too, nor when the frame shows a caption that no input
+// of it is heard by (the one this input should have). Empty when the name is fine or w is no input.
+QString misnamedInput(const QWidget* w) {
+    const QWidget* heard = heardInput(w);
+    if (!heard) return QString();
+    const QString name = heardName(heard);
+    if (name.isEmpty()) return QStringLiteral("no name");
+    QString current;
+    if (auto* c = qobject_cast<const QComboBox*>(w)) current = c->currentText();
+    else if (auto* e = qobject_cast<const QLineEdit*>(heard); e && e->echoMode() == QLineEdit::Normal) current = e->text();
+    else if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) current = p->toPlainText();
+    else if (auto* t = qobject_cast<const QTextEdit*>(w)) current = t->toPlainText();
+    if (!current.simplified().isEmpty() && name == plain(current).simplified()) return QStringLiteral("named by its current entry \"") + name + QLatin1Char('"');
+    const QGroupBox* frame = nullptr;
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow() && !frame; p = p->parentWidget()) frame = qobject_cast<const QGroupBox*>(p);
+    if (!frame || name != plain(frame->title()).simplified()) return QString();
+    bool buddied = false;
+    for (const QLabel* l : heard->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) buddied = buddied || l->buddy() == heard;
+    const bool leftToQt = heard->accessibleName().isEmpty() && !buddied;
+    QStringList heardNames, captions;
+    bool sameName = false;
+    for (const QWidget* other : frame->findChildren<QWidget*>()) {
+        if (other == w || w->isAncestorOf(other) || !other->isVisibleTo(w->window())) continue;
+        if (const QWidget* o = heardInput(other); o && o != heard) {
+            heardNames << heardName(o);
+            sameName = sameName || heardNames.last() == name;
+        }
+        auto* caption = qobject_cast<const QLabel*>(other);
+        if (caption && caption->frameShape() == QFrame::NoFrame && !caption->text().trimmed().isEmpty())
+            captions << plain(caption->text()).simplified();
+    }
+    bool unheardCaption = false;
+    for (const QString& c : captions) unheardCaption = unheardCaption || !heardNames.contains(c);
+    if (sameName || (leftToQt && unheardCaption)) return QStringLiteral("named by its frame's title \"") + name + QLatin1Char('"');
+    return QString();
+}
+
 // An input a user works with takes the focus from the Tab key, not only from the mouse.
 bool keyboardReaches(const QWidget* w) {
     const bool input = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
@@ -123,6 +186,7 @@ void checkChildren(QWidget* parent, QStringList& faults) {
         QWidget* a = shown[i];
         if (!keyboardReaches(a)) faults << QStringLiteral("not reached by the Tab key: ") + where(a);
         if (unnamedPicture(a)) faults << QStringLiteral("picture button without an accessible name and a tool tip: ") + where(a);
+        if (const QString why = misnamedInput(a); !why.isEmpty()) faults << QStringLiteral("input not named by its caption (") + why + QStringLiteral("): ") + where(a);
         if (const QString why = cutOff(a); !why.isEmpty())
             faults << QStringLiteral("cut off: ") + where(a) + QStringLiteral(" \"") + plain(ui::textOf(a)).left(40) + QStringLiteral("\" (") + why + QLatin1Char(')');
         if (auto* l = qobject_cast<QLabel*>(a)) {

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QHelpEvent>
@@ -422,6 +423,60 @@ TEST_F(ControlsTest, AnInputIsNamedByItsCaptionNotByItsFramesTitle) {
     EXPECT_EQ(nameOf(spk), QStringLiteral("STATUS-SPK"));
     EXPECT_EQ(nameOf(date->focusProxy()), QStringLiteral("DATA DO FECHAMENTO"));
     EXPECT_NE(nameOf(under), QStringLiteral("1.250,38"));
+}
+
+// The inputs a layout places are heard by the caption its grid puts before them on their row, or
+// over them, or the caption just before them in a row of their own; a list is heard by its
+// caption, never by the entry it shows; a name follows its caption as a state rewrites it; a
+// caption over a row of inputs names the ones of the row that have none of their own; a name
+// the screen gave stays.
+TEST_F(ControlsTest, InputsAreHeardByTheCaptionsTheirLayoutsAndPlacesPutBesideThem) {
+    auto nameOf = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    auto* frame = new ui::Frame(QStringLiteral("FRAENVIO"), &form, QStringLiteral("ENVIO DO PROTOCOLO"));
+    frame->setGeometry(0, 0, 600, 400);
+    auto* grid = new QGridLayout(frame);
+    auto caption = [frame](const char* text) { return new ui::Label(QString::fromUtf8(text), frame, QString::fromUtf8(text)); };
+    ui::Label* deptCaption = caption("DEPARTAMENTO");
+    auto* dept = new ui::ComboBox(QStringLiteral("CMBNOME_DEPTO"), frame);
+    dept->AddItem(QStringLiteral("TODOS"));
+    dept->setText_(QStringLiteral("TODOS"));
+    grid->addWidget(deptCaption, 0, 0);
+    grid->addWidget(dept, 0, 1);
+    grid->addWidget(caption("OBSERVAÇÃO"), 1, 0);
+    auto* note = new ui::TextBox(QStringLiteral("TXTOBS"), frame);
+    grid->addWidget(note, 2, 0);
+    auto* date = new ui::MaskEdBox(QStringLiteral("MSKDATA"), frame, QStringLiteral("##/##/####"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(caption("DATA"));
+    row->addStretch();
+    row->addWidget(date);
+    grid->addLayout(row, 3, 0);
+    auto* named = new ui::TextBox(QStringLiteral("TXTNOMEADO"), frame);
+    named->setAccessibleName(QStringLiteral("NOME DO SERVIÇO"));
+    grid->addWidget(caption("SERVIÇO"), 4, 0);
+    grid->addWidget(named, 4, 1);
+    // Two inputs under one caption that reaches over both, placed where they stand.
+    auto* doc = new ui::Frame(QStringLiteral("FRADOC"), &form, QStringLiteral("DOCUMENTO"));
+    doc->setGeometry(0, 410, 600, 100);
+    auto* docCaption = new ui::Label(QStringLiteral("LBLMDOC"), doc, QStringLiteral("NOTA DE ENTRADA"));
+    docCaption->setGeometry(10, 20, 200, 17);
+    auto* number = new ui::TextBox(QStringLiteral("TXTNUMERO"), doc);
+    number->setGeometry(10, 40, 100, 21);
+    auto* entered = new ui::MaskEdBox(QStringLiteral("MSKDT"), doc, QStringLiteral("##/##/####"));
+    entered->setGeometry(116, 40, 86, 21);
+    auto* under = new ui::TextBox(QStringLiteral("TXTSOB"), doc);
+    under->setGeometry(10, 64, 100, 21);
+    form.show();
+    EXPECT_EQ(nameOf(dept), QStringLiteral("DEPARTAMENTO"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dept)->text(QAccessible::Value), QStringLiteral("TODOS"));
+    EXPECT_EQ(nameOf(note), QStringLiteral("OBSERVAÇÃO"));
+    EXPECT_EQ(nameOf(date->focusProxy()), QStringLiteral("DATA"));
+    EXPECT_EQ(nameOf(named), QStringLiteral("NOME DO SERVIÇO"));
+    EXPECT_EQ(nameOf(number), QStringLiteral("NOTA DE ENTRADA"));
+    EXPECT_EQ(nameOf(entered->focusProxy()), QStringLiteral("NOTA DE ENTRADA"));
+    EXPECT_NE(nameOf(under), QStringLiteral("NOTA DE ENTRADA"));   // the box over it has the caption
+    deptCaption->setCaption(QStringLiteral("DEPTO DESTINO"));
+    EXPECT_EQ(nameOf(dept), QStringLiteral("DEPTO DESTINO"));
 }
 
 // A group of options is one stop of the Tab key, at the option checked (by the program or by
