@@ -141,10 +141,12 @@ QList<WrittenFiles*>& collectors() {
     return open;
 }
 
-// Shows what a job to no queue wrote (a file, or a print run's folder); where the desktop cannot,
-// the user is told where it is, unless a message of the caller's will say it.
+// What a job to no queue wrote (a file, or a print run's folder) goes to the program the desktop
+// names for it, where it names one; and the user is told where it is at once by its full path,
+// unless a message of the caller's will say it: a file nobody is told of is lost to its user.
 void showWritten(const QString& shown, const QStringList& files) {
-    if (seam().openFile(shown) || !collectors().isEmpty()) return;
+    seam().openFile(shown);
+    if (!collectors().isEmpty()) return;
     MsgBox(whereWritten(files), vbOKOnly | vbInformation, QStringLiteral("IMPRESSÃO"));
 }
 

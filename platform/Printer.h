@@ -290,8 +290,8 @@ bool printThenGoOn(const std::function<void()>& print);
 
 // One run of printing that sends several jobs (a label per unit, then the protocol). On the
 // PDF back end each job is still a file of its own, but while a run is open the files go into
-// one folder of the run, and when the outermost run ends the viewer opens once: the file when
-// the run wrote one, the run's folder when it wrote more.
+// one folder of the run, and when the outermost run ends the viewer opens once and the user is
+// told once: the file when the run wrote one, the run's folder when it wrote more.
 class PrintRun {
 public:
     PrintRun();
@@ -301,8 +301,8 @@ public:
 };
 
 // The PDF files the jobs sent to no queue write while it lives, for the message that tells the
-// user the printing went well: it then says where they went. While one is open, a file the
-// desktop cannot show is left to that message; with none open, it is told at once.
+// user the printing went well: it then says where they went. While one is open, where a file
+// went is left to that message; with none open, it is told at once, shown or not.
 class WrittenFiles {
 public:
     WrittenFiles();

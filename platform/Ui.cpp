@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QMenu>
-#include <QDesktopServices>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QFile>
 #include <QInputDialog>
@@ -111,31 +111,33 @@ void placeIfUnplaced(Form* form) {
     if (!form->testAttribute(Qt::WA_Moved)) centreOn(form, boxOwner());
 }
 
-// The desktop entry of the program this desktop opens workbooks with; empty when it names none.
-QString workbookEntry() {
+// The desktop entry of the program this desktop opens files of the type with; empty when it names none.
+QString desktopEntry(const QString& mimeType) {
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
     if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return QString();
     const QString id = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
     return id.isEmpty() ? QString() : QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
 }
 
-// Starts the program of the desktop's workbook entry on the file, as the desktop would; false when
-// there is none, or the entry is a web browser's.
-bool openWorkbook(const QString& path) {
-    QFile entry(workbookEntry());
+// Starts the program the desktop names for files of the type on the file, as the desktop would;
+// false when it names none, or names one that runs in a console (nothing shows it here), or, where
+// `browserShows` is false, a web browser. Never the desktop's fallback, which on a system without
+// such a program starts a web browser or a console one.
+bool openWithDesktopProgram(const QString& path, const QString& mimeType, bool browserShows) {
+    QFile entry(desktopEntry(mimeType));
     if (entry.fileName().isEmpty() || !entry.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     QString exec;
     QStringList categories;
-    bool inEntry = false;
+    bool inEntry = false, console = false;
     while (!entry.atEnd()) {
         const QString line = QString::fromUtf8(entry.readLine()).trimmed();
         if (line.startsWith(QLatin1Char('['))) inEntry = line == QLatin1String("[Desktop Entry]");
         else if (inEntry && line.startsWith(QLatin1String("Exec="))) exec = line.mid(5);
         else if (inEntry && line.startsWith(QLatin1String("Categories="))) categories = line.mid(11).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        else if (inEntry && line.startsWith(QLatin1String("Terminal="))) console = line.mid(9).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     }
-    if (exec.isEmpty() || categories.contains(QLatin1String("WebBrowser"))) return false;
+    if (exec.isEmpty() || console || (!browserShows && categories.contains(QLatin1String("WebBrowser")))) return false;
     QStringList args;
     bool given = false;
     for (const QString& a : QProcess::splitCommand(exec)) {
@@ -212,6 +214,13 @@ public:
         placeIfUnplaced(form);
         form->setWindowModality(Qt::NonModal);
         form->show();
+        // It takes the keyboard, as a window manager would give it: without one, a window that
+        // opens as the last one closes would have no control focused, its Tab and access keys
+        // dead until a click. Not past a modal window that is up.
+        if (!QApplication::activeModalWidget()) {
+            form->raise();
+            form->activateWindow();
+        }
     }
     void endProgram(const QString&, int exitStatus) override {
         std::fflush(nullptr);
@@ -256,10 +265,15 @@ public:
         return r;
     }
     bool openFile(const QString& path) override {
-        // A workbook opens in the desktop's spreadsheet program or not at all: left to the
-        // desktop's choice, a system without one hands it to a web browser.
-        if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) return openWorkbook(path);
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        // A workbook opens in the desktop's spreadsheet program, a PDF in its PDF viewer (a web
+        // browser may be that), or not at all: left to the desktop's own choice, a system without
+        // one hands it to a web browser, or to one that runs in a console. A folder of files
+        // opens in the desktop's file manager.
+        if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+            return openWithDesktopProgram(path, QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"), false);
+        if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return openWithDesktopProgram(path, QStringLiteral("application/pdf"), true);
+        if (QFileInfo(path).isDir()) return openWithDesktopProgram(path, QStringLiteral("inode/directory"), false);
+        return false;
     }
     QString popupMenu(const QList<MenuItem>& items) override {
         const ArrowWhileAsking arrow;

@@ -10,6 +10,9 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
+#include <QThread>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -205,6 +208,80 @@ TEST(DesktopSeam, TheWindowABoxSpokeOverHasTheKeyboardAgainWhenItCloses) {
     ui::MsgBox(QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"), ui::vbOKOnly);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &form);
+}
+
+// A written file goes only to the program the desktop names for its type: a PDF viewer, even a
+// web browser that shows PDF files; never to one that runs in a console; and where the desktop
+// names none, nothing starts (not the desktop's fallback, which tries a web or a console browser).
+// A workbook never goes to a web browser.
+TEST(DesktopSeam, AFileGoesOnlyToTheProgramTheDesktopNamesForItsType) {
+    QTemporaryDir dir;
+    const QString bin = dir.filePath(QStringLiteral("bin")), apps = dir.filePath(QStringLiteral("data/applications")),
+                  started = dir.filePath(QStringLiteral("started.txt"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(apps));
+    auto write = [](const QString& path, const QString& text, bool program) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        f.close();
+        if (program) f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    // The desktop's defaults, one file per type; every program that could show a file writes its
+    // name and what it was given.
+    write(bin + QStringLiteral("/xdg-mime"),
+          QStringLiteral("#!/bin/sh\n[ \"$1 $2\" = \"query default\" ] || exit 1\nf=\"%1/$(echo \"$3\" | tr / _)\"\n"
+                         "[ -f \"$f\" ] && cat \"$f\"\nexit 0\n").arg(dir.path()),
+          true);
+    for (const char* program : {"viewer", "xdg-open", "www-browser", "x-www-browser", "sensible-browser", "firefox", "lynx"})
+        write(bin + QLatin1Char('/') + QLatin1String(program),
+              QStringLiteral("#!/bin/sh\necho \"%1 $*\" >> %2\n").arg(QLatin1String(program), started), true);
+    write(apps + QStringLiteral("/viewer.desktop"), QStringLiteral("[Desktop Entry]\nType=Application\nName=Viewer\nExec=%1/viewer %f\n").arg(bin), false);
+    write(apps + QStringLiteral("/browser.desktop"),
+          QStringLiteral("[Desktop Entry]\nType=Application\nName=Browser\nCategories=Network;WebBrowser;\nExec=%1/firefox %u\n").arg(bin), false);
+    write(apps + QStringLiteral("/console.desktop"), QStringLiteral("[Desktop Entry]\nType=Application\nName=Lynx\nTerminal=true\nExec=%1/lynx %u\n").arg(bin), false);
+    const QByteArray path = qgetenv("PATH"), dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("PATH", (bin + QLatin1Char(':')).toUtf8() + path);
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+    const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf")), sheet = dir.filePath(QStringLiteral("planilha.xlsx"));
+    struct Case {
+        const char* pdfDefault;     // the desktop entry it names; empty: none
+        const char* sheetDefault;
+        bool pdfShown, sheetShown;
+        const char* started;        // what was started, in order
+    };
+    const Case cases[] = {
+        {"viewer.desktop", "", true, false, "viewer %1\n"},
+        {"browser.desktop", "browser.desktop", true, false, "firefox file://%1\n"},
+        {"", "", false, false, ""},
+        {"console.desktop", "", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pdfDefault) + " / " + c.sheetDefault);
+        QFile::remove(started);
+        QFile::remove(dir.filePath(QStringLiteral("application_pdf")));
+        QFile::remove(dir.filePath(QStringLiteral("application_vnd.openxmlformats-officedocument.spreadsheetml.sheet")));
+        if (*c.pdfDefault) write(dir.filePath(QStringLiteral("application_pdf")), QString::fromLatin1(c.pdfDefault) + QLatin1Char('\n'), false);
+        if (*c.sheetDefault)
+            write(dir.filePath(QStringLiteral("application_vnd.openxmlformats-officedocument.spreadsheetml.sheet")),
+                  QString::fromLatin1(c.sheetDefault) + QLatin1Char('\n'), false);
+        EXPECT_EQ(ui::seam().openFile(pdf), c.pdfShown);
+        EXPECT_EQ(ui::seam().openFile(sheet), c.sheetShown);
+        // The programs start on their own: give them a moment to say so.
+        QString said;
+        for (int i = 0; i < 50; ++i) {
+            QFile f(started);
+            if (f.open(QIODevice::ReadOnly)) said = QString::fromUtf8(f.readAll());
+            if (!*c.started || !said.isEmpty()) break;
+            QThread::msleep(100);
+        }
+        if (!*c.started) QThread::msleep(500);
+        QFile f(started);
+        if (f.open(QIODevice::ReadOnly)) said = QString::fromUtf8(f.readAll());
+        EXPECT_EQ(said, QString::fromLatin1(c.started).arg(pdf));
+    }
+    qputenv("PATH", path);
+    if (dataHome.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", dataHome);
 }
 
 } // namespace
