@@ -77,6 +77,8 @@ HostProfile relatorioVizor() {
     p.party.speciesLabel = true;
     p.product = {false, false, true, false, false, false, true, true, false, FRATIPO};
     p.period = sixModePeriod(QStringLiteral("Tempo"));
+    // A refused start or end of the period is emptied: the keys typed next go back into it.
+    p.period.refusalKeepsFocus = true;
     p.fiscalDoc.directionHandlers = true;
     p.fiscalDoc.rearmByHook = true;
     p.osKeys.full = true;

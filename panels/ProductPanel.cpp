@@ -304,7 +304,7 @@ void ProductPanel::EXIBIR_TELA_PRODUTO() {
         LBLPNCLIENTE->setCaption(pn.toString());
         if (!pn.isNull()) setFontSize(LBLPNCLIENTE, pnFont(int(pn.toString().size())));
         placeChosen();
-        if (p.hitShowsSearch) m_host.showSearch();
+        if (p.hitShowsSearch) m_host.rearm();
         if (p.hitHidesGrouping)
             if (auto* chk = m_host.form()->findChild<ui::CheckBox*>(QStringLiteral("CHKAGRP_PRODUTO"))) {
                 chk->setVisible(false);

@@ -35,6 +35,11 @@ void SearchHost::ATUALIZAR_PESQUISA() {
     });
 }
 
+void SearchHost::rearm() {
+    if (m_profile.hasHook && m_profile.hookShowsSearch) ATUALIZAR_PESQUISA();
+    else showSearch();
+}
+
 void SearchHost::run(const QString& procedure, const std::function<void()>& fn) const { hostProc(*m_form, procedure, fn); }
 
 QString emptyMaskText(const QString& mask) {

@@ -38,6 +38,10 @@ public:
     // Shows the search button, withdrawing the last result's actions: the re-arm a panel does
     // by itself.
     void showSearch() const;
+    // A choice that changes what the search would find withdraws the last result whole: through
+    // the hook where the hook shows the search (its result's buttons, tab and help line go with
+    // it), else by showing the search button.
+    void rearm();
     // The host switches a tab of TABGERAL off with this (its tab strip is its own).
     std::function<void(int tab)> switchTabOff;
     std::function<void()> extraRearm;

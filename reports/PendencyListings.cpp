@@ -358,7 +358,8 @@ std::optional<Member> groupedReport(const listing::Controls& c, const ui::FlexGr
         m.statusLine = false;
         m.groupedLines = true;
         m.shown = layout;
-        m.keyColumn = int(grouping::Value::Qtde);
+        // Every group the grid holds is printed: its row number is never empty.
+        m.keyColumn = grouping::position(layout, grouping::Value::Item);
         for (const Column& g : l.columns) {
             const int at = grouping::position(layout, grouping::Value(g.key));
             if (at < 0 || at >= grid.Cols() || grid.TextMatrix(0, at) != layout[at].title) continue;

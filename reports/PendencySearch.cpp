@@ -405,7 +405,8 @@ SqlText groupedStatement(const Filter& f) {
     const QString key = grouping::keyOf(f.boxes);
     const auto layout = grouping::columns(f.boxes, f.matrizFilial());
     SqlText sql;
-    sql << QStringLiteral("SELECT SUM(A.QTDE) AS QTDp");
+    // A ledger row without a quantity is one unit: a group's count is never empty.
+    sql << QStringLiteral("SELECT SUM(COALESCE(A.QTDE, 1)) AS QTDp");
     for (const gridtable::Column& c : layout)
         if (const Shown* s = shownOf(grouping::valueOf(c))) sql << QStringLiteral(", %1 AS %2").arg(QString::fromLatin1(s->expr), QString::fromLatin1(s->name));
     sql << QStringLiteral(" FROM FISCAL_LFRELRETORNO A LEFT JOIN OS B ON B.NR_OS = A.NR_OS") << kProductJoins
