@@ -24,6 +24,10 @@ namespace {
 
 const QString kSelecioneDestinatario = QStringLiteral("SELECIONE O DESTINATARIO");
 const QString kInformeRemetente = QStringLiteral("INFORME O REMENTE DA MENSAGEM");
+// What the help line asks for once the sender's kind is chosen: what the kind's tab takes.
+const QString kInformeMensagem = QStringLiteral("INFORME O ASSUNTO PRINCIPAL E A MENSAGEM E TECLE SALVAR");
+const QString kSelecioneRazao = QStringLiteral("SELECIONE O TIPO DE RAZAO E PESQUISE A RAZÃO SOCIAL DO REMENTENTE");
+const QString kInformeContato = QStringLiteral("INFORME OS DADOS DO NOVO CONTATO E A MENSAGEM E TECLE SALVAR");
 const QString kIniciar = QStringLiteral("INICIAR"), kConsultar = QStringLiteral("CONSULTAR"), kAnotar = QStringLiteral("ANOTAR"),
               kSel = QStringLiteral("SEL"), kLer = QStringLiteral("LER"), kIncluir = QStringLiteral("INCLUIR"),
               kArquivar = QStringLiteral("ARQUIVAR"), kExcluir = QStringLiteral("EXCLUIR"), kAlterar = QStringLiteral("ALTERAR"),
@@ -858,6 +862,10 @@ void SIS_FRMCORREIO::showSender(mail::Sender kind) {
     FRARAZAOSOCIAL->setVisible(kind == mail::Sender::Party);
     FRACONTATO->setVisible(kind == mail::Sender::Contact);
     for (QWidget* w : std::initializer_list<QWidget*>{FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA}) w->setVisible(kind != mail::Sender::None);
+    LBLAJUDA->setCaption(kind == mail::Sender::Party     ? kSelecioneRazao
+                         : kind == mail::Sender::Contact ? kInformeContato
+                         : kind == mail::Sender::User    ? kInformeMensagem
+                                                         : kInformeRemetente);
     if (kind == mail::Sender::Party) {
         FRAOPCSTRAZAO->setVisible(true);
         CMBTIPORAZAO->Clear();
