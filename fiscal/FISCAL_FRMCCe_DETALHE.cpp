@@ -152,7 +152,7 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE() : viewer::RecordScreen(profile())
       << Control{K::Label, s("LBLM_ITEM"), s("FRANCM"), 120, 3400, 3600, 240, s("ITEM DA NOTA FISCAL")}
       << Control{K::TextBox, s("TXTITEM"), s("FRANCM"), 120, 3650, 1500, 315}
       << Control{K::Button, s("BTCLASSEFISCAL"), s("FRANCM"), 1740, 3650, 2000, 420, s("NCM-NOTA FISCAL")}
-      << Control{K::TextBox, s("TXTCLASSEFISCAL"), s("FRANCM"), 3860, 3650, 3000, 315};
+      << Control{K::TextBox, s("TXTCLASSEFISCAL"), s("FRANCM"), 3860, 3650, 3000, 315, s("NCM-NOTA FISCAL")};
     v << nfelayout::parties(s("FRADESTINATARIO"), s("Emitente"), s("Destinatário"))
       << grid(s("FRADESTINATARIO"),
               {{s("CNPJ"), s("LBLCNPJ_EMIT")}, {s("IE"), s("LBLIE_EMIT")}, {s("CCM"), s("LBLCCM")}, {s("UF"), s("LBLUFE")}, {s("cMunFG"), s("LBLCMFG")}},

@@ -121,9 +121,9 @@ FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE()
               120, 300, 2400)
        << Control{K::Check, QStringLiteral("CHKREBOQUE"), v, 120, 1080, 4200, 300, QStringLiteral("INCLUIR REBOQUE MAXIMO 5")}
        << Control{K::Frame, QStringLiteral("FRAVEICULO_REBOQUE"), v, 120, 1440, 10860, 900}
-       << Control{K::TextBox, QStringLiteral("TXTplaca_reboque"), QStringLiteral("FRAVEICULO_REBOQUE"), 120, 300, 2000, 315}
-       << Control{K::ComboBox, QStringLiteral("CMBLUF_reboque"), QStringLiteral("FRAVEICULO_REBOQUE"), 2240, 300, 1000, 315}
-       << Control{K::TextBox, QStringLiteral("TXTRNTC_reboque"), QStringLiteral("FRAVEICULO_REBOQUE"), 3360, 300, 2400, 315}
+       << Control{K::TextBox, QStringLiteral("TXTplaca_reboque"), QStringLiteral("FRAVEICULO_REBOQUE"), 120, 300, 2000, 315, QStringLiteral("placa do reboque")}
+       << Control{K::ComboBox, QStringLiteral("CMBLUF_reboque"), QStringLiteral("FRAVEICULO_REBOQUE"), 2240, 300, 1000, 315, QStringLiteral("UF do reboque")}
+       << Control{K::TextBox, QStringLiteral("TXTRNTC_reboque"), QStringLiteral("FRAVEICULO_REBOQUE"), 3360, 300, 2400, 315, QStringLiteral("RNTC do reboque")}
        << Control{K::Button, QStringLiteral("BTCONFIRMARDETPROD"), QStringLiteral("FRAVEICULO_REBOQUE"), 6000, 240, 1400, 420, QStringLiteral("Confirmar")}
        << Control{K::Button, QStringLiteral("BTCANCELARDETPROD"), QStringLiteral("FRAVEICULO_REBOQUE"), 7520, 240, 1400, 420, QStringLiteral("Cancelar")}
        << Control{K::Frame, QStringLiteral("FRAVEICULO_REBOQUE_GRID"), v, 120, 2460, 10860, 2200}

@@ -178,8 +178,8 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(
           << captioned(frame, QStringLiteral("NUMERO"), QStringLiteral("TXTNUMERO") + sfx, 8360, 240, 1200)
           << captioned(frame, QStringLiteral("LOGRAD."), QStringLiteral("LBLCLG") + sfx, 9680, 240, 1400)
           << captioned(frame, QStringLiteral("COMPL."), QStringLiteral("LBLCCE") + sfx, 120, 960, 1000)
-          << Control{K::ComboBox, QStringLiteral("CMBCOMPLEMENTO") + sfx, frame, 1240, 1210, 3000, 315}
-          << Control{K::TextBox, QStringLiteral("TXTCOMPLEMENTO") + sfx, frame, 4360, 1210, 6720, 315}
+          << Control{K::ComboBox, QStringLiteral("CMBCOMPLEMENTO") + sfx, frame, 1240, 1210, 3000, 315, QStringLiteral("TIPO DE COMPLEMENTO")}
+          << Control{K::TextBox, QStringLiteral("TXTCOMPLEMENTO") + sfx, frame, 4360, 1210, 6720, 315, QStringLiteral("COMPLEMENTO")}
           << captioned(frame, QStringLiteral("BAIRRO"), QStringLiteral("LBLBAIRRO") + sfx, 120, 1680, 5400)
           << captioned(frame, QStringLiteral("COD"), QStringLiteral("LBLcBAIRRO") + sfx, 5640, 1680, 1200)
           << captioned(frame, QStringLiteral("REGIÃO"), QStringLiteral("LBLREGIAOCIDADE") + sfx, 6960, 1680, 4120)
@@ -195,7 +195,7 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(
     address(e, QStringLiteral("_EE"), true);
     c << captioned(e, QStringLiteral("COD"), QStringLiteral("LBLIDcep_EE"), 6960, 3120, 1200)
       << captioned(e, QStringLiteral("REG"), QStringLiteral("LBLcRegiao_EE"), 8280, 3120, 1200)
-      << Control{K::TextBox, QStringLiteral("TXTIE_EE"), e, 3720, 4090, 3000, 315}
+      << Control{K::TextBox, QStringLiteral("TXTIE_EE"), e, 3720, 4090, 3000, 315, QStringLiteral("I.ESTADUAL DA ENTREGA")}
       << Control{K::Option, QStringLiteral("OPTISENTO_EE"), e, 6840, 4090, 1300, 315, QStringLiteral("ISENTO")}
       << captioned(QStringLiteral("FRACONDOMINIO"), QString(), QStringLiteral("LBLCODCONDOMINIO"), 120, 240, 2400, QStringLiteral("LBLMCONDOMINIO"));
     // Contacts, relationship and status.
@@ -228,6 +228,8 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(
     mask("MSKCPF", "FRACLIENTE", QStringLiteral("###.###.###-##"), 120, 1990, 2400);
     mask("MSKCNPJ", "FRACLIENTE", QStringLiteral("##.###.###/####-##"), 120, 1990, 2400);
     mask("MSKCNPJ_EE", "FRAENDERECO_PRINCIPAL_ENTREGA", QStringLiteral("##.###.###/####-##"), 120, 4090, 3480);
+    // The delivery's document boxes stand under no caption of their own.
+    control<QWidget>(QStringLiteral("MSKCNPJ_EE"))->setAccessibleName(QStringLiteral("CNPJ DA ENTREGA"));
     mask("MSKNIVER", "FRAOUTROS", QStringLiteral("##/##/####"), 4960, 1150, 1600);
     // A natural person's documents by design; a legal person's take their place.
     setShown(QStringLiteral("MSKCNPJ"), false);

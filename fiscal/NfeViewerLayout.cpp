@@ -31,7 +31,7 @@ QList<Control> identification(const QString& nfe) {
                    1700, 2, 120, 5440)
       << codePairs(nfe, {{QStringLiteral("procEmi"), QStringLiteral("LBLprocEmi"), QStringLiteral("LBLPROCESSOEMISSNFE")}}, 4500, 1, 120, 11000);
     v << captioned(nfe, QStringLiteral("tpEmis"), QStringLiteral("LBLtpEmis"), 120, 5200, 900)
-      << Control{K::ComboBox, QStringLiteral("CMBTIPODE_EMISSAONFe"), nfe, 1140, 5450, 3000, 315}
+      << Control{K::ComboBox, QStringLiteral("CMBTIPODE_EMISSAONFe"), nfe, 1140, 5450, 3000, 315, QStringLiteral("tpEmis")}
       << captioned(nfe, QStringLiteral("Chave de Acesso"), QStringLiteral("LBLCHAVE"), 4260, 5200, 5600)
       << captioned(nfe, QStringLiteral("cDV"), QStringLiteral("LBLcDV"), 10340, 5200, 780);
     return v;

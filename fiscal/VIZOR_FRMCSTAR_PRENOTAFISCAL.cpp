@@ -114,7 +114,7 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
         {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 6000, 315},
         {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), opcao, 6240, 300, 2400, 315},
         {K::Frame, Name(os, FRAOS), opcao, 120, 720, 11520, 1620, QStringLiteral("INFORME O NR DA PRENOTA E TECLE ENTER")},
-        {K::TextBox, TESRON_MEMBER(TXTPREFISCAL, KeyPress), os, 120, 360, 3000, 315},
+        {K::TextBox, TESRON_MEMBER(TXTPREFISCAL, KeyPress), os, 120, 360, 3000, 315, QStringLiteral("NR DA PRENOTA")},
         {K::Label, TESRON_MEMBER(LBLMSGCANCELAR), os, 120, 800, 3000, 255, QStringLiteral("CANCELAR")},
         {K::Frame, Name(itens, FRAITEMS), os, 3360, 240, 4200, 1200, QStringLiteral("PRENOTAS -TOTAL DE ITENS")},
         {K::Label, {}, itens, 120, 300, 1900, 255, QStringLiteral("PRENOTAS")},

@@ -414,6 +414,10 @@ void FormFrame::setControls(const QList<Control>& controls) {
             if (c.name.fill && !c.name.fill(made)) refuseRow(form, c.name, "its member is not a layout of this kind");
             continue;
         }
+        // An input row's caption is what assistive tools hear the input by, where no caption of
+        // the screen stands beside it.
+        if (!c.caption.isEmpty() && (c.kind == Kind::TextBox || c.kind == Kind::SecretBox || c.kind == Kind::ComboBox || c.kind == Kind::TypingComboBox))
+            w->setAccessibleName(c.caption);
         if (c.cell) putInto(cellLayout(), w, nullptr, *c.cell, form, c.name);
         else if (parentLayout) putInto(parentLayout, w, nullptr, atTheEnd(parentLayout, form, c.name), form, c.name);
         else if (c.width > 0) ui::placeTwips(w, c.left, c.top, c.width, c.height);

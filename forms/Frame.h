@@ -112,7 +112,8 @@ public:
     // One control of the screen's list: what it is, where it sits (twips, on the form or on a
     // control named before it), its place in the Tab key's order and the most characters it
     // takes. A name the frame already holds (CMBSEL, LBLAJUDA, the three buttons) moves it.
-    // A TypingComboBox is a list that also takes what is typed into it. An Existing row names
+    // A TypingComboBox is a list that also takes what is typed into it. An input's caption is the
+    // name assistive tools hear it by, for an input no caption of the screen stands beside. An Existing row names
     // a control made before the list; a name two widgets of the form share is refused.
     // GridLayout, RowLayout and ColumnLayout make a layout of that name (no widget): on their
     // parent when it has none, else in their cell of the parent's layout.

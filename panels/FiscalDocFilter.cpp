@@ -27,6 +27,10 @@ FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject
     CMBMODELOFISCAL = new ui::ComboBox(QStringLiteral("CMBMODELOFISCAL"), FRADOC);
     TXTDOCFISCAL = new ui::TextBox(QStringLiteral("TXTDOCFISCAL"), FRADOC);
     MSKDTDOCFISCAL = new ui::MaskEdBox(QStringLiteral("MSKDTDOCFISCAL"), FRADOC, QStringLiteral("##/##/####"));
+    // The model, number and date stand in one row under the frame's caption, none under one of its own.
+    CMBMODELOFISCAL->setAccessibleName(QStringLiteral("MODELO DO DOCUMENTO FISCAL"));
+    TXTDOCFISCAL->setAccessibleName(QStringLiteral("NUMERO DO DOCUMENTO FISCAL"));
+    MSKDTDOCFISCAL->setAccessibleName(QStringLiteral("DATA DO DOCUMENTO FISCAL"));
     LBLMDOCUMENTO = new ui::Label(QStringLiteral("LBLMDOCUMENTO"), FRADOC, gf ? QStringLiteral("DOCUMENTO FISCAL") : kProprio);
     ui::placeTwips(LBLMDOCUMENTO, 120, 240, 3000, 255);
     // The model box holds the longest model's name ("Conhecimento de Transporte Eletrônico-CTe").

@@ -83,7 +83,7 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
         c << Control{K::Field, n, acesso};
     c += QList<Control>{
         {K::Frame, Name(consulta, FRAPESQUISAR), t0, 60, 60, 11500, 5800, QStringLiteral("CONSULTA")},
-        {K::ComboBox, TESRON_MEMBER(CMBCSTESTOQUE, Click, KeyPress), consulta, 120, 240, 2400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBCSTESTOQUE, Click, KeyPress), consulta, 120, 240, 2400, 315, QStringLiteral("CONSULTA")},
         {K::Label, TESRON_MEMBER(LBLESTOQUE), consulta, 2640, 240, 3000, 315},
         {K::Frame, TESRON_MEMBER(FRAESTOQUE), consulta, 5700, 120, 1920, 600, QStringLiteral("ESTOQUE")},
         {K::Option, TESRON_MEMBER(OPTATUAL, Click), QStringLiteral("FRAESTOQUE"), 60, 240, 880, 255, QStringLiteral("Atual")},
@@ -107,8 +107,8 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
         {K::Label, TESRON_MEMBER(LBLMCODIGO, Click), codigo, 120, 240, 1500, 255, QStringLiteral("CODIGO")},
         {K::TextBox, TESRON_MEMBER(TXTCODIGOESTOQUE, KeyPress), codigo, 120, 500, 1215, 315, {}, 0, 25},
         {K::TypingComboBox, TESRON_MEMBER(CMBPROCURAR, Click, KeyPress), procura, 120, 360, 5000, 315},
-        {K::ComboBox, TESRON_MEMBER(CMBPARTN, Click), pn, 120, 360, 4000, 315},
-        {K::TextBox, TESRON_MEMBER(TXTPNCLIENTE, KeyPress), pn, 4300, 360, 3000, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBPARTN, Click), pn, 120, 360, 4000, 315, QStringLiteral("PARTNUMBER DO CLIENTE")},
+        {K::TextBox, TESRON_MEMBER(TXTPNCLIENTE, KeyPress), pn, 4300, 360, 3000, 315, QStringLiteral("PESQUISA DO PARTNUMBER")},
         {K::Existing, TESRON_MEMBER(GRIDESTOQUE, Click), consulta, 120, 1740, 11200, 3960},
 
         // Tab 1: the chosen product.

@@ -433,12 +433,15 @@ QLabel* captionOf(const QWidget* input, const QList<QLabel*>& captions, const QL
     return best;
 }
 
-// A plain caption: a label with a text and no box around it (a value's label has one).
+// A plain caption: a label with words and no box around it (a value's label has one).
 // One the screen has hidden is none: where two captions take turns at one place (as a search
 // mode changes), the one shown is read.
 QLabel* asCaption(QWidget* w) {
     auto* l = qobject_cast<QLabel*>(w);
-    return l && !l->isHidden() && l->frameShape() == QFrame::NoFrame && !l->text().trimmed().isEmpty() ? l : nullptr;
+    if (!l || l->isHidden() || l->frameShape() != QFrame::NoFrame) return nullptr;
+    // A number or a code shown without a box is a value, not a caption.
+    const QString t = l->text();
+    return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }) ? l : nullptr;
 }
 
 // What an assistive tool hears of an input a user types into or picks from: the input itself,
@@ -546,6 +549,9 @@ void nameByCaptions(QWidget* parent, bool deep = true) {
         if (!w->testAttribute(Qt::WA_Moved) || (layout && layout->indexOf(w) >= 0)) continue;
         if (QLabel* caption = captionOf(w, captions, inputs)) pairs.append({w, caption});
     }
+    // A name a screen gave a box it types through reaches the line an assistive tool hears.
+    for (QWidget* w : inputs)
+        if (QWidget* heard = heardInput(w); heard != w && !w->accessibleName().isEmpty()) heard->setAccessibleName(w->accessibleName());
     for (const auto& [input, caption] : pairs) {
         // A caption the screen has hidden since gives way to the one shown now.
         if (QLabel* paired = pairedCaption(input); paired && paired != caption) {

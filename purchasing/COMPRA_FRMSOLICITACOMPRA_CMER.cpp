@@ -341,11 +341,11 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     entry("FRETE", TESRON_MEMBER(TXTFRETE), it, 9730, 240, 1470, 16);
     // Each option beside the value it gives: the percentage applies to the one chosen.
     l << Control{K::Check, TESRON_MEMBER(CHKPERCENTUAL), it, 120, 960, 3300, 315, QStringLiteral("DESCONTO/ACRESCIMO EM %"), 17}
-      << Control{K::TextBox, TESRON_MEMBER(TXTPERCENTUAL), it, 3480, 960, 780, 315, {}, 18}
+      << Control{K::TextBox, TESRON_MEMBER(TXTPERCENTUAL), it, 3480, 960, 780, 315, QStringLiteral("DESCONTO/ACRESCIMO EM %"), 18}
       << Control{K::Option, TESRON_MEMBER(OPTDESCONTO), it, 4380, 960, 1500, 315, QStringLiteral("DESCONTO"), 19}
-      << Control{K::TextBox, TESRON_MEMBER(TXTDESCONTO), it, 5940, 960, 1470, 315, {}, 20}
+      << Control{K::TextBox, TESRON_MEMBER(TXTDESCONTO), it, 5940, 960, 1470, 315, QStringLiteral("DESCONTO"), 20}
       << Control{K::Option, TESRON_MEMBER(OPTACRESCIMO), it, 7530, 960, 1620, 315, QStringLiteral("ACRESCIMO"), 21}
-      << Control{K::TextBox, TESRON_MEMBER(TXTACRESCIMO), it, 9210, 960, 1470, 315, {}, 22};
+      << Control{K::TextBox, TESRON_MEMBER(TXTACRESCIMO), it, 9210, 960, 1470, 315, QStringLiteral("ACRESCIMO"), 22};
     const char* const results[][2] = {{"IPI UNIT.", "LBLVIPI_UNITARIO"},   {"IPI TOTAL", "LBLVIPI_TOTAL"}, {"ICM UNIT.", "LBLVICM_UNITARIO"},
                                       {"ICM TOTAL", "LBLVICM_TOTAL"},      {"VL.UNIT C/IPI", "LBLVUNITARIO_IPI"},
                                       {"VL.MERCADORIA", "LBLVMERCADORIA"}};
@@ -377,7 +377,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     // Tab 5: the reversal.
     const QString r5 = QStringLiteral("FRAESTORNAR");
     l << Control{K::Frame, Name(r5, FRAESTORNAR), QStringLiteral("TABGERAL/5"), 60, 60, fw, fh, QStringLiteral("JUSTIFICATIVA")}
-      << Control{K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA, Click, KeyPress), r5, 120, 240, 4935, 315, {}, 30}
+      << Control{K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA, Click, KeyPress), r5, 120, 240, 4935, 315, QStringLiteral("JUSTIFICATIVA"), 30}
       << Control{K::Label, QStringLiteral("LBLESTORNO"), r5, 5280, 270, 1500, 240, QStringLiteral("ESTORNO")}
       << Control{K::Check, TESRON_MEMBER(CHKESTORNO, Click), r5, 120, 1920, 6000, 315, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 32}
       << Control{K::Label, QStringLiteral("LBLMSGESTORNO"), r5, 120, 2340, 11055, 1380,

@@ -195,7 +195,8 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     // Tab 3: the technician's data and the laboratory grids.
     const QString lab = QStringLiteral("FRAFIM");
     header << Control::inBox(K::Frame, lab, QStringLiteral("TABGERAL/3"), QStringLiteral("DADOS DO LABORATORIO"))
-           << Control::inBox(K::TextBox, TESRON_MEMBER(TXTDEFEITOENCONTRADO), lab) << Control::inBox(K::TextBox, TESRON_MEMBER(TXTOBS_CONCLUIR), lab);
+           << Control::inBox(K::TextBox, TESRON_MEMBER(TXTDEFEITOENCONTRADO), lab, QStringLiteral("DEFEITO ENCONTRADO"))
+           << Control::inBox(K::TextBox, TESRON_MEMBER(TXTOBS_CONCLUIR), lab, QStringLiteral("OBSERVAÇÃO DO LABORATORIO"));
     for (const Name& nm : std::initializer_list<Name>{TESRON_MEMBER(LBLTDA), "LBLNOME_STS", "LBLSOLUCAO", "LBLCODTEC"})
         header << Control::inBox(K::Label, nm, lab);
     setControls(header);
@@ -253,9 +254,9 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
                   protocol = QStringLiteral("FRAPESQUISA_RMR");
     QList<Control> tab8{
         Control::inBox(K::Frame, reversal, QStringLiteral("TABGERAL/8"), QStringLiteral("JUSTIFICATIVA")),
-        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA, Click), reversal, 0, 0),
+        Control::inCell(K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA, Click), reversal, 0, 0, QStringLiteral("JUSTIFICATIVA")),
         Control::inCell(K::Label, QStringLiteral("LBLCES"), reversal, 0, 1),
-        Control::inCell(K::TextBox, TESRON_MEMBER(TXTJUSTIFICATIVA), reversal, 1, 0, {}, 2),
+        Control::inCell(K::TextBox, TESRON_MEMBER(TXTJUSTIFICATIVA), reversal, 1, 0, QStringLiteral("TEXTO DA JUSTIFICATIVA"), 2),
         Control::inCell(K::Label, QStringLiteral("LBLMSGESTORNO"), reversal, 2, 0,
                         QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"),
                         2),
@@ -273,7 +274,7 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
          << Control::inCell(K::Label, TESRON_MEMBER(LBLMOSTRAOS), key, 2, 0, orderkey::kind(QStringLiteral("OS"))->label)
          << Control::inCell(K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), key, 2, 1, {}, 2)
          << Control::inBox(K::Frame, protocol, searching, QStringLiteral("RMR"))
-         << Control::inBox(K::TextBox, TESRON_MEMBER(TXTRMR, KeyPress, LostFocus), protocol)
+         << Control::inBox(K::TextBox, TESRON_MEMBER(TXTRMR, KeyPress, LostFocus), protocol, QStringLiteral("RMR"))
          << Control::inBox(K::Label, TESRON_MEMBER(LBLMSG), protocol, QStringLiteral("E OBRIGATORIO INFORMAR O CLIENTE E O PN_CLIENTE"));
     setControls(tab8);
     FRAESTORNAR = frame(reversal);

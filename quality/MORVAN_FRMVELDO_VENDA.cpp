@@ -111,6 +111,7 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA()
                 t->setWordWrap(true);
             } else {
                 CMBTIPODE_EMISSAONFe = new ui::ComboBox(QStringLiteral("CMBTIPODE_EMISSAONFe"), FRADADOSNFe_NFe);
+                CMBTIPODE_EMISSAONFe->setAccessibleName(QString::fromUtf8(caption));   // the row's caption, before its code
                 g->addWidget(CMBTIPODE_EMISSAONFe, row, 3, 1, 5);
             }
             ++row;

@@ -41,7 +41,7 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
     // The procedure, step and option choice; what each kind of consult answers; the tab strip.
     QList<Control> top{
         {K::Frame, Name(choice, FRAOPCAO), {}, 60, 0, 11880, 780, QStringLiteral("SELECIONE")},
-        {K::ComboBox, TESRON_MEMBER(CMBSELECAO, Click), choice, 120, 330, 5880, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBSELECAO, Click), choice, 120, 330, 5880, 315, QStringLiteral("PROCEDIMENTO")},
         {K::Existing, QStringLiteral("CMBSEL"), choice, 6120, 330, 5640, 315},
         {K::ComboBox, TESRON_MEMBER(CMBOPCAO), choice, 6120, 330, 5640, 315},   // never shown
         {K::Frame, Name(legend, FRADADOS), {}, 60, 840, 11880, 5400, QStringLiteral("GERENCIA FISCAL")},
@@ -121,9 +121,9 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
         rest << Control{K::Label, QString::fromLatin1(r.marker), details, r.left, r.top, r.width, 255, QString::fromUtf8(r.caption)}
              << Control{K::ComboBox, r.name, details, r.left, r.top + 260, r.width, 315};
     rest << Control{K::Frame, Name(detailed, FRAPESQUISA), details, 5760, 120, 5760, 1100, QStringLiteral("PESQUISA DETALHADA")}
-         << Control{K::ComboBox, TESRON_MEMBER(CMBPESQUISA), detailed, 120, 400, 1800, 315}
-         << Control{K::ComboBox, TESRON_MEMBER(CMBCONSULTA), detailed, 2040, 400, 1800, 315}
-         << Control{K::TextBox, TESRON_MEMBER(TXTPESQUISA), detailed, 3960, 400, 1680, 315}
+         << Control{K::ComboBox, TESRON_MEMBER(CMBPESQUISA), detailed, 120, 400, 1800, 315, QStringLiteral("PESQUISAR POR")}
+         << Control{K::ComboBox, TESRON_MEMBER(CMBCONSULTA), detailed, 2040, 400, 1800, 315, QStringLiteral("CONSULTA")}
+         << Control{K::TextBox, TESRON_MEMBER(TXTPESQUISA), detailed, 3960, 400, 1680, 315, QStringLiteral("TEXTO DA PESQUISA")}
          << Control{K::Frame, Name(ibm, FRAIBM), details, 5760, 1360, 5760, 1700, QStringLiteral("OPÇOES IBM")}
          << Control{K::Label, QStringLiteral("LBLMPROCESSO"), ibm, 120, 240, 2600, 255, QStringLiteral("PSIBM")}
          << Control{K::ComboBox, TESRON_MEMBER(CMBPROCESSO, Click), ibm, 120, 500, 2600, 315}

@@ -32,6 +32,8 @@ namespace {
 
 using K = FormFrame::Kind;
 
+// The help line of a new RME's dispatch: what its "Envio" tab asks for before it is released.
+const QString kAjudaEnvio = QStringLiteral("INFORME O TIPO DE ENTREGA, O DESTINO, O DEPARTAMENTO E O SETOR DO ENVIO E TECLE LIBERAR");
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL"),
               S_CONCLUIR = QStringLiteral("CONCLUIR"), S_CONFIRMAR = QStringLiteral("CONFIRMAR"), S_ENVIAR = QStringLiteral("ENVIAR"),
               S_ESTORNAR = QStringLiteral("ESTORNAR");
@@ -117,7 +119,7 @@ VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME()
     setControls({
         {K::Frame, Name(opcao, FRAOPCAO), {}, 60, 60, 8100, 1100, QStringLiteral("SELECIONE A OPÇÃO")},
         {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 270, 7860, 330},
-        {K::ComboBox, TESRON_MEMBER(CMBTIPO_RME, Click), opcao, 120, 680, 7860, 330},
+        {K::ComboBox, TESRON_MEMBER(CMBTIPO_RME, Click), opcao, 120, 680, 7860, 330, QStringLiteral("TIPO DE RME")},
         {K::Frame, Name(status, FRASTATUS_VANTORIS), {}, 8220, 60, 3720, 1100, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         {K::Existing, QStringLiteral("LBLSPK"), status, 120, 270, 600, 720},
         {K::Box, TESRON_MEMBER(LBLSTATUS_VANTORIS), status, 780, 270, 2820, 720},
@@ -750,7 +752,7 @@ void VIZOR_FRMPSS_RME::declareStates() {
         reprint("9417"),
         reprint("9430"),
         open,
-        {S_CONFIRMAR, {}, QList<QWidget*>(rme) << FRAOPCAO << CMBTIPO_RME << LBLMSG_ENVIO, {}, QString(), TABGERAL, {CMBSEL}, {}, {},
+        {S_CONFIRMAR, {}, QList<QWidget*>(rme) << FRAOPCAO << CMBTIPO_RME << LBLMSG_ENVIO, {}, kAjudaEnvio, TABGERAL, {CMBSEL}, {}, {},
          {rmeTabs}},
         underWay(S_CONCLUIR),
         underWay(S_ENVIAR),

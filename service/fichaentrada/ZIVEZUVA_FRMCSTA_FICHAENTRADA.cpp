@@ -340,6 +340,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildEntryTabs() {
         auto* s = new QGridLayout(FRAIBM52S);
         TXT52S = new ui::TextBox(QStringLiteral("TXT52S"), FRAIBM52S);
         TXT52S->setMaxLength(60);
+        TXT52S->setAccessibleName(QStringLiteral("ETIQUETA 52S"));
         s->addWidget(TXT52S, 0, 0, 1, 2);
         OPTOK = new ui::OptionButton(QStringLiteral("OPTOK"), FRAIBM52S, QStringLiteral("ETIQUETA OK"));
         OPTAUSENTE = new ui::OptionButton(QStringLiteral("OPTAUSENTE"), FRAIBM52S, QStringLiteral("ETIQUETA AUSENTE"));

@@ -570,6 +570,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::buildDetail() {
             g->addWidget(value(QStringLiteral("LBLFC_DT_HR_SVEM"), f), 1, 1);
             auto* msg = new ui::TextBox(QStringLiteral("TXTMSGVEM"), f);
             msg->setReadOnly(true);
+            msg->setAccessibleName(QStringLiteral("MENSAGEM"));
             g->addWidget(msg, r, 0, 1, 2);
             g->setRowStretch(r + 1, 1);
             g->setColumnStretch(0, 1);

@@ -40,6 +40,7 @@
 #include <QStringList>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -144,9 +145,11 @@ QString misnamedInput(const QWidget* w) {
             heardNames << heardName(o);
             sameName = sameName || heardNames.last() == name;
         }
+        // A caption has words; a number or a code shown without a box is a value.
         auto* caption = qobject_cast<const QLabel*>(other);
-        if (caption && caption->frameShape() == QFrame::NoFrame && !caption->text().trimmed().isEmpty())
-            captions << plain(caption->text()).simplified();
+        const QString text = caption ? caption->text() : QString();
+        if (caption && caption->frameShape() == QFrame::NoFrame && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+            captions << plain(text).simplified();
     }
     bool unheardCaption = false;
     for (const QString& c : captions) unheardCaption = unheardCaption || !heardNames.contains(c);

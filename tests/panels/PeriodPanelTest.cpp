@@ -243,7 +243,8 @@ TEST_F(PeriodPanelTest, SharedChecksRefuseMalformedAndReversedPeriods) {
     EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO")});
 
     // Leaving a range field with an impossible date: the check's message, then the panel's, and the
-    // field is empty again; on these consoles the focus goes on to where the user moved it.
+    // field is empty again, with the keyboard back in it for the date to be typed again (not in
+    // the box it was leaving for, where the next digits would land).
     p->CMBDATA->pick(QStringLiteral("PERIODO"));
     p->MSKDATAINICIO->setText(QStringLiteral("31/04/2025"));
     p->MSKDATAFIM->setFocus();
@@ -252,7 +253,7 @@ TEST_F(PeriodPanelTest, SharedChecksRefuseMalformedAndReversedPeriods) {
     ASSERT_EQ(ui->messages.size(), 2);
     EXPECT_EQ(ui->last().text, QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     EXPECT_EQ(p->MSKDATAINICIO->Text(), QStringLiteral("__/__/____"));
-    EXPECT_TRUE(focused(p->MSKDATAFIM->window(), p->MSKDATAFIM));
+    EXPECT_TRUE(focused(p->MSKDATAINICIO->window(), p->MSKDATAINICIO));
     p->CMBDATA->pick(QStringLiteral("DIA/MES/ANO"));
     p->MSKDATA->setText(QStringLiteral("31/04/2025"));
     ui->messages.clear();

@@ -306,22 +306,29 @@ TEST_F(PrinterTest, APrintRunOpensItsFilesOnceAtItsEnd) {
     EXPECT_EQ(seam.openedFiles[2], seam.printing.jobs[4].file);
 }
 
-// A PDF the desktop cannot show is said by its full path: at once when no message of the screen's
-// follows, else in that message, which names the folder of several; a job that went to a queue
-// adds nothing to it.
-TEST_F(PrinterTest, APdfTheDesktopCannotShowIsToldByItsPath) {
+// A PDF written without a dialog is said by its full path, whether the desktop shows it or not:
+// at once when no message of the screen's follows, else in that message, which names the folder
+// of several; a job that went to a queue adds nothing to it.
+TEST_F(PrinterTest, APdfIsToldByItsPathWhetherTheDesktopShowsItOrNot) {
     QTemporaryDir dir;
     qputenv("KELBO_DIR", dir.path().toUtf8());
     seam.printing.realOutput = true;
-    seam.setOpenFileResult(false);
     p.setDeviceName(QString());
-    p.print(QStringLiteral("AVULSO"));
-    p.EndDoc();
-    const QString alone = onlyJob().file;
-    ASSERT_TRUE(QFileInfo(alone).isFile());
-    ASSERT_EQ(seam.messages.size(), 1);
-    EXPECT_EQ(seam.last().text, QStringLiteral("O DOCUMENTO FOI GRAVADO NO ARQUIVO PDF ") + QDir::toNativeSeparators(alone));
-    EXPECT_TRUE(seam.last().text.contains(dir.path() + QStringLiteral("/relatorios/")));
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        seam.setOpenFileResult(shown);
+        seam.clear();
+        seam.printing.jobs.clear();
+        p.print(QStringLiteral("AVULSO"));
+        p.EndDoc();
+        const QString alone = onlyJob().file;
+        ASSERT_TRUE(QFileInfo(alone).isFile());
+        EXPECT_EQ(seam.openedFiles, QStringList{alone});
+        ASSERT_EQ(seam.messages.size(), 1);
+        EXPECT_EQ(seam.last().text, QStringLiteral("O DOCUMENTO FOI GRAVADO NO ARQUIVO PDF ") + QDir::toNativeSeparators(alone));
+        EXPECT_TRUE(seam.last().text.contains(dir.path() + QStringLiteral("/relatorios/")));
+    }
+    seam.setOpenFileResult(false);
     seam.clear();
     seam.printing.jobs.clear();
     {

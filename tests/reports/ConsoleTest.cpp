@@ -301,6 +301,11 @@ TEST_F(ConsoleTest, EachChangeAfterAResultAsksForANewSearchAndWithdrawsTheOldRes
         {"another grouping box", true, [](Console& f) { f.CHKAGRP[int(grouping::Box::Produto)]->setValue(1); }},
         {"a grouping box taken off", true, [](Console& f) { f.CHKAGRP[int(grouping::Box::Razao)]->setValue(0); }},
         {"back to the analytic view", true, [](Console& f) { f.OPTANALITICO->click(); }},
+        {"a product chosen", false, [](Console& f) {
+             f.product->OPTBUSCA_PNCLIENTE_Click();
+             ui::sendKeys(f.product->TXTPNCLIENTE, QStringLiteral("BT-M24\r"));
+             ASSERT_FALSE(f.product->LBLCODIGO->Caption().isEmpty());
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

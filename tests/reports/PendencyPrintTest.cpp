@@ -361,6 +361,33 @@ TEST_F(PendencyPrintTest, EveryGroupedLayoutPrintsTheGroupsTheConsoleFound) {
         EXPECT_EQ(f.groupingKey(), key);
         EXPECT_EQ(f.listingName(), pendency::kGroupedReport);
         checkPrinted(job, *f.GRIDDADOS, groupedHeadings(), QStringLiteral("QTDE"), QString::fromLatin1(k.footer), 8);
+        // Every group has a count, and every group is printed with it: the counts under the
+        // heading, on every page, add up to the grid's.
+        qint64 gridSum = 0;
+        for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) {
+            EXPECT_FALSE(f.GRIDDADOS->TextMatrix(r, 1).isEmpty()) << "row " << r;
+            gridSum += f.GRIDDADOS->TextMatrix(r, 1).toLongLong();
+        }
+        ui::printer().setFontSize(8);
+        const int unit = ui::printer().averageCharWidth();
+        qint64 printedSum = 0;
+        int printedCounts = 0;
+        for (const ui::PrintedPage& page : job.pages) {
+            const ui::PrintedText* heading = nullptr;
+            for (const ui::PrintedText& t : page.items)
+                if (t.text == QLatin1String("QTDE")) heading = &t;
+            if (!heading) continue;
+            for (const ui::PrintedText& t : page.items) {
+                bool number = false;
+                const qint64 n = t.text.trimmed().toLongLong(&number);
+                if (t.y > heading->y && number && std::abs(t.x - heading->x) <= 4 * unit) {
+                    printedSum += n;
+                    ++printedCounts;
+                }
+            }
+        }
+        EXPECT_EQ(printedCounts, f.GRIDDADOS->Rows() - 1);
+        EXPECT_EQ(printedSum, gridSum);
     }
 }
 

@@ -291,6 +291,16 @@ TEST_F(PendencySearchTest, GroupedRowsSumTheQuantityPerGroupOfTheTickedBoxes) {
         EXPECT_EQ(r.total, 15) << grouping::keyOf(f.boxes).toStdString();
         for (int i = 0; i < r.rows.size(); ++i) EXPECT_EQ(r.rows[i][0], QString::number(i + 1));
     }
+    // An item with no quantity of its own is one: a group's count is never empty.
+    sql(V, QStringLiteral("INSERT INTO FISCAL_LFRELRETORNO (ID, NR_OS, CRS, CMZ, IDtRS, SIT_ITEM, SPK, QTDE, SIT_REG) VALUES"
+                          " (7019, 7401, 7001, 7001, 1, 'SEM QTDE', 500, NULL, 'E'), (7022, 7402, 7001, 7001, 1, 'SEM QTDE', 500, NULL, 'E')"));
+    {
+        pendency::Filter f = on(QStringLiteral("48"));
+        f.boxes.add(Box::SitItem);
+        const pendency::Result r = pendency::grouped(f);
+        EXPECT_EQ(groups(r), (QMap<QString, QString>{{"OK", "5"}, {"DEF", "4"}, {"", "6"}, {"SEM QTDE", "2"}}));
+        EXPECT_EQ(r.total, 17);
+    }
     // No item found: no row at all, grouped or not.
     for (std::initializer_list<Box> boxes : {std::initializer_list<Box>{Box::Produto}, std::initializer_list<Box>{Box::Occ}}) {
         pendency::Filter f = on(QStringLiteral("45"));

@@ -35,6 +35,8 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL() : FormFrame({.title = kTitle, .formCode =
     MSKDT_OJRH = new ui::MaskEdBox(QStringLiteral("MSKDT_OJRH"), this, QStringLiteral("##/##/####"));
     TXTJUSTIFICATIVA = new ui::MultiLineTextBox(QStringLiteral("TXTJUSTIFICATIVA"), this);
     TXTJUSTIFICATIVA->setMaxLength(kTexto);
+    // The text the caption over the ready-made list names: its 255 characters are the text's.
+    TXTJUSTIFICATIVA->setAccessibleName(QStringLiteral("JUSTIFICATIVA  -maximo de 255 caracters"));
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 6);
 
     using K = Kind;

@@ -83,7 +83,7 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame({.title = kTitle, .formCode = 90, .co
         {K::Existing, QStringLiteral("LBLAJUDA"), fo, 5640, 240, 6000, 960},
 
         {K::Frame, Name(fg, FRAGRID), {}, 120, 1440, 10200, 1140, QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER")},
-        {K::TextBox, TESRON_MEMBER(TXTPESQUISA, KeyPress), fg, 120, 300, 5400, 315, {}, 3, 60},
+        {K::TextBox, TESRON_MEMBER(TXTPESQUISA, KeyPress), fg, 120, 300, 5400, 315, QStringLiteral("PESQUISA"), 3, 60},
         {K::Option, TESRON_MEMBER(OPTFIM), fg, 5640, 330, 900, 255, QStringLiteral("FIM")},
         {K::Option, TESRON_MEMBER(OPTCOMECA), fg, 6600, 330, 1200, 255, QStringLiteral("COMEÇO")},
         {K::Option, TESRON_MEMBER(OPTQQPARTE), fg, 7860, 330, 1320, 255, QStringLiteral("Q.Q PARTE")},
@@ -106,10 +106,10 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() : FormFrame({.title = kTitle, .formCode = 90, .co
         {K::Frame, Name(fe, FRAENDERECO_PRINCIPAL_CAD), fc, 2280, 840, 7560, 1620, QStringLiteral("ENDEREÇO DO CEP")},
         // The house number as long as it is typed, the district and the region ("ZONA CENTRAL") whole.
         {K::Box, TESRON_MEMBER(LBLENDERECO), fe, 120, 300, 4650, 315},
-        {K::TextBox, TESRON_MEMBER(TXTNUMERO), fe, 4890, 300, 1230, 315, {}, 15, 10},
+        {K::TextBox, TESRON_MEMBER(TXTNUMERO), fe, 4890, 300, 1230, 315, QStringLiteral("NUMERO"), 15, 10},
         {K::Box, TESRON_MEMBER(LBLTIPOCEP), fe, 6240, 300, 1200, 315},
-        {K::ComboBox, TESRON_MEMBER(CMBCOMPLEMENTO), fe, 120, 720, 2340, 315},
-        {K::TextBox, TESRON_MEMBER(TXTCOMPLEMENTO), fe, 2580, 720, 2340, 315, {}, 16, 60},
+        {K::ComboBox, TESRON_MEMBER(CMBCOMPLEMENTO), fe, 120, 720, 2340, 315, QStringLiteral("TIPO DE COMPLEMENTO")},
+        {K::TextBox, TESRON_MEMBER(TXTCOMPLEMENTO), fe, 2580, 720, 2340, 315, QStringLiteral("COMPLEMENTO"), 16, 60},
         {K::Box, TESRON_MEMBER(LBLBAIRRO), fe, 5040, 720, 2400, 315},
         {K::Box, TESRON_MEMBER(LBLCIDADE), fe, 120, 1140, 2340, 315},
         {K::Box, TESRON_MEMBER(LBLESTADO), fe, 2580, 1140, 1890, 315},

@@ -26,8 +26,8 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() : FormFrame({.title = kTitle, .formCode =
     QList<Control> c = {
         {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 120, 60, 10320, 1500, QStringLiteral("SELECIONE")},
         {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315, {}, 1},
-        {K::ComboBox, TESRON_MEMBER(CMBMES, Click), QStringLiteral("FRAOPCAO"), 120, 780, 2640, 315, {}, 2},
-        {K::ComboBox, TESRON_MEMBER(CMBANO, Click), QStringLiteral("FRAOPCAO"), 2880, 780, 1440, 315, {}, 3},
+        {K::ComboBox, TESRON_MEMBER(CMBMES, Click), QStringLiteral("FRAOPCAO"), 120, 780, 2640, 315, QStringLiteral("MES"), 2},
+        {K::ComboBox, TESRON_MEMBER(CMBANO, Click), QStringLiteral("FRAOPCAO"), 2880, 780, 1440, 315, QStringLiteral("ANO"), 3},
         {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5640, 240, 4560, 1140},
         {K::Frame, TESRON_MEMBER(FRADATA), {}, 10560, 60, 1320, 5400, QStringLiteral("DATA ATUAL")},
         {K::Label, QStringLiteral("LBLMDIA"), QStringLiteral("FRADATA"), 120, 240, 1080, 255, QStringLiteral("DIA")},

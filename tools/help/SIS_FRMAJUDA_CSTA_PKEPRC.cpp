@@ -245,7 +245,7 @@ QList<Control> controls(SIS_FRMAJUDA_CSTA_PKEPRC& f) {
         {K::Box, TESRON_MEMBER_OF(f, LBLCODCFS), pesq, 6060, 480, 615, 315},
         {K::Button, TESRON_MEMBER_OF(f, BTAPAGADOR, Click), pesq, 10560, 360, 495, 495},
         {K::Frame, TESRON_MEMBER_OF(f, FRASTATUS_PKE), filtrar, 120, 1140, 11175, 3900, QStringLiteral("STATUS DO PROCESSOS-SPKE- ESTATISTICA GERAL")},
-        {K::ComboBox, TESRON_MEMBER_OF(f, CMBSTATUS_PROCESSO, Click), status, 120, 300, 7935, 315, {}, 10},
+        {K::ComboBox, TESRON_MEMBER_OF(f, CMBSTATUS_PROCESSO, Click), status, 120, 300, 7935, 315, QStringLiteral("STATUS DO PROCESSO"), 10},
         {K::Box, TESRON_MEMBER_OF(f, LBLSTATUS_PKE), status, 8100, 300, 375, 315},
         {K::Button, TESRON_MEMBER_OF(f, BTAPAGASTUSPKE, Click), status, 10560, 180, 495, 495},
         // Tab "RESULTADO PESQUISA".

@@ -122,10 +122,10 @@ QList<Control> controls(SIS_FRMAJUDA_MANUAL_PROCESSO& f) {
       << level(TESRON_MEMBER_OF(f, FRAPROCESSOS), QStringLiteral("PROCESSOS PKE"), 2880, TESRON_MEMBER_OF(f, CMBPROCESSOS), QStringLiteral("LBLPKE"), true,
                TESRON_MEMBER_OF(f, BTimprPKE, Click), QStringLiteral("PKE"), TESRON_MEMBER_OF(f, BTimprTABPKE, Click), 5, 2520);
     c << Control{K::Frame, TESRON_MEMBER_OF(f, FRARELATORIO), QStringLiteral("FRAPROCESSOS"), 120, 780, 11100, 1620, QStringLiteral("RELATORIOS")}
-      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBRELATORIO, Click), QStringLiteral("FRARELATORIO"), 120, 360, 6000, 315, {}, 6}
+      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBRELATORIO, Click), QStringLiteral("FRARELATORIO"), 120, 360, 6000, 315, QStringLiteral("RELATORIO"), 6}
       << Control{K::Box, TESRON_MEMBER_OF(f, LBLcREL), QStringLiteral("FRARELATORIO"), 6240, 360, 900, 315}
       << Control{K::Button, TESRON_MEMBER_OF(f, BTRELATORIO, Click), QStringLiteral("FRARELATORIO"), 7260, 300, 1400, 420, QStringLiteral("Relatorios")}
-      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBRPS, Click), QStringLiteral("FRARELATORIO"), 120, 960, 6000, 315, {}, 7}
+      << Control{K::ComboBox, TESRON_MEMBER_OF(f, CMBRPS, Click), QStringLiteral("FRARELATORIO"), 120, 960, 6000, 315, QStringLiteral("RPS"), 7}
       << Control{K::Box, TESRON_MEMBER_OF(f, LBLIDprint), QStringLiteral("FRARELATORIO"), 6240, 960, 3000, 315}
       << Control{K::Button, TESRON_MEMBER_OF(f, BTRPS, Click), QStringLiteral("FRARELATORIO"), 9360, 900, 1400, 420, QStringLiteral("RPS")};
     // The statistics.

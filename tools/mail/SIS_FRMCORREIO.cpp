@@ -218,7 +218,11 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
     TXTASSUNTO->setMaxLength(mail::kTexto);
     MaskEdBox1 = new ui::MaskEdBox(QStringLiteral("MaskEdBox1"), this, QStringLiteral("####.####"));
     MSKCNPJ = new ui::MaskEdBox(QStringLiteral("MSKCNPJ"), this, QStringLiteral("##.###.###/####-##"));
+    // The document and phone boxes stand before their prompts, under no caption of their own.
+    MaskEdBox1->setAccessibleName(QStringLiteral("FONE"));
+    MSKCNPJ->setAccessibleName(QStringLiteral("CNPJ"));
     MSKCPF = new ui::MaskEdBox(QStringLiteral("MSKCPF"), this, QStringLiteral("###.###.###-##"));
+    MSKCPF->setAccessibleName(QStringLiteral("CPF"));
     MSKCEP = new ui::MaskEdBox(QStringLiteral("MSKCEP"), this, QStringLiteral("#####-###"));
     MSKTEL = new ui::MaskEdBox(QStringLiteral("MSKTEL"), this, QStringLiteral("####.####"));
     MSKFAX = new ui::MaskEdBox(QStringLiteral("MSKFAX"), this, QStringLiteral("####.####"));
@@ -239,7 +243,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         {K::Frame, Name(fo, FRAOPCAO), {}, 120, 60, 10200, 780, QStringLiteral("CORREIO INTERNO")},
         {K::Existing, QStringLiteral("CMBSEL"), fo, 120, 300, 4200, 315, {}, 1},
         {K::ComboBox, TESRON_MEMBER(CMBOPCAO, Click), fo, 4440, 300, 3240, 315, {}, 2},
-        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), fo, 7800, 300, 2280, 315, {}, 3},
+        {K::ComboBox, TESRON_MEMBER(CMBORDENAR), fo, 7800, 300, 2280, 315, QStringLiteral("ORDENAR POR"), 3},
         {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 900, 10200, 480},
         {K::Field, TESRON_MEMBER(LBLOUTROFORN), {}},
         {K::Field, TESRON_MEMBER(LBLNR_MSG), {}},
@@ -285,21 +289,21 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         {K::Option, TESRON_MEMBER(OPTPESQ_DOCUMENTO), fs, 4080, 540, 1560, 255, QStringLiteral("DOCUMENTO")},
         {K::Option, TESRON_MEMBER(OPTPESQFONE), fs, 5760, 540, 1200, 255, QStringLiteral("FONE")},
         {K::Frame, Name(fg, FRAGRID), fr, 120, 1200, 9720, 960, kDireta},
-        {K::TextBox, TESRON_MEMBER(TXTPESQUISA, KeyPress), fg, 120, 420, 4200, 315, {}, 21, 150},
+        {K::TextBox, TESRON_MEMBER(TXTPESQUISA, KeyPress), fg, 120, 420, 4200, 315, QStringLiteral("PESQUISA DA RAZÃO SOCIAL"), 21, 150},
         {K::Option, TESRON_MEMBER(OPTQQPARTE), fg, 4440, 450, 1320, 255, QStringLiteral("Q.Q PARTE")},
         {K::Option, TESRON_MEMBER(OPTCOMECA), fg, 5820, 450, 1200, 255, QStringLiteral("COMEÇO")},
         {K::Option, TESRON_MEMBER(OPTFIM), fg, 7080, 450, 780, 255, QStringLiteral("FIM")},
         {K::Label, TESRON_MEMBER(LBLMNOMECLIENTE, Click), fg, 7920, 300, 1680, 255, QStringLiteral("RAZÃO SOCIAL")},
         {K::Label, TESRON_MEMBER(LBLLIMPARPESQUISA, Click), fg, 7920, 600, 1680, 255, QStringLiteral("LIMPAR PESQUISA")},
         {K::Frame, Name(ft, FRATELEFONE), fr, 120, 1200, 9720, 960, {}},
-        {K::ComboBox, TESRON_MEMBER(CMBFONE, Click), ft, 120, 420, 2400, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBFONE, Click), ft, 120, 420, 2400, 315, QStringLiteral("TIPO DE FONE")},
         {K::Existing, QStringLiteral("MaskEdBox1"), ft, 2640, 420, 1440, 315, {}, 22},
         {K::Label, TESRON_MEMBER(LBLMTEL), ft, 4200, 450, 5400, 255, QStringLiteral("INFORME O TELEFONE E TECLE ENTER")},
         {K::Frame, Name(fd, FRADOC), fr, 120, 1200, 9720, 960, {}},
-        {K::ComboBox, TESRON_MEMBER(CMBDOC, Click), fd, 120, 420, 1440, 315},
+        {K::ComboBox, TESRON_MEMBER(CMBDOC, Click), fd, 120, 420, 1440, 315, QStringLiteral("TIPO DE DOCUMENTO")},
         {K::Existing, QStringLiteral("MSKCNPJ"), fd, 1680, 420, 2400, 315, {}, 23},
         {K::Existing, QStringLiteral("MSKCPF"), fd, 1680, 420, 2400, 315, {}, 24},
-        {K::TextBox, TESRON_MEMBER(TXTDOC), fd, 1680, 420, 2400, 315, {}, 25, 20},
+        {K::TextBox, TESRON_MEMBER(TXTDOC), fd, 1680, 420, 2400, 315, QStringLiteral("DOCUMENTO"), 25, 20},
         {K::Label, TESRON_MEMBER(LBLMDOC), fd, 4200, 450, 5400, 255, QStringLiteral("INFORME O DOCUMENTO")},
         {K::Existing, TESRON_MEMBER(GRIDRAZAO, Click), fr, 120, 2220, 9720, 1560},
         {K::Box, TESRON_MEMBER(LBLTIPORAZAO), fr, 120, 3900, 2400, 315},

@@ -81,17 +81,8 @@ void ProcessTree::CMBDOC_TOPICO_Click() {
         const qint64 top = m_h.topic.code->Caption().toLongLong();
         SqlText sql;
         sql << QStringLiteral("SELECT A.NOME_PROCEDIMENTO FROM vantoris_doc_ast_procedimento AS A");
-        if (m_h.moduleCode && top >= 975 && top <= 977) {
-            // The special topics gather procedures of any topic through the module map.
-            sql << QStringLiteral(" LEFT JOIN vantoris18_modulo_ast_top_prc AS B ON B.PRC = A.PRC WHERE A.SIT_REG = 'E'");
-            const struct { const char* column; const ui::Label* label; } by[] = {
-                {"B.CMS", m_h.moduleCode}, {"B.AST", m_h.subject.code}, {"B.TOP", m_h.topic.code}};
-            for (const auto& b : by)
-                if (!b.label->Caption().isEmpty())
-                    sql.add(QStringLiteral(" AND %1 = ?").arg(QString::fromLatin1(b.column)), {b.label->Caption().toLongLong()});
-        } else {
-            sql.add(QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.TOP = ?"), {top});
-        }
+        if (mappedTopic()) mapped(sql);
+        else sql.add(QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.TOP = ?"), {top});
         sql << QStringLiteral(" ORDER BY A.NOME_PROCEDIMENTO");
         shared::clearList(m_h.procedure.list);
         {
@@ -102,10 +93,39 @@ void ProcessTree::CMBDOC_TOPICO_Click() {
     });
 }
 
+// The special topics gather procedures of any topic through the module map, where the module
+// offers them under the subject and the topic chosen.
+bool ProcessTree::mappedTopic() const {
+    const qint64 top = m_h.topic.code->Caption().toLongLong();
+    return m_h.moduleCode && top >= 975 && top <= 977;
+}
+
+void ProcessTree::mapped(SqlText& sql) const {
+    sql << QStringLiteral(" LEFT JOIN vantoris18_modulo_ast_top_prc AS B ON B.PRC = A.PRC WHERE A.SIT_REG = 'E'");
+    const struct { const char* column; const ui::Label* label; } by[] = {
+        {"B.CMS", m_h.moduleCode}, {"B.AST", m_h.subject.code}, {"B.TOP", m_h.topic.code}};
+    for (const auto& b : by)
+        if (!b.label->Caption().isEmpty()) sql.add(QStringLiteral(" AND %1 = ?").arg(QString::fromLatin1(b.column)), {b.label->Caption().toLongLong()});
+}
+
 void ProcessTree::CMBDOC_PROCEDIMENTO_Click() {
     run(m_h.procedure, [this](const QString& chosen) {
         m_h.procedure.code->setVisible(true);
-        m_h.procedure.code->setCaption(QString::number(OBTER_PRC_TOPICO(chosen, m_h.topic.code->Caption().toLongLong())));
+        // A procedure of a special topic has a topic of its own: it is the one the map offers
+        // there under that name, not one whose topic is the special one.
+        qint64 prc = 0;
+        if (mappedTopic()) {
+            SqlText sql;
+            sql << QStringLiteral("SELECT A.PRC FROM vantoris_doc_ast_procedimento AS A");
+            mapped(sql);
+            sql.add(QStringLiteral(" AND A.NOME_PROCEDIMENTO = ? ORDER BY A.PRC LIMIT 1"), {chosen});
+            shared::ConnectionScope c(kDoc);
+            const QVariant found = db::scalar(sql.text, sql.params);
+            prc = found.isNull() ? 0 : found.toLongLong();
+        } else {
+            prc = OBTER_PRC_TOPICO(chosen, m_h.topic.code->Caption().toLongLong());
+        }
+        m_h.procedure.code->setCaption(QString::number(prc));
         m_h.step.frame->setVisible(true);
         m_h.step.list->setVisible(true);
         emptyBelow(m_h.step);

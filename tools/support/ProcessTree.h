@@ -6,6 +6,7 @@
 #include <functional>
 
 namespace ui { class Form; }
+struct SqlText;
 
 // The process-tree choice a report is placed with: subject -> topic -> procedure ->
 // process step of the documentation tables, in four linked lists. Each choice looks up its
@@ -50,6 +51,8 @@ public:
 private:
     void run(const Level& level, const std::function<void(const QString&)>& fn);
     void emptyBelow(const Level& from);
+    bool mappedTopic() const;
+    void mapped(SqlText& sql) const;
     Host m_h;
 };
 

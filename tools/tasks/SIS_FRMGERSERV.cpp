@@ -231,7 +231,7 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame({.title = kTitle, .formCode = 222})
         {K::Frame, Name(redacao, FRAREDACAO), p1, 60, 2640, 11460, 2880, QStringLiteral("SERVIÇO A SER EXECUTADO")},
         {K::Label, QStringLiteral("LBLMACAO"), redacao, 120, 240, 3600, 255, QStringLiteral("AÇÃO A EXECUTAR")},
         {K::ComboBox, Name(QStringLiteral("CMBAÇÃO"), CMBACAO), redacao, 120, 510, 3600, 315, {}, 4},
-        {K::ComboBox, TESRON_MEMBER(CMBSERVSEL, Click), redacao, 3840, 510, 3000, 315, {}, 5},
+        {K::ComboBox, TESRON_MEMBER(CMBSERVSEL, Click), redacao, 3840, 510, 3000, 315, QStringLiteral("SERVIÇO SELECIONADO"), 5},
         {K::Frame, TESRON_MEMBER(FRAPEDIDO), redacao, 6960, 180, 4380, 780, QStringLiteral("INFORME O NR DO PEDIDO")},
         {K::TextBox, TESRON_MEMBER(TXTPEDIDO), QStringLiteral("FRAPEDIDO"), 120, 330, 2400, 315, {}, 6, 10},
         {K::Existing, QStringLiteral("TXTREDACAO"), redacao, 120, 1080, 11220, 1680, {}, 7},

@@ -125,8 +125,8 @@ TEST_F(MailTest, TheFolderListShowsTheSubjectInViewBeforeTheSituationAndTheWrite
 }
 
 // The compose help line asks for what comes next, and the list it names takes the keys: the
-// recipient, then the sender once the recipient is chosen, and the recipient again when the
-// choice is cleared.
+// recipient, then the sender once the recipient is chosen, what the sender's tab takes once the
+// sender is, and the recipient again when the choice is cleared.
 TEST_F(MailTest, TheComposeHelpLineFollowsTheRecipientChoice) {
     F& f = screen();
     f.QWidget::show();
@@ -137,6 +137,16 @@ TEST_F(MailTest, TheComposeHelpLineFollowsTheRecipientChoice) {
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("INFORME O REMENTE DA MENSAGEM"));
     EXPECT_TRUE(f.FRAANOTAR_MSG->isVisibleTo(&f));
     EXPECT_EQ(f.focusWidget(), f.CMBTIPO_REMETENTE) << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "none");
+    // Once the sender is chosen, the help line asks for what the sender's tab takes.
+    const struct { const QString& kind; const char* help; } senders[] = {
+        {mail::kRemetenteUsuario, "INFORME O ASSUNTO PRINCIPAL E A MENSAGEM E TECLE SALVAR"},
+        {mail::kRemetenteRazao, "SELECIONE O TIPO DE RAZAO E PESQUISE A RAZÃO SOCIAL DO REMENTENTE"},
+        {mail::kRemetenteContato, "INFORME OS DADOS DO NOVO CONTATO E A MENSAGEM E TECLE SALVAR"},
+    };
+    for (const auto& c : senders) {
+        f.CMBTIPO_REMETENTE->pick(c.kind);
+        EXPECT_EQ(f.LBLAJUDA->Caption(), QString::fromUtf8(c.help)) << c.kind.toStdString();
+    }
     f.LBLDESTINATARIO_Click();
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("SELECIONE O DESTINATARIO"));
     EXPECT_FALSE(f.FRAANOTAR_MSG->isVisibleTo(&f));

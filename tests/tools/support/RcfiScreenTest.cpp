@@ -151,6 +151,27 @@ TEST_F(RcfiScreenTest, FilesAReportOfEachTypeOnAStep) {
     }
 }
 
+// The module's general topic gathers procedures of other topics through the module map: one
+// chosen there is that procedure, with its steps, as under its own topic.
+TEST_F(RcfiScreenTest, AProcedureChosenUnderTheModulesGeneralTopicOffersItsSteps) {
+    auto& f = screen();
+    f.BTSOLICITAR_Click();
+    f.CMBTIPO_RCFI->pick(QStringLiteral("CORRIGIR"));
+    f.CMBDOC_AST->pick(QStringLiteral("SUPORTE AO USUARIO"));
+    f.CMBDOC_TOPICO->pick(QStringLiteral("PROCESSOS GERAIS DO MODULO"));
+    const QString rcfi = QStringLiteral("RCFI - RELATORIO DE COMUNICAÇÃO COM O SUPORTE");
+    QStringList procedures;
+    for (int i = 0; i < f.CMBDOC_PROCEDIMENTO->ListCount(); ++i) procedures << f.CMBDOC_PROCEDIMENTO->List(i);
+    ASSERT_TRUE(procedures.contains(rcfi)) << procedures.join(QLatin1Char('|')).toStdString();
+    ui->clear();
+    f.CMBDOC_PROCEDIMENTO->pick(rcfi);
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f.LBLTPPAST->Caption(), QStringLiteral("22401"));
+    QStringList steps;
+    for (int i = 0; i < f.CMBPROCESSOS->ListCount(); ++i) steps << f.CMBPROCESSOS->List(i);
+    EXPECT_TRUE(steps.contains(QStringLiteral("RCFI-SOLICITAR SUPORTE"))) << steps.join(QLatin1Char('|')).toStdString();
+}
+
 // Each missing entry refuses with its own field, in the order of the checks; nothing is written.
 TEST_F(RcfiScreenTest, EachMissingEntryIsRefusedAndNothingIsWritten) {
     auto& f = screen();
