@@ -224,12 +224,13 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(
     auto mask = [this](const char* name, const char* parent, const QString& m, int l, int t, int w) {
         auto* b = new ui::MaskEdBox(QString::fromLatin1(name), control<QWidget>(QString::fromLatin1(parent)), m);
         ui::placeTwips(b, l, t, w, 315);
+        return b;
     };
     mask("MSKCPF", "FRACLIENTE", QStringLiteral("###.###.###-##"), 120, 1990, 2400);
     mask("MSKCNPJ", "FRACLIENTE", QStringLiteral("##.###.###/####-##"), 120, 1990, 2400);
-    mask("MSKCNPJ_EE", "FRAENDERECO_PRINCIPAL_ENTREGA", QStringLiteral("##.###.###/####-##"), 120, 4090, 3480);
-    // The delivery's document boxes stand under no caption of their own.
-    control<QWidget>(QStringLiteral("MSKCNPJ_EE"))->setAccessibleName(QStringLiteral("CNPJ DA ENTREGA"));
+    // The delivery's document box stands under no caption of its own.
+    mask("MSKCNPJ_EE", "FRAENDERECO_PRINCIPAL_ENTREGA", QStringLiteral("##.###.###/####-##"), 120, 4090, 3480)
+        ->setAccessibleName(QStringLiteral("CNPJ DA ENTREGA"));
     mask("MSKNIVER", "FRAOUTROS", QStringLiteral("##/##/####"), 4960, 1150, 1600);
     // A natural person's documents by design; a legal person's take their place.
     setShown(QStringLiteral("MSKCNPJ"), false);

@@ -262,7 +262,8 @@ TEST_F(DemoLabelQueueTest, LabelsReachTheLabelQueueRunGivesTheDemoWorkstation) {
     ui->answer(ui::vbYes);
     s.IMPRESSAO();
     EXPECT_FALSE(ui->ended) << ui->endReason.toStdString();
-    ASSERT_EQ(titles(), (QStringList{kLabelTitle, kProtocolTitle})) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    // The protocol went to a file no dialog named: the user is told where at once.
+    ASSERT_EQ(titles(), (QStringList{kLabelTitle, kProtocolTitle, QStringLiteral("IMPRESSÃO")})) << ui->texts().join(QLatin1Char('\n')).toStdString();
     const QString device = OBTER_IMPRESSORA(QStringLiteral("ETIQUETA"), 1);
     EXPECT_EQ(ui->messages[0].text, labelQuestion(device));
     const QList<PrivateCups::Job> got = cups.received(2);
@@ -276,6 +277,7 @@ TEST_F(DemoLabelQueueTest, LabelsReachTheLabelQueueRunGivesTheDemoWorkstation) {
     EXPECT_TRUE(ui->printing.jobs[0].file.isEmpty());
     EXPECT_FALSE(ui->printing.jobs[2].file.isEmpty());
     EXPECT_EQ(ui->openedFiles.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("O DOCUMENTO FOI GRAVADO NO ARQUIVO PDF ") + QDir::toNativeSeparators(ui->printing.jobs[2].file));
 }
 
 // A label printer the workstation lacks, or whose queue refuses the job, is told once: the

@@ -365,13 +365,15 @@ TEST_F(GroupedReportTest, ColumnsTheGridDoesNotHoldAreLeftOut) {
     // A grid laid out for the product alone, printed for product and status: no status column.
     const listing::Controls c = grouped(QStringLiteral("+PRODUTO+STATUS"));
     ui::FlexGrid* g = groupedGrid(QStringLiteral("+PRODUTO"), false, 2);
-    g->setTextMatrix(2, 1, QString());   // a group without quantity prints nothing
+    g->setTextMatrix(2, 1, QString());   // a group the grid holds prints, its count there or not
     ASSERT_TRUE(pendency::IMPRIMIR(pendency::kGroupedReport, c, *g).printed);
     const ui::PrintedPage& page = seam.printing.jobs.front().pages.front();
     EXPECT_EQ(find(page, QStringLiteral("SPK")), nullptr);
     EXPECT_NE(find(page, QStringLiteral("Nome do Produto")), nullptr);
     EXPECT_NE(find(page, QStringLiteral("0098-RDPDFISCALRSA1")), nullptr);
-    for (const ui::PrintedText& t : page.items) EXPECT_FALSE(t.text.startsWith(valueTag(grouping::Value::ProductName, 2)));
+    bool second = false;
+    for (const ui::PrintedText& t : page.items) second = second || t.text.startsWith(valueTag(grouping::Value::ProductName, 2));
+    EXPECT_TRUE(second);
 }
 
 } // namespace

@@ -845,6 +845,8 @@ void SIS_FRMCORREIO::LBLDESTINATARIO_Click() {
         CMBDESTINATARIO->setText_(QString());
         LBLCUS->setCaption(QString());
         showRecipient(false);
+        // The recipient's list is on the new message's tab, whichever tab the sender brought forward.
+        TABGERAL->setTab(kTabNova);
         focusAskedList(false);
     });
 }
