@@ -210,6 +210,28 @@ TEST(DesktopSeam, TheWindowABoxSpokeOverHasTheKeyboardAgainWhenItCloses) {
     EXPECT_EQ(QApplication::activeWindow(), &form);
 }
 
+// A window opened as the one before it closes (the forced report after the sign-in) has the
+// keyboard at once, with no window manager to give it: its first control takes the keys.
+TEST(DesktopSeam, AWindowOpenedAsTheLastOneClosesHasTheKeyboard) {
+    ui::Form before;
+    before.resize(300, 200);
+    before.QWidget::show();
+    before.activateWindow();
+    QCoreApplication::processEvents();
+    ui::Form next;
+    next.resize(400, 300);
+    auto* first = new ui::TextBox(QStringLiteral("TXTPRIMEIRO"), &next);
+    first->setGeometry(10, 10, 200, 22);
+    first->setFocus();
+    before.QWidget::hide();
+    QCoreApplication::processEvents();
+    next.Show(ui::Form::vbModeless);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &next);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    next.QWidget::hide();
+}
+
 // A written file goes only to the program the desktop names for its type: a PDF viewer, even a
 // web browser that shows PDF files; never to one that runs in a console; and where the desktop
 // names none, nothing starts (not the desktop's fallback, which tries a web or a console browser).
