@@ -15,6 +15,31 @@ public:
     virtual QString rawHostName();
 };
 
+// The machine a test sets: its clock stands where it was set, from 09:30 of TESRON_TEST_TODAY
+// (yyyy-MM-dd) or of 19/12/2026, and its name is the one given. It is the machine while it lives,
+// unless a seam installed after it takes its place.
+class ScriptedMachine : public MachineSeam {
+public:
+    ScriptedMachine();
+    ~ScriptedMachine() override;
+    ScriptedMachine(const ScriptedMachine&) = delete;
+    ScriptedMachine& operator=(const ScriptedMachine&) = delete;
+
+    // Where the clock of a new scripted machine starts; the test databases' demo rows are dated
+    // from the same day.
+    static QDateTime startTime();
+    static QDate today() { return startTime().date(); }
+
+    void setNow(const QDateTime& t) { m_now = t; }
+    void setHostName(const QString& h) { m_host = h; }
+    QDateTime now() override { return m_now; }
+    QString rawHostName() override { return m_host; }
+
+private:
+    QDateTime m_now = startTime();
+    QString m_host = QStringLiteral("estacao01.local");
+};
+
 MachineSeam& machine();
 void setMachine(MachineSeam* m);   // takes no ownership; nullptr restores the machine's own
 

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <optional>
 #include <type_traits>
+#include <typeinfo>
 
 // The hand-over: what a screen gets from the one that opens it, as one typed value the opener
 // passes, instead of the opener writing into the other form's labels or reading them by name.
@@ -26,6 +27,8 @@ public:
     explicit RecordKey(K key) : m_key(std::move(key)), m_same(&same<K>) {}
 
     bool empty() const { return !m_key.has_value(); }
+    // The struct held; void's when none was handed.
+    const std::type_info& type() const { return m_key.type(); }
     // The key as struct K; nullptr when none was handed, or a key of another struct.
     template <class K>
     const K* as() const { return std::any_cast<K>(&m_key); }

@@ -7,15 +7,9 @@
 
 namespace ui {
 
-QDateTime ScriptedUi::startTime() {
-    static const QDate day = [] {
-        const QDate d = QDate::fromString(QString::fromLatin1(qgetenv("TESRON_TEST_TODAY")), Qt::ISODate);
-        return d.isValid() ? d : QDate(2026, 12, 19);
-    }();
-    return QDateTime(day, QTime(9, 30, 0));
-}
+QDateTime ScriptedUi::startTime() { return ScriptedMachine::startTime(); }
 
-ScriptedUi::ScriptedUi() : m_now(startTime()) {
+ScriptedUi::ScriptedUi() {
     setSeam(this);
     printer().reset();
 }
@@ -118,7 +112,7 @@ QString ScriptedUi::popupMenu(const QList<MenuItem>& items) {
     return QString();
 }
 
-QDateTime ScriptedUi::now() { return m_now; }
+QDateTime ScriptedUi::now() { return m_machine.now(); }
 
 PrintDialogResult ScriptedUi::printDialog(const QString& preset) {
     printDialogPresets << preset;

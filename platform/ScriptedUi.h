@@ -25,8 +25,7 @@ public:
     ScriptedUi();
     ~ScriptedUi() override;
 
-    // Where the clock of a new seam starts: 09:30 of TESRON_TEST_TODAY (yyyy-MM-dd) when set,
-    // else of 19/12/2026. The test databases' demo rows are dated from the same day.
+    // Where the clock of a new seam starts: where a scripted machine's starts (base/Machine.h).
     static QDateTime startTime();
     static QDate today() { return startTime().date(); }
 
@@ -35,8 +34,8 @@ public:
     void answerText(const QString& t) { m_texts.push_back(t); }
     // What happens while a form is shown modally; the form name or "*" for any.
     void onShow(const QString& formName, std::function<void(Form*)> handler);
-    void setNow(const QDateTime& t) { m_now = t; }
-    void setHostName(const QString& h) { m_host = h; }
+    void setNow(const QDateTime& t) { m_machine.setNow(t); }
+    void setHostName(const QString& h) { m_machine.setHostName(h); }
     void setPrintDialog(const PrintDialogResult& r) { m_print = r; }
     void setStartProgramResult(bool ok) { m_startOk = ok; }
     // Whether the desktop can show the files the program asks it to (it is asked all the same).
@@ -69,7 +68,7 @@ public:
     [[noreturn]] void endProgram(const QString& why, int exitStatus) override;
     bool startProgram(const QString& program, const QStringList& args) override;
     QDateTime now() override;
-    QString rawHostName() override { return m_host; }
+    QString rawHostName() override { return m_machine.rawHostName(); }
     // The scripted answer; with no printer and no file in it, what the dialog opened on.
     PrintDialogResult printDialog(const QString& preset) override;
     bool openFile(const QString& path) override {
@@ -84,8 +83,7 @@ private:
     std::deque<QString> m_texts;
     std::deque<QString> m_menuPicks;
     std::deque<std::pair<QString, std::function<void(Form*)>>> m_handlers;
-    QDateTime m_now;
-    QString m_host = QStringLiteral("estacao01.local");
+    ScriptedMachine m_machine;   // its clock and name; the seam is the machine in its place
     PrintDialogResult m_print{true, 1, QString()};
     bool m_startOk = true;
     bool m_openOk = true;

@@ -1,7 +1,7 @@
 // The engine reads the clock and the machine's name through the machine seam: one installed for
-// it alone, or the user-interface seam a test installs, and the machine's own once that is gone.
+// it alone, a scripted machine a test sets, and the machine's own once that is gone (the
+// user-interface seam is one too: tests/platform/ScriptedUiTest.cpp).
 #include "base/Machine.h"
-#include "platform/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ struct Bench : ui::MachineSeam {
     QString rawHostName() override { return QStringLiteral("bancada-de-testes-longa.fabrica.local"); }
 };
 
-TEST(MachineTest, TheEngineReadsTheSeamInstalledAndTheUserInterfaceSeamIsOne) {
+TEST(MachineTest, TheEngineReadsTheSeamInstalledAndTheScriptedMachineIsOne) {
     const QString own = ui::computerName();
     {
         Bench bench;
@@ -23,13 +23,18 @@ TEST(MachineTest, TheEngineReadsTheSeamInstalledAndTheUserInterfaceSeamIsOne) {
         ui::setMachine(nullptr);
     }
     EXPECT_EQ(ui::computerName(), own);
+    Bench later;
     {
-        ui::ScriptedUi scripted;   // installs itself as the seam, and so as the machine
-        scripted.setNow(QDateTime(QDate(2028, 2, 29), QTime(8, 0)));
+        ui::ScriptedMachine scripted;   // installs itself as the machine
         EXPECT_EQ(&ui::machine(), &scripted);
+        EXPECT_EQ(ui::Now(), ui::ScriptedMachine::startTime());
+        scripted.setNow(QDateTime(QDate(2028, 2, 29), QTime(8, 0)));
         EXPECT_EQ(ui::Date(), QDate(2028, 2, 29));
         EXPECT_EQ(ui::computerName(), QStringLiteral("ESTACAO01"));
+        ui::setMachine(&later);   // one installed after it stands in its place, and outlives it
     }
+    EXPECT_EQ(&ui::machine(), &later);
+    ui::setMachine(nullptr);
     // Gone with it: the machine's own again, never a seam that no longer is.
     EXPECT_EQ(ui::computerName(), own);
 }

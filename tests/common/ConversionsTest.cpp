@@ -3,20 +3,20 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 using namespace testing_support;
 
 namespace {
 
-class ConversionsTest : public DbTest {};
+class ConversionsTest : public DbFixture {};
 
 TEST_F(ConversionsTest, ComputerNameIsTheShortUpperCaseHostName) {
-    ui->setHostName(QStringLiteral("bancada-qualidade-02.fabrica.local"));
+    machine->setHostName(QStringLiteral("bancada-qualidade-02.fabrica.local"));
     QString receiver;
     EXPECT_EQ(OBTER_NOME_COMPUTADOR(receiver), QStringLiteral("BANCADA-QUALIDA"));
     EXPECT_EQ(receiver, QStringLiteral("BANCADA-QUALIDA"));
-    ui->setHostName(QStringLiteral("pc7"));
+    machine->setHostName(QStringLiteral("pc7"));
     EXPECT_EQ(OBTER_NOME_COMPUTADOR(), QStringLiteral("PC7"));
 }
 

@@ -4,7 +4,7 @@
 #include "common/KeysetPages.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/RowsRead.h"
 
 using namespace testing_support;
@@ -13,10 +13,10 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 
-class KeysetPagesTest : public DbTest {
+class KeysetPagesTest : public DbFixture {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        DbFixture::SetUp();
         // 3000 NF-e rows: numbers shared by runs of seven records, a record with two rows now
         // and then, and every eleventh row without a number.
         sql(V, QStringLiteral("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG)"

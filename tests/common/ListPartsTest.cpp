@@ -4,7 +4,7 @@
 #include "common/ListParts.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <QStringList>
 #include <tuple>
@@ -15,10 +15,10 @@ namespace {
 
 const QString DOC = QStringLiteral("VANTORIS_DOC");
 
-class ListPartsTest : public DbTest {
+class ListPartsTest : public DbFixture {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        DbFixture::SetUp();
         // Names that repeat (one in seven null, equal but for their case), statuses with nulls,
         // a tenth of the steps inactive.
         sql(DOC, QStringLiteral("INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, IDPKE, SIT_REG)"

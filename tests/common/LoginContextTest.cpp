@@ -1,7 +1,6 @@
 #include "common/LoginContext.h"
 #include "db/Schema.h"
-#include "platform/Form.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/SignIn.h"
 
 #include <QDirIterator>
@@ -12,17 +11,17 @@ using namespace testing_support;
 
 namespace {
 
-class LoginContextTest : public DbTest {};
+class LoginContextTest : public DbFixture {};
 
 TEST_F(LoginContextTest, WorkingDateIsTheMainWindowsOrTheClocks) {
-    ui->setNow(QDateTime(QDate(2026, 3, 4), QTime(23, 59)));
+    machine->setNow(QDateTime(QDate(2026, 3, 4), QTime(23, 59)));
     // Before the main window has set it, the workstation clock's date.
     EXPECT_EQ(login::workingDate(), QDate(2026, 3, 4));
     EXPECT_EQ(login::workingDateText(), QStringLiteral("04/03/2026"));
     EXPECT_EQ(login::workingDateSql(), QStringLiteral("2026-03-04"));
     // Once set it stays, also past midnight.
     signIn(1, QDate(2026, 3, 4));
-    ui->setNow(QDateTime(QDate(2026, 3, 5), QTime(0, 1)));
+    machine->setNow(QDateTime(QDate(2026, 3, 5), QTime(0, 1)));
     EXPECT_EQ(login::workingDate(), QDate(2026, 3, 4));
     EXPECT_EQ(login::workingDateText(), QStringLiteral("04/03/2026"));
     login::clear();

@@ -2,7 +2,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "base/RuntimeError.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <QSet>
 
@@ -10,7 +10,7 @@ using namespace testing_support;
 
 namespace {
 
-class SharedAccessTest : public DbTest {};
+class SharedAccessTest : public DbFixture {};
 
 // Every name the program lets reach a statement is a table and column of the schema of
 // that database, so a lookup by an allowed name never fails on the server.

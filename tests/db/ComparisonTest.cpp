@@ -1,6 +1,6 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 using namespace testing_support;
 
@@ -50,7 +50,7 @@ TEST(ComparisonTest, ValuesCompareByTheirType) {
     }
 }
 
-class ColumnComparisonTest : public DbTest {};
+class ColumnComparisonTest : public DbFixture {};
 
 TEST_F(ColumnComparisonTest, ColumnsReadFromTheServerKeepTheirType) {
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));

@@ -2,7 +2,7 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/ServerControl.h"
 #include "tests/support/SocketRelay.h"
 
@@ -17,11 +17,11 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 
-class ConnectionFailureTest : public DbTest {
+class ConnectionFailureTest : public DbFixture {
 protected:
     void TearDown() override {
         db::setStatementTimeout(0);
-        DbTest::TearDown();
+        DbFixture::TearDown();
     }
     void add(const char* name) { db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME) VALUES (?)"), {QLatin1String(name)}); }
     int users() { return count(V, QStringLiteral("SIS_SRS_USUARIO")); }

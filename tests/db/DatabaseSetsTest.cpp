@@ -3,7 +3,7 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "tests/support/DbSets.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DatabaseSetsTest, ::testing::Values(Kind::Empty,
 
 // Through the harness the tests use: rows the program wrote in one test are gone in the next.
 TEST(TestDatabaseTest, TheNextTestSeesNoneOfThisOnesRows) {
-    ui::ScriptedUi seam;
+    ui::ScriptedMachine machine;
     for (int round = 0; round < 2; ++round) {
         TestDatabase t;
         t.loadDemo();

@@ -1,7 +1,7 @@
 #include "db/Connection.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,7 +15,7 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 
-class IniCacheTest : public DbTest {
+class IniCacheTest : public DbFixture {
 protected:
     QString currentDatabase() { return db::scalar(QStringLiteral("SELECT DATABASE()")).toString(); }
 };

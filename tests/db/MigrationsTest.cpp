@@ -7,7 +7,7 @@
 #include "db/Schema.h"
 #include "db/SqlError.h"
 #include "tests/support/DbSets.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/EarlierStates.h"
 #include "tests/support/SchemaListing.h"
 

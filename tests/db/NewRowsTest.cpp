@@ -1,7 +1,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 using namespace testing_support;
 
@@ -9,7 +9,7 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 
-class NewRowsTest : public DbTest {
+class NewRowsTest : public DbFixture {
 protected:
     QStringList names() {
         QStringList out;

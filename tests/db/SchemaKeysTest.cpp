@@ -1,6 +1,6 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <QSet>
 
@@ -8,7 +8,7 @@ using namespace testing_support;
 
 namespace {
 
-class SchemaKeysTest : public DbTest {
+class SchemaKeysTest : public DbFixture {
 protected:
     // Column lists of the unique indexes (primary key included) of a table, "A,B".
     QStringList uniqueKeys(const QString& table) {

@@ -2,7 +2,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,7 +16,7 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 
-class StatementValuesTest : public DbTest {
+class StatementValuesTest : public DbFixture {
 protected:
     // The value the driver's own prepared statement gives for the first column.
     QVariant throughDriver(const QString& sql, const QVariantList& params = {}) {

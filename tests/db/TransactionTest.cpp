@@ -2,7 +2,7 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 using namespace testing_support;
 
@@ -11,7 +11,7 @@ namespace {
 const QString V = QStringLiteral("VANTORIS");
 const QString P = QStringLiteral("PELUMA");
 
-class TransactionTest : public DbTest {
+class TransactionTest : public DbFixture {
 protected:
     void add(const char* name) { db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME) VALUES (?)"), {QLatin1String(name)}); }
     int users() { return count(V, QStringLiteral("SIS_SRS_USUARIO")); }

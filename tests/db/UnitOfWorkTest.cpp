@@ -2,7 +2,7 @@
 #include "db/Sql.h"
 #include "db/SqlError.h"
 #include "db/UnitOfWork.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <atomic>
 #include <thread>
@@ -13,10 +13,10 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 
-class UnitOfWorkTest : public DbTest {
+class UnitOfWorkTest : public DbFixture {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        DbFixture::SetUp();
         // A write to the statistics table fails with the server error number in @forced_errno.
         sql(V, QStringLiteral("CREATE TRIGGER forced_failure BEFORE INSERT ON ADM_ESTATISTICA_DIA_GERAL FOR EACH ROW "
                               "SIGNAL SQLSTATE 'HY000' SET MYSQL_ERRNO = @forced_errno, MESSAGE_TEXT = 'forced failure'"));
@@ -24,7 +24,7 @@ protected:
     void TearDown() override {
         db::rollbackAll();
         db::resetConnections();
-        DbTest::TearDown();
+        DbFixture::TearDown();
     }
     static void forceFailure(int errorNumber) {
         db::Execute(QStringLiteral("SET @forced_errno = ?"), {errorNumber});

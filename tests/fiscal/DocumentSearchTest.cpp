@@ -21,8 +21,6 @@
 #include <iostream>
 #include <memory>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace testing_support;
 
 namespace {

@@ -21,8 +21,6 @@
 #include <QRegularExpression>
 #include <memory>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace testing_support;
 
 namespace {

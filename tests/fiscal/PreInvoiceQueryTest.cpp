@@ -14,8 +14,6 @@
 
 #include <iostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace testing_support;
 
 namespace {

@@ -23,7 +23,7 @@ TEST(ScreenOpeners, TheKeyIsHandedOverAndAnAbsentScreenOpensNothing) {
                   nullptr);
         EXPECT_EQ(seam.shownForms, QStringList{QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE")});
         EXPECT_EQ(atLoad.caller, QStringLiteral("RMX-EXPEDICAO"));
-        EXPECT_EQ(atLoad.key, viewer::RecordKey(fiscalkeys::Document{.record = 460101, .transport = 31}));
+        EXPECT_EQ(viewer::readKey<fiscalkeys::Document>(atLoad.key), (fiscalkeys::Document{.record = 460101, .transport = 31}));
         ui::Forms::unloadAll();
     }
     const ui::Forms::Replacement none(QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE"), {});

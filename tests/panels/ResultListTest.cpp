@@ -14,8 +14,6 @@
 
 #include <iostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using testing_support::DbTest;

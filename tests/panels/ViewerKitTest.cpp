@@ -23,8 +23,6 @@
 #include <iostream>
 #include <optional>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using testing_support::DbTest;

@@ -18,8 +18,6 @@
 
 using namespace protocol_sheet;
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using Items = QList<ui::PrintedText>;

@@ -16,8 +16,6 @@
 
 using namespace testing_support;
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using Screen = ::VIZOR_FRMPSS_RME;

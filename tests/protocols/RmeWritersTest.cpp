@@ -22,8 +22,6 @@
 
 using namespace testing_support;
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // The refusal's text; empty for a step that went through.

@@ -23,8 +23,6 @@
 
 using namespace testing_support;
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString V = QStringLiteral("VANTORIS");

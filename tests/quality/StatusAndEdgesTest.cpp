@@ -75,17 +75,17 @@ TEST_F(VerdictTest, TechnicianSheetSituationIsSetForEachUnit) {
 TEST_F(VerdictTest, BackingCheckOfAPurchaseOrderBilledUnit) {
     VerdictUnit u = unit(1520, "1", "19");
     EXPECT_FALSE(asShown(CONSISTE_LASTRO(u)));
-    EXPECT_EQ(ui->last().text.toStdString(), "ORDEM DESERVIÇO NÃO FOI LOCALIZADO NO ARQUIVO FISCAL ,FAVOR VERIFICAR");
+    EXPECT_EQ(testing_support::boxes().last().text.toStdString(), "ORDEM DESERVIÇO NÃO FOI LOCALIZADO NO ARQUIVO FISCAL ,FAVOR VERIFICAR");
     sql("VANTORIS", "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (1520, 'X');"
                     "INSERT INTO fin_occ_arqpedido_detalhe (NR_OS, SPK, SIT_REG) VALUES (1520, 737, 'F');");
     EXPECT_FALSE(asShown(CONSISTE_LASTRO(u)));
-    EXPECT_EQ(ui->last().text.toStdString(),
+    EXPECT_EQ(testing_support::boxes().last().text.toStdString(),
               "FAVOR VERIFICAR O LASTRO DA OC -TABELA SIS_ORDEMCOMPRA_RELDADOS >> OS NR >>1520 - SISTEMA NÃO LOCALIZOU O LASTRO CORRETO DESTA ORDEM DE CONSERTO,VERIFIQUE SE A OC ESTEJA LASTREADA CORRETAMENTE");
-    EXPECT_EQ(ui->last().buttons(), int(ui::vbOKOnly));
+    EXPECT_EQ(testing_support::boxes().last().buttons(), int(ui::vbOKOnly));
     sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (NR_OS, SPK, SIT_REG) VALUES (1520, 737, 'E');");
-    ui->clear();
+    testing_support::boxes().clear();
     EXPECT_TRUE(asShown(CONSISTE_LASTRO(u)));
-    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_TRUE(testing_support::boxes().messages.isEmpty());
 }
 
 TEST_F(VerdictTest, StockUnitWithoutLinkAndMissingPricesStillRecord) {

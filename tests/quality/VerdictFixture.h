@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 // A small world of repaired units waiting for quality control.
 class VerdictTest : public testing_support::DbTest {
 public:

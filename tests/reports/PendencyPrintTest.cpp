@@ -22,8 +22,6 @@
 #include <QSet>
 #include <iostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace testing_support;
 
 namespace {

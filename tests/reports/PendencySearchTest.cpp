@@ -12,8 +12,6 @@
 #include <iostream>
 #include <limits>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace testing_support;
 
 namespace {

@@ -2,8 +2,9 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
-#include "platform/Ui.h"
-#include "tests/support/DbTest.h"
+#include "base/MessageStyles.h"
+#include "tests/support/DbFixture.h"
+#include "tests/support/Rulings.h"
 
 #include <QStringList>
 
@@ -14,17 +15,17 @@ inline const QString P = QStringLiteral("PELUMA");
 inline QString numbered(int n) { return QStringLiteral("Erro de Validação - Anote o Erro .: ") + QString::number(n); }
 
 // A fresh database with the registered company 1 and the working date 10/05/2021.
-class RulesBTest : public testing_support::DbTest {
+class RulesBTest : public testing_support::DbFixture {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        DbFixture::SetUp();
         g::resetAll();
         login::edit().workingDate = QDate(2021, 5, 10);
         sql(V, QStringLiteral("INSERT INTO VANTORIS_REGCLI (cRSS, SIT_REG) VALUES (1, 'E')"));
     }
     void TearDown() override {
         g::resetAll();
-        DbTest::TearDown();
+        DbFixture::TearDown();
     }
 
     // Status texts "ST<code>" for each code.
@@ -36,8 +37,8 @@ protected:
 
     // The one box shown since the last check; an empty text means none was shown.
     ::testing::AssertionResult shown(const QString& text, int style = ui::vbOKOnly, const QString& title = ui::kAppTitle) {
-        const auto msgs = ui->messages;
-        ui->messages.clear();
+        const auto msgs = testing_support::boxes().messages;
+        testing_support::boxes().messages.clear();
         if (text.isEmpty()) {
             if (msgs.isEmpty()) return ::testing::AssertionSuccess();
             return ::testing::AssertionFailure() << "unexpected box: " << msgs.front().text.toStdString();

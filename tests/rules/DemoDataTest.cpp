@@ -8,7 +8,7 @@
 #include "common/BusinessLookups.h"
 #include "common/LoginContext.h"
 #include "common/Globals.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/Rulings.h"
 
 #include <QDate>
@@ -17,18 +17,18 @@ using testing_support::asShown;
 
 namespace {
 
-class DemoDataTest : public testing_support::DbTest {
+class DemoDataTest : public testing_support::DbFixture {
 protected:
     DemoDataTest() { m_setKind = testing_support::DbSet::Kind::Demo; }
     void SetUp() override {
-        DbTest::SetUp();
+        DbFixture::SetUp();
         loadDemo();
         g::resetAll();
         login::edit().workingDate = one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT CURDATE()")).toDate();
     }
     void TearDown() override {
         g::resetAll();
-        DbTest::TearDown();
+        DbFixture::TearDown();
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(DemoDataTest, DemoRecordsPassTheirGates) {
     EXPECT_TRUE(asShown(VERIFICAR_FORNECEDOR_COMPRA(3001, 1025)));
     EXPECT_TRUE(asShown(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(1, 1354)));
     EXPECT_TRUE(asShown(OBTER_SOLICITACAO_COMPRA(706, 1, 1)));
-    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.front().text.toStdString();
+    EXPECT_TRUE(testing_support::boxes().messages.isEmpty()) << testing_support::boxes().messages.front().text.toStdString();
 
     EXPECT_EQ(OBTER_NR_FISCAL_RMX(7002), 1002);
     EXPECT_EQ(OBTER_PR_NFSE(QStringLiteral("RECEITA"), 6001), 801);

@@ -37,18 +37,18 @@ protected:
         for (const Case& c : cases) {
             SCOPED_TRACE(QStringLiteral("step %1 status %2").arg(c.pke).arg(c.spk).toStdString());
             set(c.spk, c.type);
-            ui->clear();
+            testing_support::boxes().clear();
             const rules::Ruling v = VALIDAR_PROCESSO_RME(c.pke, 300);
             EXPECT_EQ(v.admitted(), c.admitted);
             const step::InputCheck check = checkOf(v);
             if (c.admitted) {
-                EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+                EXPECT_TRUE(testing_support::boxes().messages.isEmpty()) << testing_support::boxes().messages.value(0).text.toStdString();
                 continue;
             }
-            ASSERT_EQ(ui->messages.size(), 1);
-            EXPECT_EQ(ui->last().text, c.text);
-            EXPECT_EQ(ui->last().title, c.title);
-            EXPECT_EQ(ui->last().style, c.style);
+            ASSERT_EQ(testing_support::boxes().messages.size(), 1);
+            EXPECT_EQ(testing_support::boxes().last().text, c.text);
+            EXPECT_EQ(testing_support::boxes().last().title, c.title);
+            EXPECT_EQ(testing_support::boxes().last().style, c.style);
             EXPECT_EQ(check.refused(), c.pke == 206 || c.pke == 225 || c.pke == 9420);
         }
     }
@@ -114,10 +114,10 @@ TEST_F(RmeGate, StatusTablesOfEachStep) {
 TEST_F(RmeGate, NotFoundWhenNotActive) {
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE VIZOR_RME SET SIT_REG = 'F' WHERE RME = 300;"));
     EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RME(215, 300)));
-    ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->last().text, QStringLiteral("RME NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "));
-    EXPECT_EQ(ui->last().title, kPlain);
-    EXPECT_EQ(ui->last().style, 64);
+    ASSERT_EQ(testing_support::boxes().messages.size(), 1);
+    EXPECT_EQ(testing_support::boxes().last().text, QStringLiteral("RME NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "));
+    EXPECT_EQ(testing_support::boxes().last().title, kPlain);
+    EXPECT_EQ(testing_support::boxes().last().style, 64);
 }
 
 TEST_F(RmeGate, PendingChecksHoldBackOtherDays) {

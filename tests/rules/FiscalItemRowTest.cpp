@@ -2,7 +2,7 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/SignIn.h"
 
 #include <QDateTime>
@@ -15,13 +15,13 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 
-class FiscalItemRowTest : public DbTest {
+class FiscalItemRowTest : public DbFixture {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        DbFixture::SetUp();
         g::resetAll();
         signIn(7, QDate(2024, 3, 5));
-        ui->setNow(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
+        machine->setNow(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
         // RMX 40 with three active lines, an annulled one, and another RMX's line.
         sql(V, QStringLiteral(
                    "INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, xProd, cEan, cEanTrib, qCom, qTrib, vUnCom, vProd, vUnTrib,"
@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         g::resetAll();
         login::clear();
-        DbTest::TearDown();
+        DbFixture::TearDown();
     }
     QString value(const QString& column, int item) {
         const QVariant v = one(V, QStringLiteral("SELECT CAST(%1 AS CHAR) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 900 AND ITEM = %2").arg(column).arg(item));

@@ -180,9 +180,9 @@ TEST_F(PrenotaGateTest, IssueChecksStatusVolumeAndFiscalOperation) {
     for (const Case& c : incoming) {
         setSpk(200, c.spk);
         EXPECT_FALSE(asShown(VALIDAR_PROCESSO_PRENOTA(894, 200, 0, 0, 55))) << c.spk;
-        ASSERT_EQ(ui->messages.size(), 1);
-        EXPECT_EQ(ui->messages.front().title, numbered(c.number)) << c.spk;
-        ui->messages.clear();
+        ASSERT_EQ(testing_support::boxes().messages.size(), 1);
+        EXPECT_EQ(testing_support::boxes().messages.front().title, numbered(c.number)) << c.spk;
+        testing_support::boxes().messages.clear();
     }
     setSpk(200, 509);
     EXPECT_TRUE(asShown(VALIDAR_PROCESSO_PRENOTA(894, 200, 0, 0, 55)));   // no item check on an incoming record

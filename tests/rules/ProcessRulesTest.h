@@ -1,17 +1,11 @@
 #pragma once
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "platform/Ui.h"
-#include "tests/support/DbTest.h"
+#include "base/MessageStyles.h"
+#include "tests/support/DbFixture.h"
+#include "tests/support/Rulings.h"
 
 #include <QString>
-
-namespace rules_test {
-
-}  // namespace rules_test
-
-// Readable QString values in failure output.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace rules_test {
 
@@ -21,10 +15,10 @@ inline const QString kPlain = ui::kAppTitle;   // a box without a title of its o
 
 // Every status code a case uses names itself "ST<code>", so texts that end in the
 // status are checked exactly.
-class RulesTest : public testing_support::DbTest {
+class RulesTest : public testing_support::DbFixture {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        DbFixture::SetUp();
         sql(QStringLiteral("VANTORIS"),
             QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) SELECT seq, CONCAT('ST', seq) FROM seq_0_to_999;"));
         login::edit().workingDate = QDate(2026, 6, 15);

@@ -62,7 +62,7 @@ TEST_F(PurchaseChecksTest, SupplierRegistrationByStep) {
     for (int step : {1332, 1025, 1333, 1334, 152}) EXPECT_TRUE(asShown(VERIFICAR_FORNECEDOR_COMPRA(3003, step))) << step;
     EXPECT_TRUE(none());
     EXPECT_FALSE(asShown(VERIFICAR_FORNECEDOR_COMPRA(3003, 1330)));
-    ui->messages.clear();
+    testing_support::boxes().messages.clear();
     EXPECT_FALSE(db::hasCurrentConnection());
 }
 

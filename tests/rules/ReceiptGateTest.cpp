@@ -59,17 +59,17 @@ protected:
         for (const Case& c : cases) {
             SCOPED_TRACE((QStringLiteral("step ") + QString::number(c.pke) + QStringLiteral(" status ") + c.r.spk.toString()).toStdString());
             putRmr(c.r);
-            ui->clear();
+            testing_support::boxes().clear();
             const rules::Ruling v = VALIDAR_PROCESSO_RMR(c.pke, c.r.rmr);
             EXPECT_EQ(v.admitted(), c.admitted);
             const step::InputCheck check = checkOf(v);
             if (c.admitted) {
-                EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+                EXPECT_TRUE(testing_support::boxes().messages.isEmpty()) << testing_support::boxes().messages.value(0).text.toStdString();
             } else {
-                ASSERT_EQ(ui->messages.size(), 1);
-                EXPECT_EQ(ui->last().text, c.text);
-                EXPECT_EQ(ui->last().title, c.title);
-                EXPECT_EQ(ui->last().style, c.icon);
+                ASSERT_EQ(testing_support::boxes().messages.size(), 1);
+                EXPECT_EQ(testing_support::boxes().last().text, c.text);
+                EXPECT_EQ(testing_support::boxes().last().title, c.title);
+                EXPECT_EQ(testing_support::boxes().last().style, c.icon);
                 EXPECT_EQ(check.refused(), c.refusesCheck);
             }
         }
@@ -172,10 +172,10 @@ TEST_F(ReceiptGate, NotFoundAndAnnulled) {
     putRmr(r);
     EXPECT_TRUE(checkOf(VALIDAR_PROCESSO_RMR(9411, 100)).refused());
     EXPECT_TRUE(checkOf(VALIDAR_PROCESSO_RMR(9411, 555)).refused());
-    ASSERT_EQ(ui->messages.size(), 2);
-    EXPECT_EQ(ui->last().text, QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"));
-    EXPECT_EQ(ui->last().title, QStringLiteral("VANTORIS 18 - AUSENCIA DE INFORMAÇÃO"));
-    EXPECT_EQ(ui->last().style, 64);
+    ASSERT_EQ(testing_support::boxes().messages.size(), 2);
+    EXPECT_EQ(testing_support::boxes().last().text, QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"));
+    EXPECT_EQ(testing_support::boxes().last().title, QStringLiteral("VANTORIS 18 - AUSENCIA DE INFORMAÇÃO"));
+    EXPECT_EQ(testing_support::boxes().last().style, 64);
 }
 
 TEST_F(ReceiptGate, DepartmentStepsCheckFlagTypeStatusAndItems) {
@@ -246,32 +246,32 @@ TEST_F(ReceiptGate, DispatchGate) {
 
     // The oldest dispatch waiting at 200 (RMR 60) is three days old: RMR 61's dispatch is held.
     EXPECT_FALSE(asShown(VALIDAR_ENVIO_RMR(186, 2)));
-    EXPECT_EQ(ui->last().title, t);
-    EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique ,Existe ENVIO DE RMR Pendente de Dias Anteriores Aguardando a Liberação a >>> 3 Dias,Libere O ENVIO >> 1  do RMR Nr >> 60 Emissão ")
+    EXPECT_EQ(testing_support::boxes().last().title, t);
+    EXPECT_EQ(testing_support::boxes().last().text, QStringLiteral("Por Favor Verifique ,Existe ENVIO DE RMR Pendente de Dias Anteriores Aguardando a Liberação a >>> 3 Dias,Libere O ENVIO >> 1  do RMR Nr >> 60 Emissão ")
                                    + QDate(2026, 6, 12).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  Para Poder Prosseguir Liberar os Demais"));
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(186, 1)));   // the oldest RMR's own dispatch, LABO "S", at 200
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET DT_EVP = ") + daysAgo(2) + QStringLiteral(" WHERE nENVIO = 1;"));
-    ui->clear();
+    testing_support::boxes().clear();
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(186, 2)));   // two days: not beyond the limit
-    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_TRUE(testing_support::boxes().messages.isEmpty());
 
     // Flag and status: 185 needs GARVO "S" and status 300; its status refusal has the spaced texts.
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(185, 3)));
     const rules::Ruling status = VALIDAR_ENVIO_RMR(185, 4);
     EXPECT_TRUE(status.refused());
     EXPECT_TRUE(checkOf(status).admitted());   // left to the screen
-    EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique ,O ENVIO >> 4  do RMR Nr >> 61Por Favor Verifique o Status do ProcessoST300Utilize o Processo Correto"));
+    EXPECT_EQ(testing_support::boxes().last().text, QStringLiteral("Por Favor Verifique ,O ENVIO >> 4  do RMR Nr >> 61Por Favor Verifique o Status do ProcessoST300Utilize o Processo Correto"));
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = 301 WHERE nENVIO = 3;"));
     const rules::Ruling again = VALIDAR_ENVIO_RMR(185, 3);
     EXPECT_TRUE(again.refused());
     EXPECT_TRUE(checkOf(again).admitted());
-    EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique ,O ENVIO >> 3  do RMR Nr >> 60 Por Favor Verifique o Status do ProcessoST301  Utilize o Processo Correto"));
-    EXPECT_EQ(ui->last().style, 64);
+    EXPECT_EQ(testing_support::boxes().last().text, QStringLiteral("Por Favor Verifique ,O ENVIO >> 3  do RMR Nr >> 60 Por Favor Verifique o Status do ProcessoST301  Utilize o Processo Correto"));
+    EXPECT_EQ(testing_support::boxes().last().style, 64);
     // No type row: the flag check passes; 182 needs no flag.
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(185, 7)));
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(182, 5)));
     // Other codes are admitted for any dispatch that exists; an annulled one is not found.
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(183, 4)));
     EXPECT_TRUE(checkOf(VALIDAR_ENVIO_RMR(184, 6)).refused());
-    EXPECT_EQ(ui->last().text, QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"));
+    EXPECT_EQ(testing_support::boxes().last().text, QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"));
 }

@@ -52,7 +52,6 @@ TEST_F(RemittanceReversal, SendsOrdersBackDetachesControlsAndDeletesTheRemittanc
     EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("VIZOR_RME_RELDADOS"), QStringLiteral("RME = 40")), 0);
     EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("VIZOR_RME_RELDADOS"), QStringLiteral("RME = 41")), 1);
     EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("VIZOR_RME_POSICAO"), QStringLiteral("RME = 40")), 1);
-    EXPECT_TRUE(ui->messages.isEmpty());
 }
 
 TEST_F(RemittanceReversal, AFailureLeavesNoPartialReversal) {

@@ -121,7 +121,7 @@ TEST_F(RmxGateTest, PendingRmxHoldsLaterOnesBack) {
     sql(P, QStringLiteral("UPDATE PELUMA_VIZOR SET SIT_REG = 'X'"));
     sql(V, QStringLiteral("UPDATE VIZOR_RMX SET DT_EM = '2021-05-09' WHERE RMX = 70; UPDATE VIZOR_RMX SET DT_EM = '2021-05-10' WHERE RMX = 71"));
     EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMX(1226, 71)));
-    ui->messages.clear();
+    testing_support::boxes().messages.clear();
 }
 
 } // namespace

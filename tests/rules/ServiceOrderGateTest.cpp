@@ -86,21 +86,21 @@ protected:
             const QString what = QStringLiteral("step %1 status %2").arg(c.pke).arg(c.o.spk.toString());
             SCOPED_TRACE(what.toStdString());
             putOrder(c.o);
-            ui->clear();
+            testing_support::boxes().clear();
             const OsAdmission a = admission(c.pke, c.o.nr);
             const step::InputCheck check = checkOf(a.ruling);
             const qint64 r = a.nrOs;
             if (c.admitted) {
                 EXPECT_EQ(r, c.o.nr);
-                EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+                EXPECT_TRUE(testing_support::boxes().messages.isEmpty()) << testing_support::boxes().messages.value(0).text.toStdString();
                 EXPECT_TRUE(check.admitted());
             } else {
                 EXPECT_EQ(r, 0);
-                ASSERT_EQ(ui->messages.size(), 1);
-                EXPECT_EQ(ui->last().text, c.text);
-                EXPECT_EQ(ui->last().title, c.title);
+                ASSERT_EQ(testing_support::boxes().messages.size(), 1);
+                EXPECT_EQ(testing_support::boxes().last().text, c.text);
+                EXPECT_EQ(testing_support::boxes().last().title, c.title);
                 const int icon = c.title == kPlain ? 0 : (c.title == kMismatch ? 48 : 64);
-                EXPECT_EQ(ui->last().style, icon);
+                EXPECT_EQ(testing_support::boxes().last().style, icon);
                 EXPECT_EQ(check.refused(), c.pke != 9342);
             }
         }
@@ -388,8 +388,8 @@ TEST_F(ServiceOrderGate, KeyKindsFindTheOrder) {
     // A kind compared as exact text: lower case names nothing.
     key = QStringLiteral("42");
     EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(455, QStringLiteral("os"), key)), 0);
-    ASSERT_EQ(ui->messages.size(), 3);
-    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA")));
+    ASSERT_EQ(testing_support::boxes().messages.size(), 3);
+    EXPECT_TRUE(testing_support::boxes().last().text.startsWith(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA")));
 }
 
 TEST_F(ServiceOrderGate, NotFoundAndFreeKeys) {
@@ -399,16 +399,16 @@ TEST_F(ServiceOrderGate, NotFoundAndFreeKeys) {
     const OsAdmission freeKey = VALIDAR_PROCESSO_OS(235, QStringLiteral("OS"), key);
     EXPECT_EQ(freeKey.nrOs, -1);
     EXPECT_TRUE(checkOf(freeKey.ruling).admitted());
-    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_TRUE(testing_support::boxes().messages.isEmpty());
     key = QStringLiteral("SN-LIVRE");
     EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(777, QStringLiteral("SERIE"), key)), -1);
     const OsAdmission missing = VALIDAR_PROCESSO_OS(175, QStringLiteral("SERIE"), key);
     EXPECT_EQ(missing.nrOs, 0);
     EXPECT_TRUE(checkOf(missing.ruling).refused());
-    ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->last().text, QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR"));
-    EXPECT_EQ(ui->last().title, kPlain);
-    EXPECT_EQ(ui->last().style, 64);
+    ASSERT_EQ(testing_support::boxes().messages.size(), 1);
+    EXPECT_EQ(testing_support::boxes().last().text, QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR"));
+    EXPECT_EQ(testing_support::boxes().last().title, kPlain);
+    EXPECT_EQ(testing_support::boxes().last().style, 64);
 
     // The open-order conditions: closed (600 or more) or inactive orders are found only by the listed steps.
     Order closed = at(600);
@@ -439,28 +439,28 @@ TEST_F(ServiceOrderGate, PendingVenProtocolsHoldBackOtherOrders) {
     EXPECT_EQ(byNumber(347, 10), 10);
     QString key = QStringLiteral("10");
     EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(347, QStringLiteral("CTRLI"), key)), 10);
-    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_TRUE(testing_support::boxes().messages.isEmpty());
 
     // Another order is held back; the gate leaves the check to the screen.
     const OsAdmission held = admission(347, 11);
     EXPECT_EQ(held.nrOs, 0);
     EXPECT_TRUE(checkOf(held.ruling).admitted());
-    ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->last().title, V(QStringLiteral("000205-Usuario")));
-    EXPECT_EQ(ui->last().style, 64);
-    EXPECT_EQ(ui->last().text,
+    ASSERT_EQ(testing_support::boxes().messages.size(), 1);
+    EXPECT_EQ(testing_support::boxes().last().title, V(QStringLiteral("000205-Usuario")));
+    EXPECT_EQ(testing_support::boxes().last().style, 64);
+    EXPECT_EQ(testing_support::boxes().last().text,
               QStringLiteral("Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores Aguardando o Solicitar o VEN ,Libere o PROTOCOLO Nr >>>> 10  NF 7001-")
                   + QDate(2026, 6, 15).addDays(-3).toString(QStringLiteral("dd/MM/yyyy"))
                   + QStringLiteral("  Para Poder Prosseguir Liberando os Demais "));
 
     // Step 348 reads its own limit (5 days): nothing is overdue at 329 anyway.
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 329;"));
-    ui->clear();
+    testing_support::boxes().clear();
     EXPECT_EQ(byNumber(348, 11), 11);
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE fiscal_arqlf_nfe_proprio SET DT_EM = ") + daysAgo(6) + QStringLiteral(" WHERE NR_FISCAL = 500;"));
     EXPECT_EQ(byNumber(348, 12), 0);
-    EXPECT_EQ(ui->last().title, V(QStringLiteral("000206-Usuario")));
-    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores Aguardando Informar VEN ,Libere o PROTOCOLO Nr >>>> 10  NF 7001-")));
+    EXPECT_EQ(testing_support::boxes().last().title, V(QStringLiteral("000206-Usuario")));
+    EXPECT_TRUE(testing_support::boxes().last().text.startsWith(QStringLiteral("Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores Aguardando Informar VEN ,Libere o PROTOCOLO Nr >>>> 10  NF 7001-")));
 }
 
 TEST_F(ServiceOrderGate, EmptySettingsMakeEveryEarlierDayOverdue) {

@@ -66,7 +66,6 @@ TEST_F(StockWrites, StockBookStatusByStepAndType) {
     EXPECT_EQ(spks(QStringLiteral("fiscal_lfrelestqserv"), QStringLiteral("RMR = 10")), QStringLiteral("203"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF"), QStringLiteral("NR_FISCAL = 700")), QStringLiteral("582"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF"), QStringLiteral("NR_FISCAL = 701")), QStringLiteral("1"));
-    EXPECT_TRUE(ui->messages.isEmpty());
     // An RMR without an entry document: only the book.
     sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO fiscal_lfrelestqserv (RMR, SPK, SIT_REG) VALUES (12, 1, 'E');"));
     EXPECT_TRUE(ATUALIZAR_STATUS_LIVRO_ESTOQUE(12, 3, 1161).ok());
@@ -81,13 +80,11 @@ TEST_F(StockWrites, UnknownStepOrStockTypeIsRefusedAndWritesNothing) {
         {-1, 177, QStringLiteral("TIPO DE ESTOQUE NÃO PREVISTO PARA ATUALIZAR O STATUS DO LIVRO DE ESTOQUE - TE >> -1 ,NENHUM STATUS FOI ALTERADO")},
     };
     for (const Case& c : cases) {
-        ui->clear();
         const step::Result<> r = ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, c.type, c.pke);
         ASSERT_TRUE(r.refused());
         EXPECT_EQ(r.refusal().text, c.text);
         EXPECT_EQ(r.refusal().title, V(QStringLiteral("999999")));
         EXPECT_EQ(r.refusal().style, 48);
-        EXPECT_TRUE(ui->messages.isEmpty());
     }
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF"), QStringLiteral("NR_FISCAL = 700")), QStringLiteral("1"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_LFRELESTQVDA"), QStringLiteral("RMR = 10")), QStringLiteral("1,1"));

@@ -11,9 +11,6 @@
 
 #include <QDate>
 
-// Texts readable in the failure reports.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace testing_support;
 
 namespace {

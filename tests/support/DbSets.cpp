@@ -2,7 +2,7 @@
 #include "db/Accounts.h"
 #include "db/Migrations.h"
 #include "db/Schema.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "tests/support/EarlierStates.h"
 #include "db/Schema.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <QFile>
 

@@ -3,8 +3,8 @@
 #include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
-#include "platform/ScriptedUi.h"
-#include "tests/support/DbTest.h"
+#include "base/Machine.h"
+#include "tests/support/DbFixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -103,7 +103,7 @@ StoppableServer::StoppableServer(bool demo) {
     QSqlQuery q(admin);
     // The rows the harness writes are dated as the program under test dates its own.
     exec(q, QStringLiteral("SET timestamp = UNIX_TIMESTAMP('%1')")
-                .arg(ui::ScriptedUi::startTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+                .arg(ui::ScriptedMachine::startTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     for (const QString& p : db::setupPurposes()) {
         m_dbs.insert(p, db::defaultDatabaseName(p));
         exec(q, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(m_dbs.value(p)));

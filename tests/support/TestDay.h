@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/ScriptedUi.h"
+#include "base/Machine.h"
 
 #include <QString>
 
 namespace testing_support {
 
-// The day the scripted seam's clock starts on, the day the demo rows are dated from.
-inline QDate today() { return ui::ScriptedUi::today(); }
+// The day the scripted machine's clock starts on, the day the demo rows are dated from.
+inline QDate today() { return ui::ScriptedMachine::today(); }
 inline QString isoToday() { return today().toString(Qt::ISODate); }
 inline QString brToday() { return today().toString(QStringLiteral("dd/MM/yyyy")); }
 // A day `offset` days from the seam's (before it when negative), as the screens write it.

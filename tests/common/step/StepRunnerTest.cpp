@@ -5,7 +5,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <atomic>
 #include <thread>
@@ -16,10 +16,10 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 
-class StepRunnerTest : public DbTest {
+class StepRunnerTest : public DbFixture {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        DbFixture::SetUp();
         // A write to the statistics table fails with the server error number in @fail_errno.
         sql(V, QStringLiteral("CREATE TRIGGER step_second_fails BEFORE INSERT ON ADM_ESTATISTICA_DIA_GERAL FOR EACH ROW "
                               "SIGNAL SQLSTATE 'HY000' SET MYSQL_ERRNO = @fail_errno, MESSAGE_TEXT = 'second statement fails'"));
@@ -27,7 +27,7 @@ protected:
     void TearDown() override {
         db::rollbackAll();
         db::resetConnections();
-        DbTest::TearDown();
+        DbFixture::TearDown();
     }
     // The step's second statement: its row, or one the server refuses with the error number.
     static void second(bool fails, int errorNumber) {
