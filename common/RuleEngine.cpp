@@ -1,4 +1,5 @@
 #include "common/RuleEngine.h"
+#include "base/RuntimeError.h"
 #include "common/step/Parse.h"
 #include "common/Money.h"
 
@@ -154,10 +155,25 @@ const Rule* firstHolding(const QVector<Rule>& table, int step, const db::Records
     return nullptr;
 }
 
-Ruling judge(const QVector<Rule>& table, int step, const db::Recordset& row, const Tokens& tokens) {
+Ruling judge(const QVector<Rule>& table, int step, const db::Recordset& row, const Tokens& tokens, std::source_location where) {
     const Rule* r = firstHolding(table, step, row);
-    if (!r) return Ruling::admit();
-    return filled(r->box, tokens);
+    if (!r) return Ruling::admit(where);
+    return Ruling(filled(r->box, tokens), where);
 }
+
+namespace detail {
+
+void misread(const char* what, const std::source_location& where, const Refusal* refusal) {
+    // The source file as the build named it, from the program's own folders.
+    QString file = QString::fromUtf8(where.file_name());
+    while (file.startsWith(QLatin1String("../"))) file.remove(0, 3);
+    QString text = QStringLiteral("erro do programa: %1 (%2, %3:%4)")
+                       .arg(QString::fromUtf8(what), QString::fromUtf8(where.function_name()), file)
+                       .arg(where.line());
+    if (refusal) text += QStringLiteral(": recusado com \"%1\"").arg(refusal->text);
+    throw ui::ProgramError(text);
+}
+
+} // namespace detail
 
 } // namespace rules

@@ -26,6 +26,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <source_location>
 #include <vector>
 
 namespace rules {
@@ -52,20 +53,35 @@ struct Refusal {
     bool moved = false;     // another workstation changed the record since it was shown: the screen reads it again
 };
 
+namespace detail {
+// What a value of a step or a rule was asked for that it does not hold (`what`), naming the
+// function that gave it (`where`): a ui::ProgramError, in every build.
+[[noreturn]] void misread(const char* what, const std::source_location& where, const Refusal* refusal);
+} // namespace detail
+
 // A rule's ruling on a step, not yet shown: admitted, or refused with the refusal the screen is to
-// show. There is deliberately no conversion to bool: ask admitted() or refused().
+// show. There is deliberately no conversion to bool: ask admitted() or refused(). It knows the
+// function that ruled (where it was made), so asking an admitted ruling for its refusal names it.
 class Ruling {
 public:
-    Ruling() = default;                                           // admitted
-    Ruling(Refusal r) : m_refusal(std::move(r)) {}                // refused (NOLINT: implicit on purpose)
-    static Ruling admit() { return {}; }
+    // Admitted (NOLINT: implicit, so a gate admits with `return {};`).
+    Ruling(std::source_location where = std::source_location::current()) : m_where(where) {}
+    // Refused (NOLINT: implicit on purpose).
+    Ruling(Refusal r, std::source_location where = std::source_location::current()) : m_refusal(std::move(r)), m_where(where) {}
+    static Ruling admit(std::source_location where = std::source_location::current()) { return Ruling(where); }
     bool admitted() const { return !m_refusal.has_value(); }
     bool refused() const { return m_refusal.has_value(); }
-    // The refusal; only for a refused ruling.
-    const Refusal& refusal() const { return *m_refusal; }
+    // The refusal; only for a refused ruling: an admitted one raises a ui::ProgramError.
+    const Refusal& refusal() const {
+        if (!m_refusal) detail::misread("lida a recusa de uma regra que admitiu o passo", m_where, nullptr);
+        return *m_refusal;
+    }
+    // Where the ruling was made: the gate's function, its file and line.
+    const std::source_location& where() const { return m_where; }
 
 private:
     std::optional<Refusal> m_refusal;
+    std::source_location m_where;
 };
 
 // ---- Placeholders ----
@@ -137,7 +153,9 @@ struct Rule {
 
 // The first row of the step that holds on the row, or nullptr.
 const Rule* firstHolding(const QVector<Rule>& table, int step, const db::Recordset& row);
-// The ruling of the table for the step: the first holding row's box, filled; admitted when none holds.
-Ruling judge(const QVector<Rule>& table, int step, const db::Recordset& row, const Tokens& tokens);
+// The ruling of the table for the step: the first holding row's box, filled; admitted when none
+// holds. The ruling is the caller's (`where`).
+Ruling judge(const QVector<Rule>& table, int step, const db::Recordset& row, const Tokens& tokens,
+             std::source_location where = std::source_location::current());
 
 } // namespace rules

@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <optional>
+#include <source_location>
 #include <type_traits>
 #include <utility>
 
@@ -62,9 +63,9 @@ using Given = std::conditional_t<std::is_void_v<std::invoke_result_t<Fn&>>, Done
 } // namespace detail
 
 // Runs `body` as one unit of work (again, whole, when the server undid it): what it returned,
-// or the refusal that stopped it.
+// or the refusal that stopped it. The result is the caller's step (`where`).
 template <class Fn>
-Result<detail::Given<Fn>> run(Fn&& body) {
+Result<detail::Given<Fn>> run(Fn&& body, std::source_location where = std::source_location::current()) {
     detail::Given<Fn> given{};
     try {
         db::unitOfWork([&] {
@@ -72,20 +73,22 @@ Result<detail::Given<Fn>> run(Fn&& body) {
             else given = body();
         });
     } catch (const Refused& x) {
-        return x.refusal;
+        return {x.refusal, where};
     }
-    return given;
+    return {std::move(given), where};
 }
 
 // The same over a record the body changes: each try starts from the record as handed, and a
 // refusal puts it back as handed.
 template <class Record, class Fn>
-Result<detail::Given<Fn>> run(Record& r, Fn&& body) {
+Result<detail::Given<Fn>> run(Record& r, Fn&& body, std::source_location where = std::source_location::current()) {
     const Record handed = r;
-    auto result = run([&]() -> decltype(body()) {
-        r = handed;
-        return body();
-    });
+    auto result = run(
+        [&]() -> decltype(body()) {
+            r = handed;
+            return body();
+        },
+        where);
     if (result.refused()) r = handed;
     return result;
 }
@@ -94,14 +97,16 @@ Result<detail::Given<Fn>> run(Record& r, Fn&& body) {
 // one transaction of `purpose` on its opened connection (a connection that cannot open fails
 // into the caller's trap).
 template <class Fn>
-Result<qint64> file(const QString& purpose, Fn&& body) {
-    return run([&]() -> qint64 {
-        Transaction tx(purpose);
-        db::openOrFail(purpose);
-        const qint64 key = body();
-        tx.commit();
-        return key;
-    });
+Result<qint64> file(const QString& purpose, Fn&& body, std::source_location where = std::source_location::current()) {
+    return run(
+        [&]() -> qint64 {
+            Transaction tx(purpose);
+            db::openOrFail(purpose);
+            const qint64 key = body();
+            tx.commit();
+            return key;
+        },
+        where);
 }
 
 } // namespace step

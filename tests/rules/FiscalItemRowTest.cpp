@@ -116,8 +116,8 @@ TEST_F(FiscalItemRowTest, UnknownTargetOrKindCopiesNothing) {
     for (const auto& [target, kind] : {std::pair{"fiscal_arqlf_relnota", 2}, std::pair{"fiscal_arqlf_relnota", 7},
                                        std::pair{"vizor_rmx_arqpedido; DROP TABLE OS", 1}, std::pair{"OS", 1}}) {
         const step::Result<int> r = COPIAR_ITENS_NOTA(QString::fromLatin1(target), kind, 40, 900, 1);
-        EXPECT_TRUE(r.refused()) << target;
-        EXPECT_EQ(r.value(), 0);
+        ASSERT_TRUE(r.refused()) << target;
+        EXPECT_TRUE(r.refusal().text.endsWith(QStringLiteral("NADA FOI GRAVADO"))) << r.refusal().text.toStdString();
     }
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_ARQLF_RELNOTA")), 0);
     // A document without active lines writes nothing.
