@@ -14,14 +14,16 @@ step::Refusal refusal(const QString& text) { return {text, ui::vbExclamation, ru
 
 void refuse(const QString& text) { step::refuse(refusal(text)); }
 
-step::Result<int> run(const std::function<int()>& body) {
+step::Result<int> run(const std::function<int()>& body, std::source_location where) {
     // A try the server undid runs again whole, reading everything again.
-    return step::run([&] {
-        step::Transaction tx;
-        const int rows = body();
-        tx.commit();
-        return rows;
-    });
+    return step::run(
+        [&] {
+            step::Transaction tx;
+            const int rows = body();
+            tx.commit();
+            return rows;
+        },
+        where);
 }
 
 qint64 documentOf(const RmxRecord& r) {

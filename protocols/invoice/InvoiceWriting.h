@@ -35,8 +35,8 @@ namespace detail {
 
 // Runs a writer's body as a step (step::run) in one step::Transaction, joining the caller's
 // when one is open, and commits; a refusal leaves it uncommitted. The body returns the rows it
-// wrote.
-step::Result<int> run(const std::function<int()>& body);
+// wrote. The result is the caller's step.
+step::Result<int> run(const std::function<int()>& body, std::source_location where = std::source_location::current());
 
 // The document number of nrFiscal, refused when the RMX has none.
 qint64 documentOf(const RmxRecord& r);

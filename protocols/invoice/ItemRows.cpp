@@ -697,7 +697,7 @@ step::Result<int> GRAVAR_RELNOTA(RmxRecord& r) {
             if (!rmx) refuse(QStringLiteral("O NUMERO DO RMX NÃO FOI INFORMADO - NADA FOI GRAVADO"));
             if (!spk) refuse(QStringLiteral("O STATUS DO FECHAMENTO (LBLSPK_NEW) NÃO FOI CALCULADO - NADA FOI GRAVADO"));
             const step::Result<int> copied = COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, *rmx, nr, int(*spk));
-            if (copied.refused()) refuse(copied.refusal());
+            if (copied.refused()) step::refuse(copied.refusal());
             rows += copied.value();
         }
         const bool industry = r.ofe != 30 && RmxRecord::among(r.prnf, {4, 6, 7}) && RmxRecord::among(r.stDev, {1, 7}) &&

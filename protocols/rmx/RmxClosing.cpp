@@ -81,15 +81,19 @@ void stampRmx(const RmxRecord& r, const Step& s) {
     step::follow(step::Document::Rmx, rmx);
 }
 
-// Runs a closing or refusal as one unit of work from a fresh copy of the record per try.
-step::Result<RmxRecord> runUnit(const RmxRecord& in, const std::function<void(RmxRecord&)>& body) {
-    return step::run([&] {
-        RmxRecord r = in;
-        step::Transaction tx;
-        body(r);
-        tx.commit();
-        return r;
-    });
+// Runs a closing or refusal as one unit of work from a fresh copy of the record per try; the
+// result is the caller's step.
+step::Result<RmxRecord> runUnit(const RmxRecord& in, const std::function<void(RmxRecord&)>& body,
+                                std::source_location where = std::source_location::current()) {
+    return step::run(
+        [&] {
+            RmxRecord r = in;
+            step::Transaction tx;
+            body(r);
+            tx.commit();
+            return r;
+        },
+        where);
 }
 
 void taken(const step::Result<int>& w) {

@@ -90,14 +90,16 @@ void statusProcesso(const QString& pke, const Position& status, const Stamp& s) 
 }
 
 template <class Fn>
-step::Result<qint64> command(Fn&& body) {
-    return step::run([&] {
-        step::Transaction tx(kDoc);
-        shared::openOrFail(kDoc);
-        const qint64 nr = body();
-        tx.commit();
-        return nr;
-    });
+step::Result<qint64> command(Fn&& body, std::source_location where = std::source_location::current()) {
+    return step::run(
+        [&] {
+            step::Transaction tx(kDoc);
+            shared::openOrFail(kDoc);
+            const qint64 nr = body();
+            tx.commit();
+            return nr;
+        },
+        where);
 }
 } // namespace
 
