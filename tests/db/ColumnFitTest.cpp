@@ -4,7 +4,7 @@
 #include "db/ColumnFit.h"
 #include "db/Migrations.h"
 #include "tests/support/DbSets.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DbFixture.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
