@@ -220,6 +220,11 @@ struct FreshStop {
     const char* heldAt = nullptr;
 };
 
+void PrintTo(const FreshStop& s, std::ostream* os) {
+    *os << "stopped after step " << s.afterSteps << (s.heldAt ? std::string(", inside its insert into ") + s.heldAt : std::string())
+        << (s.againWithDemo ? ", run again with --demo" : ", run again without it");
+}
+
 int totalSteps() {
     int n = 0;
     for (const QString& p : db::setupPurposes()) n += int(db::sourceSteps().value(p).size());
