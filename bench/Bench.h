@@ -7,6 +7,7 @@
 //   the answers (rows, counts) and prints the timings without judging them.
 //   TESRON_BENCH_TABLE: a file the targets are appended to, one tab-separated line each
 //   (benchmark, measure, figure, target, holds), for bench/run-all.
+#include "bench/Verdict.h"
 #include "db/Connection.h"
 #include "tests/support/DbTest.h"
 
@@ -96,14 +97,29 @@ private:
     qint64 m_least = 0;
 };
 
-// The repetitions of a timed operation: medians of three runs of half a second at the real
-// sizes, of two single iterations in a quick run.
+namespace detail {
+inline bool& inRounds() {
+    static bool on = false;
+    return on;
+}
+} // namespace detail
+
+// Rounds that alternate the books (bench::TwoBooks::alternate): each book timed this many times,
+// one repetition a round; the figures are the medians over the rounds.
+inline int rounds() { return fullSize() ? 5 : 2; }
+
+// The repetitions of each timed operation in one measurement: one in a round of alternating
+// books, else three at the real sizes and two in a quick run.
+inline int repetitions() { return detail::inRounds() ? 1 : fullSize() ? 3 : 2; }
+
+// The repetitions of a timed operation: medians of runs of half a second at the real sizes (of
+// a third of a second in each round of alternating books), of single iterations in a quick run.
 inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* b) {
     // The first calls of a run warm what the book's pages and the statements' plans need:
     // untimed, so the small book is not timed colder than the large one.
-    if (fullSize()) b->MinTime(0.5)->MinWarmUpTime(0.1);
+    if (fullSize()) b->MinTime(detail::inRounds() ? 0.3 : 0.5)->MinWarmUpTime(0.1);
     else b->Iterations(1);
-    return b->Repetitions(fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
+    return b->Repetitions(repetitions())->ReportAggregatesOnly(true);
 }
 
 // The arguments for benchmark::Initialize: a quick run gives benchmarks that set no time of
@@ -117,9 +133,9 @@ inline std::vector<char*> args(int argc, char** argv) {
 }
 
 namespace detail {
-inline testing_support::TestDatabase*& owned() {
-    static testing_support::TestDatabase* db = nullptr;
-    return db;
+inline std::vector<testing_support::TestDatabase*>& owned() {
+    static std::vector<testing_support::TestDatabase*> dbs;
+    return dbs;
 }
 inline std::string& name() {
     static std::string n = "benchmark";
@@ -127,24 +143,27 @@ inline std::string& name() {
 }
 } // namespace detail
 
-// The benchmark's databases, dropped when it ends or fails.
-inline void own(testing_support::TestDatabase& db) { detail::owned() = &db; }
+// The benchmark's databases, dropped when it ends or fails (a set given up before that is
+// disowned).
+inline void own(testing_support::TestDatabase& db) { detail::owned().push_back(&db); }
+inline void disown(testing_support::TestDatabase& db) {
+    auto& o = detail::owned();
+    o.erase(std::remove(o.begin(), o.end(), &db), o.end());
+}
 
 // A real book is dropped: emptying it would cost its next holder more than making the set anew.
 // A quick run's book is small, and its set is shared with the tests: its next holder empties the
 // tables it wrote, far sooner than it would make a dropped set again.
+inline void drop(testing_support::TestDatabase& db) {
+    if (!fullSize()) return;
+    try {
+        db.drop();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: its databases could not be dropped: %s\n", detail::name().c_str(), e.what());
+    }
+}
 inline void dropDatabases() {
-    if (!fullSize()) {
-        detail::owned() = nullptr;
-        return;
-    }
-    if (testing_support::TestDatabase* db = std::exchange(detail::owned(), nullptr)) {
-        try {
-            db->drop();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: its databases could not be dropped: %s\n", detail::name().c_str(), e.what());
-        }
-    }
+    for (testing_support::TestDatabase* db : std::exchange(detail::owned(), {})) drop(*db);
 }
 
 // Waits (at most a minute) until the server has written out the pages a fill left changed in its
@@ -307,9 +326,17 @@ class Targets {
 public:
     explicit Targets(std::string benchmark) : m_benchmark(std::move(benchmark)) {}
 
-    // An answer (rows, counts, what was written): judged in every run.
+    // An answer (rows, counts, what was written): judged in every run. The same answer given
+    // again (in each round of alternating books) is one row, which holds while every one held
+    // and tells the first that did not.
     void answer(const std::string& measure, const std::string& figure, const std::string& target, bool holds) {
+        for (Row& r : m_rows)
+            if (r.answer && r.measure == measure) {
+                if (!holds && r.holds != Holds::No) r.figure = figure, r.target = target, r.holds = Holds::No;
+                return;
+            }
         add(measure, figure, target, holds ? Holds::Yes : Holds::No);
+        m_rows.back().answer = true;
     }
     void equal(const std::string& measure, double figure, double want) {
         answer(measure, number(figure), "= " + number(want), figure == want);
@@ -324,12 +351,13 @@ public:
         add(measure, number(figure) + unit, "<= " + number(limit) + unit,
             !(figure <= limit) ? (always || fullSize() ? Holds::No : Holds::NotJudged) : (always || fullSize() ? Holds::Yes : Holds::NotJudged));
     }
-    // The time on the real book within `times` its time on the small one. Both are medians of
-    // repetitions that each time a batch of runs (bench::timed), so an operation well under a
-    // millisecond is measured, not rounded up: its tenfold growth fails as any other's.
+    // The figure on the real book within `times` its figure on the small one. Both are medians of
+    // repetitions that each time a batch of runs (bench::timed), in rounds that alternate the books
+    // where the benchmark keeps both (bench::TwoBooks), so an operation well under a millisecond is
+    // measured, not rounded up: its tenfold growth fails as any other's.
     void ratio(const std::string& measure, double small, double large, double times = 2.0) {
         const double r = small > 0 ? large / small : 0;
-        add(measure + " (ratio to the small book)", number(r), "<= " + number(times), r > 0 && r <= times ? judged(true) : judged(false));
+        add(measure + " (ratio to the small book)", number(r), "<= " + number(times), judged(holdsAgainstSmall(small, large, times, 0)));
     }
     // A first screen's time on the real book against the small one: within `times` of it, and
     // grown by less than `slackMs`. Once the small book takes over 2 ms the ratio alone lets a
@@ -338,9 +366,14 @@ public:
     // is the same on either book, and it moves with the machine's load by more than the slack.
     // The slack is kGrowthSlackMs but for a screen that grows with its book on a quiet machine,
     // whose own growth there plus about a millisecond it is given.
+    // Its ratio is judged as a user feels it: more than `times` the small book's time and slower
+    // by more than kGrowthAllowanceMs (holdsAgainstSmall), so the jitter of a call far under a
+    // millisecond on a busy machine fails nothing and a screen slowed by 2 ms still does.
     void grows(const std::string& measure, double small, double large, double times = 2.0, double slackMs = kGrowthSlackMs,
                double smallWait = std::nan(""), double largeWait = std::nan("")) {
-        ratio(measure, small, large, times);
+        const double r = small > 0 ? large / small : 0;
+        add(measure + " (ratio to the small book)", number(r) + "x, " + signedMs(large - small),
+            "<= " + number(times) + "x or <= " + signedMs(kGrowthAllowanceMs), judged(holdsAgainstSmall(small, large, times, kGrowthAllowanceMs)));
         const bool waited = std::isfinite(smallWait) && std::isfinite(largeWait);
         const double g = waited ? largeWait - smallWait : large - small;
         add(measure + (waited ? " (its wait's growth over the small book)" : " (growth over the small book)"), number(g) + " ms",
@@ -357,8 +390,8 @@ public:
     // Prints the table (and appends it to TESRON_BENCH_TABLE); 0 when every judged target holds.
     int finish() const {
         std::printf("\n%s at %g of the real sizes%s\n", m_benchmark.c_str(), scale(), fullSize() ? "" : " (timings not judged)");
-        std::printf("%-58s %16s %16s  %s\n", "measure", "figure", "target", "holds");
-        for (const Row& r : m_rows) std::printf("%-58s %16s %16s  %s\n", r.measure.c_str(), r.figure.c_str(), r.target.c_str(), text(r.holds));
+        std::printf("%-58s %18s %22s  %s\n", "measure", "figure", "target", "holds");
+        for (const Row& r : m_rows) std::printf("%-58s %18s %22s  %s\n", r.measure.c_str(), r.figure.c_str(), r.target.c_str(), text(r.holds));
         std::printf("%s\n", ok() ? "every target holds" : "A TARGET DOES NOT HOLD");
         std::fflush(stdout);
         const QString path = qEnvironmentVariable("TESRON_BENCH_TABLE");
@@ -378,6 +411,7 @@ private:
     struct Row {
         std::string measure, figure, target;
         Holds holds;
+        bool answer = false;
     };
     static Holds judged(bool holds) { return fullSize() ? (holds ? Holds::Yes : Holds::No) : Holds::NotJudged; }
     static const char* text(Holds h) {
@@ -391,6 +425,7 @@ private:
     }
     // Three significant digits below 10: a figure of a few microseconds in milliseconds is told
     // as measured ("0.00412"), never rounded to nothing.
+    static std::string signedMs(double v) { return (v >= 0 ? "+" : "") + number(v) + " ms"; }
     static std::string number(double v) {
         char buf[64];
         if (v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(buf, sizeof buf, "%.0f", v);
@@ -400,7 +435,7 @@ private:
         return buf;
     }
     void add(const std::string& measure, const std::string& figure, const std::string& target, Holds holds) {
-        m_rows.push_back({measure, figure, target, holds});
+        m_rows.push_back({measure, figure, target, holds, false});
     }
     std::string m_benchmark;
     std::vector<Row> m_rows;

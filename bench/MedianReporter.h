@@ -4,11 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 // Prints the runs as the console does and keeps, per benchmark, the median time (in the
 // benchmark's unit), its "statements", "rows" and "wait_ms" counters (bench::Sent), and the
-// error of a run that failed, for the figures a benchmark checks.
+// error of a run that failed, for the figures a benchmark checks. A run of one repetition (a
+// round of alternating books, bench::TwoBooks) gives its one figure; the rounds' reporters come
+// together in median().
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> millis, statements, rows, waits;
@@ -18,7 +22,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) errors[r.run_name.function_name] = r.error_message;
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+            else if ((r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") || (r.run_type == Run::RT_Iteration && r.repetitions <= 1)) {
                 millis[r.run_name.function_name] = r.GetAdjustedRealTime();
                 auto it = r.counters.find("statements");
                 if (it != r.counters.end()) statements[r.run_name.function_name] = it->second;
@@ -31,7 +35,39 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+    // The rounds of one book as one: each figure the median of the rounds that have it, each run
+    // that failed in a round failed.
+    static MedianReporter median(const std::vector<MedianReporter>& rounds) {
+        MedianReporter out;
+        using Figures = std::map<std::string, double>;
+        const auto merge = [&](Figures& into, auto&& of) {
+            std::map<std::string, std::vector<double>> all;
+            for (const MedianReporter& r : rounds)
+                for (const auto& [name, v] : of(r)) all[name].push_back(v);
+            for (auto& [name, vs] : all) into[name] = bench::median(std::move(vs));
+        };
+        merge(out.millis, [](const MedianReporter& r) -> const Figures& { return r.millis; });
+        merge(out.statements, [](const MedianReporter& r) -> const Figures& { return r.statements; });
+        merge(out.rows, [](const MedianReporter& r) -> const Figures& { return r.rows; });
+        merge(out.waits, [](const MedianReporter& r) -> const Figures& { return r.waits; });
+        std::set<std::string> names;
+        for (const MedianReporter& r : rounds)
+            for (const auto& [name, c] : r.counters) names.insert(name);
+        for (const std::string& n : names) {
+            static const Figures none;
+            merge(out.counters[n], [&](const MedianReporter& r) -> const Figures& {
+                const auto it = r.counters.find(n);
+                return it == r.counters.end() ? none : it->second;
+            });
+        }
+        for (const MedianReporter& r : rounds) out.errors.insert(r.errors.begin(), r.errors.end());
+        return out;
+    }
 };
+
+// The rounds of one book as one (bench::TwoBooks::alternate).
+inline MedianReporter medianOfRounds(const std::vector<MedianReporter>& rounds) { return MedianReporter::median(rounds); }
 
 // Each named run came through (its own checks of rows and results passed) with a median.
 inline void answers(bench::Targets& t, const MedianReporter& r, const std::vector<std::string>& names, const std::string& book = {}) {

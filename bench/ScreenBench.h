@@ -5,6 +5,7 @@
 #include "bench/Bench.h"
 #include "bench/DerivedRows.h"
 #include "bench/MedianReporter.h"
+#include "bench/TwoBooks.h"
 #include "common/SqlText.h"
 #include "common/step/Step.h"
 #include "db/Connection.h"
@@ -89,6 +90,26 @@ inline Results measure(int argc, char** argv, const std::vector<Run>& runs) {
     return out;
 }
 
+// The rounds of one book as one (bench::TwoBooks::alternate): each run's figures the medians of
+// its rounds; a run that stopped in any round stopped.
+inline Results medianOfRounds(const std::vector<Results>& rounds) {
+    std::map<std::string, std::vector<const Result*>> all;
+    for (const Results& r : rounds)
+        for (const auto& [name, result] : r) all[name].push_back(&result);
+    Results out;
+    for (const auto& [name, results] : all) {
+        Result& o = out[name];
+        std::vector<double> ms, statements, rows, wait;
+        for (const Result* r : results) {
+            if (!r->error.empty() && o.error.empty()) o.error = r->error;
+            ms.push_back(r->ms), statements.push_back(r->statements), rows.push_back(r->rows), wait.push_back(r->wait);
+        }
+        if (!o.error.empty()) continue;
+        o.ms = bench::median(ms), o.statements = bench::median(statements), o.rows = bench::median(rows), o.wait = bench::median(wait);
+    }
+    return out;
+}
+
 // Each operation's answer on both books (its run came through), its time and statements on
 // the large book within their limits, within `times` its time on the small book.
 struct Limit {
@@ -169,7 +190,7 @@ inline MedianReporter measureTimed(int argc, char** argv, const std::vector<Time
     std::vector<std::string> names;
     for (const Timed& o : ops) {
         benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(o.name.c_str(), o.fn)->Unit(benchmark::kMillisecond);
-        if (o.iterations > 0 && bench::fullSize()) b->Iterations(o.iterations)->Repetitions(3)->ReportAggregatesOnly(true);
+        if (o.iterations > 0 && bench::fullSize()) b->Iterations(o.iterations)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
         else bench::timed(b);
         names.push_back(o.name);
     }
@@ -221,19 +242,24 @@ void timeWrite(benchmark::State& state, Prepare&& prepare, Write&& write, Writte
     sent.into(state);
 }
 
-// The operations measured on the book's first `small` items and again with the book grown to
-// `large`: `fill(from, to)` adds the items from..to (the first is `first`), `between()` runs
-// before it grows; `measure(book)` is told the book's size and `what` it holds.
+// The operations measured on the book's first `small` items and on the book grown to `large`,
+// in rounds that alternate the two (bench::TwoBooks): `fill(from, to)` adds the items from..to
+// (the first is `first`) to the set `db`, `measure(book)` is told the book's size and `what`
+// it holds, and `at(last)` the last item of the book in use before each of its rounds.
 template <class Measure>
-auto onTwoBooks(qint64 first, qint64 small, qint64 large, const std::function<void(qint64, qint64)>& fill, Measure&& measure,
-                const std::string& what, const std::function<void()>& between = {}) {
+auto onTwoBooks(testing_support::TestDatabase& db, qint64 first, qint64 small, qint64 large,
+                const std::function<void(qint64, qint64)>& fill, Measure&& measure, const std::string& what,
+                const std::function<void(qint64)>& at = {}) {
     fill(first, first + small - 1);
-    auto atSmall = measure(std::to_string(small) + what);
-    if (between) between();
+    bench::TwoBooks books(db);
     fill(first + small, first + large - 1);
-    auto atLarge = measure(std::to_string(large) + what);
+    auto figures = books.alternate([&](bench::Book b) {
+        const qint64 n = b == bench::Book::Small ? small : large;
+        if (at) at(first + n - 1);
+        return measure(std::to_string(n) + what);
+    });
     benchmark::Shutdown();
-    return std::make_pair(std::move(atSmall), std::move(atLarge));
+    return figures;
 }
 
 // Statements an operation sends on the large book at the most, whatever its units.
@@ -352,7 +378,7 @@ struct Build {
 };
 
 // The builds timed on the books: each warmed, then its answer (by run name, "NAME/rows") and its
-// statements (by name, on the last book) kept, and its time measured into the reporter.
+// statements (by name, on the large book) kept, and its time measured into the reporter.
 struct Builds {
     std::map<std::string, quint64> statements;
     std::map<std::string, qint64> found;
@@ -369,17 +395,28 @@ struct Builds {
             b.run();
             const quint64 before = db::statementCount();
             found[runName(b, rows)] = b.run();
-            statements[b.name] = db::statementCount() - before;
+            if (large || !statements.count(b.name)) statements[b.name] = db::statementCount() - before;
             auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [run = b.run](benchmark::State& st) {
                 bench::Sent sent;
                 for (auto _ : st) sent(run);
                 sent.into(st);
             })->Unit(benchmark::kMillisecond);
             // Warmed again untimed just before: the book read by the one timed before it is not this one's.
-            if (bench::fullSize()) r->MinTime(0.3)->MinWarmUpTime(0.1)->Repetitions(3)->ReportAggregatesOnly(true);
+            if (bench::fullSize()) r->MinTime(0.3)->MinWarmUpTime(0.1)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
             else bench::timed(r);
         }
         benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
+    // The same on both books, in rounds that alternate them (bench::TwoBooks): the medians of
+    // each book's rounds into `reporter`, under each book's run names.
+    void alternate(bench::TwoBooks& books, const QString& tables, const std::vector<Build>& builds, qint64 small, qint64 large,
+                   MedianReporter& reporter) {
+        const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+            MedianReporter r;
+            runAt(books.current(), tables, builds, b == bench::Book::Small ? small : large, b == bench::Book::Large, r);
+            return r;
+        });
+        reporter = MedianReporter::median({reporter, atSmall, atLarge});
     }
 };
 

@@ -154,8 +154,9 @@ struct Orders {
 // 1000, and TESRON_BENCH_OS_LARGE, default 1000000): the demo set with the benchmark's products,
 // user 1 signed in on the seam's day and `open()` showing the screen; the books start above
 // every key of the service-order tables and of `keys`. `fill(from, to, db)` writes the orders
-// from..to, `measure(argc, argv, targets, book)` times the operations on a book and
-// `judge(targets, atSmall, atLarge)` sets the targets on both.
+// from..to, `measure(argc, argv, targets, book)` times the operations on a book (in rounds that
+// alternate the books, screen_bench::onTwoBooks) and `judge(targets, atSmall, atLarge)` sets the
+// targets on both.
 template <class Measure, class Judge>
 int serviceScreenRun(const char* name, int argc, char** argv, Orders& orders, const QStringList& keys, const std::function<void()>& open,
                      const std::function<void(qint64, qint64, testing_support::TestDatabase&)>& fill, Measure&& measure, Judge&& judge) {
@@ -171,12 +172,8 @@ int serviceScreenRun(const char* name, int argc, char** argv, Orders& orders, co
 
         bench::Targets t(name);
         const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
-            orders.first, small, large,
-            [&](qint64 from, qint64 to) {
-                orders.last = to;
-                fill(from, to, *db);
-            },
-            [&](const std::string& book) { return measure(argc, argv, t, book); }, " orders");
+            *db, orders.first, small, large, [&](qint64 from, qint64 to) { fill(from, to, *db); },
+            [&](const std::string& book) { return measure(argc, argv, t, book); }, " orders", [&](qint64 last) { orders.last = last; });
         judge(t, atSmall, atLarge);
         return screen_bench::finishScreens(t, screens.seam, db);
     });

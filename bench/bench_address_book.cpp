@@ -1,7 +1,7 @@
 // The address book over a large book: one owner's contact list in one statement (under
 // 50 ms) and a postal-code fill, the lookup and the address chain (under 20 ms, two
-// statements), each measured on a 1% book first, then on the whole one, and within twice
-// its small-book time. Every owner has the same hundred contacts in both books.
+// statements), each measured on a 1% book and on the whole one in alternating rounds, and
+// within twice its small-book time. Every owner has the same hundred contacts in both books.
 //   TESRON_BENCH_CONTACTS (default 100000): contacts, a hundred to an owner.
 //   TESRON_BENCH_POSTAL_CODES (default 1000000): postal codes, all of one district.
 #include "bench/ScreenBench.h"
@@ -90,9 +90,9 @@ int run(int argc, char** argv) {
     kFirst = screen_bench::demoBook(g_db, V, {QStringLiteral("SIS_AGENDA.NR_CONTATO"), QStringLiteral("ZTR_CEP.IDcep")}, 1000000);
     bench::Targets t("bench_address_book");
     fill(Sizes{0, 0}, small);
-    const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
+    bench::TwoBooks books(*g_db);
     fill(small, large);
-    const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book) { return screen_bench::measure(argc, argv, runs()); });
     benchmark::Shutdown();
 
     t.equal("contacts in the book",

@@ -205,6 +205,10 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
         },
     });
     db.sql(DOC, QStringLiteral("ANALYZE TABLE VANTORIS_ERRO, VANTORIS_ERRO_RELDETALHE;"));
+}
+
+// What the module's list shows on the book in use: its open errors, and its first screen.
+void readListed(testing_support::TestDatabase& db) {
     g_openListed = db.one(DOC, QStringLiteral("SELECT COUNT(*) FROM VANTORIS_ERRO WHERE SIT_REG = 'E' AND SPK <> 999 AND CMS = %1").arg(kListed)).toInt();
     g_firstScreen.clear();
     shared::ConnectionScope c(DOC);
@@ -248,20 +252,18 @@ int run(int argc, char** argv) {
 
     bench::Targets t("bench_breq");
     g_smallLast = kFirst + small - 1;
-    g_last = g_smallLast;
-    fillBook(kFirst, g_last, *db);
-    {
-        shared::ConnectionScope c(DOC);
-        takePool();
-    }
-    const MedianReporter atSmall = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(small) + " errors");
-    g_last = kFirst + large - 1;
-    fillBook(g_smallLast + 1, g_last, *db);
-    {
-        shared::ConnectionScope c(DOC);
-        takePool();
-    }
-    const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " errors");
+    fillBook(kFirst, g_smallLast, *db);
+    bench::TwoBooks books(*db);
+    fillBook(g_smallLast + 1, kFirst + large - 1, *db);
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        g_last = b == bench::Book::Small ? g_smallLast : kFirst + large - 1;
+        readListed(*db);
+        {
+            shared::ConnectionScope c(DOC);
+            takePool();
+        }
+        return screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(b == bench::Book::Small ? small : large) + " errors");
+    });
     screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
     // The first screen and the count up to its bound.
     t.noMoreThan("statements per module listed", screen_bench::figure(atLarge.statements, "CARREGAR_GRIDERRO"), 2, "", true);

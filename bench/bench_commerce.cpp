@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -140,18 +141,24 @@ int run(int argc, char** argv) {
     const auto gridOf = [&](int rmr, int items, const std::string& name) {
         bench::timed(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& st) { loadItems(st, rmr, items); })->Unit(benchmark::kMillisecond));
     };
-    // The large RMR's grid on the small book, then every run on the large one.
+    // The large RMR's grid on both books (and the small RMR's on the large one) in rounds that
+    // alternate them, then the verdict on the large one.
     fillBook(0, bookItems / 100 - 1);
-    gridOf(g_largeRmr, g_items, grid);
-    MedianReporter atSmall;
-    benchmark::RunSpecifiedBenchmarks(&atSmall);
-    benchmark::ClearRegisteredBenchmarks();
+    bench::TwoBooks books(*g_db);
     fillBook(bookItems / 100, bookItems - 1);
-    gridOf(smallRmr, smallItems, smallGrid);
-    gridOf(g_largeRmr, g_items, grid);
+    const auto [atSmall, grids] = books.alternate([&](bench::Book b) {
+        benchmark::ClearRegisteredBenchmarks();
+        if (b == bench::Book::Large) gridOf(smallRmr, smallItems, smallGrid);
+        gridOf(g_largeRmr, g_items, grid);
+        MedianReporter r;
+        benchmark::RunSpecifiedBenchmarks(&r);
+        return r;
+    });
+    benchmark::ClearRegisteredBenchmarks();
     benchmark::RegisterBenchmark(confirm.c_str(), confirm100)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 2 : 1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    MedianReporter confirmed;
+    benchmark::RunSpecifiedBenchmarks(&confirmed);
+    MedianReporter reporter = MedianReporter::median({grids, confirmed});
     benchmark::Shutdown();
 
     bench::Targets t("bench_commerce");
@@ -166,7 +173,7 @@ int run(int argc, char** argv) {
     t.noMoreThan("item grid statements, large RMR against small", reporter.statements[grid], reporter.statements[smallGrid], "", true);
     t.atMost("test verdict on 100 items", reporter.millis[confirm], 5000, " ms");
     t.noMoreThan("test verdict statements per item", reporter.statements[confirm], 12, "", true);
-    for (const MedianReporter* r : {&atSmall, &reporter})
+    for (const MedianReporter* r : {&atSmall, &std::as_const(reporter)})
         for (const auto& [name, why] : r->errors) t.answer(name, why, "no failure", false);
     ui::Forms::unloadAll();
     bench::dropDatabases();

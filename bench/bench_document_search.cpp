@@ -1,9 +1,9 @@
 // The fiscal-document search over a large fiscal book of every model (55, 3, 99) and issuer (own,
 // third party): a typed number of each kind resolved to its viewer, one customer's month listed,
 // and the first screen of the list of every active outgoing document, each under 50 ms and
-// within twice its time on a 1% book. The first screen holds the first rows of the whole list
-// in its order, its count said as "more than"; the whole list, scrolled to its end, is checked
-// row by row and its time reported beside it.
+// within twice its time on a 1% book (the two timed in alternating rounds). The first screen
+// holds the first rows of the whole list in its order, its count said as "more than"; the whole
+// list, scrolled to its end, is checked row by row and its time reported beside it.
 //   TESRON_BENCH_DOCS (default 1000000): fiscal documents, with their NF-e or service-invoice
 //   rows, access keys and protocols; a thousand customers and suppliers, each the party of a run
 //   of a thousand documents (one customer's month is the same list on both books).
@@ -296,24 +296,31 @@ int run(int argc, char** argv) {
         g_viewers.push_back(std::make_unique<ui::Forms::Replacement>(QString::fromLatin1(v), [] { return new ui::Form(); }));
 
     bench::Targets t("bench_document_search");
-    auto measureBook = [&](qint64 to) {
-        g_db->sql(V, QStringLiteral("ANALYZE TABLE FISCAL_ARQLF, fiscal_arqlf_nfe_proprio, fiscal_arqlf_nfe_proprio_chave, FISCAL_ARQLF_NFe_TERCEIRO,"
-                                    " fiscal_arqlf_nfe_terceiro_chave, FISCAL_ARQLF_ARQSAIDA, FISCAL_ARQLF_ARQENTRADA, fiscal_arqlf_nfse,"
-                                    " fiscal_arqlf_nfse_proprio, fiscal_arqlf_nfseter_terceiro;"));
-        const auto [month, outgoing] = expectedRows();
-        restart();
-        // Timed before the list is scrolled to its end: the whole list in the grid, some 830,000 rows
-        // on the large book, leaves the process slower for whatever runs after it.
-        screen_bench::Results r = screen_bench::measure(argc, argv, runs(month, outgoing));
-        restart();
-        checkOutgoing(t, to == kFirst + small - 1 ? " (small book)" : "");
-        return r;
-    };
+    const QString analysed = QStringLiteral("FISCAL_ARQLF, fiscal_arqlf_nfe_proprio, fiscal_arqlf_nfe_proprio_chave, FISCAL_ARQLF_NFe_TERCEIRO,"
+                                            " fiscal_arqlf_nfe_terceiro_chave, FISCAL_ARQLF_ARQSAIDA, FISCAL_ARQLF_ARQENTRADA, fiscal_arqlf_nfse,"
+                                            " fiscal_arqlf_nfse_proprio, fiscal_arqlf_nfseter_terceiro");
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
-    const screen_bench::Results atSmall = measureBook(kFirst + small - 1);
+    g_db->sql(V, QStringLiteral("ANALYZE TABLE %1;").arg(analysed));
+    bench::TwoBooks books(*g_db);
     bench_book::fill(*g_db, kFirst + small, kFirst + docs - 1, book());
-    const screen_bench::Results atLarge = measureBook(kFirst + docs - 1);
+    g_db->sql(V, QStringLiteral("ANALYZE TABLE %1;").arg(analysed));
+    std::map<bench::Book, std::pair<int, int>> rows;
+    for (const bench::Book b : {bench::Book::Small, bench::Book::Large}) {
+        books.use(b);
+        rows[b] = expectedRows();
+    }
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        restart();
+        return screen_bench::measure(argc, argv, runs(rows[b].first, rows[b].second));
+    });
     benchmark::Shutdown();
+    // Timed before the list is scrolled to its end: the whole list in the grid, some 830,000 rows
+    // on the large book, leaves the process slower for whatever runs after it.
+    for (const bench::Book b : {bench::Book::Small, bench::Book::Large}) {
+        books.use(b);
+        restart();
+        checkOutgoing(t, b == bench::Book::Small ? " (small book)" : "");
+    }
 
     t.equal("documents in the book",
             g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(kFirst)).toDouble(), double(docs));

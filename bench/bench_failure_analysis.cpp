@@ -3,7 +3,8 @@
 // panel of one unit (with its statement count) and one rejection verdict (with the statements
 // it issues). The note list's first screen and the item list must each take under 50 ms
 // with 1,000,000 orders, each within twice its time on a book of 1% (at least 40
-// notes); the note list scrolled to its end is timed and its notes counted.
+// notes; the two timed in alternating rounds); the note list scrolled to its end is timed and
+// its notes counted.
 //   TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/MedianReporter.h"
 #include "bench/ScreenBench.h"
@@ -191,9 +192,10 @@ int run(int argc, char** argv) {
     ui::ScriptedUi& scripted = screens.seam;
     const qint64 orders = bench::size("TESRON_BENCH_OS_LARGE", 1000000);
     kUnitsPerNote = bench_book::envSize("TESRON_BENCH_UNITS_PER_NOTE", 100);
-    // The small book holds the note of 200 units and the units the verdicts take (every other
-    // order after the twelfth note, one a verdict).
-    const qint64 small = std::min(orders, std::max({orders / 100, 40 * kUnitsPerNote, 12 * kUnitsPerNote + 2 * 3 * kVerdictsPerRepetition}));
+    // The small book holds the note of 200 units and the units the verdicts of its rounds take
+    // (every other order after the twelfth note, one a verdict).
+    const qint64 small =
+        std::min(orders, std::max({orders / 100, 40 * kUnitsPerNote, 12 * kUnitsPerNote + 2 * bench::rounds() * kVerdictsPerRepetition}));
 
     screen_bench::demo(g_db);
     kNoteBase = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"),
@@ -222,20 +224,30 @@ int run(int argc, char** argv) {
     if (f.LBLPKE->Caption() != QLatin1String("204")) bench::fail(std::string("step 204 not offered"));
 
     bench::Targets t("bench_failure_analysis");
-    const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " orders");
-    const qint64 verdictsBefore = g_verdicts;
+    bench::TwoBooks books(*g_db);
     fillBook(g_last + 1, kFirst + orders - 1);
-    g_last = kFirst + orders - 1;
-    const MedianReporter atLarge = measure(argc, argv, t, std::to_string(orders) + " orders");
+    // Each book's verdicts take its own units, from the same first one.
+    std::map<bench::Book, qint64> next{{bench::Book::Small, g_nextUnit}, {bench::Book::Large, g_nextUnit}}, verdicts;
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        const qint64 n = b == bench::Book::Small ? small : orders;
+        g_last = kFirst + n - 1;
+        g_nextUnit = next[b];
+        const qint64 before = g_verdicts;
+        MedianReporter r = measure(argc, argv, t, std::to_string(n) + " orders");
+        next[b] = g_nextUnit;
+        verdicts[b] += g_verdicts - before;
+        return r;
+    });
     benchmark::Shutdown();
 
-    // Every note of the book waits for its inspection: the list grows by the notes added.
+    // Every note of the book waits for its inspection: the list grows by the notes added. The
+    // verdicts of each book's rounds may have taken a note's last waiting units there.
     const auto rows = [](const MedianReporter& r, const std::string& n) { return r.rows.count(n) ? r.rows.at(n) : -1; };
-    // The verdicts recorded in between may have taken a note's last waiting units.
-    const double added = double(noteOf(g_last) - noteOf(kFirst + small - 1)), grown = rows(atLarge, kRuns[5]) - rows(atSmall, kRuns[5]);
-    const double closed = double(g_verdicts - verdictsBefore) / double(kUnitsPerNote / 2) + 1;
+    const auto closed = [&](bench::Book b) { return double(verdicts[b]) / double(kUnitsPerNote / 2) + 1; };
+    const double added = double(noteOf(kFirst + orders - 1) - noteOf(kFirst + small - 1)), grown = rows(atLarge, kRuns[5]) - rows(atSmall, kRuns[5]);
+    const double least = added - closed(bench::Book::Large), most = added + closed(bench::Book::Small);
     t.answer("CARREGAR_GRIDNFE: notes the large book adds (every screen)", std::to_string(qint64(grown)),
-             std::to_string(qint64(added - closed)) + ".." + std::to_string(qint64(added)), grown <= added && grown >= added - closed);
+             std::to_string(qint64(least)) + ".." + std::to_string(qint64(most)), grown <= most && grown >= least);
     t.equal("notes listed by the statement alone", rows(atLarge, kRuns[1]), rows(atLarge, kRuns[5]));
     t.equal("CARREGAR_GRIDNFE notes on the first screen", rows(atLarge, kRuns[0]), std::min(100.0, rows(atLarge, kRuns[5])));
     t.equal("CARREGAR_GRIDINSPECAO units of the big note", rows(atLarge, kRuns[2]), 2 * double(kUnitsPerNote));

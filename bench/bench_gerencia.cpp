@@ -119,9 +119,9 @@ int run(int argc, char** argv) {
     const QString analysed = QStringLiteral("FISCAL_LFRELRETORNO, OS");
     fill(1, small);
     fillAtCap();
-    g_builds.runAt(*g_db, analysed, kBuilds, small, false, reporter);
+    bench::TwoBooks books(*g_db);
     fill(small + 1, large);
-    g_builds.runAt(*g_db, analysed, kBuilds, large, true, reporter);
+    g_builds.alternate(books, analysed, kBuilds, small, large, reporter);
     benchmark::Shutdown();
 
     bench::Targets t("bench_gerencia");

@@ -5,7 +5,7 @@
 // its rows the start of the whole answer, each in two statements: the rows and the count up to
 // its bound), the statistics of every step in one statement (under 100 ms) and a listing of (at
 // most) 10,000 of its rows to PDF (under 3 s); the whole result of every step in the grid is
-// reported beside its first screen. Each is measured on a 1% book first, then on the whole one,
+// reported beside its first screen. Each is measured on a 1% book and on the whole one in alternating rounds,
 // and must stay within twice its small-book time (the statistics too: they read the counts the
 // registers' triggers keep), the prints excepted: the subject table, a hundred times longer,
 // within 150 times, and the listing, ten times longer, within 15 times. The module searched is
@@ -239,9 +239,9 @@ int run(int argc, char** argv) {
         return screen_bench::measure(argc, argv, runs(forms, pages, q));
     };
     fill(Sizes{0, 0, 0, 0, 0}, small);
-    const screen_bench::Results atSmall = measureBook();
+    bench::TwoBooks books(*g_db);
     fill(small, large);
-    const screen_bench::Results atLarge = measureBook();
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book) { return measureBook(); });
     benchmark::Shutdown();
 
     t.equal("process steps in the book",

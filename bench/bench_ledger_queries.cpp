@@ -1,8 +1,8 @@
 // The commerce stock ledger query and the pre-invoice query over a large book: a stock search by
 // product and the grouped listing by IDLESTQ (under 50 ms), one statement each,
 // and one pre-invoice with its header and a 500-item grid (under 50 ms, at most 6 statements).
-// Each is measured on a 1% book first, then on the whole book, and must stay within twice its
-// small-book time.
+// Each is measured on a 1% book and on the whole book in alternating rounds, and must stay within
+// twice its small-book time.
 //   TESRON_BENCH_UNITS (default 1000000): stock units, five a product (200,000 products), and as
 //   many RMX item rows, ten an RMX, each RMX with its pre-invoice (100,000 pre-invoices).
 #include "bench/DerivedRows.h"
@@ -150,9 +150,9 @@ int run(int argc, char** argv) {
         pieces.answer(t, differ, product(from), product(to));
     };
     fillBook(kFirst, kFirst + small - 1);
-    const screen_bench::Results atSmall = measureBook();
+    bench::TwoBooks books(*g_db);
     fillBook(kFirst + small, kFirst + kUnits - 1);
-    const screen_bench::Results atLarge = measureBook();
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book) { return measureBook(); });
     benchmark::Shutdown();
 
     t.equal("stock units in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELESTQVDA WHERE IDPROD >= %1").arg(kFirst)).toDouble(),

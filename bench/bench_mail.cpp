@@ -1,8 +1,8 @@
 // The internal mail over a large book: one user's folder in one statement, the first screen of
 // a sender party by the start of its name, by a rare text anywhere in it and by a text in every
 // name (its rows the start of what a LIKE over the whole register finds, in its order), each
-// under 50 ms, and a message sent in one transaction, each measured on a 1% book first, then on
-// the whole one, and within twice its small-book time. The user has the same thousand messages
+// under 50 ms, and a message sent in one transaction, each measured on a 1% book and on the
+// whole one in alternating rounds, and within twice its small-book time. The user has the same thousand messages
 // in both books.
 //   TESRON_BENCH_MESSAGES (default 1000000): messages, a thousand to a user.
 //   TESRON_BENCH_CUSTOMERS (default 200000): customers.
@@ -157,9 +157,9 @@ int run(int argc, char** argv) {
     login::edit().userName = QStringLiteral("TESTE DA QUALIDADE");
     bench::Targets t("bench_mail");
     fill(Sizes{0, 0}, small, t);
-    const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
+    bench::TwoBooks books(*g_db);
     fill(small, large, t);
-    const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book) { return screen_bench::measure(argc, argv, runs()); });
     benchmark::Shutdown();
 
     t.equal("messages in the book",

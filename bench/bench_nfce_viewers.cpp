@@ -157,10 +157,12 @@ int run(int argc, char** argv) {
     bench::Targets t("bench_nfce_viewers");
     fillBook(kFirst, kFirst + small - 1, *db);
     analyze(*db);
-    const MedianReporter atSmall = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(small) + " documents");
+    bench::TwoBooks books(*db);
     fillBook(kFirst + small, kFirst + large - 1, *db);
     analyze(*db);
-    const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " documents");
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        return screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(b == bench::Book::Small ? small : large) + " documents");
+    });
     benchmark::Shutdown();
     screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
     for (const screen_bench::Timed& o : kOps) {

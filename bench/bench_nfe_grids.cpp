@@ -207,10 +207,10 @@ int run(int argc, char** argv) {
     bench::Targets t("bench_nfe_grids");
     bench_book::fill(*g_db, first, first + small - 1, book());
     analyze();
-    const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
+    bench::TwoBooks books(*g_db);
     bench_book::fill(*g_db, first + small, first + docs - 1, book());
     analyze();
-    const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book) { return screen_bench::measure(argc, argv, runs()); });
     benchmark::Shutdown();
 
     t.equal("documents in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(first)).toDouble(),

@@ -200,12 +200,14 @@ int run(int argc, char** argv) {
     testing_support::signIn(1, testing_support::today());
 
     bench::Targets t("bench_nfse_viewers");
-    g_last = kFirst + small - 1;
-    fillBook(kFirst, g_last, *db);
-    const MedianReporter atSmall = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(small) + " invoices");
-    g_last = kFirst + large - 1;
-    fillBook(kFirst + small, g_last, *db);
-    const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " invoices");
+    fillBook(kFirst, kFirst + small - 1, *db);
+    bench::TwoBooks books(*db);
+    fillBook(kFirst + small, kFirst + large - 1, *db);
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        const qint64 n = b == bench::Book::Small ? small : large;
+        g_last = kFirst + n - 1;
+        return screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(n) + " invoices");
+    });
     benchmark::Shutdown();
     screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
     for (const screen_bench::Timed& o : kOps)

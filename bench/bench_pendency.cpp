@@ -154,6 +154,8 @@ void runGrid(MedianReporter& reporter) {
     })->Unit(benchmark::kMillisecond));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (grid->TextMatrix(kGridRows, pendency::A_OS) != ten->rows.back()[pendency::A_OS]) g_gridFilled = -1;
+    // The run holds the grid: it goes now, while the application it belongs to is still there.
+    benchmark::ClearRegisteredBenchmarks();
 }
 
 } // namespace
@@ -172,14 +174,17 @@ int run(int argc, char** argv) {
     MedianReporter reporter;
     const QString analysed = QStringLiteral("FISCAL_LFRELRETORNO, OS, OS_ARQUIVO_POSICAO");
     fill(1, small);
-    g_builds.runAt(*g_db, analysed, kBuilds, small, false, reporter);
-    runFirstScreen();
-    g_firstScreenInOrder[small] = g_firstScreen == firstOfWhole(pendency::kAnalyticScreen);
-    runGrid(reporter);
+    bench::TwoBooks books(*g_db);
     fill(small + 1, large);
-    g_builds.runAt(*g_db, analysed, kBuilds, large, true, reporter);
-    runFirstScreen();
-    g_firstScreenInOrder[large] = g_firstScreen == firstOfWhole(pendency::kAnalyticScreen);
+    g_builds.alternate(books, analysed, kBuilds, small, large, reporter);
+    for (const bench::Book b : {bench::Book::Small, bench::Book::Large}) {
+        books.use(b);
+        runFirstScreen();
+        g_firstScreenInOrder[b == bench::Book::Small ? small : large] = g_firstScreen == firstOfWhole(pendency::kAnalyticScreen);
+    }
+    books.use(bench::Book::Small);
+    runGrid(reporter);
+    books.use(bench::Book::Large);
     benchmark::Shutdown();
 
     bench::Targets t("bench_pendency");

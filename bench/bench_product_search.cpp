@@ -132,22 +132,8 @@ void BM_NameAnywhereNoneOfTwo(benchmark::State& s) { nameSearch(s, QStringLitera
 // them far down the names' order).
 void BM_NameEndScreen(benchmark::State& s) { nameSearch(s, QStringLiteral("45"), picker::NameMatch::End); }
 
-// Each search timed as every screen is: the median of repetitions of half a second each.
+// Each search timed as every screen is (bench::timed).
 void timed(benchmark::internal::Benchmark* b) { bench::timed(b->Unit(benchmark::kMillisecond)); }
-BENCHMARK(BM_NameAnywhereOneCharacter)->Apply(timed);
-BENCHMARK(BM_NameAnywhereMost)->Apply(timed);
-BENCHMARK(BM_NameAnywhereNoneOfOne)->Apply(timed);
-BENCHMARK(BM_NameAnywhereNoneOfTwo)->Apply(timed);
-BENCHMARK(BM_NameStart)->Apply(timed);
-BENCHMARK(BM_NameStartScreen)->Apply(timed);
-BENCHMARK(BM_NameEnd)->Apply(timed);
-BENCHMARK(BM_NameEndScreen)->Apply(timed);
-BENCHMARK(BM_NameAnywhere)->Apply(timed);
-BENCHMARK(BM_NameAnywhereSteady)->Apply(timed);
-BENCHMARK(BM_NameAnywhereRare)->Apply(timed);
-BENCHMARK(BM_NameAnywhereTwoCharacters)->Apply(timed);
-BENCHMARK(BM_NameAnywhereFarDown)->Apply(timed);
-BENCHMARK(BM_NameAnywhereNoneTogether)->Apply(timed);
 
 // The customer part-number search: scheme, number, Enter; the product then listed.
 void BM_CustomerPartNumber(benchmark::State& state) {
@@ -167,7 +153,6 @@ void BM_CustomerPartNumber(benchmark::State& state) {
     state.counters["rows"] = double(p.LINHA_GRID);
     sent.into(state);
 }
-BENCHMARK(BM_CustomerPartNumber)->Apply(timed);
 
 // The stock part-number kind ("PARTNUMBER") of the code panel.
 void BM_StockPartNumber(benchmark::State& state) {
@@ -186,7 +171,6 @@ void BM_StockPartNumber(benchmark::State& state) {
     state.counters["rows"] = double(p.LINHA_GRID);
     sent.into(state);
 }
-BENCHMARK(BM_StockPartNumber)->Apply(timed);
 
 // The statement alone, without the grid, for the prefix search.
 void BM_NameStartQueryOnly(benchmark::State& state) {
@@ -199,7 +183,6 @@ void BM_NameStartQueryOnly(benchmark::State& state) {
     for (auto _ : state) rows = picker::searchProducts(f).size();
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_NameStartQueryOnly)->Apply(timed);
 
 // "Q.Q PARTE" side by side, statements alone: the search through the pieces against the
 // statement every "contains" search sent before them (the name test over the kind's name
@@ -241,12 +224,34 @@ void BM_ContainsByNameTest(benchmark::State& state, const QString& text) {
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK_CAPTURE(BM_ContainsQueryOnly, common, QStringLiteral("HDMI"))->Apply(timed);
-BENCHMARK_CAPTURE(BM_ContainsByNameTest, common, QStringLiteral("HDMI"))->Apply(timed);
-BENCHMARK_CAPTURE(BM_ContainsQueryOnly, steady, QStringLiteral("MOD 12"))->Apply(timed);
-BENCHMARK_CAPTURE(BM_ContainsByNameTest, steady, QStringLiteral("MOD 12"))->Apply(timed);
-BENCHMARK_CAPTURE(BM_ContainsQueryOnly, rare, QStringLiteral("MOD 199999"))->Apply(timed);
-BENCHMARK_CAPTURE(BM_ContainsByNameTest, rare, QStringLiteral("MOD 199999"))->Apply(timed);
+
+// Every search and statement timed, registered afresh for each round of the books.
+void registerAll() {
+    benchmark::ClearRegisteredBenchmarks();
+    timed(benchmark::RegisterBenchmark("BM_NameAnywhereOneCharacter", BM_NameAnywhereOneCharacter));
+    timed(benchmark::RegisterBenchmark("BM_NameAnywhereMost", BM_NameAnywhereMost));
+    timed(benchmark::RegisterBenchmark("BM_NameAnywhereNoneOfOne", BM_NameAnywhereNoneOfOne));
+    timed(benchmark::RegisterBenchmark("BM_NameAnywhereNoneOfTwo", BM_NameAnywhereNoneOfTwo));
+    timed(benchmark::RegisterBenchmark("BM_NameStart", BM_NameStart));
+    timed(benchmark::RegisterBenchmark("BM_NameStartScreen", BM_NameStartScreen));
+    timed(benchmark::RegisterBenchmark("BM_NameEnd", BM_NameEnd));
+    timed(benchmark::RegisterBenchmark("BM_NameEndScreen", BM_NameEndScreen));
+    timed(benchmark::RegisterBenchmark("BM_NameAnywhere", BM_NameAnywhere));
+    timed(benchmark::RegisterBenchmark("BM_NameAnywhereSteady", BM_NameAnywhereSteady));
+    timed(benchmark::RegisterBenchmark("BM_NameAnywhereRare", BM_NameAnywhereRare));
+    timed(benchmark::RegisterBenchmark("BM_NameAnywhereTwoCharacters", BM_NameAnywhereTwoCharacters));
+    timed(benchmark::RegisterBenchmark("BM_NameAnywhereFarDown", BM_NameAnywhereFarDown));
+    timed(benchmark::RegisterBenchmark("BM_NameAnywhereNoneTogether", BM_NameAnywhereNoneTogether));
+    timed(benchmark::RegisterBenchmark("BM_CustomerPartNumber", BM_CustomerPartNumber));
+    timed(benchmark::RegisterBenchmark("BM_StockPartNumber", BM_StockPartNumber));
+    timed(benchmark::RegisterBenchmark("BM_NameStartQueryOnly", BM_NameStartQueryOnly));
+    timed(benchmark::RegisterBenchmark("BM_ContainsQueryOnly/common", [](benchmark::State& s) { BM_ContainsQueryOnly(s, QStringLiteral("HDMI")); }));
+    timed(benchmark::RegisterBenchmark("BM_ContainsByNameTest/common", [](benchmark::State& s) { BM_ContainsByNameTest(s, QStringLiteral("HDMI")); }));
+    timed(benchmark::RegisterBenchmark("BM_ContainsQueryOnly/steady", [](benchmark::State& s) { BM_ContainsQueryOnly(s, QStringLiteral("MOD 12")); }));
+    timed(benchmark::RegisterBenchmark("BM_ContainsByNameTest/steady", [](benchmark::State& s) { BM_ContainsByNameTest(s, QStringLiteral("MOD 12")); }));
+    timed(benchmark::RegisterBenchmark("BM_ContainsQueryOnly/rare", [](benchmark::State& s) { BM_ContainsQueryOnly(s, QStringLiteral("MOD 199999")); }));
+    timed(benchmark::RegisterBenchmark("BM_ContainsByNameTest/rare", [](benchmark::State& s) { BM_ContainsByNameTest(s, QStringLiteral("MOD 199999")); }));
+}
 
 // A search's first screen as the grid shows it, against the first rows of the whole answer in
 // its order (the statement that reads every row at once): the same products and part numbers,
@@ -307,17 +312,30 @@ int run(int argc, char** argv) {
     benchmark::Initialize(&n, a.data());
     bench::Targets t("bench_product_search");
     bench::DerivedRows pieces(*g_db, QStringLiteral("SIS_PRODUTO"), QStringLiteral("CODPROD"));
-    MedianReporter atSmall, atLarge;
-    for (MedianReporter* c : {&atSmall, &atLarge}) {
-        const qint64 from = c == &atSmall ? 1 : small + 1, to = c == &atSmall ? small : g_products;
-        const std::string book = std::to_string(c == &atSmall ? small : g_products) + " products";
+    const auto grow = [&](qint64 from, qint64 to) {
         QElapsedTimer filling;
         filling.start();
         const QString differ = fill(from, to, pieces);
         std::printf("products %lld..%lld with their stock rows written in %.1f s\n", from, to, filling.elapsed() / 1000.0);
         pieces.answer(t, differ, from, to);
         bench::settle(*g_db);
-        benchmark::RunSpecifiedBenchmarks(c);
+    };
+    grow(1, small);
+    bench::TwoBooks books(*g_db);
+    grow(small + 1, g_products);
+    const auto [atSmall, atLarge] = books.alternate([](bench::Book) {
+        // The picker opened afresh on each book.
+        ui::Forms::unloadAll();
+        registerAll();
+        MedianReporter r;
+        benchmark::RunSpecifiedBenchmarks(&r);
+        return r;
+    });
+    for (const bench::Book b : {bench::Book::Small, bench::Book::Large}) {
+        books.use(b);
+        const MedianReporter* c = b == bench::Book::Small ? &atSmall : &atLarge;
+        const qint64 to = b == bench::Book::Small ? small : g_products;
+        const std::string book = std::to_string(to) + " products";
         // Every first screen timed is the whole answer's first rows, in order.
         const std::pair<const char*, picker::NameMatch> screens[] = {
             {"H", picker::NameMatch::Anywhere},       {"MOD", picker::NameMatch::Anywhere},

@@ -145,12 +145,13 @@ int run(int argc, char** argv) {
     g_form = &ui::Forms::get<COMPRA_FRMSOLICITACOMPRA_CMER>();
 
     bench::Targets t("bench_purchase_orders");
-    g_last = kFirst + small - 1;
-    fill(kFirst, g_last, *db);
-    const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
-    g_last = kFirst + large - 1;
-    fill(kFirst + small, g_last, *db);
-    const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
+    fill(kFirst, kFirst + small - 1, *db);
+    bench::TwoBooks books(*db);
+    fill(kFirst + small, kFirst + large - 1, *db);
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        g_last = kFirst + (b == bench::Book::Small ? small : large) - 1;
+        return screen_bench::measure(argc, argv, runs());
+    });
     benchmark::Shutdown();
     screen_bench::report(t, atSmall, atLarge,
                          {{"open an order", {screen_bench::kFirstScreenMs, 8}},

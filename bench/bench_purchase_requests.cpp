@@ -31,7 +31,7 @@ namespace {
 constexpr int kListed = 100;        // requests of this module's type waiting for the supervisor
 constexpr int kQueued = 100;        // queue rows at the request steps
 constexpr int kBigItems = 200;
-qint64 kFirst = 0, g_last = 0;
+qint64 kFirst = 0;
 std::unique_ptr<ui::FlexGrid> g_grid;
 
 // Requests kFirst.. : type 17 at 150 for the first kListed, the others of other types and
@@ -153,14 +153,10 @@ int run(int argc, char** argv) {
     g_grid = std::make_unique<ui::FlexGrid>(QStringLiteral("GRIDDADOS"), nullptr);
 
     bench::Targets t("bench_purchase_requests");
-    g_last = kFirst + small - 1;
-    fill(kFirst, g_last, *db);
-    const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
-    // The requests the saves made sit where the large book goes.
-    db->sql(QStringLiteral("VANTORIS"), QStringLiteral("DELETE FROM COMPRA_SCPRA WHERE NR_SCPRA > %1").arg(g_last));
-    g_last = kFirst + large - 1;
-    fill(kFirst + small, g_last, *db);
-    const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
+    fill(kFirst, kFirst + small - 1, *db);
+    bench::TwoBooks books(*db);
+    fill(kFirst + small, kFirst + large - 1, *db);
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book) { return screen_bench::measure(argc, argv, runs()); });
     benchmark::Shutdown();
     screen_bench::report(t, atSmall, atLarge,
                          {{"queue 706-707", {screen_bench::kFirstScreenMs, 4}},

@@ -177,9 +177,9 @@ int run(int argc, char** argv) {
     builds.insert(builds.end(), std::begin(kYearBuilds), std::end(kYearBuilds));
     const QString analysed = QStringLiteral("OS_POSICAO_VELDO, FISCAL_LFRELRETORNO, OS_ARQUIVO_SERVICO, OS");
     fill(1, small);
-    g_builds.runAt(*g_db, analysed, builds, small, false, reporter);
+    bench::TwoBooks books(*g_db);
     fill(small + 1, large);
-    g_builds.runAt(*g_db, analysed, builds, large, true, reporter);
+    g_builds.alternate(books, analysed, builds, small, large, reporter);
     benchmark::Shutdown();
 
     bench::Targets t("bench_quality_reports");

@@ -111,16 +111,9 @@ int run(int argc, char** argv) {
 
     bench::Targets t("bench_rcfi");
     const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
-        kFirst, small, large,
-        [&](qint64 from, qint64 to) {
-            g_last = to;
-            fillBook(from, to, *db);
-        },
+        *db, kFirst, small, large, [&](qint64 from, qint64 to) { fillBook(from, to, *db); },
         [&](const std::string& book) { return screen_bench::measureTimed(argc, argv, kOps, t, book); }, " reports",
-        [&] {
-            // The reports filed while timing make way for the rest of the book.
-            db->sql(QStringLiteral("VANTORIS"), QStringLiteral("DELETE FROM VANTORIS_RCFI WHERE RCFI > %1").arg(g_last));
-        });
+        [&](qint64 last) { g_last = last; });
     screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
     screen_bench::statementLimits(t, atLarge, {{"statements per open list", "CARREGAR_GRIDFLUXO_TRABALHO", 1},
                                                {"statements per report shown", "MOSTRAR_DADOS", 3},
@@ -129,5 +122,5 @@ int run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    return bench::guarded("bench_rcfi", [&] { return run(argc, argv); });
+    return screen_bench::guardedScreens("bench_rcfi", [&] { return run(argc, argv); });
 }

@@ -185,10 +185,10 @@ int run(int argc, char** argv) {
     bench::Targets t("bench_rme_screen");
     grow(0, 1);
     analyze();
-    const auto atSmall = screen_bench::measure(argc, argv, runs());
+    bench::TwoBooks books(*g_db);
     grow(1, 1000);
     analyze();
-    const auto atLarge = screen_bench::measure(argc, argv, runs());
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book) { return screen_bench::measure(argc, argv, runs()); });
     benchmark::Shutdown();
 
     screen_bench::report(t, atSmall, atLarge,

@@ -179,10 +179,10 @@ int run(int argc, char** argv) {
     bench::Targets t("bench_rmr_screen");
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
     analyze();
-    const auto atSmall = screen_bench::measure(argc, argv, runs());
+    bench::TwoBooks books(*g_db);
     bench_book::fill(*g_db, kFirst + small, kFirst + rmrs - 1, book());
     analyze();
-    const auto atLarge = screen_bench::measure(argc, argv, runs());
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book) { return screen_bench::measure(argc, argv, runs()); });
     benchmark::Shutdown();
 
     screen_bench::report(t, atSmall, atLarge,

@@ -158,7 +158,7 @@ int main_(int argc, char** argv) {
     };
     bench::Targets t("bench_rmr_writes");
     const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
-        kFirst, small, others, fill, [&](const std::string& book) { return screen_bench::measureTimed(argc, argv, kOps, t, book); }, " other RMRs");
+        *g_db, kFirst, small, others, fill, [&](const std::string& book) { return screen_bench::measureTimed(argc, argv, kOps, t, book); }, " other RMRs");
     screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
     bench::dropDatabases();
     g_db.reset();

@@ -1,7 +1,7 @@
 // The item grids of the expedition screen and the NF-e viewers over a large book of RMXs:
 // a 500-line order-line grid and a 500-unit grid (one statement, two with the billing read),
-// the NF-e item grid of a 500-item document and the invoice-item reload, each under 50 ms. Each is measured on a 1% book first, then on the whole book, and
-// must stay within twice its small-book time.
+// the NF-e item grid of a 500-item document and the invoice-item reload, each under 50 ms. Each is measured on a 1% book and on the whole book in
+// alternating rounds, and must stay within twice its small-book time.
 //   TESRON_BENCH_RMX (default 100000): RMXs and fiscal documents; ten order lines, ten
 //   units and ten fiscal item rows each.
 #include "bench/ScreenBench.h"
@@ -165,10 +165,11 @@ int run(int argc, char** argv) {
     bench::Targets t("bench_rmx_grids");
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
     analyze();
-    const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " RMXs");
+    bench::TwoBooks books(*g_db);
     bench_book::fill(*g_db, kFirst + small, kFirst + rmxs - 1, book());
     analyze();
-    const MedianReporter atLarge = measure(argc, argv, t, std::to_string(rmxs) + " RMXs");
+    const auto [atSmall, atLarge] = books.alternate(
+        [&](bench::Book b) { return measure(argc, argv, t, std::to_string(b == bench::Book::Small ? small : rmxs) + " RMXs"); });
     benchmark::Shutdown();
 
     t.equal("RMXs in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX WHERE RMX >= %1").arg(kFirst)).toDouble(), double(rmxs));

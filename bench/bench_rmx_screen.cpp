@@ -146,7 +146,7 @@ MedianReporter measure(int argc, char** argv, qint64 active, qint64 waiting, ben
     for (const Run& r : runs) {
         auto* b = benchmark::RegisterBenchmark(r.name, [call = r.call, expected = r.expected](benchmark::State& st) { timeCall(st, call, expected); })
                       ->Unit(benchmark::kMillisecond);
-        if (QByteArray(r.name).endsWith("every screen") && bench::fullSize()) b->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+        if (QByteArray(r.name).endsWith("every screen") && bench::fullSize()) b->Iterations(2)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
         else bench::timed(b);
         names.push_back(r.name);
     }
@@ -223,10 +223,13 @@ int run(int argc, char** argv) {
     bench::Targets t("bench_rmx_screen");
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
     analyze();
-    const MedianReporter atSmall = measure(argc, argv, demo + small, waiting, t, std::to_string(small) + " RMXs");
+    bench::TwoBooks books(*g_db);
     bench_book::fill(*g_db, kFirst + small, kFirst + rmxs - 1, book());
     analyze();
-    const MedianReporter atLarge = measure(argc, argv, demo + rmxs, waiting, t, std::to_string(rmxs) + " RMXs");
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        const qint64 n = b == bench::Book::Small ? small : rmxs;
+        return measure(argc, argv, demo + n, waiting, t, std::to_string(n) + " RMXs");
+    });
     benchmark::Shutdown();
 
     const std::map<std::string, screen_bench::Limit> limits = {

@@ -1,6 +1,7 @@
 // The service-order gate (VALIDAR_PROCESSO_OS) by order number, internal label and
 // serial, over a small and a large book of service orders with their position,
-// return-ledger and receipt rows: the two books within twice each other (either way).
+// return-ledger and receipt rows: the two books within twice each other (either way), timed in
+// rounds that alternate them.
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "common/Globals.h"
 #include "common/LoginContext.h"
@@ -94,11 +95,15 @@ int run(int argc, char** argv) {
                              "INSERT INTO OSZTR_CONTA (CCSP, CS) VALUES (519, 1);"
                              "INSERT INTO SIS_PRODUTO (CODPROD, cFamProd) SELECT seq, 1 FROM seq_1_to_500;"));
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
     fill(1, small);
-    runAt(small, reporter);
+    bench::TwoBooks books(*g_db);
     fill(small + 1, large);
-    runAt(large, reporter);
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        MedianReporter r;
+        runAt(b == bench::Book::Small ? small : large, r);
+        return r;
+    });
+    const MedianReporter reporter = MedianReporter::median({atSmall, atLarge});
     benchmark::Shutdown();
 
     bench::Targets t("bench_service_order_gate");

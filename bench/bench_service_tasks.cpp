@@ -1,6 +1,6 @@
 // The service tasks over a large book: one employee's work list in one statement (under
-// 50 ms) and a new task in one transaction (its isolation, begin, the insert, commit), each measured on a 1% book first, then on the
-// whole one, and within twice its small-book time. Every employee has the same thousand tasks
+// 50 ms) and a new task in one transaction (its isolation, begin, the insert, commit), each measured on a 1% book and on the
+// whole one in alternating rounds, and within twice its small-book time. Every employee has the same thousand tasks
 // in both books; TESTE (user 1) is employee 1001, and the new tasks go to employee 1002.
 //   TESRON_BENCH_TASKS (default 1000000): tasks, a thousand to an employee.
 #include "bench/ScreenBench.h"
@@ -87,9 +87,9 @@ int run(int argc, char** argv) {
     g_demoTasks = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_GERSERV WHERE CF = 1001")).toInt();
     bench::Targets t("bench_service_tasks");
     fill(small);
-    const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
+    bench::TwoBooks books(*g_db);
     fill(large);
-    const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book) { return screen_bench::measure(argc, argv, runs()); });
     benchmark::Shutdown();
 
     t.equal("tasks in the book",

@@ -223,10 +223,14 @@ int run(int argc, char** argv) {
     g_last = g_small;
     fill(kFirst, g_last);
     const double waitingSmall = double(waitingCount());
-    const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " orders");
+    bench::TwoBooks books(*g_db);
     fill(g_last + 1, kFirst + orders - 1);
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        const qint64 n = b == bench::Book::Small ? small : orders;
+        g_last = kFirst + n - 1;
+        return measure(argc, argv, t, std::to_string(n) + " orders");
+    });
     g_last = kFirst + orders - 1;
-    const MedianReporter atLarge = measure(argc, argv, t, std::to_string(orders) + " orders");
     benchmark::Shutdown();
 
     // Every waiting order of the book is listed, once, beside the demo's, and counted as the first

@@ -1,0 +1,57 @@
+#include "bench/Verdict.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+struct Growth {
+    const char* what;
+    double small, large, times, allowance;
+    bool holds;
+};
+
+void PrintTo(const Growth& g, std::ostream* os) { *os << g.what << ": " << g.small << " ms -> " << g.large << " ms within " << g.times << "x"; }
+
+class AgainstSmallBook : public ::testing::TestWithParam<Growth> {};
+
+TEST_P(AgainstSmallBook, FailsOnlyWhenBothTheRatioAndTheAllowanceAreExceeded) {
+    const Growth& g = GetParam();
+    EXPECT_EQ(bench::holdsAgainstSmall(g.small, g.large, g.times, g.allowance), g.holds);
+}
+
+const double kNone = std::nan("");
+const double kMs = bench::kGrowthAllowanceMs;
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, AgainstSmallBook,
+    ::testing::Values(
+        // The jitter of a busy machine on a call far under a millisecond: more than twice as
+        // slow, and no slower for its user.
+        Growth{"a call of 0.06 ms at 0.15", 0.06, 0.15, 2.0, kMs, true}, Growth{"a call of 0.11 ms at 0.22", 0.11, 0.22, 2.0, kMs, true},
+        Growth{"at the allowance", 0.1, 0.1 + kMs, 2.0, kMs, true},
+        Growth{"just past the allowance", 0.1, 0.1 + kMs + 0.01, 2.0, kMs, false},
+        // A first screen slowed by 2 ms on the large book.
+        Growth{"a screen of 1 ms slowed by 2", 1.0, 3.0, 2.0, kMs, false}, Growth{"a screen of 0.06 ms slowed by 2", 0.06, 2.06, 2.0, kMs, false},
+        // Within the ratio, however many milliseconds it grew by.
+        Growth{"a screen of 5 ms at 7", 5.0, 7.0, 2.0, kMs, true}, Growth{"exactly twice", 2.0, 4.0, 2.0, kMs, true},
+        // The ratio alone (a print, a time per row, memory per row): no allowance.
+        Growth{"a print held to 150 times", 10.0, 1400.0, 150.0, 0, true}, Growth{"a print past 150 times", 10.0, 1600.0, 150.0, 0, false},
+        Growth{"a time per row five times the small one's", 0.01, 0.05, 2.0, 0, false},
+        Growth{"a time per row a tenth above the small one's", 0.01, 0.011, 2.0, 0, true},
+        // A figure that was not measured holds nothing.
+        Growth{"no small book", kNone, 1.0, 2.0, kMs, false}, Growth{"no large book", 1.0, kNone, 2.0, kMs, false},
+        Growth{"no time on the small book", 0.0, 0.1, 2.0, kMs, false}, Growth{"no time on the large book", 1.0, 0.0, 2.0, kMs, false}));
+
+TEST(RoundsMedian, TakesTheMiddleOfTheRoundsThatWereMeasured) {
+    EXPECT_EQ(bench::median({3.0, 1.0, 2.0}), 2.0);
+    EXPECT_EQ(bench::median({4.0, 1.0, 3.0, 2.0}), 2.5);
+    // One round under a burst of load does not move it.
+    EXPECT_EQ(bench::median({1.0, 1.1, 9.0, 1.2, 0.9}), 1.1);
+    EXPECT_EQ(bench::median({kNone, 1.0, 3.0}), 2.0);
+    EXPECT_TRUE(std::isnan(bench::median({})));
+    EXPECT_TRUE(std::isnan(bench::median({kNone})));
+}
+
+} // namespace
