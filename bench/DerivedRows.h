@@ -5,8 +5,11 @@
 // written the triggers are set aside; then each trigger's own statement, run over the new base
 // rows, writes their pieces in the order of the trigger table's key, one slice of the keys per
 // statement (each slice its own range, written a page at a time), slices side by side.
-// The triggers come back as the schema makes them, and a sample of the base rows is written
-// again through them, its pieces compared with the bulk's.
+// The triggers come back as the schema makes them. Then every base row's pieces are compared
+// with what the triggers' statements give for it (counted and summed by a hash of each row, per
+// range of the keys), and a sample drawn at random from every key of the fill is written again
+// through the triggers themselves, its pieces compared with the bulk's: the first finds any row
+// the bulk missed or made wrong, the second any way the bulk's statements part from the triggers.
 // Only the book's own database changes, and only for the time of the fill.
 #include "bench/Bench.h"
 #include "db/Schema.h"
@@ -18,6 +21,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -71,6 +77,18 @@ public:
                                                 " AND INDEX_NAME = 'PRIMARY' ORDER BY SEQ_IN_INDEX")
                                      .arg(m_db.dbName(V), t.target.toLower()));
             while (pk.next()) t.primaryKey << pk.value(0).toString();
+            // The column that carries the base row's key, those a constant fills, and the
+            // lengths a text column cuts its value to.
+            for (int i = 0; i < t.columns.size(); ++i) {
+                if (t.select[i].compare(QStringLiteral("A.") + m_key, Qt::CaseInsensitive) == 0) t.keyColumn = t.columns[i];
+                static const QRegularExpression constant(QStringLiteral(R"(^(-?\d+|'[^']*')$)"));
+                if (constant.match(t.select[i]).hasMatch()) t.constants << QStringLiteral("T.%1 = %2").arg(t.columns[i], t.select[i]);
+            }
+            if (t.keyColumn.isEmpty()) fail(QStringLiteral("no column of %1 carries the key of %2").arg(t.target, m_table));
+            QSqlQuery len = query(QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '%1'"
+                                                 " AND TABLE_NAME = '%2' AND CHARACTER_MAXIMUM_LENGTH IS NOT NULL")
+                                      .arg(m_db.dbName(V), t.target.toLower()));
+            while (len.next()) t.lengths[len.value(0).toString().toUpper()] = len.value(1).toLongLong();
             m_triggers.push_back(t);
         }
     }
@@ -87,9 +105,10 @@ public:
     DerivedRows& operator=(const DerivedRows&) = delete;
 
     // The base rows `write` adds, keys from..to, with the rows their triggers derive, the time
-    // each part took printed; then a sample of them (500 spread over the keys) written again
-    // through the triggers (check()): empty when their rows came out as the bulk made them,
-    // else what differed.
+    // each part took printed; then every base row's pieces compared with the triggers'
+    // statements (compareAll()), and a sample of them (500 drawn at random, the first and the
+    // last) written again through the triggers (check()): empty when their rows came out as the
+    // bulk made them, else what differed.
     template <class Write>
     QString fill(qint64 from, qint64 to, Write&& write) {
         QElapsedTimer t;
@@ -121,27 +140,41 @@ public:
         std::printf("%s %lld..%lld: base rows in %.1f s, their pieces in %.1f s\n", m_table.toStdString().c_str(), from, to, base,
                     t.elapsed() / 1000.0 - base);
         std::fflush(stdout);
-        const qint64 rows = one(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN %3 AND %4").arg(m_table, m_key).arg(from).arg(to));
+        QElapsedTimer compared;
+        compared.start();
+        QStringList differ;
+        m_compared = 0;
+        const QString whole = compareAll(from, to);
+        if (!whole.isEmpty()) differ << whole;
+        const double wholeTook = compared.elapsed() / 1000.0;
+        // A random sample, the same in every run of the same keys: each key of the fill as likely
+        // as any other, whatever its class.
         QList<qint64> sample;
-        for (QSqlQuery q = query(QStringLiteral("SELECT %1 FROM (SELECT %1, ROW_NUMBER() OVER (ORDER BY %1) AS N FROM %2 WHERE %1 BETWEEN %3 AND %4) R"
-                                                " WHERE MOD(N - 1, %5) = 0 OR N = %6")
+        for (QSqlQuery q = query(QStringLiteral("(SELECT %1 FROM %2 WHERE %1 BETWEEN %3 AND %4 ORDER BY RAND(%5) LIMIT %6)"
+                                                " UNION (SELECT MIN(%1) FROM %2 WHERE %1 BETWEEN %3 AND %4)"
+                                                " UNION (SELECT MAX(%1) FROM %2 WHERE %1 BETWEEN %3 AND %4)")
                                          .arg(m_key, m_table)
                                          .arg(from)
                                          .arg(to)
-                                         .arg(std::max<qint64>(1, rows / 500))
-                                         .arg(rows));
+                                         .arg((from * 7919 + to) % 1000003)
+                                         .arg(kSample));
              q.next();)
-            sample << q.value(0).toLongLong();
+            if (!q.value(0).isNull()) sample << q.value(0).toLongLong();
         m_checked = sample.size();
-        return sample.isEmpty() ? QStringLiteral("no base rows written") : check(sample);
+        if (sample.isEmpty()) differ << QStringLiteral("no base rows written");
+        else if (const QString through = check(sample); !through.isEmpty()) differ << through;
+        std::printf("%s %lld..%lld: %lld pieces compared with the triggers' statements in %.1f s, %d rows written again through the triggers in %.1f s\n",
+                    m_table.toStdString().c_str(), from, to, m_compared, wholeTook, m_checked, compared.elapsed() / 1000.0 - wholeTook);
+        std::fflush(stdout);
+        return differ.join(QStringLiteral("; "));
     }
     // The last fill's check as an answer of the run: `differ`, what fill() gave.
     void answer(Targets& t, const QString& differ, qint64 from, qint64 to) const {
-        t.answer(QStringLiteral("pieces made in bulk, as the triggers make them (%1 rows of %2 %3..%4 written again through them)")
-                     .arg(m_checked)
+        t.answer(QStringLiteral("pieces made in bulk, as the triggers make them (%1 %2..%3: every row, %4 through the triggers)")
                      .arg(m_table)
                      .arg(from)
                      .arg(to)
+                     .arg(m_checked)
                      .toStdString(),
                  differ.isEmpty() ? "the same" : differ.toStdString(), "the same", differ.isEmpty());
     }
@@ -205,14 +238,138 @@ public:
         return differ.join(QStringLiteral("; "));
     }
 
+    // Every derived row of the base rows from..to against what the triggers' statements give for
+    // them: for each trigger's table, per range of the base keys, the rows and the sum of a hash
+    // of each (the bulk's rows as they are, the statement's rows made distinct as the table's key
+    // makes them). Empty when every range agrees, else which ranges do not.
+    QString compareAll(qint64 from, qint64 to) {
+        if (to < from) return {};
+        const qint64 width = std::max<qint64>(1, (to - from + kRanges) / kRanges);
+        // A 64-bit hash of a row's text, of two checksums of different polynomials (a checksum
+        // of the text with something added is a function of the text's own: no more bits), its
+        // sums taken modulo a prime so they fit a key.
+        const auto hash = [](const QString& text) { return QStringLiteral("((CRC32(%1) << 32) | CRC32C(%1))").arg(text); };
+        struct Statement {
+            int trigger;
+            bool derived;
+            QString sql;
+        };
+        std::vector<Statement> statements;
+        for (int i = 0; i < int(m_triggers.size()); ++i) {
+            const Trigger& t = m_triggers[i];
+            QStringList made, stored;
+            for (int c = 0; c < t.columns.size(); ++c) {
+                const qint64 cut = t.lengths.value(t.columns[c].toUpper(), 0);
+                made << (cut > 0 ? QStringLiteral("LEFT(%1, %2)").arg(t.select[c]).arg(cut) : t.select[c]);
+                stored << QStringLiteral("T.") + t.columns[c];
+            }
+            const QString madeRow = QStringLiteral("CONCAT_WS('|', %1)").arg(made.join(QStringLiteral(", ")));
+            // The statement's rows made distinct as the table's key makes them (a row's hash holds
+            // the whole row, its base key among them), a few whole ranges per statement: each
+            // statement's distinct rows fit in memory.
+            const qint64 perSlice = std::max<qint64>(1, kSliceKeys / width) * width;
+            for (qint64 lo = from; lo <= to; lo += perSlice)
+                statements.push_back({i, true,
+                                      QStringLiteral("SELECT r, COUNT(*), CAST(MOD(SUM(h), %1) AS UNSIGNED) FROM (SELECT DISTINCT (A.%2 - %3) DIV %4 AS r, %5 AS h"
+                                                     " FROM %6 A STRAIGHT_JOIN %7 WHERE A.%2 BETWEEN %8 AND %9 AND (%10)%11) P GROUP BY r")
+                                          .arg(kPrime)
+                                          .arg(m_key)
+                                          .arg(from)
+                                          .arg(width)
+                                          .arg(hash(madeRow), m_table, t.from)
+                                          .arg(lo)
+                                          .arg(std::min(to, lo + perSlice - 1))
+                                          .arg(t.where, t.bounds)});
+            // The table's rows, a slice of its own keys per statement.
+            const QString chave = QStringLiteral("T.CHAVE");
+            const qint64 slice = (Q_INT64_C(1) << 32) / kKeySlices;
+            for (int k = 0; k < kKeySlices; ++k)
+                statements.push_back({i, false,
+                                      QStringLiteral("SELECT (T.%1 - %2) DIV %3 AS r, COUNT(*), CAST(MOD(SUM(%4), %5) AS UNSIGNED) FROM %6 T WHERE T.%1 BETWEEN %2 AND %7"
+                                                     " AND %8 BETWEEN %9 AND %10%11 GROUP BY r")
+                                          .arg(t.keyColumn)
+                                          .arg(from)
+                                          .arg(width)
+                                          .arg(hash(QStringLiteral("CONCAT_WS('|', %1)").arg(stored.join(QStringLiteral(", ")))))
+                                          .arg(kPrime)
+                                          .arg(t.target)
+                                          .arg(to)
+                                          .arg(chave)
+                                          .arg(k * slice)
+                                          .arg((k + 1) * slice - 1)
+                                          .arg(t.constants.isEmpty() ? QString() : QStringLiteral(" AND ") + t.constants.join(QStringLiteral(" AND ")))});
+        }
+        // Per trigger and range: rows and hash sum, as the table holds them and as the statement gives them.
+        struct Sums {
+            qint64 rows = 0;
+            quint64 hash = 0;
+        };
+        std::vector<std::map<qint64, Sums>> stored(m_triggers.size()), wanted(m_triggers.size());
+        std::mutex into;
+        const auto add = [](Sums& s, qint64 rows, quint64 hash) {
+            s.rows += rows;
+            s.hash = (s.hash + hash) % kPrime;   // each under 2^61: the sum fits
+        };
+        std::atomic<size_t> next{0};
+        std::vector<QString> failures(kWriters);
+        std::vector<std::thread> workers;
+        for (int w = 0; w < kWriters; ++w)
+            workers.emplace_back([&, w] {
+                QSqlQuery q(testing_support::TestDatabase::admin());
+                if (!q.exec(QStringLiteral("USE `%1`").arg(m_db.dbName(QStringLiteral("VANTORIS"))))) failures[w] = q.lastError().text();
+                for (size_t i = next++; i < statements.size() && failures[w].isEmpty(); i = next++) {
+                    const Statement& st = statements[i];
+                    if (!q.exec(st.sql)) {
+                        failures[w] = q.lastError().text() + QStringLiteral(" [") + st.sql.left(300) + QLatin1Char(']');
+                        break;
+                    }
+                    const std::lock_guard<std::mutex> lock(into);
+                    while (q.next()) add((st.derived ? wanted : stored)[st.trigger][q.value(0).toLongLong()], q.value(1).toLongLong(), q.value(2).toULongLong());
+                }
+            });
+        for (std::thread& w : workers) w.join();
+        for (const QString& f : failures)
+            if (!f.isEmpty()) fail(QStringLiteral("the pieces of %1 %2..%3 could not be compared: ").arg(m_table).arg(from).arg(to) + f);
+        QStringList differ;
+        for (size_t i = 0; i < m_triggers.size(); ++i) {
+            int parted = 0;
+            QString first;
+            std::set<qint64> ranges;
+            for (const auto& [r, sums] : stored[i]) ranges.insert(r);
+            for (const auto& [r, sums] : wanted[i]) ranges.insert(r);
+            for (const qint64 r : ranges) {
+                const Sums has = stored[i].count(r) ? stored[i].at(r) : Sums{}, want = wanted[i].count(r) ? wanted[i].at(r) : Sums{};
+                m_compared += want.rows;
+                if (has.rows == want.rows && has.hash == want.hash) continue;
+                if (parted++ == 0)
+                    first = QStringLiteral("first keys %1..%2: %3 rows where the triggers' statement gives %4%5")
+                                .arg(from + r * width)
+                                .arg(std::min(to, from + (r + 1) * width - 1))
+                                .arg(has.rows)
+                                .arg(want.rows)
+                                .arg(has.rows == want.rows ? QStringLiteral(", not the same") : QString());
+            }
+            if (parted > 0)
+                differ << QStringLiteral("%1: the pieces of %2 of %3 ranges of keys differ (%4)").arg(m_triggers[i].target).arg(parted).arg(ranges.size()).arg(first);
+        }
+        return differ.join(QStringLiteral("; "));
+    }
+
 private:
     struct Trigger {
         QString name, create, target, from, where;
         QString bounds;   // each sequence's value within the name's length, as the condition implies
         QStringList columns, select, primaryKey;
+        QString keyColumn;        // the target's column that carries the base row's key
+        QStringList constants;    // "T.column = value" for each column the trigger fills with a constant
+        QHash<QString, qint64> lengths;   // the characters a text column keeps, by column
     };
     static constexpr int kKeySlices = 8;   // of the 32-bit piece keys
     static constexpr int kWriters = 4;     // connections writing slices side by side
+    static constexpr int kSample = 500;    // base rows written again through the triggers
+    static constexpr qint64 kRanges = 1000;   // of the base keys, compared each on its own
+    static constexpr qint64 kSliceKeys = 5000;   // base keys a statement of the comparison makes the rows of
+    static constexpr quint64 kPrime = (quint64(1) << 61) - 1;
 
     // A trigger's statement over the base table's rows (A) instead of the new row.
     static QString onBase(QString sql) {
@@ -281,6 +438,7 @@ private:
     std::vector<Trigger> m_triggers;
     bool m_suspended = false;
     int m_checked = 0;
+    qint64 m_compared = 0;
 };
 
 } // namespace bench
