@@ -120,22 +120,8 @@ public:
         std::vector<std::pair<const Trigger*, int>> slices;
         for (const Trigger& tr : m_triggers)
             for (int k = 0; k < kKeySlices; ++k) slices.emplace_back(&tr, k);
-        std::atomic<size_t> next{0};
-        std::vector<QString> failures(kWriters);
-        std::vector<std::thread> workers;
-        for (int w = 0; w < kWriters; ++w)
-            workers.emplace_back([&, w] {
-                // The thread's own connection to the server.
-                QSqlQuery q(testing_support::TestDatabase::admin());
-                if (!q.exec(QStringLiteral("USE `%1`").arg(m_db.dbName(QStringLiteral("VANTORIS"))))) failures[w] = q.lastError().text();
-                for (size_t i = next++; i < slices.size() && failures[w].isEmpty(); i = next++) {
-                    const QString sql = derivation(*slices[i].first, slices[i].second, from, to);
-                    if (!q.exec(sql)) failures[w] = q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']');
-                }
-            });
-        for (std::thread& w : workers) w.join();
-        for (const QString& f : failures)
-            if (!f.isEmpty()) fail(QStringLiteral("the pieces of %1 %2..%3: ").arg(m_table).arg(from).arg(to) + f);
+        sideBySide(slices.size(), QStringLiteral("the pieces of %1 %2..%3: ").arg(m_table).arg(from).arg(to),
+                   [&](size_t i) { return derivation(*slices[i].first, slices[i].second, from, to); }, [](size_t, QSqlQuery&) {});
         restore();
         std::printf("%s %lld..%lld: base rows in %.1f s, their pieces in %.1f s\n", m_table.toStdString().c_str(), from, to, base,
                     t.elapsed() / 1000.0 - base);
@@ -310,26 +296,13 @@ public:
             s.rows += rows;
             s.hash = (s.hash + hash) % kPrime;   // each under 2^61: the sum fits
         };
-        std::atomic<size_t> next{0};
-        std::vector<QString> failures(kWriters);
-        std::vector<std::thread> workers;
-        for (int w = 0; w < kWriters; ++w)
-            workers.emplace_back([&, w] {
-                QSqlQuery q(testing_support::TestDatabase::admin());
-                if (!q.exec(QStringLiteral("USE `%1`").arg(m_db.dbName(QStringLiteral("VANTORIS"))))) failures[w] = q.lastError().text();
-                for (size_t i = next++; i < statements.size() && failures[w].isEmpty(); i = next++) {
-                    const Statement& st = statements[i];
-                    if (!q.exec(st.sql)) {
-                        failures[w] = q.lastError().text() + QStringLiteral(" [") + st.sql.left(300) + QLatin1Char(']');
-                        break;
-                    }
-                    const std::lock_guard<std::mutex> lock(into);
-                    while (q.next()) add((st.derived ? wanted : stored)[st.trigger][q.value(0).toLongLong()], q.value(1).toLongLong(), q.value(2).toULongLong());
-                }
-            });
-        for (std::thread& w : workers) w.join();
-        for (const QString& f : failures)
-            if (!f.isEmpty()) fail(QStringLiteral("the pieces of %1 %2..%3 could not be compared: ").arg(m_table).arg(from).arg(to) + f);
+        sideBySide(statements.size(), QStringLiteral("the pieces of %1 %2..%3 could not be compared: ").arg(m_table).arg(from).arg(to),
+                   [&](size_t i) { return statements[i].sql; },
+                   [&](size_t i, QSqlQuery& q) {
+                       const Statement& st = statements[i];
+                       const std::lock_guard<std::mutex> lock(into);
+                       while (q.next()) add((st.derived ? wanted : stored)[st.trigger][q.value(0).toLongLong()], q.value(1).toLongLong(), q.value(2).toULongLong());
+                   });
         QStringList differ;
         for (size_t i = 0; i < m_triggers.size(); ++i) {
             int parted = 0;
@@ -370,6 +343,29 @@ private:
     static constexpr qint64 kRanges = 1000;   // of the base keys, compared each on its own
     static constexpr qint64 kSliceKeys = 5000;   // base keys a statement of the comparison makes the rows of
     static constexpr quint64 kPrime = (quint64(1) << 61) - 1;
+
+    // `count` statements (`sql(i)`), taken in turn by connections side by side, each's rows handed
+    // to `rows(i, query)`; the first failure ends the run, told after `what`.
+    template <class Sql, class Rows>
+    void sideBySide(size_t count, const QString& what, Sql&& sql, Rows&& rows) const {
+        std::atomic<size_t> next{0};
+        std::vector<QString> failures(kWriters);
+        std::vector<std::thread> workers;
+        for (int w = 0; w < kWriters; ++w)
+            workers.emplace_back([&, w] {
+                // The thread's own connection to the server.
+                QSqlQuery q(testing_support::TestDatabase::admin());
+                if (!q.exec(QStringLiteral("USE `%1`").arg(m_db.dbName(QStringLiteral("VANTORIS"))))) failures[w] = q.lastError().text();
+                for (size_t i = next++; i < count && failures[w].isEmpty(); i = next++) {
+                    const QString text = sql(i);
+                    if (!q.exec(text)) failures[w] = q.lastError().text() + QStringLiteral(" [") + text.left(300) + QLatin1Char(']');
+                    else rows(i, q);
+                }
+            });
+        for (std::thread& w : workers) w.join();
+        for (const QString& f : failures)
+            if (!f.isEmpty()) fail(what + f);
+    }
 
     // A trigger's statement over the base table's rows (A) instead of the new row.
     static QString onBase(QString sql) {
