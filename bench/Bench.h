@@ -423,9 +423,10 @@ private:
         }
         return "?";
     }
+    // A growth in milliseconds, its sign told.
+    static std::string signedMs(double v) { return (v >= 0 ? "+" : "") + number(v) + " ms"; }
     // Three significant digits below 10: a figure of a few microseconds in milliseconds is told
     // as measured ("0.00412"), never rounded to nothing.
-    static std::string signedMs(double v) { return (v >= 0 ? "+" : "") + number(v) + " ms"; }
     static std::string number(double v) {
         char buf[64];
         if (v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(buf, sizeof buf, "%.0f", v);
