@@ -19,16 +19,20 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <map>
 #include <malloc.h>
 #include <atomic>
 #include <thread>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -120,6 +124,41 @@ inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* b) 
     if (fullSize()) b->MinTime(detail::inRounds() ? 0.3 : 0.5)->MinWarmUpTime(0.1);
     else b->Iterations(1);
     return b->Repetitions(repetitions())->ReportAggregatesOnly(true);
+}
+
+enum class Book { Small, Large };
+
+// The rounds of one book as one, for figures kept by name: each the median of its rounds.
+inline std::map<std::string, double> medianOfRounds(const std::vector<std::map<std::string, double>>& rounds) {
+    std::map<std::string, std::vector<double>> all;
+    for (const auto& r : rounds)
+        for (const auto& [name, v] : r) all[name].push_back(v);
+    std::map<std::string, double> out;
+    for (auto& [name, vs] : all) out[name] = median(std::move(vs));
+    return out;
+}
+
+// `measure(book)` on each book in turn, rounds() times each, in the order small, large, large,
+// small, ... (neither always first after the other), bench::timed giving one repetition a round;
+// each book's figures the medians of its rounds (medianOfRounds of what `measure` gives). The
+// books are the two sizes a benchmark compares: two sets of tables (bench::TwoBooks), or two
+// counts of rows a call is given.
+template <class Measure>
+auto alternate(Measure&& measure) {
+    using R = std::decay_t<std::invoke_result_t<Measure&, Book>>;
+    std::vector<R> small, large;
+    struct InRounds {
+        InRounds() { detail::inRounds() = true; }
+        ~InRounds() { detail::inRounds() = false; }
+    } inRounds;
+    const int n = rounds();
+    for (int r = 0; r < n; ++r)
+        for (const Book b : r % 2 ? std::array{Book::Large, Book::Small} : std::array{Book::Small, Book::Large}) {
+            std::printf("round %d of %d, %s book\n", r + 1, n, b == Book::Small ? "small" : "large");
+            std::fflush(stdout);
+            (b == Book::Small ? small : large).push_back(measure(b));
+        }
+    return std::pair<R, R>{medianOfRounds(small), medianOfRounds(large)};
 }
 
 // The arguments for benchmark::Initialize: a quick run gives benchmarks that set no time of
@@ -355,9 +394,14 @@ public:
     // repetitions that each time a batch of runs (bench::timed), in rounds that alternate the books
     // where the benchmark keeps both (bench::TwoBooks), so an operation well under a millisecond is
     // measured, not rounded up: its tenfold growth fails as any other's.
-    void ratio(const std::string& measure, double small, double large, double times = 2.0) {
+    // A time a user waits on (in milliseconds) is given `allowanceMs` (kGrowthAllowanceMs): its
+    // ratio fails only when it is also slower by more than that (holdsAgainstSmall).
+    void ratio(const std::string& measure, double small, double large, double times = 2.0, double allowanceMs = 0) {
         const double r = small > 0 ? large / small : 0;
-        add(measure + " (ratio to the small book)", number(r), "<= " + number(times), judged(holdsAgainstSmall(small, large, times, 0)));
+        if (allowanceMs > 0)
+            add(measure + " (ratio to the small book)", number(r) + "x, " + signedMs(large - small),
+                "<= " + number(times) + "x or <= " + signedMs(allowanceMs), judged(holdsAgainstSmall(small, large, times, allowanceMs)));
+        else add(measure + " (ratio to the small book)", number(r), "<= " + number(times), judged(holdsAgainstSmall(small, large, times, 0)));
     }
     // A first screen's time on the real book against the small one: within `times` of it, and
     // grown by less than `slackMs`. Once the small book takes over 2 ms the ratio alone lets a
@@ -371,9 +415,7 @@ public:
     // millisecond on a busy machine fails nothing and a screen slowed by 2 ms still does.
     void grows(const std::string& measure, double small, double large, double times = 2.0, double slackMs = kGrowthSlackMs,
                double smallWait = std::nan(""), double largeWait = std::nan("")) {
-        const double r = small > 0 ? large / small : 0;
-        add(measure + " (ratio to the small book)", number(r) + "x, " + signedMs(large - small),
-            "<= " + number(times) + "x or <= " + signedMs(kGrowthAllowanceMs), judged(holdsAgainstSmall(small, large, times, kGrowthAllowanceMs)));
+        ratio(measure, small, large, times, kGrowthAllowanceMs);
         const bool waited = std::isfinite(smallWait) && std::isfinite(largeWait);
         const double g = waited ? largeWait - smallWait : large - small;
         add(measure + (waited ? " (its wait's growth over the small book)" : " (growth over the small book)"), number(g) + " ms",

@@ -69,6 +69,21 @@ public:
 // The rounds of one book as one (bench::TwoBooks::alternate).
 inline MedianReporter medianOfRounds(const std::vector<MedianReporter>& rounds) { return MedianReporter::median(rounds); }
 
+// Runs of a small and a large count timed in rounds that alternate the two (bench::alternate):
+// `registerAt(book)` registers the runs of that count (bench::timed); each run's figures the
+// medians of its rounds.
+template <class Register>
+MedianReporter alternateRuns(Register&& registerAt) {
+    const auto [small, large] = bench::alternate([&](bench::Book b) {
+        benchmark::ClearRegisteredBenchmarks();
+        registerAt(b);
+        MedianReporter r;
+        benchmark::RunSpecifiedBenchmarks(&r);
+        return r;
+    });
+    return MedianReporter::median({small, large});
+}
+
 // Each named run came through (its own checks of rows and results passed) with a median.
 inline void answers(bench::Targets& t, const MedianReporter& r, const std::vector<std::string>& names, const std::string& book = {}) {
     for (const std::string& n : names) {

@@ -31,18 +31,6 @@
 
 namespace bench {
 
-enum class Book { Small, Large };
-
-// The rounds of one book as one, for figures kept by name: each the median of its rounds.
-inline std::map<std::string, double> medianOfRounds(const std::vector<std::map<std::string, double>>& rounds) {
-    std::map<std::string, std::vector<double>> all;
-    for (const auto& r : rounds)
-        for (const auto& [name, v] : r) all[name].push_back(v);
-    std::map<std::string, double> out;
-    for (auto& [name, vs] : all) out[name] = median(std::move(vs));
-    return out;
-}
-
 class TwoBooks {
 public:
     // The set `book` as it stands now, the small book, copied into a set of the run's own
@@ -128,28 +116,16 @@ public:
         std::fflush(stdout);
     }
 
-    // `measure(book)` on each book in turn, rounds() times each, in the order small, large,
-    // large, small, ... (neither book always first after the other); each book's figures the
-    // medians of its rounds (medianOfRounds of what `measure` gives). bench::timed gives one
-    // repetition a round meanwhile. The large book is left in use.
+    // `measure(book)` on each book in turn, the book put in use first (bench::alternate). The
+    // large book is left in use.
     template <class Measure>
     auto alternate(Measure&& measure) {
-        using R = std::decay_t<std::invoke_result_t<Measure&, Book>>;
-        std::vector<R> small, large;
-        struct InRounds {
-            InRounds() { detail::inRounds() = true; }
-            ~InRounds() { detail::inRounds() = false; }
-        } inRounds;
-        const int n = rounds();
-        for (int r = 0; r < n; ++r)
-            for (const Book b : r % 2 ? std::array{Book::Large, Book::Small} : std::array{Book::Small, Book::Large}) {
-                use(b);
-                std::printf("round %d of %d, %s book\n", r + 1, n, b == Book::Small ? "small" : "large");
-                std::fflush(stdout);
-                (b == Book::Small ? small : large).push_back(measure(b));
-            }
+        auto figures = bench::alternate([&](Book b) {
+            use(b);
+            return measure(b);
+        });
         use(Book::Large);
-        return std::pair<R, R>{medianOfRounds(small), medianOfRounds(large)};
+        return figures;
     }
 
 private:

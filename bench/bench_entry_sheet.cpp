@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
                 if (std::string(name) == "CONSISTE+MOSTRAR_DADOS")
                     t.grows(name, s, l, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall, "show wait"),
                             screen_bench::figure(atLarge, "show wait"));
-                else t.ratio(name, s, l);
+                else t.ratio(name, s, l, 2.0, bench::kGrowthAllowanceMs);
             }
             const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
             const double ws = atLarge.count("save statements") ? atLarge.at("save statements") : 0;

@@ -2,11 +2,14 @@
 // document of 200 order lines, 10 labour lines and 50 input lines written in the closing's
 // order (header, additional data, item rows, header again with the items' sums) in one
 // transaction. Under 300 ms with a bounded number of statements (none per line), measured on
-// a 1% book first, then on the whole book, within twice its small-book time.
+// a 1% book and on the whole book in alternating rounds, within twice its small-book time.
 //   TESRON_BENCH_INVOICES (default 100000): fiscal documents, ten item rows and one
 //   additional-data row each.
 #include "bench/Bench.h"
+#include "bench/MedianReporter.h"
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
+#include "bench/TwoBooks.h"
 #include "common/Globals.h"
 #include "forms/IndustryGrids.h"
 #include "common/SharedAccess.h"
@@ -23,7 +26,9 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
@@ -98,29 +103,16 @@ void closeDocument(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    Result result;
-    bool got = false;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
-                result.ms = r.GetAdjustedRealTime();
-                result.statements = r.counters.at("statements");
-                result.rows = r.counters.at("rows");
-                got = true;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
+// The closing timed on the book in use.
 Result measure(int argc, char** argv) {
     benchmark::ClearRegisteredBenchmarks();
     benchmark::Initialize(&argc, argv);
-    bench::timed(benchmark::RegisterBenchmark("closing/200+10+50", closeDocument)->Unit(benchmark::kMillisecond));
-    Collect reporter;
+    const std::string name = "closing/200+10+50";
+    bench::timed(benchmark::RegisterBenchmark(name.c_str(), closeDocument)->Unit(benchmark::kMillisecond));
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.got ? reporter.result : Result{};
+    if (!reporter.millis.count(name) || reporter.errors.count(name)) return Result{std::nan(""), std::nan(""), std::nan("")};
+    return Result{reporter.millis.at(name), screen_bench::figure(reporter.statements, name), screen_bench::figure(reporter.rows, name)};
 }
 
 void analyze() {
@@ -189,21 +181,30 @@ int run(int argc, char** argv) {
 
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
     analyze();
-    const quint64 reruns = db::reruns();
-    const Result atSmall = measure(argc, argv);
+    bench::TwoBooks books(*g_db);
     bench_book::fill(*g_db, kFirst + small, kFirst + documents - 1, book());
     analyze();
-    const Result atLarge = measure(argc, argv);
+    const quint64 reruns = db::reruns();
+    // Each book's rounds: the figures' medians, a round that wrote other rows than the rest
+    // told by its own.
+    std::vector<double> smallRows, largeRows;
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        std::map<std::string, double> r;
+        const Result got = measure(argc, argv);
+        (b == bench::Book::Small ? smallRows : largeRows).push_back(got.rows);
+        r["ms"] = got.ms, r["statements"] = got.statements, r["rows"] = got.rows;
+        return r;
+    });
     benchmark::Shutdown();
 
     bench::Targets t("bench_invoice");
-    t.equal("rows written (200 order + 10 labour + 50 input + 2)", atSmall.rows, 262);
-    t.equal("rows written, large book", atLarge.rows, 262);
+    for (const double rows : smallRows) t.equal("rows written (200 order + 10 labour + 50 input + 2)", rows, 262);
+    for (const double rows : largeRows) t.equal("rows written, large book", rows, 262);
     t.equal("item rows of the closed document", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = %1").arg(kTarget)).toDouble(), 260);
     t.equal("documents in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(kFirst)).toDouble(), double(documents));
-    t.atMost("closing/200+10+50", atLarge.ms, 300, " ms");
-    t.ratio("closing/200+10+50", atSmall.ms, atLarge.ms, 2.0);
-    t.noMoreThan("closing statements", atLarge.statements, 30, "", true);
+    t.atMost("closing/200+10+50", atLarge.at("ms"), 300, " ms");
+    t.ratio("closing/200+10+50", atSmall.at("ms"), atLarge.at("ms"), 2.0);
+    t.noMoreThan("closing statements", atLarge.at("statements"), 30, "", true);
     // A closing that ran again (a deadlock, or an item number read wrongly) is in its figure.
     t.note("closings run again", double(db::reruns() - reruns), "");
     bench::dropDatabases();

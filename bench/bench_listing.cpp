@@ -124,13 +124,13 @@ int run(int argc, char** argv) {
     const int smallRows = std::max(10, rows / 100), smallLines = std::max(60, lines / 10);
     auto name = [](const char* what, int n) { return std::string(what) + "/" + std::to_string(n); };
     benchmark::Initialize(&argc, argv);
-    for (int n : {smallRows, rows})
+    MedianReporter reporter = alternateRuns([&](bench::Book b) {
+        const bool large = b == bench::Book::Large;
+        const int n = large ? rows : smallRows, l = large ? lines : smallLines;
         bench::timed(benchmark::RegisterBenchmark(name("export", n).c_str(), [n, &folder](benchmark::State& s) { exportGrid(s, n, folder.path()); })
                          ->Unit(benchmark::kMillisecond));
-    for (int n : {smallLines, lines})
-        bench::timed(benchmark::RegisterBenchmark(name("listing", n).c_str(), [n](benchmark::State& s) { listingToPdf(s, n); })->Unit(benchmark::kMillisecond));
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+        bench::timed(benchmark::RegisterBenchmark(name("listing", l).c_str(), [l](benchmark::State& s) { listingToPdf(s, l); })->Unit(benchmark::kMillisecond));
+    });
     benchmark::Shutdown();
 
     bench::Targets t("bench_listing");

@@ -154,17 +154,24 @@ int run(int argc, char** argv) {
     const std::string aefS = "FAEF/" + std::to_string(small), aefL = "FAEF/" + std::to_string(large);
     // The FAEF sheet breaks no page of its own: its physical pages are the printer's.
     const int aefSmallPages = pressed(*s, "BTFEF"), aefLargePages = pressed(*l, "BTFEF");
-    const screen_bench::Results r = screen_bench::measure(argc, argv,
-        {{ffdS, [s] { return pressed(*s, "BTFFD"); }, pagesOf(small)},
-         {ffdL, [l] { return pressed(*l, "BTFFD"); }, pagesOf(large)},
-         {repS, [s] { return pressed(*s, "BTRPROD"); }, pagesOf(small)},
-         {repL, [l] { return pressed(*l, "BTRPROD"); }, pagesOf(large)},
-         {cteS, [cs] { return pressed(*cs, "BTRPROD"); }, pagesOf(small)},
-         {cteL, [cl] { return pressed(*cl, "BTRPROD"); }, pagesOf(large)},
-         {rcL, [rc] { return pressed(*rc, "BTRPROD"); }, pagesOf(large)},
-         {ccL, [cc] { return pressed(*cc, "BTRPROD"); }, pagesOf(large)},
-         {aefS, [s] { return pressed(*s, "BTFEF"); }, aefSmallPages},
-         {aefL, [l] { return pressed(*l, "BTFEF"); }, aefLargePages}});
+    // The small and the large document in alternating rounds; the sheets compared with nothing
+    // beside the large one.
+    const auto [atSmall, atLarge] = bench::alternate([&](bench::Book b) {
+        if (b == bench::Book::Small)
+            return screen_bench::measure(argc, argv,
+                                         {{ffdS, [s] { return pressed(*s, "BTFFD"); }, pagesOf(small)},
+                                          {repS, [s] { return pressed(*s, "BTRPROD"); }, pagesOf(small)},
+                                          {cteS, [cs] { return pressed(*cs, "BTRPROD"); }, pagesOf(small)},
+                                          {aefS, [s] { return pressed(*s, "BTFEF"); }, aefSmallPages}});
+        return screen_bench::measure(argc, argv,
+                                     {{ffdL, [l] { return pressed(*l, "BTFFD"); }, pagesOf(large)},
+                                      {repL, [l] { return pressed(*l, "BTRPROD"); }, pagesOf(large)},
+                                      {cteL, [cl] { return pressed(*cl, "BTRPROD"); }, pagesOf(large)},
+                                      {rcL, [rc] { return pressed(*rc, "BTRPROD"); }, pagesOf(large)},
+                                      {ccL, [cc] { return pressed(*cc, "BTRPROD"); }, pagesOf(large)},
+                                      {aefL, [l] { return pressed(*l, "BTFEF"); }, aefLargePages}});
+    });
+    const screen_bench::Results r = screen_bench::medianOfRounds({atSmall, atLarge});
     benchmark::Shutdown();
 
     bench::Targets t("bench_nfe_sheets");

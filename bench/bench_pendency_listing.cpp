@@ -118,15 +118,15 @@ int run(int argc, char** argv) {
     const int large = int(bench::size("TESRON_BENCH_PENDENCY_LARGE", 50000, 400));
     auto name = [](const char* what, int n) { return std::string(what) + "/" + std::to_string(n); };
     benchmark::Initialize(&argc, argv);
-    for (int n : {rows, large})
+    MedianReporter reporter = alternateRuns([&](bench::Book b) {
+        const int n = b == bench::Book::Large ? large : rows;
         for (const char* kind : {"recorded", "pdf"}) {
             const std::string run = name(kind, n);
             const bool pdf = kind[0] == 'p';
             bench::timed(benchmark::RegisterBenchmark(run.c_str(), [run, n, pdf](benchmark::State& s) { printListing(s, run, n, pdf); })
                              ->Unit(benchmark::kMillisecond));
         }
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    });
     benchmark::Shutdown();
 
     bench::Targets t("bench_pendency_listing");

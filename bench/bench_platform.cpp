@@ -51,14 +51,13 @@ int run(int argc, char** argv) {
     const int rows = int(bench::size("TESRON_BENCH_GRID_ROWS", 32767, 100));
     const int small = std::max(10, rows / 100);
     benchmark::Initialize(&argc, argv);
-    for (int n : {small, rows}) {
+    MedianReporter reporter = alternateRuns([&](bench::Book b) {
+        const int n = b == bench::Book::Large ? rows : small;
         benchmark::RegisterBenchmark(("cell by cell/" + std::to_string(n)).c_str(), [n](benchmark::State& s) { fillCellByCell(s, n); })
-            ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
+            ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("shown/" + std::to_string(n)).c_str(), [n](benchmark::State& s) { fillShown(s, n); })
-            ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
-    }
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+            ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
+    });
     benchmark::Shutdown();
 
     bench::Targets t("bench_platform");

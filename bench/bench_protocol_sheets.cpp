@@ -151,12 +151,13 @@ int run(int argc, char** argv) {
     const int small = std::max(10, rows / 10);
     const std::string a = "dispatch sheet/" + std::to_string(small), b = "dispatch sheet/" + std::to_string(rows), labels = "100 stock labels";
     benchmark::Initialize(&argc, argv);
-    for (int n : {small, rows})
+    // The two sheets in alternating rounds; the labels, compared with nothing, beside the large one.
+    MedianReporter reporter = alternateRuns([&](bench::Book b) {
+        const int n = b == bench::Book::Large ? rows : small;
         benchmark::RegisterBenchmark(("dispatch sheet/" + std::to_string(n)).c_str(), [n](benchmark::State& s) { dispatchSheetToPdf(s, n); })
-            ->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 3 : 1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
-    bench::timed(benchmark::RegisterBenchmark(labels.c_str(), hundredStockLabelsToPdf)->Unit(benchmark::kMillisecond));
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+            ->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 3 : 1)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
+        if (b == bench::Book::Large) bench::timed(benchmark::RegisterBenchmark(labels.c_str(), hundredStockLabelsToPdf)->Unit(benchmark::kMillisecond));
+    });
     benchmark::Shutdown();
 
     bench::Targets t("bench_protocol_sheets");

@@ -220,7 +220,7 @@ int run(int argc, char** argv) {
         // The reports' grids are their first screens; the warranty grid is its whole list.
         const bool list = QByteArray(b.name) == "GARANTIA_SERVICO";
         t.atMost(std::string(b.name) + (list ? " (a month, the whole list)" : " (a month)"), c, list ? 100 : 50, " ms");
-        if (list) t.ratio(std::string(b.name) + " (a month)", a, c, 2.0);
+        if (list) t.ratio(std::string(b.name) + " (a month)", a, c, 2.0, bench::kGrowthAllowanceMs);
         else
             t.grows(std::string(b.name) + " (a month)", a, c, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(reporter.waits, runName(b, small)),
                     screen_bench::figure(reporter.waits, runName(b, large)));

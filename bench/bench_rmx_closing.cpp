@@ -4,11 +4,12 @@
 // document, the fiscal billing, the units' rows, the receivable, its instalments with their
 // collection requests, the invoice billing and the passage. Under 2 s with a bounded number
 // of statements, none per unit (an RMX of one unit closes with as many) nor per instalment,
-// and within 2x of its time with the small book.
+// and within 2x of its time with the small book (the two timed in alternating rounds).
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000),
 //   TESRON_BENCH_RMX_UNITS (default 500)
 #include "bench/MedianReporter.h"
 #include "bench/ServiceOrderBook.h"
+#include "bench/TwoBooks.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "platform/Controls.h"
@@ -168,7 +169,7 @@ void closeRmx(benchmark::State& state, qint64 rmx) {
 std::map<std::string, double> measure(int argc, char** argv, const std::string& many, bench::Targets& t, const std::string& book) {
     benchmark::Initialize(&argc, argv);
     benchmark::ClearRegisteredBenchmarks();
-    const int iterations = bench::fullSize() ? 3 : 1, repetitions = bench::fullSize() ? 3 : 2;
+    const int iterations = bench::fullSize() ? 3 : 1, repetitions = bench::repetitions();
     benchmark::RegisterBenchmark(many.c_str(), [](benchmark::State& st) { closeRmx(st, kLarge); })
         ->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(repetitions)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("concluir/1", [](benchmark::State& st) { closeRmx(st, kSingle); })
@@ -231,9 +232,11 @@ int run(int argc, char** argv) {
 
     bench::Targets t("bench_rmx_closing");
     fillBook(kFirst, kFirst + small - 1);
-    const auto atSmall = measure(argc, argv, many, t, std::to_string(small) + " orders");
+    bench::TwoBooks books(*g_db);
     fillBook(kFirst + small, kFirst + large - 1);
-    const auto atLarge = measure(argc, argv, many, t, std::to_string(large) + " orders");
+    const auto [atSmall, atLarge] = books.alternate([&](bench::Book b) {
+        return measure(argc, argv, many, t, std::to_string(b == bench::Book::Small ? small : large) + " orders");
+    });
     benchmark::Shutdown();
 
     const double s = at(atSmall, many), l = at(atLarge, many);

@@ -115,7 +115,8 @@ int run(int argc, char** argv) {
         const std::string n = std::string("VALIDAR_PROCESSO_OS/") + k.name;
         t.note(n + " (small book)", a, " us");
         t.note(n, b, " us");
-        t.ratio(n, a, b);
+        // The user waits on it as on a screen (the figures in microseconds).
+        t.ratio(n, a / 1000, b / 1000, 2.0, bench::kGrowthAllowanceMs);
         // Nor may the small book be the slow one: the same lookup costs the same at any size.
         t.noMoreThan(n + " (small book / large book)", b > 0 ? a / b : 0, 2, "");
     }
