@@ -20,12 +20,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
