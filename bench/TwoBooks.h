@@ -61,11 +61,18 @@ public:
         } catch (const std::exception& e) {
             std::fprintf(stderr, "the large book could not be put back: %s\n", e.what());
         }
-        // Dropped here unless the benchmark's end dropped it with its own.
+        // Dropped here unless the benchmark's end dropped it with its own, in a quick run too:
+        // what was written to its tables while they stood in the benchmark's set is on the
+        // other set's record, so its next holder would not empty them.
         const auto& o = detail::owned();
-        if (std::find(o.begin(), o.end(), m_copy.get()) != o.end()) {
-            disown(*m_copy);
-            drop(*m_copy);
+        const bool dropped = fullSize() && std::find(o.begin(), o.end(), m_copy.get()) == o.end();
+        disown(*m_copy);
+        if (!dropped) {
+            try {
+                m_copy->drop();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "the small book's copy could not be dropped: %s\n", e.what());
+            }
         }
         const QByteArray settings = qgetenv("KELBO_DIR");
         m_copy.reset();
