@@ -23,18 +23,13 @@ QString mainDatabase(const QHash<QString, QString>& databaseOf) { return databas
 
 QString folder() { return sourceFile(QStringLiteral("db/demo")); }
 
-void exec(QSqlQuery& q, const QString& sql) {
-    if (!q.exec(sql))
-        throw SqlError(q.lastError().text() + QStringLiteral(" [") + sql.left(200) + QLatin1Char(']'), q.lastError().nativeErrorCode().toInt());
-}
-
 struct Record {
     bool present = false;
     QString job, checksum;
 };
 
 Record recordOf(QSqlQuery& q, const QString& database) {
-    exec(q, QStringLiteral("SELECT NOME, CHECKSUM FROM `%1`.`%2` WHERE PASSO = 0").arg(database, kStepTable));
+    runStatement(q, QStringLiteral("SELECT NOME, CHECKSUM FROM `%1`.`%2` WHERE PASSO = 0").arg(database, kStepTable));
     Record r;
     if (q.next()) r = {true, q.value(0).toString(), q.value(1).toString()};
     return r;
@@ -64,16 +59,14 @@ QString demoChecksum() {
 void askDemo(QSqlDatabase admin, const QHash<QString, QString>& databaseOf) {
     const QString database = mainDatabase(databaseOf);
     QSqlQuery q(admin);
-    exec(q, stepTableStatement(database));
+    runStatement(q, stepTableStatement(database));
     const Record r = recordOf(q, database);
     if (r.present && (r.checksum.isEmpty() || r.checksum == demoChecksum())) return;
     // A database that holds no table yet gets the whole demo; any other a top-up.
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_NAME <> ?"));
-    q.addBindValue(database);
-    q.addBindValue(kStepTable);
-    if (!q.exec() || !q.next()) throw SqlError(q.lastError().text());
+    runStatement(q, QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_NAME <> ?"), {database, kStepTable});
+    q.next();
     const QString job = !r.present && q.value(0).toInt() == 0 ? kWhole : kTopUp;
-    exec(q, QStringLiteral("REPLACE INTO `%1`.`%2` (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (0, '%3', '', NOW())").arg(database, kStepTable, job));
+    runStatement(q, QStringLiteral("REPLACE INTO `%1`.`%2` (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (0, ?, '', NOW())").arg(database, kStepTable), {job});
 }
 
 QString finishDemo(QSqlDatabase admin, const QHash<QString, QString>& databaseOf) {
@@ -81,11 +74,8 @@ QString finishDemo(QSqlDatabase admin, const QHash<QString, QString>& databaseOf
     QSqlQuery q(admin);
     {
         // No step table: nothing was ever asked here.
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?"));
-        q.addBindValue(database);
-        q.addBindValue(kStepTable);
-        if (!q.exec() || !q.next()) throw SqlError(q.lastError().text());
-        if (q.value(0).toInt() == 0) return QString();
+        runStatement(q, QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?"), {database, kStepTable});
+        if (!q.next() || q.value(0).toInt() == 0) return QString();
     }
     const Record r = recordOf(q, database);
     if (!r.present || !r.checksum.isEmpty()) return QString();
@@ -96,7 +86,7 @@ QString finishDemo(QSqlDatabase admin, const QHash<QString, QString>& databaseOf
     // The counters of the tables the demo fills, back to their highest key plus one: keys a
     // stopped load had drawn are given again.
     for (const QString& p : setupPurposes())
-        for (const QString& st : counterResets(admin, databaseOf.value(p), demo.statements.value(p))) exec(q, st);
+        for (const QString& st : counterResets(admin, databaseOf.value(p), demo.statements.value(p))) runStatement(q, st);
 
     if (!admin.transaction()) throw SqlError(admin.lastError().text());
     int tables = 0;
@@ -105,7 +95,7 @@ QString finishDemo(QSqlDatabase admin, const QHash<QString, QString>& databaseOf
             const QStringList statements = demo.statements.value(p);
             if (statements.isEmpty()) continue;
             const QString db = databaseOf.value(p);
-            exec(q, QStringLiteral("USE `%1`").arg(db));
+            runStatement(q, QStringLiteral("USE `%1`").arg(db));
             // A top-up fills the tables that hold no row before it begins, and only those.
             QSet<QString> empty;
             if (!whole) {
@@ -114,15 +104,15 @@ QString finishDemo(QSqlDatabase admin, const QHash<QString, QString>& databaseOf
                     const QString t = tableOf(st);
                     if (t.isEmpty() || seen.contains(t)) continue;
                     seen.insert(t);
-                    exec(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM `%1`.`%2`)").arg(db, t));
+                    runStatement(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM `%1`.`%2`)").arg(db, t));
                     if (q.next() && q.value(0).toInt() == 0) empty.insert(t);
                 }
                 tables += empty.size();
             }
             for (const QString& st : statements)
-                if (whole || empty.contains(tableOf(st))) exec(q, st);
+                if (whole || empty.contains(tableOf(st))) runStatement(q, st);
         }
-        exec(q, QStringLiteral("UPDATE `%1`.`%2` SET CHECKSUM = '%3', APLICADO_EM = NOW() WHERE PASSO = 0").arg(database, kStepTable, checksum));
+        runStatement(q, QStringLiteral("UPDATE `%1`.`%2` SET CHECKSUM = ?, APLICADO_EM = NOW() WHERE PASSO = 0").arg(database, kStepTable), {checksum});
         if (!admin.commit()) throw SqlError(admin.lastError().text());
     } catch (...) {
         admin.rollback();

@@ -64,6 +64,13 @@ bool rowStatement(const QString& st) {
 
 } // namespace
 
+void runStatement(QSqlQuery& q, const QString& sql, const QVariantList& values) {
+    if (values.isEmpty()) return exec(q, sql);
+    if (!q.prepare(sql)) failed(q, sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) failed(q, sql);
+}
+
 QString folderOfPurpose(const QString& purpose) {
     if (purpose == QLatin1String("VANTORIS")) return QStringLiteral("main");
     if (purpose == QLatin1String("VANTORIS_DOC")) return QStringLiteral("documentation");
@@ -871,15 +878,15 @@ void refuseCuts(QSqlDatabase c, const QString& database, const QVector<Step>& pe
         if (rows == 0) continue;
         const qint64 longest = q.value(1).toLongLong();
         // The first rows by their key, each with its value.
-        QStringList key;
         const int t = live.table(ch.table);
-        if (t >= 0)
-            for (const QString& k : primaryKeyOf(live.tables[t])) key << quoted(k);
+        const QStringList keyColumns = t >= 0 ? primaryKeyOf(live.tables[t]) : QStringList();
+        QStringList key;
+        for (const QString& k : keyColumns) key << quoted(k);
         QStringList named;
         exec(q, QStringLiteral("SELECT %1, %2").arg(key.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("CONCAT_WS(' ', %1)").arg(key.join(QStringLiteral(", "))),
                                                      column) +
                     where + (key.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + key.join(QStringLiteral(", "))) + QStringLiteral(" LIMIT 5"));
-        const QString keyNames = QStringList(primaryKeyOf(t >= 0 ? live.tables[t] : TableShape())).join(QLatin1Char(' '));
+        const QString keyNames = keyColumns.join(QLatin1Char(' '));
         while (q.next())
             named << (keyNames.isEmpty() ? shown(q.value(1)) : QStringLiteral("%1 %2 holds %3").arg(keyNames, q.value(0).toString(), shown(q.value(1))));
         if (rows > named.size()) named << QStringLiteral("%1 more").arg(rows - named.size());

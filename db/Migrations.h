@@ -2,6 +2,8 @@
 #include <QHash>
 #include <QMap>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -23,6 +25,8 @@ extern const QString kStepTable;   // the step table of each database
 extern const QString kStepSqlMode;
 QString stepSessionStatement();    // "SET SESSION sql_mode = ..."
 QString stepTableStatement(const QString& database);   // CREATE TABLE IF NOT EXISTS of its step table
+// Runs one statement, its values bound; a failure is an SqlError naming the statement.
+void runStatement(QSqlQuery& q, const QString& sql, const QVariantList& values = {});
 
 // The folder of db/schema and db/migrations that holds a purpose's database ("main", ...).
 QString folderOfPurpose(const QString& purpose);
