@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <numeric>
 
 namespace db {
 
@@ -366,6 +367,25 @@ QStringList structureStatements(const Structure& s) {
     for (const TableShape& t : s.tables) out << t.text();
     for (const TriggerShape& t : s.triggers) out << t.text();
     return out;
+}
+
+QStringList comparableStatements(Structure s) {
+    for (TableShape& t : s.tables) {
+        QVector<int> order(t.keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const bool pa = t.keyNames[a] == QLatin1String("PRIMARY"), pb = t.keyNames[b] == QLatin1String("PRIMARY");
+            return pa != pb ? pa : t.keys[a] < t.keys[b];
+        });
+        QStringList keys, names;
+        for (int i : order) {
+            keys << t.keys[i];
+            names << t.keyNames[i];
+        }
+        t.keys = keys;
+        t.keyNames = names;
+    }
+    return structureStatements(s);
 }
 
 // ---- bringing a database to the baseline ----

@@ -96,6 +96,9 @@ Structure readStructure(QSqlDatabase c, const QString& database);
 // From CREATE TABLE and CREATE TRIGGER statements as structureStatements writes them.
 Structure parseStructure(const QStringList& statements);
 QStringList structureStatements(const Structure& s);
+// The same, for comparing two servers: each table's keys in one order (the primary key first,
+// then by their text), where the server lists them in the order they were made.
+QStringList comparableStatements(Structure s);
 
 // A column the steps define otherwise: its definitions after the name, before and after.
 struct ColumnChange {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Three MariaDB Galera nodes on the loopback address, in a temporary folder, each with a small
-# buffer pool. Loads the schema and demo data through node 1, adds ORDERS service orders waiting
-# for their verdict, and runs two verdict drivers at once on nodes 2 and 3 over the same orders.
+# buffer pool. Brings the databases to the schema's steps through node 1 (their reference rows,
+# no sample row: the orders are its own), adds ORDERS service orders waiting for their verdict,
+# and runs two verdict drivers at once on nodes 2 and 3 over the same orders.
 # Then checks: no driver ended the program, every order recorded exactly once (the other
 # station refused), the day's counter exact, and the same rows in every table of all three nodes.
 # Stops every server it started and removes the folder. Not part of ./test.
@@ -105,7 +106,7 @@ start 2
 start 3
 echo "cluster of $(sqlon 1 "SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'WSREP_CLUSTER_SIZE'") nodes on 127.0.0.1 ports $(port 1 0)..$(port 3 3)"
 
-# Schema, demo data and the client's user through node 1; the connection files of each node.
+# The schema's steps and the client's user through node 1; the connection files of each node.
 mkdir -p "$tmp/settings1"
 KELBO_DIR="$tmp/settings1" build/tesron-setup --socket "$(sock 1)" >/dev/null
 for n in 2 3; do

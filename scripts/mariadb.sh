@@ -49,24 +49,36 @@ secure_accounts() {
   echo changed
 }
 
-case "$cmd" in
-start)
-  mkdir -p "$dir"
-  chmod 700 "$dir"
-  # A starting server (the installer's too) empties its temporary folder: each keeps its own.
-  mkdir -p "$dir/tmp"
-  chmod 700 "$dir/tmp"
-  if [ ! -d "$dir/data/mysql" ]; then
-    mariadb-install-db --no-defaults --datadir="$dir/data" --tmpdir="$dir/tmp" --auth-root-authentication-method=socket \
-      --auth-root-socket-user="$owner" --skip-test-db --user="$owner" --lower-case-table-names=1 >"$dir/install.log" 2>&1 ||
-      { echo "MariaDB could not make its data folder; see $dir/install.log" >&2; exit 1; }
-    fresh=1
-  else
-    fresh=0
-  fi
+# The data folder is made under a name of its own and takes its name only once its making
+# finished: a making cut off (a closed terminal, a kill) leaves a folder that never served and
+# holds nothing, which the next start removes and makes again. An installer such a stop left
+# running may still write into its own folder: each making has a new one.
+make_data() {
+  local making
+  making=$(mktemp -d "$dir/data.making.XXXXXX")
+  mariadb-install-db --no-defaults --datadir="$making" --tmpdir="$dir/tmp" --auth-root-authentication-method=socket \
+    --auth-root-socket-user="$owner" --skip-test-db --user="$owner" --lower-case-table-names=1 >"$dir/install.log" 2>&1 ||
+    { echo "MariaDB could not make its data folder; see $dir/install.log" >&2; exit 1; }
+  mv -T "$making" "$dir/data"
+  fresh=1
+}
+
+# Whether a data folder holds only the databases the server makes for itself.
+only_servers_own() {
+  local d
+  for d in "$1"/*/; do
+    [ -d "$d" ] || continue
+    case $(basename "$d") in mysql|performance_schema|sys|test) ;; *) return 1;; esac
+  done
+  return 0
+}
+
+# Starts the server on the data folder unless one answers, and waits until it answers or ends.
+pid=
+launch() {
   chmod 700 "$dir/data"
-  if ! alive; then
-    cat >"$dir/my.cnf" <<CNF
+  alive && return 0
+  cat >"$dir/my.cnf" <<CNF
 [mysqld]
 datadir=$dir/data
 socket=$sock
@@ -92,17 +104,46 @@ auto_increment_offset=${TESRON_DB_AUTOINC_OFFSET:-1}
 max_connections=500
 skip-log-bin
 CNF
-    # In a session of its own: when the caller's process group is left without a parent (a job
-    # whose shell ended), the kernel wakes every stopped process in it, and a server a test had
-    # stopped would answer again.
-    setsid mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 &
-    pid=$!
-    # A loaded machine may take a while to bring it up; one that ended has failed.
-    for _ in $(seq 1 600); do
-      alive && break
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
+  # In a session of its own: when the caller's process group is left without a parent (a job
+  # whose shell ended), the kernel wakes every stopped process in it, and a server a test had
+  # stopped would answer again.
+  setsid mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 &
+  pid=$!
+  # A loaded machine may take a while to bring it up; one that ended has failed.
+  for _ in $(seq 1 600); do
+    alive && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+}
+
+case "$cmd" in
+start)
+  mkdir -p "$dir"
+  chmod 700 "$dir"
+  # A starting server (the installer's too) empties its temporary folder: each keeps its own.
+  mkdir -p "$dir/tmp"
+  chmod 700 "$dir/tmp"
+  unfinished=
+  for f in "$dir"/data.making.*; do
+    [ -e "$f" ] || continue
+    unfinished=1
+    rm -rf "$f" 2>/dev/null || true
+  done
+  fresh=0
+  if [ ! -d "$dir/data" ]; then
+    [ -n "$unfinished" ] && echo "The private server's data folder in $dir was cut off while it was made; making it again."
+    make_data
+  fi
+  launch
+  # A folder an earlier version began to make and was stopped in holds the server's own
+  # databases only, and does not start: it is set aside, never removed, and made again.
+  if ! alive && [ "$fresh" = 0 ] && ! kill -0 "$pid" 2>/dev/null && only_servers_own "$dir/data"; then
+    aside="$dir/data.unfinished.$(date +%Y%m%d-%H%M%S)"
+    mv -T "$dir/data" "$aside"
+    echo "The private server's data folder in $dir did not start and holds no database of the program's: its making was cut off. It was set aside as $aside and is made again."
+    make_data
+    launch
   fi
   alive || { echo "MariaDB did not start; see $dir/mysqld.err" >&2; exit 1; }
   u=$(admin_user) || { echo "MariaDB in $dir does not let $owner in by socket identity" >&2; exit 1; }

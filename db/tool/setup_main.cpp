@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
                 const db::Structure s = db::readStructure(connections.value(p), dbs.value(p));
                 out += QStringLiteral("-- @database ") + p + QLatin1Char('\n');
                 if (!s.triggersKnown) out += QStringLiteral("-- (the triggers are not listed to this account)\n");
-                for (const QString& st : db::structureStatements(s)) out += st + QStringLiteral(";\n\n");
+                for (const QString& st : db::comparableStatements(s)) out += st + QStringLiteral(";\n\n");
             }
             std::fputs(out.toUtf8().constData(), stdout);
             return 0;

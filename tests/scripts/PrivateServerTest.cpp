@@ -14,7 +14,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <glob.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -335,6 +338,84 @@ TEST_F(PrivateServerTest, ThePendingStepsPrintForAServersAdministratorThroughThe
     EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.tesron_migracao WHERE PASSO = 2")), QStringLiteral("1"));
     QSqlDatabase::removeDatabase(QStringLiteral("admin"));
     EXPECT_TRUE(setup().out.isEmpty());
+}
+
+
+// A first start stopped while it makes the data folder, as a closed terminal (SIGHUP to the
+// whole session), a kill or Ctrl-C leave it: the next start makes it again and the set-up
+// prepares it, so the demo's user signs in.
+struct MakingStop {
+    const char* name;
+    int signal;
+    const char* moment;   // a path pattern under the server's folder; the stop comes once it exists
+};
+
+void PrintTo(const MakingStop& stop, std::ostream* os) { *os << stop.name; }
+
+bool anyMatches(const QString& pattern) {
+    glob_t g{};
+    const bool found = ::glob(QFile::encodeName(pattern).constData(), 0, nullptr, &g) == 0 && g.gl_pathc > 0;
+    ::globfree(&g);
+    return found;
+}
+
+class FirstStartStopped : public PrivateServerTest, public ::testing::WithParamInterface<MakingStop> {};
+
+TEST_P(FirstStartStopped, WhileItMakesItsDataFolderTheNextStartMakesItAgain) {
+    const MakingStop stop = GetParam();
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    // A session of its own, as a terminal's: the stop reaches every process of it.
+    first.setChildProcessModifier([] { ::setsid(); });
+    first.start(QStringLiteral("bash"), {db::sourceFile(QStringLiteral("scripts/mariadb.sh")), QStringLiteral("start"), server});
+    ASSERT_TRUE(first.waitForStarted());
+    const QString moment = server + QLatin1Char('/') + QLatin1String(stop.moment);
+    bool reached = false;
+    for (int i = 0; i < 60000 && first.state() != QProcess::NotRunning; ++i) {
+        if (anyMatches(moment)) { reached = true; break; }
+        QThread::usleep(500);
+    }
+    ASSERT_TRUE(reached) << "the first start ended before " << stop.moment << " appeared: " << first.readAll().toStdString();
+    ::kill(-pid_t(first.processId()), stop.signal);
+    ASSERT_TRUE(first.waitForFinished(60000));
+
+    const Outcome again = script(QStringLiteral("start"));
+    ASSERT_EQ(again.code, 0) << "the start after a stop at " << stop.moment << " by signal " << stop.signal
+                             << " did not start the server: " << again.out.toStdString();
+    const Outcome prepared = setup();
+    ASSERT_EQ(prepared.code, 0) << prepared.out.toStdString();
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SISINI_ACESSO WHERE USUARIO = 'TESTE' AND SIT_REG = 'E'")),
+              QStringLiteral("1"));
+    // Said once, and nothing of the unfinished making is left.
+    EXPECT_FALSE(anyMatches(server + QStringLiteral("/data.making.*")));
+    EXPECT_TRUE(script(QStringLiteral("start")).out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, FirstStartStopped,
+                         ::testing::Values(MakingStop{"HangUpAsTheFolderAppears", SIGHUP, "data.making.*"},
+                                           MakingStop{"KillAsTheTablespaceIsWritten", SIGKILL, "data*/ibdata1"},
+                                           MakingStop{"HangUpAsTheSystemTablesAreMade", SIGHUP, "data*/mysql/db.frm"},
+                                           MakingStop{"InterruptWhileTheHelpIsFilled", SIGINT, "data*/mysql/help_topic.MAD"},
+                                           MakingStop{"KillAsTheMakingEnds", SIGKILL, "data*/ib_buffer_pool"},
+                                           MakingStop{"HangUpAsTheNewFolderFirstStarts", SIGHUP, "data/mysql"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder an earlier version began to make and was cut off in: it does not start, so it is set
+// aside whole and made again.
+TEST_F(PrivateServerTest, AFolderAnEarlierVersionLeftHalfMadeIsSetAsideAndMadeAgain) {
+    QDir().mkpath(server + QStringLiteral("/data/mysql"));
+    QFile junk(server + QStringLiteral("/data/ibdata1"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(65536, '\x07'));
+    junk.close();
+    const Outcome started = script(QStringLiteral("start"));
+    ASSERT_EQ(started.code, 0) << started.out.toStdString();
+    EXPECT_TRUE(started.out.contains(QStringLiteral("It was set aside as ") + server + QStringLiteral("/data.unfinished.")))
+        << started.out.toStdString();
+    EXPECT_TRUE(anyMatches(server + QStringLiteral("/data.unfinished.*/ibdata1")));
+    ASSERT_EQ(setup().code, 0);
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SISINI_ACESSO WHERE USUARIO = 'TESTE'")), QStringLiteral("1"));
 }
 
 } // namespace

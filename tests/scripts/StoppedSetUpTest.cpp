@@ -420,6 +420,37 @@ INSTANTIATE_TEST_SUITE_P(States, BothRoads, ::testing::Values("", "c7e6dbc", "f6
                              return *i.param ? std::string("SchemaOf_") + i.param : std::string("AnEmptyServer");
                          });
 
+// Two servers of the same structure print the same text, whatever order their keys were made in:
+// a fresh install and each recorded earlier state brought forward.
+TEST(ThePrintedStructure, OfAFreshInstallAndOfEachUpgradedEarlierStateIsTheSameText) {
+    const auto printed = [](const Site& site) {
+        const auto [code, out] = site.run(Site::setupProgram(), {QStringLiteral("--print-structure"), QStringLiteral("--socket"), site.socket()});
+        EXPECT_EQ(code, 0) << out.left(2000).toStdString();
+        return out.split(QLatin1Char('\n'));
+    };
+    QStringList fresh;
+    {
+        Site site(QStringLiteral("print"));
+        ASSERT_TRUE(site.started());
+        const auto [code, out] = site.setup();
+        ASSERT_EQ(code, 0) << out.toStdString();
+        fresh = printed(site);
+    }
+    ASSERT_GT(fresh.size(), 100);
+    for (const char* commit : testing_support::kRecordedStates) {
+        SCOPED_TRACE(commit);
+        Site site(QStringLiteral("print"));
+        ASSERT_TRUE(site.started());
+        makeState(site, QString::fromLatin1(commit));
+        const auto [code, out] = site.setup();
+        ASSERT_EQ(code, 0) << out.toStdString();
+        const QStringList upgraded = printed(site);
+        EXPECT_TRUE(listingDifference(fresh, upgraded).isEmpty())
+            << "the structure printed for a fresh install (-) and for a site of " << commit << " brought forward (+):\n"
+            << listingDifference(fresh, upgraded).toStdString();
+    }
+}
+
 // ---- what the two roads refuse ----
 
 // A step's checksum edited in a database's record: tesron-setup and --print-sql refuse it alike,
