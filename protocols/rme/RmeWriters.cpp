@@ -487,7 +487,8 @@ void ABORTAR_RME(RmeStep& s, qint64 rme) {
 void reverseRemittance(qint64 rme) {
     const QVariant rmt = db::scalar(QStringLiteral("SELECT NR_RMT FROM OS_CTRLEPF_RMT WHERE RME = ? AND SIT_REG = 'E' ORDER BY NR_RMT LIMIT 1"), {rme});
     if (rmt.isNull()) return;
-    ESTORNAR_RMT_CTRLEPF(rmt.toLongLong(), rme);
+    // Its refusal is the release's: nothing of either is written, and the screen shows it.
+    if (const step::Result<> reversed = ESTORNAR_RMT_CTRLEPF(rmt.toLongLong(), rme); reversed.refused()) step::refuse(reversed.refusal());
     db::openOrFail(QStringLiteral("VANTORIS"));   // the shared routine lets the connection go
 }
 

@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 
 #include <optional>
+#include <source_location>
 
 namespace {
 
@@ -41,38 +42,44 @@ const QStringList kOrderTables = {QStringLiteral("OS"), QStringLiteral("OS_ARQUI
                                   QStringLiteral("OS_ARQUIVO_RESTRICAO"), QStringLiteral("OS_DISPONIVEL")};
 
 // Runs `body` as a step's one transaction: inside a step that is under way it joins that step's
-// (the caller's unit runs again whole); alone it is a step of its own. Nothing in it refuses.
+// (the caller's unit runs again whole); alone it is a step of its own.
 template <class Fn>
-void asStep(Fn&& body) {
-    static_cast<void>(step::run([&] {
-        step::Transaction tx;
-        body();
-        tx.commit();
-    }));
+step::Result<> asStep(Fn&& body, std::source_location where = std::source_location::current()) {
+    return step::run(
+        [&] {
+            step::Transaction tx;
+            body();
+            tx.commit();
+        },
+        where);
 }
 
 } // namespace
 
-int ESTORNAR_STATUS_OS(const QString& operation, const QString& kind, qint64 nrOs) {
+step::Result<int> ESTORNAR_STATUS_OS(const QString& operation, const QString& kind, qint64 nrOs) {
     const std::optional<int> spk = newStatus(operation, kind);
     if (!spk) return 0;
-    asStep([&] {
+    const step::Result<> reset = asStep([&] {
         for (const QString& table : kOrderTables)
             db::Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET SPK = ? WHERE NR_OS = ? LIMIT 1"), {*spk, nrOs});
         step::follow(step::Document::Os, nrOs);
     });
     db::FECHAR_CONEXAO();
+    if (reset.refused()) return reset.refusedAs<int>();
     return 0;
 }
 
-void ESTORNAR_RMT_CTRLEPF(qint64 nrRmt, qint64 rme) {
-    asStep([&] {
+step::Result<> ESTORNAR_RMT_CTRLEPF(qint64 nrRmt, qint64 rme) {
+    const step::Result<> reversed = asStep([&] {
         db::Recordset items(QStringLiteral("SELECT CTRLE, NR_CTRLE, CTRLEPF, NR_CTRLEPF, NR_ENVIO FROM OS_CTRLEPF_RMT_PEDIDO_RELDADOS"
                                            " WHERE NR_RMT = ? ORDER BY ID"),
                             {nrRmt});
         for (; !items.EOF_(); items.MoveNext()) {
             if (items["CTRLE"].toString() == QLatin1String("OS")) {
-                ESTORNAR_STATUS_OS(QStringLiteral("ESTORNAR RMT_CTRLEPF"), items["CTRLEPF"].toString(), items["NR_CTRLE"].toLong());
+                // Its refusal stops the whole reversal, nothing of it written.
+                const step::Result<int> reset =
+                    ESTORNAR_STATUS_OS(QStringLiteral("ESTORNAR RMT_CTRLEPF"), items["CTRLEPF"].toString(), items["NR_CTRLE"].toLong());
+                if (reset.refused()) step::refuse(reset.refusal());
                 db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
             }
             db::Execute(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = 382, NR_RMT = 0, DT_RMT = NULL WHERE NR_CTRLEPF = ?"), {items["NR_CTRLEPF"].value()});
@@ -86,4 +93,5 @@ void ESTORNAR_RMT_CTRLEPF(qint64 nrRmt, qint64 rme) {
         step::follow(step::Document::Rme, rme);
     });
     db::FECHAR_CONEXAO();
+    return reversed;
 }

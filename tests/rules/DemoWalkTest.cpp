@@ -57,7 +57,7 @@ TEST_F(RulesDemo, InternalDispatchesAndRemittance) {
     EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RME(225, 3002)));
     EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RME(219, 3003)));
     EXPECT_TRUE(testing_support::boxes().messages.isEmpty()) << testing_support::boxes().messages.value(0).text.toStdString();
-    ESTORNAR_RMT_CTRLEPF(4001, 3004);
+    EXPECT_TRUE(ESTORNAR_RMT_CTRLEPF(4001, 3004).ok());
     EXPECT_EQ(one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 1006")).toInt(), 382);
     EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("VIZOR_RME"), QStringLiteral("RME = 3004")), 0);
 }

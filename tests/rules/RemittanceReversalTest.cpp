@@ -35,7 +35,7 @@ protected:
 } // namespace
 
 TEST_F(RemittanceReversal, SendsOrdersBackDetachesControlsAndDeletesTheRemittance) {
-    ESTORNAR_RMT_CTRLEPF(9, 40);
+    EXPECT_TRUE(ESTORNAR_RMT_CTRLEPF(9, 40).ok());
     for (const QString& t : {QStringLiteral("OS"), QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("OS_ARQUIVO_SERVICO"),
                              QStringLiteral("OS_ARQUIVO_RESTRICAO"), QStringLiteral("OS_DISPONIVEL")})
         EXPECT_EQ(status(t, QStringLiteral("NR_OS = 1")), QStringLiteral("382")) << t.toStdString();
@@ -57,7 +57,7 @@ TEST_F(RemittanceReversal, SendsOrdersBackDetachesControlsAndDeletesTheRemittanc
 TEST_F(RemittanceReversal, AFailureLeavesNoPartialReversal) {
     sql(QStringLiteral("VANTORIS"), QStringLiteral("CREATE TRIGGER trava_rme BEFORE DELETE ON VIZOR_RME_RELDADOS FOR EACH ROW "
                                                    "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'bloqueado';"));
-    EXPECT_ANY_THROW(ESTORNAR_RMT_CTRLEPF(9, 40));
+    EXPECT_ANY_THROW((void)ESTORNAR_RMT_CTRLEPF(9, 40));
     EXPECT_EQ(status(QStringLiteral("OS"), QStringLiteral("NR_OS = 1")), QStringLiteral("390"));
     EXPECT_EQ(status(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF = 71")), QStringLiteral("390"));
     EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("OS_CTRLEPF_RMT"), QStringLiteral("NR_RMT = 9")), 1);
@@ -80,13 +80,13 @@ TEST_F(RemittanceReversal, OrderStatusByOperationAndKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE((c.operation + QStringLiteral(" / ") + c.kind).toStdString());
         sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE OS SET SPK = 390; UPDATE OS_ARQUIVO_POSICAO SET SPK = 390; UPDATE OS_DISPONIVEL SET SPK = 390;"));
-        EXPECT_EQ(ESTORNAR_STATUS_OS(c.operation, c.kind, 1), 0);
+        EXPECT_EQ(ESTORNAR_STATUS_OS(c.operation, c.kind, 1).value(), 0);
         EXPECT_EQ(status(QStringLiteral("OS"), QStringLiteral("NR_OS = 1")), c.spk);
         EXPECT_EQ(status(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS = 1")), c.spk);
         EXPECT_EQ(status(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS = 1")), c.spk);
         EXPECT_EQ(status(QStringLiteral("OS"), QStringLiteral("NR_OS = 3")), QStringLiteral("390"));
     }
     // An order missing from some tables is skipped there.
-    EXPECT_EQ(ESTORNAR_STATUS_OS(QStringLiteral("M01-ALTERAR ENVIO"), QStringLiteral("TERZ"), 2), 0);
+    EXPECT_EQ(ESTORNAR_STATUS_OS(QStringLiteral("M01-ALTERAR ENVIO"), QStringLiteral("TERZ"), 2).value(), 0);
     EXPECT_EQ(status(QStringLiteral("OS"), QStringLiteral("NR_OS = 2")), QStringLiteral("380"));
 }

@@ -856,6 +856,6 @@ void SIS_FRMGERSERV::GRAVAR_IMPRGERSERV() {
             t.nomeUsuario = CMBDESTINATARIO->Text();
             rows << t;
         }
-        gerserv::stage(login::context().workstation, rows);
+        if (const auto staged = gerserv::stage(login::context().workstation, rows); staged.refused()) step::show(staged.refusal());
     });
 }

@@ -19,9 +19,9 @@ StagedTask fromListRow(const QStringList& cells) {
     return t;
 }
 
-void stage(qint64 workstation, const QList<StagedTask>& rows) {
+step::Result<> stage(qint64 workstation, const QList<StagedTask>& rows) {
     const QString main = QStringLiteral("VANTORIS");
-    (void)step::run([&] {
+    return step::run([&] {
         step::Transaction tx(main);
         shared::openOrFail(main);
         db::Execute(QStringLiteral("DELETE FROM IMPRCORREIO WHERE cCUVNT = ?"), {workstation});

@@ -18,7 +18,8 @@ struct StagedTask {
 // The row of a work-list line (its eight cells, as the list shows them).
 StagedTask fromListRow(const QStringList& cells);
 
-// Replaces the workstation's staged rows by these (none: it is left empty).
-void stage(qint64 workstation, const QList<StagedTask>& rows);
+// Replaces the workstation's staged rows by these (none: it is left empty); refused, nothing
+// of it is written.
+step::Result<> stage(qint64 workstation, const QList<StagedTask>& rows);
 
 } // namespace gerserv

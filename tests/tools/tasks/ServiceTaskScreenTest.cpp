@@ -421,7 +421,7 @@ TEST_F(ServiceTaskTest, StagingKeepsEachWorkstationsRows) {
     EXPECT_EQ(one(V, QStringLiteral("SELECT ASSUNTO FROM IMPRCORREIO WHERE cCUVNT = 1")).toString(), QStringLiteral("ENTRAR CONTATO "));
     EXPECT_EQ(count(V, QStringLiteral("IMPRCORREIO"), QStringLiteral("cCUVNT = 2")), 2);
     // The other workstation's own staging leaves this one's.
-    gerserv::stage(2, {});
+    ASSERT_TRUE(gerserv::stage(2, {}).ok());
     EXPECT_EQ(count(V, QStringLiteral("IMPRCORREIO"), QStringLiteral("cCUVNT = 2")), 0);
     EXPECT_EQ(count(V, QStringLiteral("IMPRCORREIO"), QStringLiteral("cCUVNT = 1")), 1);
 }
