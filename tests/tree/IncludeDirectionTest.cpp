@@ -2,17 +2,22 @@
 // base <- platform <- forms (the widgets the screens share), then panels <- screen folders <-
 // app; screen folders never use each other, and an area's rules use only the areas they name,
 // never in a circle. The engine uses only the engine and includes no header of a Qt module that
-// draws. Inside one folder, its sub-folders (protocols/rmx, protocols/invoice, ...) include each
-// other one way only. The folders and what each uses come from the build's declarations
-// (layers.txt).
+// draws. The engine's tests (and the fixtures they take) include only the engine and its
+// fixtures, and no header of a Qt module that draws. Every form of include counts: a path from the
+// root, one relative to the including file ("../../platform/Ui.h"), a module's path
+// (<QtWidgets/QWidget>) or a Qt class header (<QWidget>). Inside one folder, its sub-folders
+// (protocols/rmx, protocols/invoice, ...) include each other one way only. The folders and what
+// each uses come from the build's declarations (layers.txt).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +26,7 @@ struct Layers {
     QMap<QString, QStringList> uses;   // folder (or rules/<area>) -> the folders it names
     QStringList screens;               // the screen folders
     QStringList engine;                // the folders below the screens that link no widgets
+    QStringList engineTests;           // the folders of tests/ whose programs test the engine alone
 };
 
 Layers readLayers(const QString& path) {
@@ -32,6 +38,7 @@ Layers readLayers(const QString& path) {
         const QStringList values = line.section(QLatin1Char(':'), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         if (key == QLatin1String("screens")) l.screens = values;
         else if (key == QLatin1String("engine")) l.engine = values;
+        else if (key == QLatin1String("engine-tests")) l.engineTests = values;
         else l.uses.insert(key, values);
     }
     return l;
@@ -60,7 +67,9 @@ bool belowTheScreens(const QString& folder) {
 
 // Whether an include names a header of a Qt module that draws: the widgets, painting or printing.
 bool drawingHeader(const QString& header) {
-    static const QStringList modules = {QStringLiteral("QtWidgets"), QStringLiteral("QtGui"), QStringLiteral("QtPrintSupport")};
+    static const QStringList modules = {QStringLiteral("QtWidgets"), QStringLiteral("QtGui"),       QStringLiteral("QtPrintSupport"),
+                                        QStringLiteral("QtOpenGL"),  QStringLiteral("QtOpenGLWidgets"), QStringLiteral("QtSvg"),
+                                        QStringLiteral("QtSvgWidgets")};
     if (header.contains(QLatin1Char('/'))) return modules.contains(header.section(QLatin1Char('/'), 0, 0));
     if (modules.contains(header)) return true;
     static const QString headers = QLibraryInfo::path(QLibraryInfo::HeadersPath);
@@ -128,25 +137,97 @@ QSet<QString> reachable(const Layers& l, const QString& folder) {
     return seen;
 }
 
-// The includes of one file of a folder that name a folder it may not use, and in the engine,
-// those of a Qt module that draws.
-QStringList badIncludes(const Layers& l, const QString& folder, const QString& text) {
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*["<]([A-Za-z_]+/[^">]+)[">])"),
-                                            QRegularExpression::MultilineOption);
-    static const QRegularExpression library(QStringLiteral(R"(^\s*#\s*include\s*<([^">]+)>)"), QRegularExpression::MultilineOption);
-    QStringList bad;
-    const QSet<QString> allowed = reachable(l, folder);
+// Whether a file of the tree (a path from the root) is there.
+using Exists = std::function<bool(const QString&)>;
+
+// One include of a file: as written, and the path from the root of what it names (empty for one
+// outside the tree). A quoted include is looked for beside the including file first, as the
+// compiler does, then from the root; a relative one ("../x/Y.h") is resolved against the file.
+struct Include {
+    QString line, spelled, path;
+    bool inTree = false;   // names a file of the tree
+};
+
+QList<Include> includesOf(const QString& path, const QString& text, const Exists& exists) {
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*(["<])([^">]+)[">])"), QRegularExpression::MultilineOption);
+    const QString dir = path.section(QLatin1Char('/'), 0, -2);
+    QList<Include> out;
     for (auto m = include.globalMatch(text); m.hasNext();) {
         const auto match = m.next();
-        const QString target = folderOf(l, match.captured(1));
-        if (!target.isEmpty() && !allowed.contains(target)) bad << match.captured(0).trimmed();
-    }
-    if (l.engine.contains(folder))
-        for (auto m = library.globalMatch(text); m.hasNext();) {
-            const auto match = m.next();
-            if (drawingHeader(match.captured(1))) bad << match.captured(0).trimmed();
+        Include i{match.captured(0).trimmed(), match.captured(2).trimmed(), QString()};
+        const bool quoted = match.captured(1) == QLatin1String("\"");
+        const QString beside = QDir::cleanPath(dir.isEmpty() ? i.spelled : dir + QLatin1Char('/') + i.spelled);
+        if (quoted && (i.spelled.startsWith(QLatin1String("../")) || i.spelled.startsWith(QLatin1String("./")))) {
+            i.path = beside.startsWith(QLatin1String("../")) ? QString() : beside;
+            i.inTree = !i.path.isEmpty();
+        } else if (quoted && exists(beside)) {
+            i.path = beside;
+            i.inTree = true;
+        } else {
+            i.path = QDir::cleanPath(i.spelled);
+            i.inTree = exists(i.path);
         }
+        out << i;
+    }
+    return out;
+}
+
+// Whether a file is a test of the engine: tests/<folder>/... of an engine test program.
+bool engineTest(const Layers& l, const QString& path) {
+    const QStringList parts = path.split(QLatin1Char('/'));
+    return parts.size() > 2 && parts[0] == QLatin1String("tests") && l.engineTests.contains(parts[1]);
+}
+
+// The includes of one file that name a folder it may not use, and in the engine, those of a Qt
+// module that draws; each told as a sentence. A file of a folder may use what its folder uses; a
+// test of the engine, or a fixture one takes (`engineFixture`), the engine alone. The screens'
+// tests are left to the build.
+QStringList badIncludes(const Layers& l, const QString& path, const QString& text, const Exists& exists, bool engineFixture = false) {
+    const bool test = path.startsWith(QLatin1String("tests/"));
+    if (test && !engineTest(l, path) && !engineFixture) return {};
+    const QString own = test ? QString() : folderOf(l, path);
+    const QSet<QString> allowed = test ? QSet<QString>(l.engine.begin(), l.engine.end()) : reachable(l, own);
+    const bool engine = test || l.engine.contains(own);
+    QStringList bad;
+    for (const Include& i : includesOf(path, text, exists)) {
+        const QString target = folderOf(l, i.path);
+        const QString named = i.path == i.spelled ? QString() : QStringLiteral(" (") + i.path + QLatin1Char(')');
+        if (!target.isEmpty() && !allowed.contains(target)) {
+            if (test)
+                bad << i.line + named + QStringLiteral(" reaches ") + target +
+                           QStringLiteral("/, which is not of the engine: a test that needs it belongs to the tests of a folder that links it");
+            else
+                bad << i.line + named + QStringLiteral(" reaches ") + target + QStringLiteral("/, which ") + own +
+                           QStringLiteral(" does not use") + (engine ? QStringLiteral(" (the engine uses only the engine)") : QString());
+        } else if (engine && !i.inTree && drawingHeader(i.spelled)) {
+            bad << i.line + QStringLiteral(" is a header of a Qt module that draws, and the engine") +
+                       (test ? QStringLiteral("'s tests draw") : QStringLiteral(" draws")) + QStringLiteral(" nothing");
+        }
+    }
     return bad;
+}
+
+// The fixtures of tests/support the engine's tests take, at any depth, each with the file that
+// takes it first: `files` maps the paths of tests/ to their texts. A fixture's header and its
+// source go together.
+QMap<QString, QString> engineFixtures(const Layers& l, const QMap<QString, QString>& files, const Exists& exists) {
+    QMap<QString, QString> taken;
+    QStringList todo;
+    for (auto it = files.begin(); it != files.end(); ++it)
+        if (engineTest(l, it.key())) todo << it.key();
+    while (!todo.isEmpty()) {
+        const QString from = todo.takeFirst();
+        for (const Include& i : includesOf(from, files.value(from), exists)) {
+            if (!i.path.startsWith(QLatin1String("tests/support/"))) continue;
+            const QString stem = i.path.section(QLatin1Char('.'), 0, 0);
+            for (const QString& p : {stem + QStringLiteral(".h"), stem + QStringLiteral(".cpp")})
+                if (files.contains(p) && !taken.contains(p) && !engineTest(l, p)) {
+                    taken.insert(p, engineTest(l, from) ? from : taken.value(from));
+                    todo << p;
+                }
+        }
+    }
+    return taken;
 }
 
 // The sub-folder of a library a path lies in (protocols/rmx for protocols/rmx/RmxSteps.h),
@@ -210,6 +291,7 @@ Layers intended() {
               {QStringLiteral("protocols"), {QStringLiteral("panels")}},
               {QStringLiteral("reports"), {QStringLiteral("panels")}},
               {QStringLiteral("app"), {QStringLiteral("quality"), QStringLiteral("protocols"), QStringLiteral("reports"), QStringLiteral("panels")}}};
+    l.engineTests = QStringList{QStringLiteral("base"), QStringLiteral("db"), QStringLiteral("common"), QStringLiteral("rules")};
     return l;
 }
 
@@ -260,8 +342,65 @@ TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
         {"quality", "#include \"rules/fiscal/TaxRules.h\"", true},
         {"app", "#include \"rules/serviceorder/StageLetters.h\"", true},
     };
+    const Exists none = [](const QString&) { return false; };
     for (const Case& c : cases)
-        EXPECT_EQ(badIncludes(l, QString::fromUtf8(c.folder), QString::fromUtf8(c.text)).isEmpty(), c.allowed) << c.folder << ": " << c.text;
+        EXPECT_EQ(badIncludes(l, QString::fromUtf8(c.folder) + QStringLiteral("/X.cpp"), QString::fromUtf8(c.text), none).isEmpty(), c.allowed)
+            << c.folder << ": " << c.text;
+
+    // Every form of include, in the engine's sources and in its tests: relative paths resolved
+    // against the including file, a module's path, a Qt class header, either quotes.
+    const Case forms[] = {
+        {"db/sub/Conn.cpp", "#include \"../../platform/Ui.h\"", false},
+        {"db/Conn.cpp", "#include \"./../platform/Ui.h\"", false},
+        {"rules/fiscal/TaxRules.cpp", "#include \"../../forms/Refusals.h\"", false},
+        {"rules/fiscal/TaxRules.cpp", "#include \"../billing/BillingValues.h\"", false},   // an area it does not name
+        {"rules/serviceorder/Gate.cpp", "#include \"../billing/BillingValues.h\"", true},
+        {"common/step/Step.cpp", "#include \"../Money.h\"\n#include \"./Result.h\"\n#include \"../../db/Sql.h\"", true},
+        {"quality/Verdict.cpp", "#include \"../protocols/Rmr.h\"", false},
+        {"db/Conn.cpp", "#include \"QtWidgets/QWidget\"", false},
+        {"db/Conn.cpp", "#include \"../../../usr/include/x.h\"", true},   // outside the tree: not a folder of it
+        {"tests/db/ConnTest.cpp", "#include <QtWidgets/QWidget>", false},
+        {"tests/db/ConnTest.cpp", "#include <QWidget>", false},
+        {"tests/common/step/StepTest.cpp", "#include \"../../../forms/Refusals.h\"", false},
+        {"tests/rules/GateTest.cpp", "#include \"platform/Ui.h\"", false},
+        {"tests/rules/GateTest.cpp",
+         "#include \"tests/support/DbFixture.h\"\n#include \"../support/Rulings.h\"\n#include \"rules/fiscal/TaxRules.h\"\n"
+         "#include \"panels/../db/Sql.h\"\n#include <QSqlQuery>\n#include <gtest/gtest.h>",
+         true},
+        // The screens' tests and fixtures are the build's to check.
+        {"tests/forms/FrameTest.cpp", "#include <QWidget>\n#include \"platform/Ui.h\"", true},
+        {"tests/support/ScreenTest.cpp", "#include \"platform/Ui.h\"", true},
+    };
+    for (const Case& c : forms)
+        EXPECT_EQ(badIncludes(l, QString::fromUtf8(c.folder), QString::fromUtf8(c.text), none).isEmpty(), c.allowed)
+            << c.folder << ": " << c.text;
+    // A quoted include is found beside its file before the root, as the compiler finds it.
+    const Exists besideIt = [](const QString& p) { return p == QLatin1String("db/platform/Ui.h"); };
+    EXPECT_TRUE(badIncludes(l, QStringLiteral("db/Conn.cpp"), QStringLiteral("#include \"platform/Ui.h\""), besideIt).isEmpty());
+    EXPECT_FALSE(badIncludes(l, QStringLiteral("db/Conn.cpp"), QStringLiteral("#include <platform/Ui.h>"), besideIt).isEmpty());
+    const Exists qtNamed = [](const QString& p) { return p == QLatin1String("db/QWidget"); };
+    EXPECT_TRUE(badIncludes(l, QStringLiteral("db/Conn.cpp"), QStringLiteral("#include \"QWidget\""), qtNamed).isEmpty());
+
+    // A fixture an engine test takes, at any depth, is held to the engine too; one only the
+    // screens' tests take is not.
+    const QMap<QString, QString> tests = {
+        {QStringLiteral("tests/rules/GateTest.cpp"), QStringLiteral("#include \"tests/support/DbFixture.h\"\n#include \"../support/Rulings.h\"")},
+        {QStringLiteral("tests/support/DbFixture.h"), QStringLiteral("#include \"tests/support/DbSets.h\"")},
+        {QStringLiteral("tests/support/DbFixture.cpp"), QStringLiteral("#include \"tests/support/DbFixture.h\"")},
+        {QStringLiteral("tests/support/DbSets.h"), QStringLiteral("#include \"db/Schema.h\"")},
+        {QStringLiteral("tests/support/Rulings.h"), QStringLiteral("#include \"common/RuleEngine.h\"")},
+        {QStringLiteral("tests/support/ScreenTest.h"), QStringLiteral("#include \"tests/support/DbFixture.h\"\n#include \"platform/Ui.h\"")},
+        {QStringLiteral("tests/forms/FrameTest.cpp"), QStringLiteral("#include \"tests/support/ScreenTest.h\"")},
+    };
+    const Exists inTests = [&](const QString& p) { return tests.contains(p); };
+    const QMap<QString, QString> taken = engineFixtures(l, tests, inTests);
+    EXPECT_EQ(taken.keys(), (QStringList{QStringLiteral("tests/support/DbFixture.cpp"), QStringLiteral("tests/support/DbFixture.h"),
+                                         QStringLiteral("tests/support/DbSets.h"), QStringLiteral("tests/support/Rulings.h")}));
+    EXPECT_EQ(taken.value(QStringLiteral("tests/support/DbSets.h")), QStringLiteral("tests/rules/GateTest.cpp"));
+    QMap<QString, QString> reaching = tests;
+    reaching[QStringLiteral("tests/rules/GateTest.cpp")] += QStringLiteral("\n#include \"tests/support/ScreenTest.h\"");
+    EXPECT_TRUE(engineFixtures(l, reaching, inTests).contains(QStringLiteral("tests/support/ScreenTest.h")));
+    EXPECT_FALSE(badIncludes(l, QStringLiteral("tests/support/ScreenTest.h"), tests.value(QStringLiteral("tests/support/ScreenTest.h")), inTests, true).isEmpty());
 
     Layers sideways = l;
     sideways.uses[QStringLiteral("quality")] << QStringLiteral("protocols");
@@ -315,16 +454,22 @@ TEST(IncludeDirectionTest, TheTreeKeepsItsLayers) {
     EXPECT_EQ(badDeclarations(l), QStringList());
 
     const QDir root(QStringLiteral(TESRON_SOURCE_DIR));
+    const Exists exists = [&](const QString& p) { return QFileInfo::exists(root.filePath(p)); };
     int files = 0;
-    QMap<QString, QString> texts;
+    QMap<QString, QString> texts, tests;
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (folder.startsWith(QLatin1Char('.')) || folder == QLatin1String("tests") || folder == QLatin1String("bench")
-            || folder == QLatin1String("scripts") || folder.startsWith(QLatin1String("build")))
+        if (folder.startsWith(QLatin1Char('.')) || folder == QLatin1String("bench") || folder == QLatin1String("scripts") ||
+            folder.startsWith(QLatin1String("build")))
             continue;
         QDirIterator it(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
             const QString path = root.relativeFilePath(f.fileName());
+            if (folder == QLatin1String("tests")) {
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+                tests.insert(path, QString::fromUtf8(f.readAll()));
+                continue;
+            }
             // A folder of sources has its library, declared with what it uses; under rules/, each area's folder.
             const QString own = folderOf(l, path);
             if (own.isEmpty()) {
@@ -334,10 +479,23 @@ TEST(IncludeDirectionTest, TheTreeKeepsItsLayers) {
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
             ++files;
             texts.insert(path, QString::fromUtf8(f.readAll()));
-            for (const QString& bad : badIncludes(l, own, texts.value(path)))
+            for (const QString& bad : badIncludes(l, path, texts.value(path), exists))
                 ADD_FAILURE() << path.toStdString() << ": " << bad.toStdString();
         }
     }
+    // The engine's tests and the fixtures they take; the screens' tests are the build's.
+    const QMap<QString, QString> fixtures = engineFixtures(l, tests, exists);
+    int engineTests = 0;
+    for (auto it = tests.begin(); it != tests.end(); ++it) {
+        const bool fixture = fixtures.contains(it.key());
+        if (!engineTest(l, it.key()) && !fixture) continue;
+        ++engineTests;
+        const QString taker = fixture ? QStringLiteral(" (taken by ") + fixtures.value(it.key()) + QLatin1Char(')') : QString();
+        for (const QString& bad : badIncludes(l, it.key(), it.value(), exists, fixture))
+            ADD_FAILURE() << it.key().toStdString() << taker.toStdString() << ": " << bad.toStdString();
+    }
+    EXPECT_GT(engineTests, 20) << "the engine's tests were not found (engine-tests in " << TESRON_LAYERS_FILE << ")";
+    EXPECT_TRUE(fixtures.contains(QStringLiteral("tests/support/DbFixture.h")));
     EXPECT_GT(files, 100);
     EXPECT_EQ(subfolderCircles(l, texts), QStringList()) << "sub-folders that include each other";
 }
