@@ -5,10 +5,12 @@
 #include "platform/Desktop.h"
 #include "platform/Ui.h"
 #include "tests/support/PrivateCups.h"
+#include "tests/support/RealDisplay.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,23 +214,34 @@ TEST(DesktopSeam, TheWindowABoxSpokeOverHasTheKeyboardAgainWhenItCloses) {
 }
 
 // A window opened as the one before it closes (the forced report after the sign-in) has the
-// keyboard at once, with no window manager to give it: its first control takes the keys.
+// keyboard at once, with no window manager to give it: its first control takes the keys. On a
+// real X server, which activates no window by itself.
 TEST(DesktopSeam, AWindowOpenedAsTheLastOneClosesHasTheKeyboard) {
+    if (!testing_support::onRealDisplay()) return testing_support::runOnRealDisplay();
+    // The server answers a while later: what it did is seen once its events are in.
+    auto within = [](const std::function<bool()>& done) {
+        for (const QDeadlineTimer deadline(3000); !done() && !deadline.hasExpired();) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        return done();
+    };
     ui::Form before;
     before.resize(300, 200);
     before.QWidget::show();
     before.activateWindow();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(within([&] { return QApplication::activeWindow() == &before; })) << "the first window never had the keyboard";
     ui::Form next;
     next.resize(400, 300);
     auto* first = new ui::TextBox(QStringLiteral("TXTPRIMEIRO"), &next);
     first->setGeometry(10, 10, 200, 22);
     first->setFocus();
     before.QWidget::hide();
-    QCoreApplication::processEvents();
+    within([] { return QApplication::activeWindow() == nullptr; });
     next.Show(ui::Form::vbModeless);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), &next);
+    EXPECT_TRUE(within([&] { return QApplication::activeWindow() == &next; }))
+        << "the window opened as the last one closed does not have the keyboard; active: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : std::string("none"));
     EXPECT_EQ(QApplication::focusWidget(), first);
     next.QWidget::hide();
 }
