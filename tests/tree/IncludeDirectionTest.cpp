@@ -298,7 +298,7 @@ Layers intended() {
 TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
     const Layers l = intended();
     struct Case {
-        const char* folder;
+        const char* folder;   // or a file's path
         const char* text;
         bool allowed;
     };
@@ -341,15 +341,9 @@ TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
         {"panels", "#include \"rules/billing/BillingValues.h\"", true},   // through the service order's rules
         {"quality", "#include \"rules/fiscal/TaxRules.h\"", true},
         {"app", "#include \"rules/serviceorder/StageLetters.h\"", true},
-    };
-    const Exists none = [](const QString&) { return false; };
-    for (const Case& c : cases)
-        EXPECT_EQ(badIncludes(l, QString::fromUtf8(c.folder) + QStringLiteral("/X.cpp"), QString::fromUtf8(c.text), none).isEmpty(), c.allowed)
-            << c.folder << ": " << c.text;
-
-    // Every form of include, in the engine's sources and in its tests: relative paths resolved
-    // against the including file, a module's path, a Qt class header, either quotes.
-    const Case forms[] = {
+        // Every form of include, in the engine's sources and in its tests, told by the file's
+        // path: relative paths resolved against the including file, a module's path, a Qt class
+        // header, either quotes.
         {"db/sub/Conn.cpp", "#include \"../../platform/Ui.h\"", false},
         {"db/Conn.cpp", "#include \"./../platform/Ui.h\"", false},
         {"rules/fiscal/TaxRules.cpp", "#include \"../../forms/Refusals.h\"", false},
@@ -371,9 +365,13 @@ TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
         {"tests/forms/FrameTest.cpp", "#include <QWidget>\n#include \"platform/Ui.h\"", true},
         {"tests/support/ScreenTest.cpp", "#include \"platform/Ui.h\"", true},
     };
-    for (const Case& c : forms)
-        EXPECT_EQ(badIncludes(l, QString::fromUtf8(c.folder), QString::fromUtf8(c.text), none).isEmpty(), c.allowed)
-            << c.folder << ": " << c.text;
+    const Exists none = [](const QString&) { return false; };
+    for (const Case& c : cases) {
+        // A folder stands for a file of its own.
+        const QString path = QString::fromUtf8(c.folder).contains(QLatin1Char('.')) ? QString::fromUtf8(c.folder)
+                                                                                     : QString::fromUtf8(c.folder) + QStringLiteral("/X.cpp");
+        EXPECT_EQ(badIncludes(l, path, QString::fromUtf8(c.text), none).isEmpty(), c.allowed) << c.folder << ": " << c.text;
+    }
     // A quoted include is found beside its file before the root, as the compiler finds it.
     const Exists besideIt = [](const QString& p) { return p == QLatin1String("db/platform/Ui.h"); };
     EXPECT_TRUE(badIncludes(l, QStringLiteral("db/Conn.cpp"), QStringLiteral("#include \"platform/Ui.h\""), besideIt).isEmpty());
