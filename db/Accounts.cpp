@@ -9,7 +9,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <pwd.h>
 #include <sodium.h>
 #include <unistd.h>
@@ -99,14 +101,22 @@ QStringList grantsOf(QSqlDatabase admin, const QString& user) {
 
 void dropUser(QSqlDatabase admin, const QString& user) { exec(admin, QStringLiteral("DROP USER IF EXISTS ") + account(user)); }
 
-void writeOwnerOnly(const QString& path, const QByteArray& bytes) {
-    QTemporaryFile tmp(path + QStringLiteral(".XXXXXX"));   // created with mode 0600
-    if (!tmp.open() || tmp.write(bytes) != bytes.size() || !tmp.flush())
-        throw SqlError(QStringLiteral("não foi possível gravar ") + path);
+QString tryWriteOwnerOnly(const QString& path, const QByteArray& bytes) {
+    QTemporaryFile tmp(path + QStringLiteral(".XXXXXX"));   // created with mode 0600, never through a link
+    if (!tmp.open()) return tmp.errorString();
+    if (tmp.write(bytes) != bytes.size() || !tmp.flush()) return tmp.errorString();
+    // On the disk before its name replaces the old one: a power cut leaves one file or the other.
+    if (::fsync(tmp.handle()) != 0) return QString::fromLocal8Bit(std::strerror(errno));
     tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw SqlError(QStringLiteral("não foi possível gravar ") + path);
+        return QString::fromLocal8Bit(std::strerror(errno));
     tmp.setAutoRemove(false);
+    return QString();
+}
+
+void writeOwnerOnly(const QString& path, const QByteArray& bytes) {
+    const QString why = tryWriteOwnerOnly(path, bytes);
+    if (!why.isEmpty()) throw SqlError(QStringLiteral("não foi possível gravar ") + path + QStringLiteral(": ") + why);
 }
 
 void rewriteIniPassword(const QString& path, const QString& password) {

@@ -30,6 +30,9 @@ void dropUser(QSqlDatabase admin, const QString& user);
 // Writes the file readable and writable by its owner only; nobody else ever sees
 // a partly written file or one with wider rights.
 void writeOwnerOnly(const QString& path, const QByteArray& bytes);
+// The same without throwing: why the file could not be written (the system's words), empty when
+// it was. A file that could not be written leaves the one at `path` as it was.
+QString tryWriteOwnerOnly(const QString& path, const QByteArray& bytes);
 // Gives the connection file's password line the new password (scrambled).
 void rewriteIniPassword(const QString& path, const QString& password);
 

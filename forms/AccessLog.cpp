@@ -1,15 +1,21 @@
 #include "forms/AccessLog.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
+#include "db/Accounts.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
 #include "platform/Ui.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -68,9 +74,11 @@ QByteArray newSecret() {
 
 QString hashOf(const QByteArray& secret) { return QString::fromLatin1(QCryptographicHash::hash(secret, QCryptographicHash::Sha256).toHex()); }
 
-// The rows of sessions this workstation's program ended while the access-log database did not
-// answer: one line each, "NR_LOG<tab>CUS<tab>COMPUTADOR<tab>yyyy-MM-dd<tab>HH:mm:ss<tab>secret"
-// (when the session ended), in the settings folder, readable by its owner only.
+// The rows of sessions a program ended while the access-log database did not answer: one line
+// each, "NR_LOG<tab>CUS<tab>COMPUTADOR<tab>yyyy-MM-dd<tab>HH:mm:ss<tab>secret" (when the session
+// ended), in the settings folder, readable by its owner only. The folder may be shared by several
+// computers (a network home): each program answers the lines of its own computer and keeps every
+// other computer's line as it stands, for that computer's next start.
 struct LeftRow {
     qint64 nrLog = 0;
     qint64 cus = 0;
@@ -79,11 +87,37 @@ struct LeftRow {
     QByteArray secret;
 };
 
+// What is read of the file, far above what a folder's computers ever leave waiting (a line is
+// under 200 bytes; a computer leaves one per session open when the log stopped answering), and
+// little enough that reading it and answering this computer's lines, a statement each, never
+// keeps the sign-in dialog waiting. What passes either is dropped, closing nothing, and told.
+constexpr qsizetype kMostBytes = 1 << 20;
+constexpr int kMostLinesHere = 100;
+
 QString leftRowsFile() { return db::settingsFolder() + QStringLiteral("/VANTORIS18_LOG_PENDENTE.txt"); }
 
 bool anyLeftRows() {
     struct stat sb;
     return ::lstat(QFile::encodeName(leftRowsFile()).constData(), &sb) == 0 && sb.st_size > 0;
+}
+
+std::optional<LeftRow> parsedLine(const QByteArray& line) {
+    const QList<QByteArray> f = line.split('\t');
+    if (f.size() != 6) return std::nullopt;
+    LeftRow r;
+    r.nrLog = f[0].toLongLong();
+    r.cus = f[1].toLongLong();
+    r.computer = QString::fromUtf8(f[2]);
+    r.ended = QDateTime(QDate::fromString(QString::fromLatin1(f[3]), QStringLiteral("yyyy-MM-dd")),
+                        QTime::fromString(QString::fromLatin1(f[4]), QStringLiteral("HH:mm:ss")));
+    r.secret = f[5];
+    if (r.nrLog <= 0 || !r.ended.isValid()) return std::nullopt;
+    return r;
+}
+
+QByteArray lineOf(const LeftRow& r) {
+    return QByteArray::number(r.nrLog) + '\t' + QByteArray::number(r.cus) + '\t' + r.computer.toUtf8() + '\t' +
+           r.ended.date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + '\t' + timeText(r.ended).toLatin1() + '\t' + r.secret + '\n';
 }
 
 // The file is the program's own: a regular file of this user with no other name, never a path
@@ -117,6 +151,7 @@ int openLocked() {
             if (fd < 0) continue;   // another program made it meanwhile: it is opened as it is
         }
         ::flock(fd, LOCK_EX);
+        // A program that wrote the file again while this one waited put a new file at the path.
         if (stillAtPath(fd, path)) {
             // Owner-only whoever made it and whatever the mask: the lines hold secrets.
             if (::fchmod(fd, 0600) == 0) return fd;
@@ -128,47 +163,77 @@ int openLocked() {
     return -1;
 }
 
-// The file held locked against the other programs of the workstation while it lives.
+// What went wrong with the file in one use of it, told once its lock is let go (the other programs
+// of the workstation never wait on a box). A text is told once in a run.
+struct FileFaults {
+    bool cut = false;     // the file held more than is read: the rest was dropped
+    QString unwritten;    // why it could not be written again: it stands as it was
+
+    void tell(bool sessionLost) const {
+        const QString file = QDir::toNativeSeparators(leftRowsFile());
+        if (cut)
+            once(QStringLiteral("O ARQUIVO %1 PASSAVA DO LIMITE DE %2 SESSÕES DESTE COMPUTADOR OU DE %3 KB: O QUE PASSOU DO LIMITE FOI "
+                                "DESCARTADO SEM FECHAR NENHUM REGISTRO DE ACESSO")
+                     .arg(file)
+                     .arg(kMostLinesHere)
+                     .arg(kMostBytes / 1024));
+        if (unwritten.isEmpty()) return;
+        if (sessionLost)
+            once(QStringLiteral("O BANCO DE DADOS DO REGISTRO DE ACESSO NÃO RESPONDEU E A SESSÃO QUE TERMINOU NÃO PÔDE SER GUARDADA NO ARQUIVO "
+                                "%1 (%2), QUE FICOU COMO ESTAVA: O PRÓXIMO ACESSO DESTE USUÁRIO NESTE COMPUTADOR FICARÁ BLOQUEADO ATÉ "
+                                "QUE A RCFI LIBERE O SEU LOG")
+                     .arg(file, unwritten));
+        else
+            once(QStringLiteral("NÃO FOI POSSÍVEL GRAVAR O ARQUIVO %1 (%2): ELE FICOU COMO ESTAVA, E AS SESSÕES QUE JÁ FORAM FECHADAS "
+                                "SERÃO CONFERIDAS DE NOVO NO PRÓXIMO ACESSO")
+                     .arg(file, unwritten));
+    }
+    static void once(const QString& text) {
+        static QSet<QString> told;
+        if (told.contains(text)) return;
+        told.insert(text);
+        ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+    }
+};
+
+// The file held locked against the other programs of the workstation while it lives: the lines of
+// this computer to answer, the others' as they stand. Written again, when it changed, as a whole
+// new file put in the old one's place, so a write that fails leaves every earlier line.
 class LeftRows {
 public:
-    LeftRows() {
+    explicit LeftRows(FileFaults& faults) : m_faults(faults) {
         m_fd = openLocked();
         if (m_fd < 0) return;
         QByteArray all;
-        char buf[4096];
-        for (ssize_t n; (n = ::read(m_fd, buf, sizeof buf)) > 0;) all.append(buf, n);
+        char buf[16384];
+        for (ssize_t n; all.size() <= kMostBytes && (n = ::read(m_fd, buf, sizeof buf)) > 0;) all.append(buf, n);
+        if (all.size() > kMostBytes) {
+            // Only whole lines within the limit are read.
+            all.truncate(all.lastIndexOf('\n', kMostBytes - 1) + 1);
+            cutShort();
+        }
+        const QString here = ui::computerName();
         for (const QByteArray& line : all.split('\n')) {
-            const QList<QByteArray> f = line.split('\t');
+            const std::optional<LeftRow> r = parsedLine(line);
             // A line of no known shape is dropped when the file is written again.
-            if (f.size() != 6) {
+            if (!r) {
                 if (!line.trimmed().isEmpty()) m_changed = true;
-                continue;
+            } else if (r->computer != here) {
+                m_others << line + '\n';
+            } else if (rows.size() < kMostLinesHere) {
+                rows << *r;
+            } else {
+                cutShort();
             }
-            LeftRow r;
-            r.nrLog = f[0].toLongLong();
-            r.cus = f[1].toLongLong();
-            r.computer = QString::fromUtf8(f[2]);
-            r.ended = QDateTime(QDate::fromString(QString::fromLatin1(f[3]), QStringLiteral("yyyy-MM-dd")),
-                                QTime::fromString(QString::fromLatin1(f[4]), QStringLiteral("HH:mm:ss")));
-            r.secret = f[5];
-            if (r.nrLog > 0 && r.ended.isValid()) rows << r;
-            else m_changed = true;
         }
     }
     ~LeftRows() {
         if (m_fd < 0) return;
         if (m_changed) {
-            QByteArray all;
-            for (const LeftRow& r : rows)
-                all += QByteArray::number(r.nrLog) + '\t' + QByteArray::number(r.cus) + '\t' + r.computer.toUtf8() + '\t' +
-                       r.ended.date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + '\t' + timeText(r.ended).toLatin1() + '\t' + r.secret + '\n';
-            if (::ftruncate(m_fd, 0) == 0 && ::lseek(m_fd, 0, SEEK_SET) == 0) {
-                for (qsizetype done = 0; done < all.size();) {
-                    const ssize_t n = ::write(m_fd, all.constData() + done, size_t(all.size() - done));
-                    if (n <= 0) break;
-                    done += n;
-                }
-            }
+            QByteArray all = m_others.join();
+            for (const LeftRow& r : rows) all += lineOf(r);
+            // Under the lock, which the old file holds until this program lets it go.
+            m_faults.unwritten = db::tryWriteOwnerOnly(leftRowsFile(), all);
         }
         ::close(m_fd);   // lets the lock go
     }
@@ -176,8 +241,14 @@ public:
     LeftRows& operator=(const LeftRows&) = delete;
     bool usable() const { return m_fd >= 0; }
     void changed() { m_changed = true; }
-    QList<LeftRow> rows;
+    QList<LeftRow> rows;   // this computer's
 private:
+    void cutShort() {
+        m_faults.cut = true;
+        m_changed = true;
+    }
+    FileFaults& m_faults;
+    QList<QByteArray> m_others;
     int m_fd = -1;
     bool m_changed = false;
 };
@@ -185,13 +256,19 @@ private:
 void keepLeftRow(qint64 nrLog, qint64 cus, const QString& computer, const QDateTime& ended) {
     const QByteArray secret = sessionSecrets().value(nrLog);
     if (nrLog <= 0 || secret.isEmpty()) return;   // no row of its own was opened
-    LeftRows left;
-    if (!left.usable()) return;
-    for (const LeftRow& r : left.rows)
-        if (r.nrLog == nrLog) return;
-    left.rows << LeftRow{nrLog, cus, computer, ended, secret};
-    left.changed();
-    db::armAnswerHook(true);
+    FileFaults faults;
+    {
+        errno = 0;
+        LeftRows left(faults);
+        if (!left.usable()) {
+            faults.unwritten = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("em uso por outro programa");
+        } else if (std::none_of(left.rows.cbegin(), left.rows.cend(), [&](const LeftRow& r) { return r.nrLog == nrLog; })) {
+            left.rows << LeftRow{nrLog, cus, computer, ended, secret};
+            left.changed();
+        }
+    }
+    faults.tell(true);
+    if (faults.unwritten.isEmpty()) db::armAnswerHook(true);
 }
 
 // At the start of a statement, after one that succeeded: a server that answers again closes the
@@ -230,24 +307,31 @@ bool closeLeftSessions() {
             running = false;
         }
     } done{running, waiting};
-    LeftRows left;
-    if (!left.usable()) return false;
-    const QString here = ui::computerName();
-    while (!left.rows.isEmpty()) {
-        const LeftRow& r = left.rows.front();
-        // A line of another computer's is none of this program's sessions; one whose secret is
-        // not the row's closes nothing. Either is dropped, as is a line once its row is closed;
-        // a line the server did not answer for stays for the next try.
-        if (r.computer == here && !r.secret.isEmpty()) {
-            shared::ConnectionScope c(kLog);
-            db::Execute(QStringLiteral("UPDATE VANTORIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
-                                       "WHERE NR_LOG = ? AND CUS = ? AND COMPUTADOR = ? AND TIPO_LOG = 'VANTORIS' AND SIT_REG = 'E' "
-                                       "AND HASH_SESSAO = ?"),
-                        {r.ended.date(), timeText(r.ended), r.nrLog, r.cus, here, hashOf(r.secret)});
+    FileFaults faults;
+    try {
+        LeftRows left(faults);
+        if (!left.usable()) return false;
+        const QString here = ui::computerName();
+        while (!left.rows.isEmpty()) {
+            const LeftRow& r = left.rows.front();
+            // A line whose secret is not the row's closes nothing; it is dropped once the server
+            // answered for it, as is a line once its row is closed. A line the server did not
+            // answer for stays for the next try.
+            if (!r.secret.isEmpty()) {
+                shared::ConnectionScope c(kLog);
+                db::Execute(QStringLiteral("UPDATE VANTORIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
+                                           "WHERE NR_LOG = ? AND CUS = ? AND COMPUTADOR = ? AND TIPO_LOG = 'VANTORIS' AND SIT_REG = 'E' "
+                                           "AND HASH_SESSAO = ?"),
+                            {r.ended.date(), timeText(r.ended), r.nrLog, r.cus, here, hashOf(r.secret)});
+            }
+            left.rows.removeFirst();
+            left.changed();
         }
-        left.rows.removeFirst();
-        left.changed();
+    } catch (...) {
+        faults.tell(false);
+        throw;
     }
+    faults.tell(false);
     waiting = false;
     return true;
 }

@@ -32,9 +32,13 @@ bool VERIFICAR_VANTORIS_LOG(const QString& logType, qint64 cus, const QString& c
 // failure other than the server not answering is thrown after the row was kept.
 bool closeEndingSession(qint64 cus, qint64 nrLog, const QString& computer);
 // Closes the rows kept so (each only while still open, of its user and this workstation, with
-// the secret of its session), every line in one pass under the file's lock; a line the server
-// answered for is dropped, whether it closed its row or nothing, and one it did not answer for
-// stays. True when none is left waiting. A server that still does not answer is db::NoAnswer.
+// the secret of its session), every line of this computer in one pass under the file's lock; a
+// line the server answered for is dropped, whether it closed its row or nothing, and one it did
+// not answer for stays. A line of another computer sharing the settings folder stays as it stands,
+// for that computer's next start. True when none of this computer's is left waiting. A server that
+// still does not answer is db::NoAnswer.
 // The file is the program's own, owner-only: a link or another's file at its place is replaced,
-// whatever it points at left whole.
+// whatever it points at left whole. It is written again whole (a new file put in its place), so a
+// write that fails leaves it as it was; the user is told. What is read of it is bounded, so no file
+// keeps the sign-in waiting: what passes the bound is dropped, closing nothing, and the user told.
 bool closeLeftSessions();

@@ -24,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 using namespace testing_support;
 
@@ -101,14 +102,22 @@ protected:
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The file's line of the row, newline included; empty when it has none.
+    static QByteArray lineOf(const QString& file, qint64 nr) {
+        for (const QByteArray& l : read(file).split('\n'))
+            if (l.startsWith(QByteArray::number(nr) + '\t')) return l + '\n';
+        return QByteArray();
+    }
     static void write(const QString& file, const QByteArray& text) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
     }
     // The next start on the workstation, with the pending file as given: the user's open row still
-    // locks the sign-in, which leads to the release request.
-    void lockedOutWith(const QTemporaryDir& settings, const QString& computer, const QByteArray& pending, const QString& user) {
+    // locks the sign-in, which leads to the release request. What closed nothing is not tried
+    // again; what the file holds then is `stays` (another computer's lines).
+    void lockedOutWith(const QTemporaryDir& settings, const QString& computer, const QByteArray& pending, const QString& user,
+                       const QByteArray& stays = {}) {
         start(settings, computer, QTime(13, 0, 0));
         write(pendingFile(settings), pending);
         signIn(user);
@@ -117,8 +126,7 @@ protected:
         EXPECT_TRUE(ui->last().text.contains(QStringLiteral("->>>>> ") + computer + QStringLiteral(" >>>>>"))) << ui->last().text.toStdString();
         EXPECT_EQ(ui->modelessForms, QStringList{ABERTURA_SENHA::kFormLiberacao});
         EXPECT_FALSE(mainShown());
-        // What closed nothing is not tried again.
-        EXPECT_EQ(read(pendingFile(settings)), QByteArray()) << pending.toStdString();
+        EXPECT_EQ(read(pendingFile(settings)), stays) << pending.toStdString();
     }
 
     // The program starts as it does on the workstation: the sign-in dialog, loaded and shown.
@@ -128,6 +136,33 @@ protected:
         ui::Forms::get<ABERTURA_SENHA>().Show(ui::Form::vbModeless);
     }
     bool signInShown() const { return ui->modelessForms.contains(QStringLiteral("ABERTURA_SENHA")); }
+
+    // TESTE signs in at 10:00 on the first computer, SUPORTE at 10:05 on the second (the same one,
+    // or another sharing the settings folder `first`); the log server stops and both sessions end:
+    // the first at 11:15:30 (its program ends as the second's does, on its own computer), the
+    // second by Sair at 11:16:00. Their access-log rows, in that order.
+    std::pair<qint64, qint64> twoEndedWhileStopped(const QString& firstComputer, const QString& secondComputer) {
+        start(first, firstComputer, QTime(10, 0, 0));
+        signIn(QStringLiteral("TESTE"));
+        EXPECT_TRUE(mainShown());
+        const qint64 one = login::context().accessLogRow;
+        const qint64 oneUser = login::context().userCode;
+        start(first, secondComputer, QTime(10, 5, 0));
+        signIn(QStringLiteral("SUPORTE"));
+        EXPECT_TRUE(mainShown());
+        const qint64 two = login::context().accessLogRow;
+
+        ui->setNow(QDateTime(ui::ScriptedUi::today(), QTime(11, 15, 30)));
+        server->stop();
+        stoppedWhileReading();
+        ui->setHostName(firstComputer);
+        EXPECT_FALSE(closeEndingSession(oneUser, one, firstComputer));
+        ui->setHostName(secondComputer);
+        ui->setNow(QDateTime(ui::ScriptedUi::today(), QTime(11, 16, 0)));
+        EXPECT_THROW(ui::Forms::get<ABERTURA>().BtSair_Click(), ui::ProgramEnded);
+        server->resume();
+        return {one, two};
+    }
 
     QTemporaryDir first, second;   // the settings folders of two workstations
 };
@@ -226,7 +261,8 @@ TEST_F(ServerHangSessionTest, APendingLineWithoutItsSessionsSecretLeavesTheLock)
 }
 
 // A line another workstation's program wrote closes nothing here, as it is or pointed at this
-// workstation's row; a line cut short closes nothing where it was written either.
+// workstation's row; as it is, it stays for its own workstation. A line cut short closes nothing
+// where it was written either.
 TEST_F(ServerHangSessionTest, ALineCopiedFromAnotherWorkstationOrCutShortClosesNothing) {
     start(second, QStringLiteral("ESTACAO07"), QTime(10, 0, 0));
     signIn(QStringLiteral("SUPORTE"));
@@ -248,7 +284,7 @@ TEST_F(ServerHangSessionTest, ALineCopiedFromAnotherWorkstationOrCutShortClosesN
     const QByteArray pointed = QByteArray::number(killed) + '\t' + QByteArray::number(login::context().userCode) + "\tESTACAO01\t" +
                                fields[3] + '\t' + fields[4] + '\t' + fields[5] + '\n';
     for (const QByteArray& copied : {line, pointed}) {
-        lockedOutWith(first, QStringLiteral("ESTACAO01"), copied, QStringLiteral("TESTE"));
+        lockedOutWith(first, QStringLiteral("ESTACAO01"), copied, QStringLiteral("TESTE"), copied == line ? line : QByteArray());
         EXPECT_EQ(row(killed), QStringLiteral("ESTACAO01|E|-|-")) << copied.toStdString();
         EXPECT_EQ(row(ended), QStringLiteral("ESTACAO07|E|-|-")) << copied.toStdString();
     }
@@ -262,24 +298,7 @@ TEST_F(ServerHangSessionTest, ALineCopiedFromAnotherWorkstationOrCutShortClosesN
 // file holds two lines, and the next start on that computer closes both rows and reaches its
 // sign-in dialog.
 TEST_F(ServerHangSessionTest, TwoSessionsEndedOnOneComputerBothCloseAndTheNextStartReachesTheSignIn) {
-    start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
-    signIn(QStringLiteral("TESTE"));
-    ASSERT_TRUE(mainShown());
-    const qint64 one = login::context().accessLogRow;
-    const qint64 oneUser = login::context().userCode;
-    start(first, QStringLiteral("ESTACAO01"), QTime(10, 5, 0));
-    signIn(QStringLiteral("SUPORTE"));
-    ASSERT_TRUE(mainShown());
-    const qint64 two = login::context().accessLogRow;
-
-    ui->setNow(QDateTime(ui::ScriptedUi::today(), QTime(11, 15, 30)));
-    server->stop();
-    stoppedWhileReading();
-    // The first user's program ends as the second's does, on the same computer.
-    EXPECT_FALSE(closeEndingSession(oneUser, one, QStringLiteral("ESTACAO01")));
-    ui->setNow(QDateTime(ui::ScriptedUi::today(), QTime(11, 16, 0)));
-    EXPECT_THROW(ui::Forms::get<ABERTURA>().BtSair_Click(), ui::ProgramEnded);
-    server->resume();
+    const auto [one, two] = twoEndedWhileStopped(QStringLiteral("ESTACAO01"), QStringLiteral("ESTACAO01"));
     ASSERT_EQ(read(pendingFile(first)).count('\n'), 2) << read(pendingFile(first)).toStdString();
 
     startToTheSignIn(first, QStringLiteral("ESTACAO01"), QTime(13, 0, 0));
@@ -315,5 +334,103 @@ TEST_F(ServerHangSessionTest, TwoForgedLinesCloseNothingAndTheStartReachesTheSig
     for (const qint64 nr : killed) EXPECT_EQ(row(nr), QStringLiteral("ESTACAO01|E|-|-"));
     EXPECT_EQ(read(pendingFile(first)), QByteArray());
 }
+
+// Two computers whose programs share one settings folder (a network home), each with a session
+// ended while the log server was stopped: whichever starts again first closes its own row and
+// keeps the other's line as it stands, and each user then signs in at their own computer.
+class TwoComputersSharingOneSettingsFolder : public ServerHangSessionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TwoComputersSharingOneSettingsFolder, EachStartClosesItsOwnRowAndKeepsTheOthersLine) {
+    const bool pcbFirst = GetParam();
+    const QString pcb = QStringLiteral("PCB"), vm = QStringLiteral("VM");
+    const auto [atPcb, atVm] = twoEndedWhileStopped(pcb, vm);
+
+    struct Computer {
+        QString name, user;
+        qint64 session;
+        QByteArray line;
+        QString ended;
+    };
+    Computer one{pcb, QStringLiteral("TESTE"), atPcb, lineOf(pendingFile(first), atPcb), QStringLiteral("11:15:30")};
+    Computer other{vm, QStringLiteral("SUPORTE"), atVm, lineOf(pendingFile(first), atVm), QStringLiteral("11:16:00")};
+    for (const Computer* c : {&one, &other})
+        ASSERT_FALSE(c->line.isEmpty()) << "the line of " << c->name.toStdString() << "'s session is not in the file, which holds:\n"
+                                        << read(pendingFile(first)).toStdString();
+    if (!pcbFirst) std::swap(one, other);
+
+    // The first to start again closes its own row before its sign-in dialog shows, and the other
+    // computer's line stays as it stands.
+    startToTheSignIn(first, one.name, QTime(13, 0, 0));
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_EQ(row(one.session), QStringLiteral("%1|F|%2|%3").arg(one.name, day(), one.ended));
+    EXPECT_EQ(row(other.session), QStringLiteral("%1|E|-|-").arg(other.name));
+    EXPECT_EQ(read(pendingFile(first)), other.line) << "the line of " << other.name.toStdString() << " was not kept as it stood";
+    signIn(one.user);
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_TRUE(mainShown());
+    EXPECT_THROW(ui::Forms::get<ABERTURA>().BtSair_Click(), ui::ProgramEnded);
+    EXPECT_EQ(read(pendingFile(first)), other.line);
+
+    // The other computer's start closes its row with the same line, and its user signs in there.
+    startToTheSignIn(first, other.name, QTime(13, 10, 0));
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_EQ(row(other.session), QStringLiteral("%1|F|%2|%3").arg(other.name, day(), other.ended));
+    EXPECT_EQ(read(pendingFile(first)), QByteArray());
+    signIn(other.user);
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_TRUE(mainShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, TwoComputersSharingOneSettingsFolder, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "PcbFirst" : "VmFirst"); });
+
+// Ten megabytes of well-formed lines someone wrote, naming rows of this computer or of another:
+// the start reads a bounded part, sends the log a bounded number of statements before its sign-in
+// dialog shows, says once that the file passed its limit, and leaves a file the next start reads
+// whole without a word.
+class TenMegabytesOfForgedLines : public ServerHangSessionTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TenMegabytesOfForgedLines, AreReadUpToALimitBeforeTheSignInDialog) {
+    const QByteArray computer = GetParam();
+    start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
+    signIn(QStringLiteral("TESTE"));
+    ASSERT_TRUE(mainShown());
+    const qint64 killed = login::context().accessLogRow;
+    const QByteArray tail = '\t' + QByteArray::number(login::context().userCode) + '\t' + computer + '\t' + day().toLatin1() +
+                            "\t10:00:00\t" + QByteArray(64, 'a') + '\n';
+    QByteArray forged = QByteArray::number(killed) + tail;
+    for (qint64 nr = 5000000; forged.size() < 10 * 1024 * 1024; ++nr) forged += QByteArray::number(nr) + tail;
+    write(pendingFile(first), forged);
+
+    int closes = 0;
+    db::setStatementObserver([&](const QString&, const QString& sql, const db::Params&) {
+        if (sql.startsWith(QStringLiteral("UPDATE VANTORIS_LOG"))) ++closes;
+    });
+    startToTheSignIn(first, QStringLiteral("ESTACAO01"), QTime(13, 0, 0));
+    EXPECT_TRUE(signInShown());
+    // A statement each costs a tenth of a millisecond and more: a hundred stay well under a second.
+    EXPECT_LE(closes, 100) << "statements to the log before the sign-in dialog";
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("PASSAVA DO LIMITE"))) << ui->last().text.toStdString();
+    EXPECT_EQ(row(killed), QStringLiteral("ESTACAO01|E|-|-"));
+    const QByteArray left = read(pendingFile(first));
+    EXPECT_LE(left.size(), 1024 * 1024);
+    EXPECT_TRUE(forged.startsWith(left)) << "what stays is not the lines as they stood";
+    EXPECT_EQ(left.isEmpty(), computer == "ESTACAO01") << left.size() << " bytes left";
+
+    // The next start finds nothing past the limit, and sends the log nothing for another's lines.
+    closes = 0;
+    startToTheSignIn(first, QStringLiteral("ESTACAO01"), QTime(13, 5, 0));
+    db::setStatementObserver({});
+    EXPECT_TRUE(signInShown());
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(read(pendingFile(first)), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, TenMegabytesOfForgedLines, ::testing::Values("ESTACAO01", "ESTACAO07"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param == std::string("ESTACAO01") ? "ThisComputer" : "AnotherComputer");
+                         });
 
 } // namespace

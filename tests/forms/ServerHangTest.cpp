@@ -15,6 +15,7 @@
 #include "tests/support/ServerHangFixture.h"
 #include "tests/support/SignIn.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +24,9 @@
 #include <functional>
 #include <ostream>
 #include <memory>
+#include <optional>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +83,29 @@ const QString D = QStringLiteral("VANTORIS_DOC");
 const QString L = QStringLiteral("VANTORIS_LOG");
 const QString P = QStringLiteral("PELUMA");
 
+// A disk that takes no more while it lives: the process may write no file past a few bytes, so a
+// write fails as on a full disk (the system's signal for it ignored, as the failed write is what
+// the program sees).
+class FullDisk {
+public:
+    FullDisk() {
+        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_limit);
+        rlimit tight = m_limit;
+        tight.rlim_cur = 16;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &m_limit);
+        ::signal(SIGXFSZ, m_signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+private:
+    rlimit m_limit{};
+    sighandler_t m_signal = SIG_DFL;
+};
+
 class ServerHangTest : public ServerHangFixture {
 protected:
     void SetUp() override {
@@ -103,6 +130,20 @@ protected:
     QString logRow(qint64 nr) {
         return server->one(L, QStringLiteral("SELECT CONCAT_WS('|', SIT_REG, IFNULL(DT_FECHA, '-'), IFNULL(HR_FECHA, '-')) FROM VANTORIS_LOG "
                                              "WHERE NR_LOG = %1").arg(nr)).toString();
+    }
+    // The session of the row ends while the log server is stopped, the program having left that
+    // server alone (a lookup waited out the limit), on a disk that takes no more when `diskFull`;
+    // the server then answers again.
+    void endedWhileStopped(qint64 nr, bool diskFull = false) {
+        server->stop();
+        fake::TELA_ESPERA form;
+        form.procurar();
+        {
+            std::optional<FullDisk> full;
+            if (diskFull) full.emplace();
+            EXPECT_FALSE(closeEndingSession(1, nr, QStringLiteral("ESTACAO01")));
+        }
+        server->resume();
     }
     qint64 openRow(qint64 cus, const char* computer) {
         server->sql(L, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
@@ -295,6 +336,55 @@ TEST_F(ServerHangTest, ASessionEndedWhileTheLogDidNotAnswerClosesOnlyItsOwnRowOn
     EXPECT_EQ(logRow(elsewhere), QStringLiteral("E|-|-"));
 }
 
+// A write of the pending file that fails, once the server answered for a line and as a session
+// ends: the file stays as it was, every earlier line in it, no part-written file is left beside
+// it, and the user is told.
+TEST_F(ServerHangTest, AWriteThatFailsKeepsTheEarlierLinesAndIsTold) {
+    const QString file = a.filePath(QStringLiteral("VANTORIS18_LOG_PENDENTE.txt"));
+    const auto contents = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
+    };
+    const auto folder = [&] { return QDir(a.path()).entryList(QDir::Files | QDir::Hidden); };
+    // Another computer sharing the folder left a session waiting.
+    const QByteArray theirs = "77\t2\tPCB\t2026-12-19\t10:00:00\t" + QByteArray(64, 'c') + '\n';
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(theirs);
+    }
+    const qint64 mine = login::context().accessLogRow;
+    endedWhileStopped(mine);
+    const QByteArray both = contents();
+    ASSERT_TRUE(both.startsWith(theirs + QByteArray::number(mine) + '\t'))
+        << "not the other computer's line and then this session's; the file holds:\n" << both.toStdString();
+
+    // The server answers: the row closes, and the file that would drop its line cannot be written.
+    waitOutTheLimit();
+    const qsizetype told = ui->messages.size();
+    const QStringList files = folder();
+    {
+        FullDisk full;
+        EXPECT_TRUE(closeLeftSessions());
+    }
+    EXPECT_EQ(logRow(mine), QStringLiteral("F|2026-12-19|14:05:09"));
+    EXPECT_EQ(contents(), both) << "the earlier lines were lost";
+    EXPECT_EQ(folder(), files) << "a part-written file was left beside it";
+    ASSERT_EQ(ui->messages.size(), told + 1);
+    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("NÃO FOI POSSÍVEL GRAVAR O ARQUIVO ") + file)) << ui->last().text.toStdString();
+    EXPECT_EQ(ui->last().icon(), ui::vbExclamation);
+    // With room again, the answered line goes and the other computer's stays.
+    EXPECT_TRUE(closeLeftSessions());
+    EXPECT_EQ(contents(), theirs);
+
+    // A session that ends while neither the server nor the disk takes its line.
+    endedWhileStopped(ABRIR_VANTORIS_LOG(1, 15, QStringLiteral("ESTACAO01")), true);
+    EXPECT_EQ(contents(), theirs) << "the earlier lines were lost";
+    EXPECT_EQ(folder(), files) << "a part-written file was left beside it";
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("A SESSÃO QUE TERMINOU NÃO PÔDE SER GUARDADA"))) << ui->last().text.toStdString();
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("FICARÁ BLOQUEADO"))) << ui->last().text.toStdString();
+}
+
 // What stands at the pending file's place before the session ends: the program writes a file of its
 // own there, owner-only, and whatever stood there points at stays whole.
 struct AtItsPlace {
@@ -339,11 +429,7 @@ TEST_P(ThePendingFile, IsTheProgramsOwnOwnerOnlyAndWritesNothingThroughALink) {
     p.make(path, other);
 
     const qint64 mine = login::context().accessLogRow;
-    server->stop();
-    fake::TELA_ESPERA form;
-    form.procurar();
-    EXPECT_FALSE(closeEndingSession(1, mine, QStringLiteral("ESTACAO01")));
-    server->resume();
+    endedWhileStopped(mine);
 
     struct stat sb;
     ASSERT_EQ(::lstat(path.constData(), &sb), 0);
