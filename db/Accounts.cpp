@@ -1,5 +1,6 @@
 #include "db/Accounts.h"
 #include "db/Connection.h"
+#include "db/Schema.h"
 #include "db/SqlError.h"
 
 #include <QCryptographicHash>
@@ -8,7 +9,9 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDatabase>
 #include <QTemporaryFile>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -136,4 +139,116 @@ void rewriteIniPassword(const QString& path, const QString& password) {
     writeOwnerOnly(path, lines.join('\n'));
 }
 
+namespace {
+
+// Signs in as `user` on the server (a socket's path, or a host), into `database` when one is named.
+bool signsIn(const QString& server, const QString& user, const QString& password, const QString& database, QString* why) {
+    static std::atomic<int> seq{0};
+    const QString name = QStringLiteral("tesron-sign-in-%1").arg(++seq);
+    bool ok = false;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        const bool socket = server.startsWith(QLatin1Char('/'));
+        d.setHostName(socket ? QStringLiteral("localhost") : server);
+        d.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5") + (socket ? QStringLiteral(";UNIX_SOCKET=") + server : QString()));
+        d.setDatabaseName(database);
+        d.setUserName(user);
+        d.setPassword(password);
+        ok = d.open();
+        if (!ok && why) *why = d.lastError().text();
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace
+
+bool opensItsServer(const QString& path, QString* why) {
+    QString server, user, password, database;
+    if (!readConnectionFile(path, server, user, password, &database)) {
+        if (why) *why = QStringLiteral("it cannot be read");
+        return false;
+    }
+    if (database.isEmpty() || user.isEmpty()) {
+        if (why) *why = QStringLiteral("it names no database or no user");
+        return false;
+    }
+    return signsIn(server, user, password, database, why);
+}
+
+ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const QString& user, const QString& folder,
+                            const QHash<QString, QString>& databaseOf, const QStringList& replaced,
+                            const std::function<void(const QString&)>& afterEach) {
+    QStringList purposes;
+    for (const QString& p : setupPurposes())
+        if (databaseOf.contains(p)) purposes << p;
+    auto fileOf = [&](const QString& p) { return folder + QLatin1Char('/') + QFileInfo(iniFileFor(p)).fileName(); };
+    auto placed = [&](const QString& p) {
+        if (afterEach) afterEach(fileOf(p));
+    };
+    auto write = [&](const QString& p, const QString& password) {
+        writeIniFiles(folder, socket, user, password, {{p, databaseOf.value(p)}});
+        placed(p);
+    };
+    ClientFiles done;
+    if (purposes.isEmpty()) return done;
+    if (!QFile::exists(fileOf(purposes.first()))) {
+        // The server's password first: a run stopped among the files leaves the main one to write.
+        const QString password = newPassword();
+        setUserPassword(admin, user, password);
+        for (const QString& p : purposes) {
+            write(p, password);
+            done.written << fileOf(p);
+        }
+    } else {
+        QStringList own, missing;
+        QHash<QString, QString> held;
+        for (const QString& p : purposes) {
+            QString server, named, password;
+            if (!QFile::exists(fileOf(p))) missing << p;
+            else if (readConnectionFile(fileOf(p), server, named, password) && server == socket && named == user) {
+                own << p;
+                held.insert(p, password);
+            }
+        }
+        // Files of another server or user are not the set-up's to keep.
+        if (own.isEmpty()) return done;
+        // The password a file holds that signs in: one that a run stopped among the files had
+        // given the server and some of them.
+        QString kept;
+        for (const QString& p : own)
+            if (!replaced.contains(held.value(p)) && signsIn(socket, user, held.value(p), QString(), nullptr)) {
+                kept = held.value(p);
+                break;
+            }
+        if (kept.isEmpty()) {
+            kept = newPassword();
+            setUserPassword(admin, user, kept);
+            done.passwordReplaced = true;
+        }
+        for (const QString& p : purposes) {
+            if (missing.contains(p)) {
+                write(p, kept);
+                done.written << fileOf(p);
+            } else if (own.contains(p) && held.value(p) != kept) {
+                rewriteIniPassword(fileOf(p), kept);
+                placed(p);
+                if (!done.passwordReplaced) done.mended << fileOf(p);
+            }
+        }
+    }
+    for (const QString& p : purposes) {
+        QString server, named, password, why;
+        if (!readConnectionFile(fileOf(p), server, named, password) || server != socket || named != user) continue;
+        if (!opensItsServer(fileOf(p), &why))
+            throw SqlError(QStringLiteral("The connection file %1 names this server and the client's user %2 but does not open it (%3). "
+                                          "Mend its lines (Banco names the database it opens), or remove it for the set-up to write it "
+                                          "anew, then run the set-up again.")
+                               .arg(fileOf(p), user, why));
+    }
+    return done;
+}
+
 } // namespace db
+

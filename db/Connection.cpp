@@ -566,7 +566,7 @@ QString connectionFailed(Link& l, bool timedOut) {
 
 using namespace detail;
 
-bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password) {
+bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password, QString* database) {
     QByteArray all;
     if (!detail::readWhole(path, all)) return false;
     detail::ParsedIni p;
@@ -574,6 +574,7 @@ bool readConnectionFile(const QString& path, QString& server, QString& user, QSt
     server = p.server.value_or(QString());
     user = p.user.value_or(QString());
     password = p.password.value_or(QString());
+    if (database) *database = p.database.value_or(QString());
     return true;
 }
 

@@ -18,8 +18,8 @@ QString settingsFolder();
 QString iniFileFor(const QString& purpose);
 
 // The server, user and password a connection file names, as ABRIR_CONEXAO reads them
-// (the password unscrambled); false when the file cannot be read.
-bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password);
+// (the password unscrambled), and its database when asked; false when the file cannot be read.
+bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password, QString* database = nullptr);
 
 // Makes the connection of the purpose current. Never shows a message.
 // The physical connection is kept and reused while the purpose resolves to the

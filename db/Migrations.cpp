@@ -112,6 +112,32 @@ const StepLists& sourceSteps() {
     return steps;
 }
 
+void refuseStepsNotBuilt(const StepLists& steps, const QString& root) {
+    for (const QString& purpose : setupPurposes()) {
+        const QString folder = root + QLatin1Char('/') + folderOfPurpose(purpose) + QLatin1Char('/');
+        const QHash<QString, QString> built = builtStepChecksums(purpose);
+        QStringList read;
+        const QString closing = QStringLiteral(" Nothing was changed: use the step files this program was built with (the folder %1), "
+                                               "or the program built from these files.")
+                                    .arg(root);
+        for (const Step& s : steps.value(purpose)) {
+            read << s.name;
+            if (!built.contains(s.name))
+                throw SqlError(QStringLiteral("%1%2.sql is a step this program was not built with: its sign-in would not know it.%3")
+                                   .arg(folder, s.name, closing));
+            if (built.value(s.name) != s.checksum)
+                throw SqlError(QStringLiteral("%1%2.sql is not the file this program was built with (its checksum %3, the program's %4): "
+                                              "a released step was edited, and the sign-in would refuse a database that applied it.%5")
+                                   .arg(folder, s.name, s.checksum, built.value(s.name), closing));
+        }
+        for (const QString& name : builtStepNames(purpose))
+            if (!read.contains(name))
+                throw SqlError(QStringLiteral("%1%2.sql, a step this program was built with, is missing: the sign-in would refuse a "
+                                              "database without it.%3")
+                                   .arg(folder, name, closing));
+    }
+}
+
 QHash<QString, QString> builtStepChecksums(const QString& purpose) {
     const QString prefix = folderOfPurpose(purpose) + QLatin1Char('/');
     QHash<QString, QString> out;

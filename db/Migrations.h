@@ -44,6 +44,11 @@ using StepLists = QHash<QString, QVector<Step>>;   // purpose -> its steps in or
 StepLists readSteps(const QString& root);
 // The source tree's steps, read once.
 const StepLists& sourceSteps();
+// Refuses steps other than the ones this program was built with, the way its sign-in weighs a
+// database: a file edited since the build, one it was not built with, or one it was built with
+// that is gone, is a run-time error naming the file, before a server is read. Read from
+// `root` (a folder laid out as db/migrations).
+void refuseStepsNotBuilt(const StepLists& steps, const QString& root);
 // The names of the steps this program was built with, in order, and each one's checksum.
 QStringList builtStepNames(const QString& purpose);
 QHash<QString, QString> builtStepChecksums(const QString& purpose);

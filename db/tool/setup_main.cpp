@@ -1,7 +1,8 @@
 // Prepares a server: creates the module's databases and applies the schema's steps they lack,
 // gives the client's database user a password of this install's own and rights on the module's
-// databases only, and writes the INI files when none exist. It signs in as the server's owner,
-// by socket identity. Stopped anywhere and run again, it ends as a run that never stopped.
+// databases only, and keeps its connection files in step with it (db::keepClientFiles). It signs
+// in as the server's owner, by socket identity. Stopped anywhere and run again, it ends as a run
+// that never stopped. Both roads take only the step files the program was built with.
 //   tesron-setup --socket PATH [--demo]              --demo: the demo's sample rows too (db/Demo.h),
 //                                                    for the private demo server ./run makes
 //   tesron-setup --print-sql [--socket PATH]        the pending steps, for a server's administrator
@@ -28,17 +29,6 @@ const QString kClient = QStringLiteral("tesron");
 // Every install before this one gave its client user this password.
 const QString kOldPassword = QStringLiteral("tesron");
 
-// The connection files of this server for the client's user: the ones to keep in step.
-QStringList ownIniFiles(const QString& socket) {
-    QStringList own;
-    for (const QString& p : db::setupPurposes()) {
-        QString server, user, password;
-        const QString path = db::iniFileFor(p);
-        if (db::readConnectionFile(path, server, user, password) && server == socket && user == kClient) own << path;
-    }
-    return own;
-}
-
 // The connection of each purpose as the connection files name it (the client's user), for the
 // prints of a server this program does not administer; the databases they name.
 QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections) {
@@ -51,21 +41,6 @@ QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections)
         dbs.insert(p, db::CONEXAO_BANCO().databaseName());
     }
     return dbs;
-}
-
-bool signsIn(const QString& socket, const QString& password) {
-    bool ok = false;
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("setup-client"));
-        d.setHostName(QStringLiteral("localhost"));
-        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
-        d.setUserName(kClient);
-        d.setPassword(password);
-        ok = d.open();
-        d.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("setup-client"));
-    return ok;
 }
 
 } // namespace
@@ -89,7 +64,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        // The steps this program was built with, as its sign-in weighs a database, or none.
         const db::StepLists& steps = db::sourceSteps();
+        if (!printStructure) db::refuseStepsNotBuilt(steps, db::sourceFile(QStringLiteral("db/migrations")));
         QHash<QString, QString> dbs;
         for (const QString& p : db::setupPurposes()) dbs.insert(p, db::defaultDatabaseName(p));
         if (printSql || printStructure) {
@@ -147,35 +124,11 @@ int main(int argc, char** argv) {
         bool changed = existed && db::grantsOf(admin, kClient) != before;
 
         const QString folder = db::settingsFolder();
-        const bool noFiles = !QFile::exists(db::iniFileFor(QStringLiteral("VANTORIS")));
-        const QStringList own = ownIniFiles(socket);
-        QString kept;
-        if (!own.isEmpty()) {
-            QString server, user;
-            db::readConnectionFile(own.first(), server, user, kept);
-        }
-        // A password the files do not hold, or the one every older install shared, is replaced.
-        if (noFiles || (!own.isEmpty() && (!existed || kept == kOldPassword || !signsIn(socket, kept)))) {
-            kept = db::newPassword();
-            db::setUserPassword(admin, kClient, kept);
-            if (noFiles) {
-                db::writeIniFiles(folder, socket, kClient, kept, dbs);
-                std::printf("Connection files written to %s\n", qPrintable(folder));
-            } else {
-                for (const QString& f : own) db::rewriteIniPassword(f, kept);
-                changed = changed || existed;
-            }
-        }
-        // A run stopped while it wrote the files left some: the others are written beside them.
-        if (!noFiles && !own.isEmpty()) {
-            QHash<QString, QString> missing;
-            for (const QString& p : db::setupPurposes())
-                if (!QFile::exists(db::iniFileFor(p))) missing.insert(p, dbs.value(p));
-            if (!missing.isEmpty()) {
-                db::writeIniFiles(folder, socket, kClient, kept, missing);
-                std::printf("Connection files written to %s\n", qPrintable(folder));
-            }
-        }
+        const db::ClientFiles files = db::keepClientFiles(admin, socket, kClient, folder, dbs, {kOldPassword});
+        if (!files.written.isEmpty()) std::printf("Connection files written to %s\n", qPrintable(folder));
+        if (!files.mended.isEmpty())
+            std::printf("Connection files given the client's password again: %s\n", qPrintable(files.mended.join(QStringLiteral(", "))));
+        changed = changed || (existed && files.passwordReplaced);
         if (changed)
             std::printf("The database user %s now has a password of this install's own and rights on the module's "
                         "databases only; the connection files in %s were updated.\n",

@@ -186,6 +186,14 @@ TEST_F(PrivateServerTest, OnlyTheOwnerReachesItAndTheClientReachesItsDatabasesOn
     EXPECT_EQ(again.code, 0);
     EXPECT_TRUE(again.out.isEmpty()) << again.out.toStdString();
     EXPECT_EQ(iniPassword(), password);
+
+    // A connection file of the client's that does not open its server is told, never passed over.
+    const QString doc = db::iniFileFor(QStringLiteral("VANTORIS_DOC"));
+    db::writeIniFiles(kelbo, socket, QStringLiteral("tesron"), password, {{QStringLiteral("VANTORIS_DOC"), QStringLiteral("nenhum")}});
+    const Outcome told = setup();
+    EXPECT_EQ(told.code, 1);
+    EXPECT_TRUE(told.out.contains(QStringLiteral("The connection file %1 names this server and the client's user tesron but does not open it").arg(doc)))
+        << told.out.toStdString();
 }
 
 TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSaysSoOnce) {

@@ -1,6 +1,6 @@
 // tesron-setup stopped anywhere (killed, as a Ctrl-C or a power cut stops it) and run again ends
 // as a run that never stopped: the same rows in every table (scripts/row-checksums.sh), the same
-// structure, the same steps recorded, the client's user signing in with its connection files.
+// structure, the same steps recorded, each of the client's four connection files opening its server.
 // The demo's sample rows go only where they were asked for, and the administrator's road (the
 // printed script through the mariadb client) leaves what tesron-setup leaves.
 //
@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -63,6 +64,8 @@ public:
         run(QStringLiteral("bash"), {db::sourceFile(QStringLiteral("scripts/mariadb.sh")), QStringLiteral("stop"), server()});
     }
     bool started() const { return m_started; }
+    QString path() const { return m_dir->path(); }
+    void setEnv(const QString& name, const QString& value) { m_env.insert(name, value); }
     QString server() const { return m_dir->path() + QStringLiteral("/srv"); }
     QString socket() const { return server() + QStringLiteral("/mysqld.sock"); }
     QString settings() const { return m_dir->path() + QStringLiteral("/kelbo"); }
@@ -146,12 +149,33 @@ private:
 };
 
 // Everything an install leaves that a rerun must leave the same: each table's rows, the
-// structure, the steps recorded (without the moment each was), and whether the client's user
-// signs in with the password its connection files hold.
+// structure, the steps recorded (without the moment each was), and whether each of the client's
+// connection files opens its server.
 struct Outcome {
     QStringList rows, structure, steps;
-    bool clientSignsIn = false;
+    QString files;
 };
+
+// Each connection file's name, and "opens" or why it does not.
+QString filesOpening(const Site& site) {
+    qputenv("KELBO_DIR", site.settings().toLocal8Bit());
+    QStringList out;
+    for (const QString& p : db::setupPurposes()) {
+        const QString file = db::iniFileFor(p);
+        QString server, user, password, why;
+        const QString name = QFileInfo(file).fileName();
+        if (!db::readConnectionFile(file, server, user, password)) out << name + QStringLiteral(": none");
+        else if (server != site.socket()) out << name + QStringLiteral(": names ") + server;
+        else out << name + (db::opensItsServer(file, &why) ? QStringLiteral(" opens") : QStringLiteral(": ") + why);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+QString everyFileOpens() {
+    QStringList out;
+    for (const QString& p : db::setupPurposes()) out << QFileInfo(db::iniFileFor(p)).fileName() + QStringLiteral(" opens");
+    return out.join(QLatin1Char('\n'));
+}
 
 Outcome outcomeOf(const Site& site, bool withClient) {
     Outcome o;
@@ -164,22 +188,7 @@ Outcome outcomeOf(const Site& site, bool withClient) {
         o.steps << d + QStringLiteral(": ") +
                        site.one(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(CONCAT_WS(' ', PASSO, NOME, CHECKSUM) ORDER BY PASSO), '') FROM `%1`.tesron_migracao").arg(d));
     }
-    if (withClient) {
-        qputenv("KELBO_DIR", site.settings().toLocal8Bit());
-        QString server, user, password;
-        if (db::readConnectionFile(db::iniFileFor(QStringLiteral("VANTORIS")), server, user, password)) {
-            const QString name = site.socket() + QStringLiteral("-client");
-            {
-                QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-                c.setHostName(QStringLiteral("localhost"));
-                c.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + server);
-                c.setUserName(user);
-                c.setPassword(password);
-                o.clientSignsIn = server == site.socket() && c.open();
-            }
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
+    if (withClient) o.files = filesOpening(site);
     return o;
 }
 
@@ -201,7 +210,8 @@ void expectSame(const Outcome& uninterrupted, const Outcome& again) {
     EXPECT_TRUE(listingDifference(uninterrupted.structure, again.structure).isEmpty())
         << listingDifference(uninterrupted.structure, again.structure).toStdString();
     EXPECT_EQ(again.steps.join(QLatin1Char('\n')).toStdString(), uninterrupted.steps.join(QLatin1Char('\n')).toStdString());
-    EXPECT_EQ(again.clientSignsIn, uninterrupted.clientSignsIn);
+    EXPECT_EQ(uninterrupted.files.toStdString(), everyFileOpens().toStdString());
+    EXPECT_EQ(again.files.toStdString(), uninterrupted.files.toStdString());
 }
 
 // The demo's sign-in user, as the demo loads it: "1" when it is there.
@@ -470,5 +480,64 @@ TEST(TheTwoRoads, RefuseAnEditedStepChecksumInOneMessage) {
     EXPECT_EQ(print.second.toStdString(), setup.second.toStdString());
     EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18_log.tesron_migracao WHERE PASSO = 2")).toStdString(), "0");
 }
+
+// Step files other than the ones this program was built with, in a copy of the tree the set-up
+// is pointed at: both roads refuse them before they read the server, whether or not the site
+// applied the step, so no site is brought to a state its own sign-in refuses.
+struct OtherStepFiles {
+    const char* name;
+    const char* state;   // the site's: an earlier version's, or today's fresh install ("")
+    const char* file;    // in the copy of db/migrations
+    QByteArray added;    // to the file's end (a new file when the program was not built with it)
+    const char* said;
+};
+
+void PrintTo(const OtherStepFiles& c, std::ostream* os) { *os << c.name; }
+
+const OtherStepFiles kOtherStepFiles[] = {
+    {"AnEditedStepAnEarlierSiteHasNotApplied", "c7e6dbc", "main/0009-reference-rows.sql", " ", "is not the file this program was built with"},
+    {"AnEditedStepTheSiteApplied", "", "main/0009-reference-rows.sql", " ", "is not the file this program was built with"},
+    {"AStepTheProgramWasNotBuiltWith", "", "main/0014-more-rows.sql", "UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = 1;\n",
+     "is a step this program was not built with"},
+};
+
+class StepFilesOtherThanBuilt : public ::testing::TestWithParam<OtherStepFiles> {};
+
+TEST_P(StepFilesOtherThanBuilt, AreRefusedByBothRoadsWithNothingChanged) {
+    const OtherStepFiles& c = GetParam();
+    Site site(QStringLiteral("files"));
+    ASSERT_TRUE(site.started());
+    const QString state = QString::fromLatin1(c.state);
+    if (state.isEmpty()) ASSERT_EQ(site.setup().first, 0);
+    else makeState(site, state);
+    const QString source = site.path() + QStringLiteral("/source");
+    ASSERT_TRUE(QDir().mkpath(source + QStringLiteral("/db")));
+    ASSERT_EQ(site.run(QStringLiteral("cp"), {QStringLiteral("-r"), db::sourceFile(QStringLiteral("db/migrations")), source + QStringLiteral("/db/")}).first, 0)
+        << "the copy of the steps";
+    ASSERT_TRUE(QFile::link(db::sourceFile(QStringLiteral("db/demo")), source + QStringLiteral("/db/demo")));
+    const QString file = source + QStringLiteral("/db/migrations/") + QLatin1String(c.file);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(c.added);
+    }
+    const Outcome before = outcomeOf(site, true);
+    site.setEnv(QStringLiteral("TESRON_SOURCE_DIR"), source);
+    const auto setup = site.setup();
+    const auto print = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket()});
+    EXPECT_EQ(setup.first, 1) << setup.second.toStdString();
+    EXPECT_EQ(print.first, 1) << print.second.toStdString();
+    EXPECT_TRUE(setup.second.contains(file + QLatin1Char(' ') + QLatin1String(c.said))) << setup.second.toStdString();
+    EXPECT_TRUE(setup.second.contains(QStringLiteral("Nothing was changed"))) << setup.second.toStdString();
+    EXPECT_EQ(print.second.toStdString(), setup.second.toStdString());
+    const Outcome after = outcomeOf(site, true);
+    EXPECT_TRUE(rowDifference(before.rows, after.rows).isEmpty()) << rowDifference(before.rows, after.rows).toStdString();
+    EXPECT_TRUE(listingDifference(before.structure, after.structure).isEmpty()) << listingDifference(before.structure, after.structure).toStdString();
+    EXPECT_EQ(after.steps.join(QLatin1Char('\n')).toStdString(), before.steps.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(after.files.toStdString(), before.files.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(TheTwoRoads, StepFilesOtherThanBuilt, ::testing::ValuesIn(kOtherStepFiles),
+                         [](const ::testing::TestParamInfo<OtherStepFiles>& i) { return std::string(i.param.name); });
 
 } // namespace
