@@ -1,7 +1,11 @@
 #include "db/ColumnFit.h"
 
+#include "db/SqlError.h"
+
 #include <algorithm>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace db {
@@ -9,6 +13,7 @@ namespace db {
 namespace {
 
 bool isChars(const ColumnType& t) { return t.family == QLatin1String("char") || t.family == QLatin1String("varchar"); }
+bool isChar(const ColumnType& t) { return t.family == QLatin1String("char"); }
 bool isMembers(const ColumnType& t) { return t.family == QLatin1String("enum") || t.family == QLatin1String("set"); }
 bool isBytes(const ColumnType& t) { return t.family == QLatin1String("binary") || t.family == QLatin1String("varbinary"); }
 
@@ -76,13 +81,23 @@ qint64 longestMember(const ColumnType& t) {
 }
 
 QString canonicalCharset(const QString& c) { return c == QLatin1String("utf8") ? QStringLiteral("utf8mb3") : c; }
+QString canonicalCollation(const QString& c) {
+    return c.startsWith(QLatin1String("utf8_")) ? QStringLiteral("utf8mb3") + c.mid(4) : c;
+}
+// The set a collation belongs to: the server names each after its set.
+QString charsetOfCollation(const QString& c) { return c == QLatin1String("binary") ? c : c.section(QLatin1Char('_'), 0, 0); }
 
-// A text's characters all have a place in the new character set (one the definitions name).
+// A text's characters all have a place in the new character set. A set neither names is the
+// table's on both sides; one only `from` names goes where the check cannot tell.
 bool charsetHolds(const ColumnType& to, const ColumnType& from) {
-    if (!isText(to) || !isText(from) || to.charset.isEmpty() || from.charset.isEmpty()) return true;
-    const QString t = canonicalCharset(to.charset), f = canonicalCharset(from.charset);
+    if (!isText(to) || !isText(from)) return true;
+    if (to.charset.isEmpty()) return from.charset.isEmpty();
+    const QString t = to.charset, f = from.charset;
     return t == f || f == QLatin1String("ascii") || (t == QLatin1String("utf8mb4") && f != QLatin1String("binary"));
 }
+
+// A text that may end in spaces, which CHAR drops when it reads the value back.
+bool mayEndInSpaces(const ColumnType& t) { return isText(t) && !isChar(t) && !isMembers(t); }
 
 bool typesHold(const ColumnType& to, const ColumnType& from) {
     if (to.text.compare(from.text, Qt::CaseInsensitive) == 0 && !isMembers(to)) return true;
@@ -92,7 +107,11 @@ bool typesHold(const ColumnType& to, const ColumnType& from) {
             if (!to.members.contains(m)) return false;
         return true;
     }
-    if (isChars(to)) return (isChars(from) && from.length <= to.length) || (isMembers(from) && longestMember(from) <= to.length);
+    if (isChars(to))
+        return (isChars(from) && from.length <= to.length && (isChar(from) || !isChar(to))) ||
+               (isMembers(from) && longestMember(from) <= to.length);
+    // BINARY pads a shorter value with zero bytes.
+    if (to.family == QLatin1String("binary")) return from.family == QLatin1String("binary") && from.length == to.length;
     if (isBytes(to)) return isBytes(from) && from.length <= to.length;
     if (const qint64 bytes = largeBytes(to.family); bytes >= 0) {
         const qint64 need = stringBytes(from);
@@ -122,9 +141,12 @@ ColumnType parseColumnType(const QString& definition) {
     static const QRegularExpression member(QStringLiteral(R"('(?:[^']|'')*')"));
     static const QRegularExpression charset(QStringLiteral(R"(\b(?:CHARACTER\s+SET|CHARSET)\s+`?([A-Za-z0-9_]+))"),
                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression collation(QStringLiteral(R"(\bCOLLATE\s+`?([A-Za-z0-9_]+))"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression notNull(QStringLiteral(R"(\bNOT\s+NULL\b)"), QRegularExpression::CaseInsensitiveOption);
     ColumnType t;
-    if (const auto c = charset.match(definition); c.hasMatch()) t.charset = c.captured(1).toLower();
+    if (const auto c = collation.match(definition); c.hasMatch()) t.collation = canonicalCollation(c.captured(1).toLower());
+    if (const auto c = charset.match(definition); c.hasMatch()) t.charset = canonicalCharset(c.captured(1).toLower());
+    else if (!t.collation.isEmpty()) t.charset = charsetOfCollation(t.collation);
     t.notNull = notNull.match(definition).hasMatch();
     if (const auto e = members.match(definition); e.hasMatch()) {
         t.family = e.captured(1).toLower();
@@ -145,12 +167,72 @@ ColumnType parseColumnType(const QString& definition) {
 
 bool holdsText(const ColumnType& t) { return isText(t); }
 
+TextDefaults serverTextDefaults(QSqlDatabase c) {
+    QSqlQuery q(c);
+    const QString sql = QStringLiteral("SELECT CHARACTER_SET_NAME, DEFAULT_COLLATE_NAME, MAXLEN FROM information_schema.CHARACTER_SETS");
+    if (!q.exec(sql)) throw SqlError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    TextDefaults d;
+    while (q.next()) {
+        const QString set = q.value(0).toString().toLower();
+        d.collationOfCharset.insert(set, q.value(1).toString().toLower());
+        d.bytesPerCharacter.insert(set, q.value(2).toInt());
+    }
+    return d;
+}
+
+TextDefaults tableTextDefaults(const TextDefaults& server, const QString& options) {
+    static const QRegularExpression charset(QStringLiteral(R"((?:^| )(?:DEFAULT )?CHARSET=([A-Za-z0-9_]+))"));
+    static const QRegularExpression collation(QStringLiteral(R"((?:^| )COLLATE=([A-Za-z0-9_]+))"));
+    return retabled(server, charset.match(options).captured(1), collation.match(options).captured(1));
+}
+
+TextDefaults retabled(TextDefaults table, const QString& charset, const QString& collation) {
+    const QString set = canonicalCharset(charset.toLower()), order = canonicalCollation(collation.toLower());
+    if (!set.isEmpty()) {
+        table.charset = set;
+        table.collation = order.isEmpty() ? table.collationOfCharset.value(set) : order;
+    } else if (!order.isEmpty()) {
+        table.charset = charsetOfCollation(order);
+        table.collation = order;
+    }
+    return table;
+}
+
+ColumnType inTable(ColumnType t, const TextDefaults& table) {
+    if (!isText(t)) return t;
+    if (t.charset.isEmpty()) {
+        t.charset = table.charset;
+        t.collation = table.collation;
+    } else if (t.collation.isEmpty()) {
+        t.collation = table.collationOfCharset.value(t.charset);
+    }
+    return t;
+}
+
+ColumnType converted(ColumnType t, const QString& charset, const QString& collation, const TextDefaults& server) {
+    if (!isText(t)) return t;
+    const QString set = canonicalCharset(charset.toLower());
+    if (const qint64 bytes = largeBytes(t.family); bytes >= 0) {
+        const qint64 need = bytes / std::max(server.bytesPerCharacter.value(t.charset, 1), 1) * server.bytesPerCharacter.value(set, 1);
+        for (const char* family : {"tinytext", "text", "mediumtext", "longtext"}) {
+            const qint64 holds = largeBytes(QString::fromLatin1(family));
+            if (holds < need && qstrcmp(family, "longtext") != 0) continue;
+            if (holds > bytes) t.family = t.text = QString::fromLatin1(family);
+            break;
+        }
+    }
+    t.charset = set;
+    t.collation = collation.isEmpty() ? server.collationOfCharset.value(set) : canonicalCollation(collation.toLower());
+    return t;
+}
+
 bool holdsEvery(const ColumnType& to, const ColumnType& from) {
     if (to.notNull && !from.notNull) return false;
     return typesHold(to, from) && charsetHolds(to, from);
 }
 
 bool wider(const ColumnType& a, const ColumnType& b) {
+    if (a.family == QLatin1String("binary")) return a.family == b.family && a.length > b.length;
     return a.family == b.family && typesHold(a, b) && !typesHold(b, a);
 }
 
@@ -159,11 +241,14 @@ QString misfitCondition(const QString& c, const ColumnType& to, const ColumnType
     QStringList parts;
     if (to.notNull && !from.notNull) parts << c + QStringLiteral(" IS NULL");
     // A text read as the other character set and back: a character it has no place for comes
-    // back as another one.
+    // back as another one. A set the check is not told leaves every value in doubt.
     if (!charsetHolds(to, from))
-        parts << QStringLiteral("HEX(CONVERT(CONVERT(%1 USING %2) USING %3)) <> HEX(%1)").arg(c, to.charset, from.charset);
-    // Members compare as written: a member in another case is another value.
-    const QString asWritten = QStringLiteral("CONVERT(%1 USING utf8mb4) COLLATE utf8mb4_bin").arg(c);
+        parts << (to.charset.isEmpty() ? c + QStringLiteral(" IS NOT NULL")
+                                       : QStringLiteral("HEX(CONVERT(CONVERT(%1 USING %2) USING utf8mb4)) <> HEX(CONVERT(%1 USING utf8mb4))")
+                                             .arg(c, to.charset));
+    // Members compare as written: a member in another case, or with the spaces the server drops
+    // after a member's name, is another value.
+    const QString asWritten = QStringLiteral("CONVERT(%1 USING utf8mb4) COLLATE utf8mb4_nopad_bin").arg(c);
     if (!typesHold(to, from)) {
         if (to.family == QLatin1String("enum") && !isNumber(from)) {
             // A number would be taken for a member's place, not its name: refused below.
@@ -174,7 +259,13 @@ QString misfitCondition(const QString& c, const ColumnType& to, const ColumnType
                 if (!to.members.contains(m)) lost << QStringLiteral("FIND_IN_SET(%1, %2) > 0").arg(m, asWritten);
             parts << lost.join(QStringLiteral(" OR "));
         } else if (isChars(to)) {
-            parts << QStringLiteral("CHAR_LENGTH(%1) > %2").arg(c).arg(to.length);
+            QString cond = QStringLiteral("CHAR_LENGTH(%1) > %2").arg(c).arg(to.length);
+            // CHAR reads a value back without its trailing spaces.
+            if (isChar(to) && mayEndInSpaces(from)) cond += QStringLiteral(" OR CHAR_LENGTH(%1) <> CHAR_LENGTH(RTRIM(%1))").arg(c);
+            parts << cond;
+        } else if (to.family == QLatin1String("binary")) {
+            // Cut when longer, padded with zero bytes when shorter.
+            parts << QStringLiteral("OCTET_LENGTH(%1) <> %2").arg(c).arg(to.length);
         } else if (const qint64 bytes = isBytes(to) ? to.length : largeBytes(to.family); bytes >= 0 && !isMembers(to)) {
             parts << QStringLiteral("OCTET_LENGTH(%1) > %2").arg(c).arg(bytes);
         } else if (const Range r = intRange(to); r.digits > 0) {
@@ -197,6 +288,33 @@ QString misfitCondition(const QString& c, const ColumnType& to, const ColumnType
     }
     for (QString& p : parts) p = QLatin1Char('(') + p + QLatin1Char(')');
     return parts.join(QStringLiteral(" OR "));
+}
+
+namespace {
+
+// An ENUM or SET is kept by its member's place, which no collation changes.
+bool comparedOtherwise(const KeyPart& p) {
+    return isText(p.to) && isText(p.from) && !isMembers(p.to) && (p.to.charset != p.from.charset || p.to.collation != p.from.collation);
+}
+
+} // namespace
+
+bool comparesOtherwise(const QVector<KeyPart>& parts) { return std::any_of(parts.begin(), parts.end(), comparedOtherwise); }
+
+QString keyClashCondition(const QString& table, const QVector<KeyPart>& parts) {
+    if (!comparesOtherwise(parts)) return QString();
+    QStringList values, held;
+    for (const KeyPart& p : parts) {
+        QString v = comparedOtherwise(p) ? QStringLiteral("CONVERT(%1 USING %2) COLLATE %3").arg(p.column, p.to.charset, p.to.collation) : p.column;
+        if (p.prefix > 0) v = QStringLiteral("LEFT(%1, %2)").arg(v).arg(p.prefix);
+        values << v;
+        // A key holds any number of rows with a NULL in it.
+        held << p.column + QStringLiteral(" IS NOT NULL");
+    }
+    const QString tuple = QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const QString present = held.join(QStringLiteral(" AND "));
+    return QStringLiteral("%1 AND %2 IN (SELECT %3 FROM %4 WHERE %1 GROUP BY %3 HAVING COUNT(*) > 1)")
+        .arg(present, tuple, values.join(QStringLiteral(", ")), table);
 }
 
 } // namespace db

@@ -311,11 +311,13 @@ QString optionValue(const QString& options, const QString& key) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-// A column's definition naming the character set of its text: its own, or else its table's.
-QString withCharset(const QString& definition, const QString& tableCharset) {
+// A column's definition naming the character set and collation of its text: its own, or else
+// its table's.
+QString withCharset(const QString& definition, const QString& tableCharset, const QString& tableCollation) {
     const ColumnType t = parseColumnType(definition);
     if (tableCharset.isEmpty() || !holdsText(t) || !t.charset.isEmpty()) return definition;
-    return definition + QStringLiteral(" CHARACTER SET ") + tableCharset;
+    return definition + QStringLiteral(" CHARACTER SET ") + tableCharset +
+           (tableCollation.isEmpty() ? QString() : QStringLiteral(" COLLATE ") + tableCollation);
 }
 
 // Replaces a column's name inside a key's column list (not in the key's own name).
@@ -553,9 +555,12 @@ void compareTable(const TableShape& liveShape, const TableShape& ref, BringForwa
     }
     const QString collation = optionValue(ref.options, QStringLiteral("COLLATE"));
     const bool recollate = !collation.isEmpty() && optionValue(live.options, QStringLiteral("COLLATE")) != collation;
-    // The character set each column holds its text in, before and after: the fit check weighs it.
+    // The character set and collation each column holds its text in, before and after: the fit
+    // check weighs them.
     const QString liveCharset = optionValue(live.options, QStringLiteral("CHARSET"));
     const QString newCharset = recollate ? optionValue(ref.options, QStringLiteral("CHARSET")) : liveCharset;
+    const QString liveCollation = optionValue(live.options, QStringLiteral("COLLATE"));
+    const QString newCollation = recollate ? collation : liveCollation;
     if (recollate)
         out.statements << QStringLiteral("ALTER TABLE %1 CONVERT TO CHARACTER SET %2 COLLATE %3")
                               .arg(quoted(ref.name), optionValue(ref.options, QStringLiteral("CHARSET")), collation);
@@ -582,9 +587,11 @@ void compareTable(const TableShape& liveShape, const TableShape& ref, BringForwa
             if (kept != line) ++out.keptWider;
             if (live.columns[l] != kept || recollate || reorder) {
                 clauses << QStringLiteral("MODIFY COLUMN ") + kept + (reorder ? place : QString());
-                const QString from = withCharset(afterName(live.columns[l]), liveCharset), to = withCharset(afterName(kept), newCharset);
+                const QString from = withCharset(afterName(live.columns[l]), liveCharset, liveCollation),
+                              to = withCharset(afterName(kept), newCharset, newCollation);
                 if (live.columns[l] != kept) ++out.columnsChanged;
-                if (live.columns[l] != kept || parseColumnType(from).charset != parseColumnType(to).charset)
+                const ColumnType was = parseColumnType(from), now = parseColumnType(to);
+                if (live.columns[l] != kept || was.charset != now.charset || was.collation != now.collation)
                     out.changes.push_back({ref.name, ref.columnNames[i], from, to});
             }
         }
@@ -817,13 +824,23 @@ namespace {
 // (an UPDATE of that one column): those are mended, not cut.
 struct PendingChange {
     ColumnChange change;
-    QStringList mended;   // conditions
+    ColumnType from, to;   // as the table keeps them: a text in its own set and collation, else the table's
+    int statement = 0;     // the statement that makes it: one statement's changes are made at once
+    QStringList mended;    // conditions
 };
+
+// What the server reads as DEFAULT where a set is named: the database's own.
+QString setNamed(const QString& named, const QString& databaseCharset) {
+    return named.compare(QLatin1String("DEFAULT"), Qt::CaseInsensitive) == 0 ? databaseCharset : named;
+}
 
 // The columns holding a site's values that the pending steps define otherwise: the baseline's
 // from what it brings forward, a later step's from its ALTER TABLE clauses, each against the
-// definition the steps before it leave.
-QVector<PendingChange> pendingChanges(const Structure& live, const QVector<Step>& pending) {
+// definition the steps before it leave. A text column's set and collation are its own or its
+// table's, as the statements before it leave the table's; a CONVERT TO changes every text
+// column of its table, those its statement defines too.
+QVector<PendingChange> pendingChanges(const Structure& live, const QVector<Step>& pending, const TextDefaults& server,
+                                      const QString& databaseCharset) {
     static const QRegularExpression update(QStringLiteral(R"(^\s*UPDATE\s+)") + kName + QStringLiteral(R"(\s+SET\s+)") + kName +
                                                QStringLiteral(R"(\s*=\s*([^,]+?)\s+WHERE\s+(.+)$)"),
                                            kCi | QRegularExpression::DotMatchesEverythingOption);
@@ -834,13 +851,24 @@ QVector<PendingChange> pendingChanges(const Structure& live, const QVector<Step>
     static const QRegularExpression change(QStringLiteral(R"(^CHANGE\s+(?:COLUMN\s+)?(?:IF\s+EXISTS\s+)?)") + kName + QStringLiteral(R"(\s+)") +
                                                kName + QStringLiteral(R"(\s+(.*)$)"),
                                            kCi | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression convert(
+        QStringLiteral(R"(^CONVERT\s+TO\s+(?:CHARACTER\s+SET|CHARSET)\s+`?([A-Za-z0-9_]+)`?(?:\s+COLLATE\s+`?([A-Za-z0-9_]+)`?)?\s*$)"), kCi);
+    // A table's options: its set and collation for the columns that name neither.
+    static const QRegularExpression option(QStringLiteral(R"(^(?:ENGINE|DEFAULT|CHARACTER|CHARSET|COLLATE)\b)"), kCi);
+    static const QRegularExpression optionSet(QStringLiteral(R"((?:^|\s)(?:DEFAULT\s+)?(?:CHARACTER\s+SET|CHARSET)\s*=?\s*`?([A-Za-z0-9_]+))"), kCi);
+    static const QRegularExpression optionOrder(QStringLiteral(R"((?:^|\s)(?:DEFAULT\s+)?COLLATE\s*=?\s*`?([A-Za-z0-9_]+))"), kCi);
     struct Column {
-        QString table, liveName, definition;
+        QString table, liveName;
+        ColumnType type;
     };
-    QHash<QString, Column> current;   // "table.column" in lower case, as the steps so far leave it
+    QHash<QString, Column> current;        // "table.column" in lower case, as the steps so far leave it
+    QHash<QString, TextDefaults> tables;   // lower-case name -> its text columns' set and collation, likewise
     auto keyOf = [](const QString& table, const QString& column) { return (table + QLatin1Char('.') + column).toLower(); };
-    for (const TableShape& t : live.tables)
-        for (int i = 0; i < t.columns.size(); ++i) current.insert(keyOf(t.name, t.columnNames[i]), {t.name, t.columnNames[i], afterName(t.columns[i])});
+    for (const TableShape& t : live.tables) {
+        const TextDefaults& text = *tables.insert(t.name, tableTextDefaults(server, t.options));
+        for (int i = 0; i < t.columns.size(); ++i)
+            current.insert(keyOf(t.name, t.columnNames[i]), {t.name, t.columnNames[i], inTable(parseColumnType(afterName(t.columns[i])), text)});
+    }
     QHash<QString, QStringList> mended;   // "table.column" of the live database -> conditions
     auto mends = [&](const QString& st) {
         if (const auto m = update.match(st); m.hasMatch()) {
@@ -849,30 +877,75 @@ QVector<PendingChange> pendingChanges(const Structure& live, const QVector<Step>
         }
     };
     QVector<PendingChange> out;
-    // `was`, when given: the definition as the change reads it (naming its character set).
-    auto note = [&](const QString& table, const QString& from, const QString& to, const QString& definition, const QString& was = QString()) {
+    int statement = 0;
+    // `was`, when given: the type as the change reads it.
+    auto note = [&](const QString& table, const QString& from, const QString& to, const QString& definition, const ColumnType& type,
+                    const std::optional<ColumnType>& was = std::nullopt) {
         const auto it = current.find(keyOf(table, from));
         if (it == current.end()) return;   // made by a pending step: no site's value in it yet
         Column c = *it;
-        out.push_back({{c.table, c.liveName, was.isEmpty() ? c.definition : was, definition}, mended.value(keyOf(c.table, c.liveName))});
+        out.push_back({{c.table, c.liveName, QString(), definition}, was.value_or(c.type), type, statement, mended.value(keyOf(c.table, c.liveName))});
         current.erase(it);
-        c.definition = definition;
+        c.type = type;
         current.insert(keyOf(table, to), c);
     };
     for (const Step& s : pending) {
         if (s.number == 1) {
             for (const QString& st : baselineOf(s).preparation) mends(st);
-            for (const ColumnChange& c : bringForward(live, s).changes) note(c.table, c.column, c.column, c.to, c.from);
+            // A table the baseline gives another collation it converts.
+            const QHash<QString, TextDefaults> before = tables;
+            for (const TableShape& ref : baselineOf(s).reference.tables)
+                if (tables.contains(ref.name) && !optionValue(ref.options, QStringLiteral("COLLATE")).isEmpty())
+                    tables.insert(ref.name, tableTextDefaults(server, ref.options));
+            for (const ColumnChange& c : bringForward(live, s).changes)
+                note(c.table, c.column, c.column, c.to, inTable(parseColumnType(c.to), tables.value(c.table.toLower(), server)),
+                     inTable(parseColumnType(c.from), before.value(c.table.toLower(), server)));
             continue;
         }
         for (const QString& st : s.statements) {
             mends(st);
             const auto a = alter.match(st);
             if (!a.hasMatch()) continue;
-            for (const QString& clause : clausesOf(a.captured(2))) {
-                if (const auto m = modify.match(clause); m.hasMatch()) note(a.captured(1), m.captured(1), m.captured(1), m.captured(2).trimmed());
-                else if (const auto m = change.match(clause); m.hasMatch()) note(a.captured(1), m.captured(1), m.captured(2), m.captured(3).trimmed());
+            ++statement;
+            const QString table = a.captured(1).toLower();
+            const auto text = tables.find(table);
+            if (text == tables.end()) continue;   // made by a pending step
+            // The table's options first: a column the statement defines takes its new set.
+            const QStringList clauses = clausesOf(a.captured(2));
+            std::optional<std::pair<QString, QString>> convertTo;
+            for (const QString& clause : clauses) {
+                if (const auto m = convert.match(clause); m.hasMatch()) {
+                    const QString set = setNamed(m.captured(1), databaseCharset);
+                    const QString order = m.captured(2).compare(QLatin1String("DEFAULT"), Qt::CaseInsensitive) == 0 ? QString() : m.captured(2);
+                    convertTo = {set, order};
+                    *text = retabled(*text, set, order);
+                } else if (option.match(clause).hasMatch()) {
+                    *text = retabled(*text, setNamed(optionSet.match(clause).captured(1), databaseCharset), optionOrder.match(clause).captured(1));
+                }
             }
+            struct Defined {
+                QString from, to, definition;
+                ColumnType type;
+            };
+            QVector<Defined> defined;
+            for (const QString& clause : clauses) {
+                if (const auto m = modify.match(clause); m.hasMatch())
+                    defined.push_back({m.captured(1), m.captured(1), m.captured(2).trimmed(), inTable(parseColumnType(m.captured(2)), *text)});
+                else if (const auto m = change.match(clause); m.hasMatch())
+                    defined.push_back({m.captured(1), m.captured(2), m.captured(3).trimmed(), inTable(parseColumnType(m.captured(3)), *text)});
+            }
+            if (convertTo) {
+                // Whatever the statement names, every text column ends in the set it converts to.
+                QSet<QString> named;
+                for (Defined& d : defined) {
+                    d.type = converted(d.type, convertTo->first, convertTo->second, server);
+                    named.insert(d.from.toLower());
+                }
+                for (const Column& c : std::as_const(current))
+                    if (c.table == table && holdsText(c.type) && !named.contains(c.liveName.toLower()))
+                        defined.push_back({c.liveName, c.liveName, QString(), converted(c.type, convertTo->first, convertTo->second, server)});
+            }
+            for (const Defined& d : defined) note(table, d.from, d.to, d.definition, d.type);
         }
     }
     return out;
@@ -888,10 +961,33 @@ QStringList primaryKeyOf(const TableShape& t) {
     return out;
 }
 
-// A column's type as a refusal names it, with its character set where the other's differs.
-QString described(const ColumnType& t, const ColumnType& other) {
-    const bool differs = !t.charset.isEmpty() && !other.charset.isEmpty() && t.charset != other.charset;
-    return differs ? t.text + QStringLiteral(" character set ") + t.charset : t.text;
+// A unique key's columns, each with the characters it takes of it (0: all).
+struct UniqueKey {
+    QString name;
+    QVector<std::pair<QString, int>> columns;
+};
+QVector<UniqueKey> uniqueKeysOf(const TableShape& t) {
+    static const QRegularExpression part(QStringLiteral(R"(`([^`]+)`(?:\(([0-9]+)\))?)"));
+    QVector<UniqueKey> out;
+    for (int i = 0; i < t.keys.size(); ++i) {
+        if (t.keyNames[i] != QLatin1String("PRIMARY") && !t.keys[i].startsWith(QLatin1String("UNIQUE KEY "))) continue;
+        UniqueKey k{t.keyNames[i], {}};
+        for (auto it = part.globalMatch(t.keys[i].mid(t.keys[i].indexOf(QLatin1Char('(')))); it.hasNext();) {
+            const auto m = it.next();
+            k.columns.push_back({m.captured(1), m.captured(2).toInt()});
+        }
+        out.push_back(k);
+    }
+    return out;
+}
+
+// A column's type as a refusal names it, with its character set where the other's differs,
+// and its collation where only that differs and `collation` is asked.
+QString described(const ColumnType& t, const ColumnType& other, bool collation = false) {
+    if (!t.charset.isEmpty() && !other.charset.isEmpty() && t.charset != other.charset) return t.text + QStringLiteral(" character set ") + t.charset;
+    if (collation && !t.collation.isEmpty() && !other.collation.isEmpty() && t.collation != other.collation)
+        return t.text + QStringLiteral(" collate ") + t.collation;
+    return t.text;
 }
 
 // A value as a refusal shows it: quoted, cut when long.
@@ -903,49 +999,116 @@ QString shown(const QVariant& v) {
     return QLatin1Char('\'') + out + (text.size() > 40 ? QStringLiteral("...'") : QStringLiteral("'"));
 }
 
+// What a refusal of a stored value ends with: nothing was changed, and what the operator does.
+QString refusedValuesEnd() {
+    return QStringLiteral("Nothing was changed: give those rows a value the new definition holds, or keep the column as it is, then "
+                          "run the set-up again.");
+}
+
+// The rows `where` (from " FROM ... WHERE ...") names: how many, and the first by their key,
+// each with its value of `column`.
+struct NamedRows {
+    qint64 count = 0;
+    QString list;
+};
+NamedRows namedRows(QSqlQuery& q, const TableShape* table, const QString& column, const QString& where) {
+    NamedRows out;
+    exec(q, QStringLiteral("SELECT COUNT(*)") + where);
+    q.next();
+    out.count = q.value(0).toLongLong();
+    if (out.count == 0) return out;
+    const QStringList keyColumns = table ? primaryKeyOf(*table) : QStringList();
+    QStringList key;
+    for (const QString& k : keyColumns) key << quoted(k);
+    QStringList named;
+    exec(q, QStringLiteral("SELECT %1, %2").arg(key.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("CONCAT_WS(' ', %1)").arg(key.join(QStringLiteral(", "))),
+                                                 column) +
+                where + (key.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + key.join(QStringLiteral(", "))) + QStringLiteral(" LIMIT 5"));
+    const QString keyNames = keyColumns.join(QLatin1Char(' '));
+    while (q.next())
+        named << (keyNames.isEmpty() ? shown(q.value(1)) : QStringLiteral("%1 %2 holds %3").arg(keyNames, q.value(0).toString(), shown(q.value(1))));
+    if (out.count > named.size()) named << QStringLiteral("%1 more").arg(out.count - named.size());
+    out.list = named.join(QStringLiteral(", "));
+    return out;
+}
+
+// A unique key the changes of one statement would make compare otherwise, while rows it held
+// apart would then hold one value of it: the server stops that statement.
+void refuseKeyClashes(QSqlQuery& q, const QString& database, const TableShape& table, const QVector<const PendingChange*>& changes) {
+    QHash<QString, const PendingChange*> changed;   // lower-case column -> its change
+    for (const PendingChange* pc : changes) changed.insert(pc->change.column.toLower(), pc);
+    for (const UniqueKey& k : uniqueKeysOf(table)) {
+        QVector<KeyPart> parts;
+        const PendingChange* first = nullptr;
+        QStringList names;
+        for (const auto& [column, prefix] : k.columns) {
+            names << column;
+            const PendingChange* pc = changed.value(column.toLower());
+            if (!pc) {
+                parts.push_back({quoted(column), {}, {}, prefix});
+                continue;
+            }
+            parts.push_back({quoted(column), pc->from, pc->to, prefix});
+            if (!first && comparesOtherwise({parts.last()})) first = pc;
+        }
+        if (!first) continue;
+        const QString where = QStringLiteral(" FROM %1.%2 WHERE %3")
+                                  .arg(quoted(database), quoted(table.name), keyClashCondition(quoted(database) + QLatin1Char('.') + quoted(table.name), parts));
+        const NamedRows rows = namedRows(q, &table, quoted(first->change.column), where);
+        if (rows.count == 0) continue;
+        throw SqlError(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 rows would then hold one value of its unique "
+                                      "key %7 (%8): %9. ")
+                           .arg(database, table.name, first->change.column, described(first->to, first->from, true),
+                                described(first->from, first->to, true))
+                           .arg(rows.count)
+                           .arg(k.name, names.join(QStringLiteral(", ")), rows.list) +
+                       refusedValuesEnd());
+    }
+}
+
 // Before anything changes: a column the pending steps would narrow or retype while it holds
-// values the new definition cannot hold unchanged stops the run, naming what holds them.
+// values the new definition cannot hold unchanged stops the run, naming what holds them; so
+// does a unique key they would make compare otherwise while rows it held apart would then
+// hold one value of it.
 void refuseCuts(QSqlDatabase c, const QString& database, const QVector<Step>& pending) {
     if (pending.isEmpty()) return;
     const Structure live = readStructure(c, database);
     if (live.tables.isEmpty()) return;
     QSqlQuery q(c);
-    for (const PendingChange& pc : pendingChanges(live, pending)) {
+    q.prepare(QStringLiteral("SELECT DEFAULT_CHARACTER_SET_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"));
+    q.addBindValue(database);
+    if (!q.exec()) failed(q, QStringLiteral("information_schema.SCHEMATA"));
+    const QString databaseCharset = q.next() ? q.value(0).toString() : QString();
+    const QVector<PendingChange> changes = pendingChanges(live, pending, serverTextDefaults(c), databaseCharset);
+    for (const PendingChange& pc : changes) {
         const ColumnChange& ch = pc.change;
-        const ColumnType to = parseColumnType(ch.to), from = parseColumnType(ch.from);
+        const ColumnType &to = pc.to, &from = pc.from;
         const QString column = quoted(ch.column);
         QString misfit = misfitCondition(column, to, from);
         if (misfit.isEmpty()) continue;
         for (const QString& m : pc.mended) misfit = QStringLiteral("(%1) AND NOT (%2)").arg(misfit, m);
         const QString where = QStringLiteral(" FROM %1.%2 WHERE %3").arg(quoted(database), quoted(ch.table), misfit);
-        exec(q, QStringLiteral("SELECT COUNT(*), MAX(CHAR_LENGTH(%1))").arg(column) + where);
-        q.next();
-        const qint64 rows = q.value(0).toLongLong();
-        if (rows == 0) continue;
-        const qint64 longest = q.value(1).toLongLong();
-        // The first rows by their key, each with its value.
         const int t = live.table(ch.table);
-        const QStringList keyColumns = t >= 0 ? primaryKeyOf(live.tables[t]) : QStringList();
-        QStringList key;
-        for (const QString& k : keyColumns) key << quoted(k);
-        QStringList named;
-        exec(q, QStringLiteral("SELECT %1, %2").arg(key.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("CONCAT_WS(' ', %1)").arg(key.join(QStringLiteral(", "))),
-                                                     column) +
-                    where + (key.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + key.join(QStringLiteral(", "))) + QStringLiteral(" LIMIT 5"));
-        const QString keyNames = keyColumns.join(QLatin1Char(' '));
-        while (q.next())
-            named << (keyNames.isEmpty() ? shown(q.value(1)) : QStringLiteral("%1 %2 holds %3").arg(keyNames, q.value(0).toString(), shown(q.value(1))));
-        if (rows > named.size()) named << QStringLiteral("%1 more").arg(rows - named.size());
+        const NamedRows rows = namedRows(q, t >= 0 ? &live.tables[t] : nullptr, column, where);
+        if (rows.count == 0) continue;
+        exec(q, QStringLiteral("SELECT MAX(CHAR_LENGTH(%1))").arg(column) + where);
+        q.next();
+        const qint64 longest = q.value(0).toLongLong();
         throw SqlError(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 %7 a value that does not fit unchanged "
-                                      "(the longest is %8 characters long): %9. Nothing was changed: give those rows a value the new "
-                                      "definition holds, or keep the column as it is, then run the set-up again.")
+                                      "(the longest is %8 characters long): %9. ")
                            .arg(database, ch.table, ch.column, described(to, from) + (to.notNull ? QStringLiteral(" not null") : QString()),
                                 described(from, to))
-                           .arg(rows)
-                           .arg(rows == 1 ? QStringLiteral("row holds") : QStringLiteral("rows hold"))
+                           .arg(rows.count)
+                           .arg(rows.count == 1 ? QStringLiteral("row holds") : QStringLiteral("rows hold"))
                            .arg(longest)
-                           .arg(named.join(QStringLiteral(", "))));
+                           .arg(rows.list) +
+                       refusedValuesEnd());
     }
+    // One statement's changes at once, table by table.
+    QMap<std::pair<int, QString>, QVector<const PendingChange*>> byStatement;
+    for (const PendingChange& pc : changes) byStatement[{pc.statement, pc.change.table.toLower()}] << &pc;
+    for (auto it = byStatement.begin(); it != byStatement.end(); ++it)
+        if (const int t = live.table(it.key().second); t >= 0) refuseKeyClashes(q, database, live.tables[t], it.value());
 }
 
 // The step session on a connection for as long as it lives, then the session's own mode again.

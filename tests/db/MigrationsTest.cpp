@@ -389,18 +389,31 @@ struct Refusal {
     const char* mend;    // what the operator sets
 };
 
+// The program's steps, and the main database's next one as its developer would write it.
+db::StepLists withNextStep(const QString& statement) {
+    db::StepLists steps = db::sourceSteps();
+    db::Step next;
+    next.number = steps[V].size() + 1;
+    next.name = QStringLiteral("%1-next").arg(next.number, 4, 10, QLatin1Char('0'));
+    next.checksum = QStringLiteral("0");
+    next.statements << statement;
+    steps[V] << next;
+    return steps;
+}
+
+// A fresh install whose main database holds `rows` (statements), and the steps with `next`.
+db::StepLists freshHolding(const Scratch& s, const QStringList& rows, const QString& next) {
+    db::migrate(admin(), s.dbs, db::sourceSteps());
+    for (const QString& r : rows) run(r.arg(s[V]));
+    return withNextStep(next);
+}
+
 const Refusal kRefusals[] = {
     {"ATextNarrowerThanItsValue",
      [](const Scratch& s) {
-         db::migrate(admin(), s.dbs, db::sourceSteps());
-         run(QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, JUSTIFICATIVA, SIT_REG) VALUES (7, '%2', 'E')").arg(s[V], QString(400, QLatin1Char('J'))));
-         db::StepLists steps = db::sourceSteps();
-         db::Step narrow;
-         narrow.number = steps[V].size() + 1;
-         narrow.name = QStringLiteral("%1-narrow").arg(narrow.number, 4, 10, QLatin1Char('0'));
-         narrow.checksum = QStringLiteral("0");
-         narrow.statements << QStringLiteral("ALTER TABLE COMPRA_SCPRA MODIFY COLUMN JUSTIFICATIVA VARCHAR(255) NULL");
-         steps[V] << narrow;
+         db::StepLists steps = freshHolding(s, {QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, JUSTIFICATIVA, SIT_REG) VALUES (7, '%2', 'E')")
+                                                    .arg(QStringLiteral("%1"), QString(400, QLatin1Char('J')))},
+                                            QStringLiteral("ALTER TABLE COMPRA_SCPRA MODIFY COLUMN JUSTIFICATIVA VARCHAR(255) NULL"));
          // Another database has a step to take: the refusal leaves it as it is.
          run(QStringLiteral("DELETE FROM `%1`.`%2` WHERE PASSO = 3").arg(s[DOC], db::kStepTable));
          return steps;
@@ -423,6 +436,75 @@ const Refusal kRefusals[] = {
      {QStringLiteral("compra_scpra.TE int(11) (it is varchar(20))"), QStringLiteral("2 rows hold"),
       QStringLiteral("NR_SCPRA 7 holds 'NAO E NUMERO', NR_SCPRA 9 holds 'SCPRA'")},
      "UPDATE `%1`.COMPRA_SCPRA SET TE = NULL WHERE NR_SCPRA IN (7, 9)"},
+    // A column in its table's set, which the server does not name, given a set of its own.
+    {"ACharacterSetOnlyTheStepNames",
+     [](const Scratch& s) {
+         return freshHolding(s, {QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, STATUS_PEDIDO, SIT_REG) VALUES (7, 'CAFÉ ☕😀', 'E')")},
+                             QStringLiteral("ALTER TABLE COMPRA_SCPRA MODIFY STATUS_PEDIDO varchar(60) CHARACTER SET latin1"));
+     },
+     "SELECT STATUS_PEDIDO FROM `%1`.COMPRA_SCPRA WHERE NR_SCPRA = 7", "CAFÉ ☕😀",
+     {QStringLiteral("compra_scpra.STATUS_PEDIDO varchar(60) character set latin1 (it is varchar(60) character set utf8mb4)"),
+      QStringLiteral("1 row holds"), QStringLiteral("NR_SCPRA 7 holds 'CAFÉ ☕😀'")},
+     "UPDATE `%1`.COMPRA_SCPRA SET STATUS_PEDIDO = 'CAFE' WHERE NR_SCPRA = 7"},
+    // A column whose own set is not its table's, defined again without one: it takes the table's.
+    {"ACharacterSetOnlyTheColumnNames",
+     [](const Scratch& s) {
+         return freshHolding(s,
+                             {QStringLiteral("ALTER TABLE `%1`.COMPRA_SCPRA DEFAULT CHARSET=latin1"),
+                              QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, STATUS_PEDIDO, SIT_REG) VALUES (7, 'Ω', 'E')")},
+                             QStringLiteral("ALTER TABLE COMPRA_SCPRA MODIFY COLUMN STATUS_PEDIDO varchar(60) DEFAULT NULL"));
+     },
+     "SELECT STATUS_PEDIDO FROM `%1`.COMPRA_SCPRA WHERE NR_SCPRA = 7", "Ω",
+     {QStringLiteral("compra_scpra.STATUS_PEDIDO varchar(60) character set latin1 (it is varchar(60) character set utf8mb4)"),
+      QStringLiteral("NR_SCPRA 7 holds 'Ω'")},
+     "UPDATE `%1`.COMPRA_SCPRA SET STATUS_PEDIDO = 'O' WHERE NR_SCPRA = 7"},
+    {"ATableConvertedToAnotherSet",
+     [](const Scratch& s) {
+         return freshHolding(s,
+                             {QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, STATUS_PEDIDO, JUSTIFICATIVA, SIT_REG) VALUES"
+                                             " (6, 'ABERTO', 'MESAS', 'E'), (7, 'ABERTO', 'CAFÉ ☕😀', 'E')")},
+                             QStringLiteral("ALTER TABLE COMPRA_SCPRA CONVERT TO CHARACTER SET latin1"));
+     },
+     "SELECT JUSTIFICATIVA FROM `%1`.COMPRA_SCPRA WHERE NR_SCPRA = 7", "CAFÉ ☕😀",
+     {QStringLiteral("compra_scpra.JUSTIFICATIVA varchar(500) character set latin1 (it is varchar(500) character set utf8mb4)"),
+      QStringLiteral("1 row holds"), QStringLiteral("NR_SCPRA 7 holds 'CAFÉ ☕😀'")},
+     "UPDATE `%1`.COMPRA_SCPRA SET JUSTIFICATIVA = 'CAFE' WHERE NR_SCPRA = 7"},
+    // DEFAULT is the database's set.
+    {"ATableConvertedToItsDatabasesSet",
+     [](const Scratch& s) {
+         return freshHolding(s,
+                             {QStringLiteral("ALTER DATABASE `%1` CHARACTER SET latin1"),
+                              QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, STATUS_PEDIDO, SIT_REG) VALUES (7, 'Ω', 'E')")},
+                             QStringLiteral("ALTER TABLE COMPRA_SCPRA CONVERT TO CHARACTER SET DEFAULT"));
+     },
+     "SELECT STATUS_PEDIDO FROM `%1`.COMPRA_SCPRA WHERE NR_SCPRA = 7", "Ω",
+     {QStringLiteral("compra_scpra.STATUS_PEDIDO varchar(60) character set latin1 (it is varchar(60) character set utf8mb4)"),
+      QStringLiteral("NR_SCPRA 7 holds 'Ω'")},
+     "UPDATE `%1`.COMPRA_SCPRA SET STATUS_PEDIDO = 'O' WHERE NR_SCPRA = 7"},
+    // Converted to its own set without a collation, a table takes the set's default, in which
+    // 'ß' is an 's': two keys the table held apart would be one.
+    {"AKeyAConversionWouldTakeForAnother",
+     [](const Scratch& s) {
+         return freshHolding(s,
+                             {QStringLiteral("INSERT INTO `%1`.chklist_seq_trava (PN_CLIENTE, ANO, WEK, QT_USO) VALUES"
+                                             " ('MASA', '26', '01', 1), ('MAßA', '26', '01', 2), ('RUA', '26', '01', 3)")},
+                             QStringLiteral("ALTER TABLE chklist_seq_trava CONVERT TO CHARACTER SET utf8mb4"));
+     },
+     "SELECT GROUP_CONCAT(PN_CLIENTE ORDER BY QT_USO) FROM `%1`.chklist_seq_trava", "MASA,MAßA,RUA",
+     {QStringLiteral("chklist_seq_trava.PN_CLIENTE varchar(60) collate utf8mb4_general_ci (it is varchar(60) collate utf8mb4_unicode_ci)"),
+      QStringLiteral("2 rows would then hold one value of its unique key PRIMARY (PN_CLIENTE, ANO, WEK)"),
+      QStringLiteral("PN_CLIENTE ANO WEK MASA 26 01 holds 'MASA', PN_CLIENTE ANO WEK MAßA 26 01 holds 'MAßA'")},
+     "UPDATE `%1`.chklist_seq_trava SET PN_CLIENTE = 'MASSA' WHERE QT_USO = 2"},
+    // CHAR reads a value back without its trailing spaces.
+    {"ATextBecomingCharOverTrailingSpaces",
+     [](const Scratch& s) {
+         return freshHolding(s, {QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, STATUS_PEDIDO, SIT_REG) VALUES (6, 'ABERTO', 'E'), (7, 'ABERTO   ', 'E')")},
+                             QStringLiteral("ALTER TABLE COMPRA_SCPRA MODIFY COLUMN STATUS_PEDIDO char(60) DEFAULT NULL"));
+     },
+     "SELECT CONCAT('[', STATUS_PEDIDO, ']') FROM `%1`.COMPRA_SCPRA WHERE NR_SCPRA = 7", "[ABERTO   ]",
+     {QStringLiteral("compra_scpra.STATUS_PEDIDO char(60) (it is varchar(60))"), QStringLiteral("1 row holds"),
+      QStringLiteral("NR_SCPRA 7 holds 'ABERTO   '")},
+     "UPDATE `%1`.COMPRA_SCPRA SET STATUS_PEDIDO = 'ABERTO' WHERE NR_SCPRA = 7"},
 };
 
 class AStepThatWouldChangeAValue : public ::testing::TestWithParam<Refusal> {};
