@@ -1,5 +1,6 @@
 #include "protocols/StepWrites.h"
 #include "common/step/PlainText.h"
+#include "common/step/ReversalRegister.h"
 #include "common/LoginContext.h"
 #include "common/ChangedElsewhere.h"
 #include "db/Sql.h"
@@ -78,12 +79,11 @@ bool takeNumberOrNew(const QString& text, const QString& marker, std::optional<q
 
 QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
-void fits(const QString& text, const QString& field, int max) {
-    if (text.size() > max)
-        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" PASSA DO TAMANHO PERMITIDO (") + QString::number(text.size()) +
-               QStringLiteral(" CARACTERES, NO MAXIMO ") + QString::number(max) + QStringLiteral("), POR FAVOR ABREVIE O TEXTO"));
-    step::requirePlain(text, QStringLiteral("O CAMPO ") + field, step::Lines::Many);
-}
+void requireTyped(const QString& text, const step::TextField& field) { step::require(text, field, kTitulo); }
+
+step::TextField note(const QString& name) { return {name, 255}; }
+
+const step::TextField kJustificativaEstorno{step::kJustification.name, step::kJustification.chars, step::Lines::One, step::kJustification.bytes};
 
 QString today() { return login::workingDate().isValid() ? login::workingDateSql() : ui::Date().toString(QStringLiteral("yyyy-MM-dd")); }
 

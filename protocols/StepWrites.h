@@ -3,6 +3,7 @@
 // codes, texts within their column), the refusal that rolls a step back with the reason the
 // screen shows, the step's connection and the unit of work a step runs as.
 #include "common/step/Parse.h"
+#include "common/step/PlainText.h"
 #include "common/step/Record.h"
 #include "common/step/Step.h"
 #include "db/Connection.h"
@@ -99,8 +100,12 @@ qint64 required(const std::optional<qint64>& n, const QString& field);
 // A code that may be absent (null); any other must be a key.
 QVariant code(const std::optional<qint64>& n, const QString& field);
 QVariant textOrNull(const QString& s);
-// A text beyond its column's length, or holding a control character, is refused, naming the field.
-void fits(const QString& text, const QString& field, int max);
+// A text its field's column cannot hold (step::TextField) is refused, naming the field.
+void requireTyped(const QString& text, const step::TextField& field);
+// A note the protocols' screens take in a box of one line, as its column (OBS_..., 255) holds it;
+// the justification of a reversal, taken the same way.
+step::TextField note(const QString& name);
+extern const step::TextField kJustificativaEstorno;
 
 QString today();   // the working date, "yyyy-mm-dd"
 QString now();     // the workstation's time, "HH:MM:SS"

@@ -8,6 +8,8 @@
 #include "common/step/WorkQueue.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+
+#include <algorithm>
 #include "purchasing/RequestGrids.h"
 
 #include <QVariant>
@@ -22,7 +24,8 @@ namespace {
 const QString kSemSolicitacao = QStringLiteral("NENHUMA SOLICITAÇÃO DE COMPRA INFORMADA - NADA FOI GRAVADO");
 const QString kSemItem = QStringLiteral("NENHUM ITEM DA SOLICITAÇÃO DE COMPRA SELECIONADO - NADA FOI GRAVADO");
 const QString kQuantidade = QStringLiteral("A QUANTIDADE INFORMADA NÃO É UM NUMERO VALIDO - NADA FOI GRAVADO");
-const QString kJustificativa = QStringLiteral("A JUSTIFICATIVA TEM MAIS DE 255 CARACTERES - NADA FOI GRAVADO");
+// The justification as the entry takes it: a text of many lines.
+const step::TextField kJustificativa{QStringLiteral("A JUSTIFICATIVA DA SOLICITAÇÃO"), 255, step::Lines::Many};
 const QString kSemPosicao = QStringLiteral(
     "EXISTEM ITEMS DA SOLICITAÇÃO SEM A POSIÇÃO DO SUPERVISOR ,POSICIONE TODOS OS ITEMS ANTES DE CONCLUIR - NADA FOI GRAVADO");
 const QString kSemStatus = QStringLiteral(
@@ -42,9 +45,9 @@ qint64 requestOf(const RequestStep& s) {
 // At most the 255 characters the entry takes; a request's own justification an earlier version
 // stored longer (`stored` characters) is taken back at that length or shorter, never lengthened.
 void justificationFits(const RequestStep& s, qint64 stored = 0) {
-    const qint64 n = s.justificativa.toUcs4().size();
-    if (n > 255 && n > stored) step::refuse(kJustificativa);
-    step::requirePlain(s.justificativa, QStringLiteral("A JUSTIFICATIVA DA SOLICITAÇÃO"), step::Lines::Many);
+    step::TextField field = kJustificativa;
+    field.chars = int(std::max<qint64>(field.chars, stored));
+    step::require(s.justificativa, field);
 }
 
 // Each action runs as one unit of work and lets its connection go.

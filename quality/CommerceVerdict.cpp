@@ -62,8 +62,9 @@ using Verdict = CommerceItem::Verdict;
 
 qint64 need(const std::optional<qint64>& n, const QString& what) { return required(n, what, kNaoGravado); }
 
-// The observation as the audit record keeps it: at most 255 characters, never half of one.
-QVariant observation(const QString& s) { return capped(s, kObservacaoItemMax); }
+// The observation as the audit record keeps it: null when empty (CONFIRMAR_ITEM refused one
+// its columns cannot hold).
+QVariant observation(const QString& s) { return text(s); }
 
 } // namespace
 
@@ -228,7 +229,7 @@ step::Result<qint64> CONFIRMAR_ITEM(CommerceItem& item) {
         const Verdict verdict = item.verdict;
         if (verdict == Verdict::None)
             step::refuse(QStringLiteral("NENHUM VEREDITO (APROVAR/TESTAR/REPROVAR) FOI INFORMADO PARA O ITEM ") + shown(item.item));
-        step::requirePlain(item.observacao, QStringLiteral("A OBSERVAÇÃO DO ITEM"), step::Lines::Many);
+        step::require(item.observacao, {QStringLiteral("A OBSERVAÇÃO DO ITEM"), kObservacaoItemMax, step::Lines::Many});
         using S = CommerceStep;
         openMain();
         step::Transaction tx;

@@ -139,7 +139,7 @@ void GRAVAR_MORVAN_OS_ANALISEFALHA(FailureUnit& u) {
     db::NewRow(QStringLiteral("MORVAN_OS_ANALISEFALHA"))
         .set(QStringLiteral("NR_OS"), need(u.os, QStringLiteral("NR OS")))
         .set(QStringLiteral("PAFG"), pafg)
-        .set(QStringLiteral("OBSERVACAO"), capped(u.observacao, kObservacaoMax))
+        .set(QStringLiteral("OBSERVACAO"), text(u.observacao))
         .set(QStringLiteral("CUS"), orNull(u.cus))
         .set(QStringLiteral("DT_EM"), today())
         .set(QStringLiteral("HR_EM"), now())
@@ -231,7 +231,8 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO(FailureUnit& u) {
     }
     const int sit = u.ibm ? 6 : u.rstr == 11 ? 7 : 1;
     // The correct part number of a unit received for another: where the order's viewers read it.
-    const QVariant pnDiverge = u.rstr == 1 ? capped(u.pnCorreto.trimmed(), 60) : text(QString());
+    if (u.rstr == 1) step::require(u.pnCorreto.trimmed(), {QStringLiteral("O PN CORRETO"), 60});
+    const QVariant pnDiverge = u.rstr == 1 ? text(u.pnCorreto.trimmed()) : text(QString());
     openMain();
     db::NewRow(QStringLiteral("OS_ARQUIVO_RESTRICAO"))
         .set(QStringLiteral("NR_OS"), need(u.os, QStringLiteral("NR OS")))
@@ -323,7 +324,7 @@ step::Result<qint64> GRAVAR_VEREDITO(FailureUnit& u) {
         const qint64 os = need(u.os, QStringLiteral("NR OS"));
         if (u.inspection == Inspection::None)
             step::refuse(QStringLiteral("NENHUMA INSPEÇÃO VISUAL (OK-LIBERADO/NÃO) FOI INFORMADA PARA A OS ") + shown(u.os) + kNadaGravado);
-        step::requirePlain(u.observacao, QStringLiteral("A OBSERVAÇÃO DA INSPEÇÃO"), step::Lines::Many);
+        step::require(u.observacao, {QStringLiteral("A OBSERVAÇÃO DA INSPEÇÃO"), kObservacaoMax, step::Lines::Many});
         if (!ATUALIZAR_STATUS_VANTORIS(u)) {
             QString why = QStringLiteral("NÃO HÁ STATUS PARA ESTA INSPEÇÃO (OS ") + shown(u.os) + QStringLiteral(", PASSO ") + shown(u.pke) +
                           QStringLiteral(", CCSP ") + shown(u.ccsp);

@@ -351,7 +351,7 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     MNU_VELDO.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_VELDO_REIMPR_Click(); });
     declareStates();
     // A stored text box takes no more than its column holds.
-    for (ui::TextBox* t : {TXTOBSVELDO, TXTOBSERVREPROVADO, TXTJUSTIFICATIVA}) t->setMaxLength(veldo::kObservacaoMax.chars);
+    for (ui::TextBox* t : {TXTOBSVELDO, TXTOBSERVREPROVADO, TXTJUSTIFICATIVA}) t->setMaxLength(veldo::kObservacao.chars);
 
 }
 

@@ -552,27 +552,6 @@ void writeUnit(VerdictUnit& u, qint64 cs, qint64 ccsp) {
 } // namespace
 
 namespace detail {
-QVariant capped(const QString& s, int n) {
-    if (s.size() <= n) return text(s);
-    if (n > 0 && s.at(n - 1).isHighSurrogate()) --n;
-    return text(s.left(n));
-}
-
-bool fits(const QString& value, const TextLimit& limit) {
-    return !(limit.chars > 0 && value.size() > limit.chars) && !(limit.bytes > 0 && value.toUtf8().size() > limit.bytes);
-}
-
-step::Refusal tooLong(const QString& value, const QString& field, const TextLimit& limit) {
-    return {QStringLiteral("O CAMPO ") + field + QStringLiteral(" PASSA DO TAMANHO PERMITIDO (") + QString::number(value.size()) +
-                QStringLiteral(" CARACTERES, NO MAXIMO ") + QString::number(limit.chars > 0 ? limit.chars : limit.bytes / 4) +
-                QStringLiteral(") - NADA FOI GRAVADO, POR FAVOR ABREVIE O TEXTO"),
-            ui::vbExclamation};
-}
-
-void requireFits(const QString& value, const QString& field, const TextLimit& limit) {
-    if (!fits(value, limit)) step::refuse(tooLong(value, field, limit));
-    step::requirePlain(value, QStringLiteral("A ") + field, step::Lines::Many);
-}
 
 void requireStatusShown(const VerdictUnit& u, const db::Field& now, const QString& notDone) {
     const std::optional<qint64> held = u.spkHeld ? u.spkHeld : u.spk;
@@ -615,8 +594,8 @@ step::Result<qint64> CONCLUIR_UNIDADE(VerdictUnit& u) {
                 step::refuse(kObrigatorio + QStringLiteral("Observação da Reprovação") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);
         }
         // Texts longer than their columns are refused whole, before anything is written.
-        requireFits(u.obsVeldo, QStringLiteral("OBSERVAÇÃO"), kObservacaoMax);
-        if (verdict == Decision::Reject) requireFits(u.obsReprovado, QStringLiteral("OBSERVAÇÃO DA REPROVAÇÃO"), kObservacaoMax);
+        step::require(u.obsVeldo, kObservacao);
+        if (verdict == Decision::Reject) step::require(u.obsReprovado, kObservacaoReprovacao);
         if (!ATUALIZAR_STATUS_VANTORIS(u))
             step::refuse(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE VEREDITO (OS ") + shown(u.os) + QStringLiteral(", STATUS ATUAL ") + shown(u.spk) +
                          QStringLiteral(", CLASSE ") + shown(u.cs) + QStringLiteral(") - NADA FOI GRAVADO"));

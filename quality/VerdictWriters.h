@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Money.h"
+#include "common/step/PlainText.h"
 #include "common/step/Step.h"
 #include "quality/ReleaseRow.h"
 #include "quality/VerdictUnit.h"
@@ -78,18 +79,6 @@ bool classIn(const std::optional<qint64>& n, std::initializer_list<int> values);
 QDate today();
 QString now();                                         // "HH:MM:SS"
 void openMain();
-// What a stored text may hold: characters and UTF-8 bytes (0: no limit of that kind).
-struct TextLimit {
-    int chars = 0;
-    int bytes = 0;
-};
-// At most n characters of the text, never half of one; null when empty.
-QVariant capped(const QString& s, int n);
-// Whether a text fits its column; the refusal, naming the field, of one that does not.
-bool fits(const QString& value, const TextLimit& limit);
-step::Refusal tooLong(const QString& value, const QString& field, const TextLimit& limit);
-// Refuses, naming the field, a text its column cannot hold.
-void requireFits(const QString& value, const QString& field, const TextLimit& limit);
 // With the order's position row locked (its status `now`): refuses, moved, when it no longer
 // holds the status the screen showed (the block this screen wrote, else the unit's status);
 // `notDone` says what was not done ("NADA FOI GRAVADO").
@@ -98,7 +87,11 @@ void requireStatusShown(const VerdictUnit& u, const db::Field& now, const QStrin
 
 // The observation and justification columns (audit header and line, service history,
 // rejection record, reversal log) are TEXT, 65,535 bytes: their boxes take as many
-// characters as fit whatever the characters are.
-inline constexpr detail::TextLimit kObservacaoMax{16383, 65535};
+// characters as fit whatever the characters are. Each is typed into a box of one line.
+inline const step::TextField kObservacao{QStringLiteral("A OBSERVAÇÃO"), 16383, step::Lines::One, step::kTextBytes};
+inline const step::TextField kObservacaoReprovacao{QStringLiteral("A OBSERVAÇÃO DA REPROVAÇÃO"), kObservacao.chars, step::Lines::One,
+                                                   step::kTextBytes};
+inline const step::TextField kJustificativaEstorno{QStringLiteral("A JUSTIFICATIVA DO ESTORNO"), kObservacao.chars, step::Lines::One,
+                                                   step::kTextBytes};
 
 } // namespace veldo

@@ -3,17 +3,22 @@
 
 namespace step {
 
-bool plainText(const QString& text, Lines lines) {
-    for (const QChar c : text) {
-        if (c.category() != QChar::Other_Control) continue;
-        if (lines == Lines::Many && (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))) continue;
-        return false;
-    }
-    return true;
+QString unfit(const QString& text, const TextField& f) {
+    const QString notDone = QStringLiteral(" - NADA FOI GRAVADO");
+    if (const typed::Flaw flaw = typed::firstFlaw(text, f.lines))
+        return f.name + (flaw.kind == typed::Kind::Half ? QStringLiteral(" TEM UM CARACTERE INVÁLIDO") : QStringLiteral(" TEM UM CARACTERE DE CONTROLE")) +
+               notDone;
+    // A column counts characters; a TEXT column, bytes, of which any text may spend four a character.
+    int most = 0;
+    if (f.chars > 0 && typed::characters(text) > f.chars) most = f.chars;
+    else if (f.bytes > 0 && text.toUtf8().size() > f.bytes) most = f.chars > 0 ? f.chars : f.bytes / 4;
+    if (most > 0) return f.name + QStringLiteral(" TEM NO MAXIMO %1 CARACTERES").arg(most) + notDone;
+    return {};
 }
 
-void requirePlain(const QString& text, const QString& what, Lines lines) {
-    if (!plainText(text, lines)) refuse(what + QStringLiteral(" TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"), kWarning);
+void require(const QString& text, const TextField& f, const QString& title) {
+    const QString why = unfit(text, f);
+    if (!why.isEmpty()) refuse(why, kWarning, title);
 }
 
 } // namespace step

@@ -1,19 +1,36 @@
 #pragma once
-// What a writer stores of a text typed by a person: no control character. The screens drop them
-// as they are typed or pasted; a writer refuses them whoever calls it, so no stored text carries
-// one into a grid, a printed sheet or another module's file. A text of many lines (a message, a
-// report's detail) keeps its tabs and line breaks; a text of one line (a name, a phone) takes none.
+// What a writer stores of a text typed by a person, whoever calls it: only what the field's
+// column holds, as the field declares it. A text of one line (a name, a phone) takes no line
+// break of any kind and no tab; a text of many lines (a message, a report's detail) keeps its
+// tabs and line breaks; neither takes another control character, a bidirectional override or
+// isolate, or half a character, and neither is longer than its column. The screens drop the
+// same characters from a paste (base/TypedText.h), so a box keeps what its writer stores.
+#include "base/TypedText.h"
+
 #include <QString>
 
 namespace step {
 
-enum class Lines { One, Many };
+using typed::Lines;
 
-// Whether the text holds no control character but those a text of its kind may hold.
-bool plainText(const QString& text, Lines lines = Lines::One);
+// A field a person types, as its writer declares it: the name its refusals give it, with the
+// article of its noun ("O TELEFONE DO CONTATO", "A CIDADE DO CONTATO"); what its column holds;
+// and whether it is a text of one line or of many.
+struct TextField {
+    QString name;
+    int chars = 0;   // the characters it holds: a CHAR or VARCHAR column's (0: none but its bytes)
+    Lines lines = Lines::One;
+    int bytes = 0;   // a TEXT column's UTF-8 bytes (kTextBytes; 0: none but its characters)
+};
 
-// Inside a step's body: refuses the step, naming the text ("O NOME DO CONTATO"), when it holds
-// one; nothing is written.
-void requirePlain(const QString& text, const QString& what, Lines lines = Lines::One);
+inline constexpr int kTextBytes = 65535;
+
+// Why the field cannot hold the text, as its refusal says it ("O TELEFONE DO CONTATO TEM NO
+// MAXIMO 9 CARACTERES - NADA FOI GRAVADO"); empty when it can.
+QString unfit(const QString& text, const TextField& field);
+
+// Inside a step's body: refuses the step (under `title`, when its refusals carry one), naming the
+// field, when it cannot hold the text; nothing is written.
+void require(const QString& text, const TextField& field, const QString& title = {});
 
 } // namespace step

@@ -5,7 +5,7 @@
 namespace step {
 
 qint64 registerReversal(const ReversalEntry& e, const QList<ReversalDetail>& details) {
-    requirePlain(e.justification.toString(), QStringLiteral("A JUSTIFICATIVA DO ESTORNO"), Lines::Many);
+    require(e.justification.toString(), kJustification);
     const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
                            .set(QStringLiteral("PKE"), e.pke)
                            .set(QStringLiteral("CTRL"), e.ctrl)

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/step/PlainText.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -23,8 +25,12 @@ struct ReversalDetail {
     QVariant information;
 };
 
+// The justification as its column holds it (TEXT): a text of many lines, whoever writes it. A
+// step whose screen takes it in a box of one line checks it as one first.
+inline const TextField kJustification{QStringLiteral("A JUSTIFICATIVA DO ESTORNO"), 16383, Lines::Many, kTextBytes};
+
 // Writes the register's row and its details (none: only the row); answers the register's number.
-// A justification holding a control character refuses the step.
+// A justification its column cannot hold refuses the step.
 qint64 registerReversal(const ReversalEntry& e, const QList<ReversalDetail>& details);
 
 } // namespace step

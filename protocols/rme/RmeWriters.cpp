@@ -32,7 +32,13 @@ using stepwrite::required;
 using stepwrite::textOrNull;
 using stepwrite::today;
 using enum Dept;
-void fits(const QString& text, const QString& field, int max = kObsMax) { stepwrite::fits(text, field, max); }
+
+// The notes the screen takes in its boxes of one line.
+const step::TextField kObsEnvio = stepwrite::note(QStringLiteral("A OBSERVAÇÃO DO ENVIO"));
+const step::TextField kObsRecebimento = stepwrite::note(QStringLiteral("A OBSERVAÇÃO DO RECEBIMENTO"));
+const step::TextField kObsPassagem = stepwrite::note(QStringLiteral("A OBSERVAÇÃO DA LIBERAÇÃO DA PASSAGEM"));
+const step::TextField kObsDestinatario = stepwrite::note(QStringLiteral("A OBSERVAÇÃO DO DESTINATARIO"));
+const step::TextField kObsRecusa = stepwrite::note(QStringLiteral("A OBSERVAÇÃO DA RECUSA"));
 
 // A quantity: none below zero, none beyond an INT column.
 qint64 quantity(qint64 n, const QString& field) {
@@ -495,11 +501,11 @@ void reverseRemittance(qint64 rme) {
 // ---- the actions ----
 
 void checkNotes(const RmeStep& s) {
-    fits(s.obsEnvio, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
-    fits(s.obsRpp, QStringLiteral("OBSERVAÇÃO DO RECEBIMENTO"));
-    fits(s.obsEpp, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO DA PASSAGEM"));
-    fits(s.obsLdp, QStringLiteral("OBSERVAÇÃO DO DESTINATARIO"));
-    fits(s.obsRncp, QStringLiteral("OBSERVAÇÃO DA RECUSA"));
+    stepwrite::requireTyped(s.obsEnvio, kObsEnvio);
+    stepwrite::requireTyped(s.obsRpp, kObsRecebimento);
+    stepwrite::requireTyped(s.obsEpp, kObsPassagem);
+    stepwrite::requireTyped(s.obsLdp, kObsDestinatario);
+    stepwrite::requireTyped(s.obsRncp, kObsRecusa);
 }
 
 // Every code, key and quantity the release binds, checked before its first statement: one that
@@ -594,7 +600,7 @@ void refusal(RmeStep& s) {
 
 void reversal(RmeStep& s) {
     const qint64 rme = rmeOf(s);
-    fits(s.justificativa, QStringLiteral("JUSTIFICATIVA DO ESTORNO"), 16383);
+    stepwrite::requireTyped(s.justificativa, stepwrite::kJustificativaEstorno);
     const QVariant ces = s.motivoEstorno ? QVariant(required(s.motivoEstorno, QStringLiteral("MOTIVO DO ESTORNO"))) : QVariant(0);
 
     step::Transaction tx;

@@ -28,7 +28,12 @@ using stepwrite::refuse;
 using stepwrite::required;
 using stepwrite::textOrNull;
 using stepwrite::today;
-void fits(const QString& text, const QString& field, int max = kObsMax) { stepwrite::fits(text, field, max); }
+
+// The notes the screen takes in its boxes of one line.
+const step::TextField kObsEnvio = stepwrite::note(QStringLiteral("A OBSERVAÇÃO DO ENVIO"));
+const step::TextField kObsRecusaLiberada = stepwrite::note(QStringLiteral("A OBSERVAÇÃO DE RECUSA"));
+const step::TextField kObsLiberacao = stepwrite::note(QStringLiteral("A OBSERVAÇÃO DA LIBERAÇÃO"));
+const step::TextField kObsRecusa = stepwrite::note(QStringLiteral("A OBSERVAÇÃO DA RECUSA"));
 int typeOf(const RmrRecord& r) { return int(required(r.tipoRmr, QStringLiteral("TIPO DE RMR"))); }
 qint64 rmrOf(const RmrRecord& r) { return required(r.rmr, QStringLiteral("RMR")); }
 qint64 dispatchOf(const RmrRecord& r) { return required(r.nEnvio, QStringLiteral("ENVIO")); }
@@ -248,7 +253,7 @@ void afterSend(RmrRecord& r, qint64 rmr, int type, qint64 spk) {
 void send(RmrRecord& r) {
     const qint64 rmr = rmrOf(r);
     const int type = typeOf(r);
-    fits(r.obsEnvio, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
+    stepwrite::requireTyped(r.obsEnvio, kObsEnvio);
     const bool writesItems = !oneOf(type, {8, 14});
     QList<qint64> keys;
     for (const std::optional<qint64>& k : r.markedKeys()) keys << required(k, byStockUnit(type) ? QStringLiteral("IDPROD") : QStringLiteral("OS"));
@@ -303,8 +308,8 @@ bool takeBack(RmrRecord& r) {
     const bool again = r.sitRncp == 1;
     if (!again && r.sitRncp != 2)
         refuse(QStringLiteral("POSIÇÃO DO RECEBIMENTO NÃO PREVISTA (\"") + codeText(r.sitRncp).left(10) + QStringLiteral("\")"));
-    fits(r.obsLncp, QStringLiteral("OBSERVAÇÃO DE RECUSA"));
-    fits(r.obsEnvio, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
+    stepwrite::requireTyped(r.obsLncp, kObsRecusaLiberada);
+    stepwrite::requireTyped(r.obsEnvio, kObsEnvio);
     const qint64 headerStatus = statusIn(r, State::LiberarRecusa);
     const qint64 received = statusIn(r, State::ReceberProtRecusado);
     const qint64 loaded = loadedDispatchStatus(r);
@@ -408,7 +413,7 @@ void release(RmrRecord& r) {
     const int type = typeOf(r);
     if (r.sitLdp != 1)
         refuse(QStringLiteral("SÓ SE LIBERA MATERIAL NA POSIÇÃO 1 (CONFORME); MATERIAL NÃO CONFORME SE RECUSA PELO BOTÃO RECUSAR"));
-    fits(r.obsLdp, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
+    stepwrite::requireTyped(r.obsLdp, kObsLiberacao);
     const bool goods = oneOf(type, {5, 8, 12});
     const qint64 loaded = loadedDispatchStatus(r);
     r.spkNew.reset();
@@ -487,8 +492,8 @@ void refusal(RmrRecord& r) {
     const qint64 nEnvio = dispatchOf(r);
     const int type = typeOf(r);
     required(r.motivoRecusa, QStringLiteral("MOTIVO DA RECUSA"));
-    fits(r.obsLdp, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
-    fits(r.obsRncp, QStringLiteral("OBSERVAÇÃO DA RECUSA"));
+    stepwrite::requireTyped(r.obsLdp, kObsLiberacao);
+    stepwrite::requireTyped(r.obsRncp, kObsRecusa);
     const qint64 loaded = loadedDispatchStatus(r);
     r.spkNew.reset();
     const qint64 spk = statusIn(r, State::Recusar);
@@ -514,7 +519,7 @@ void reversal(RmrRecord& r) {
     const qint64 nEnvio = ofRelease ? r.nEnvio.value_or(0) : 0;
     if (ofRelease && nEnvio <= 0)
         refuse(QStringLiteral("NENHUM ENVIO ESTÁ NA TELA PARA ESTORNAR A SUA LIBERAÇÃO"));
-    fits(r.justificativa, QStringLiteral("JUSTIFICATIVA"), 16383);
+    stepwrite::requireTyped(r.justificativa, stepwrite::kJustificativaEstorno);
     r.state = State::Concluir;
 
     step::Transaction tx;

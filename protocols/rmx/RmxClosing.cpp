@@ -153,9 +153,12 @@ void GRAVAR_VIZOR_RMX_POSICAO(const RmxRecord& r, const Step& s) {
         set << QStringLiteral("DT_%1 = ?").arg(code) << QStringLiteral("HR_%1 = ?").arg(code) << QStringLiteral("CF_%1 = ?").arg(code);
         p << today() << nowText() << user();
     };
-    auto note = [&](const QString& column, const QString& text) {
+    // The notes typed into the screen's one-line boxes and the reason picked, as their columns hold them.
+    static const step::TextField obs{QStringLiteral("A OBSERVAÇÃO DO RMX"), 255};
+    static const step::TextField reason{QStringLiteral("O MOTIVO DA RECUSA"), 120};
+    auto note = [&](const QString& column, const QString& text, const step::TextField* field = nullptr) {
         if (text.isEmpty()) return;
-        step::requirePlain(text, QStringLiteral("A OBSERVAÇÃO DO RMX"), step::Lines::Many);
+        step::require(text, field ? *field : obs);
         set << column + QStringLiteral(" = ?");
         p << text;
     };
@@ -165,7 +168,7 @@ void GRAVAR_VIZOR_RMX_POSICAO(const RmxRecord& r, const Step& s) {
             note(QStringLiteral("OBS_LDP"), s.obsLdp);
         } else if (s.pke == 1224 && s.codeLdp == rmxsteps::kLdpRefused) {
             stage(QStringLiteral("RRNC"));
-            note(QStringLiteral("RECUSA_EB"), s.motivo);
+            note(QStringLiteral("RECUSA_EB"), s.motivo, &reason);
             note(QStringLiteral("OBS_RRNC"), s.obsLdp);
         }
         set << QStringLiteral("SIT_LDP = ?");
@@ -176,7 +179,7 @@ void GRAVAR_VIZOR_RMX_POSICAO(const RmxRecord& r, const Step& s) {
             note(QStringLiteral("OBS_RPP"), s.obsRpp);
         } else if (s.codeRpp == rmxsteps::kRppRefused) {
             stage(QStringLiteral("RRNC"));
-            note(QStringLiteral("RECUSA_EB"), s.motivo);
+            note(QStringLiteral("RECUSA_EB"), s.motivo, &reason);
             note(QStringLiteral("OBS_RRNC"), s.obsRpp);
         }
         set << QStringLiteral("SIT_RPP = ?");

@@ -184,29 +184,23 @@ QString duplicateSerial(qint64 nrOs, const QString& serial) {
 }
 
 QString unstorable(const Correction& c) {
-    const struct {
-        const QString& text;
-        int max;
-        const char* field;
-    } fields[] = {
-        {c.serial, 60, "NUMERO DE SERIE"},
-        {c.observation, 255, "OBSERVAÇÕES DE ENTRADA"},
-        {c.mentionedDefect, 255, "DEFEITO MENCIONADO"},
-        {c.branchItautec, 60, "FILIAL"},
-        {c.customerItautec, 60, "CLIENTE"},
-        {c.ibmBlock.label52S, 60, "ETIQUETA 52S"},
-        {c.ibmBlock.ref, 60, "REF."},
-        {c.ibmBlock.fil, 60, "FIL/PC"},
-        {c.ibmBlock.registration, 60, "MATRICULA"},
-        {c.ibmBlock.defect, 255, "DEFEITO"},
+    using step::Lines;
+    // Each text as its column holds it; the observation and the mentioned defect are typed into
+    // boxes of several lines.
+    const std::pair<const QString&, step::TextField> fields[] = {
+        {c.serial, {QStringLiteral("O NUMERO DE SERIE"), 60}},
+        {c.observation, {QStringLiteral("A OBSERVAÇÃO DE ENTRADA"), 255, Lines::Many}},
+        {c.mentionedDefect, {QStringLiteral("O DEFEITO MENCIONADO"), 255, Lines::Many}},
+        {c.branchItautec, {QStringLiteral("A FILIAL DO CLIENTE"), 60}},
+        {c.customerItautec, {QStringLiteral("O CLIENTE"), 60}},
+        {c.ibmBlock.label52S, {QStringLiteral("A ETIQUETA 52S"), 60}},
+        {c.ibmBlock.ref, {QStringLiteral("O CAMPO REF."), 60}},
+        {c.ibmBlock.fil, {QStringLiteral("O CAMPO FIL/PC"), 60}},
+        {c.ibmBlock.registration, {QStringLiteral("A MATRICULA"), 60}},
+        {c.ibmBlock.defect, {QStringLiteral("O DEFEITO IBM"), 255}},
     };
-    for (const auto& f : fields) {
-        if (f.text.size() > f.max)
-            return QStringLiteral("O CAMPO %1 ACEITA NO MAXIMO %2 CARACTERES").arg(QString::fromUtf8(f.field)).arg(f.max);
-        // Observations and defects are texts of many lines.
-        if (!step::plainText(f.text, f.max > 60 ? step::Lines::Many : step::Lines::One))
-            return QStringLiteral("O CAMPO %1 TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO").arg(QString::fromUtf8(f.field));
-    }
+    for (const auto& [text, field] : fields)
+        if (QString why = step::unfit(text, field); !why.isEmpty()) return why;
     return QString();
 }
 

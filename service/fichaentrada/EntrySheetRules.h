@@ -106,9 +106,6 @@ struct Correction {
 // refusal naming it; empty when none. Reads on the current connection.
 QString duplicateSerial(qint64 nrOs, const QString& serial);
 
-// A text longer than its column: the refusal naming the field; empty when all fit.
-QString tooLong(const Correction& c);
-
 // Saves the correction in one transaction: the serial of the order and of its return-ledger
 // rows (when a new one is given, under the serial's lock row, refused when an open order
 // took it meanwhile), the active entry sheet (updated, or inserted with everything filled)

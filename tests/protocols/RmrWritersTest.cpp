@@ -193,7 +193,7 @@ TEST_F(RmrWritersTest, RefusedSendsWriteNothing) {
         {"no RMR", [](RmrRecord& r) { r.rmr.reset(); }, "O CAMPO RMR NÃO TRAZ UM NÚMERO VÁLIDO"},
         {"empty RMR type", [](RmrRecord& r) { r.tipoRmr.reset(); }, "O CAMPO TIPO DE RMR"},
         {"sector code out of range", [](RmrRecord& r) { r.setor = 0; }, "O CAMPO SETOR"},
-        {"note too long", [](RmrRecord& r) { r.obsEnvio = QString(256, QLatin1Char('X')); }, "O CAMPO OBSERVAÇÃO DO ENVIO PASSA DO TAMANHO"},
+        {"note too long", [](RmrRecord& r) { r.obsEnvio = QString(256, QLatin1Char('X')); }, "A OBSERVAÇÃO DO ENVIO TEM NO MAXIMO 255 CARACTERES"},
         {"header moved on", [](RmrRecord& r) { r.spk = 48; }, "FOI ALTERADO POR OUTRA ESTAÇÃO"},
     };
     for (const Case& c : cases) {

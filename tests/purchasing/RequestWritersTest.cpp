@@ -183,7 +183,7 @@ TEST_F(RequestWritersTest, AConclusionNeedsEveryActiveItemPositionedAndWritesNot
 // written, unless it is a request's own that an earlier version stored longer, taken back at
 // that length or shorter. The characters are counted as the column counts them.
 TEST_F(RequestWritersTest, AJustificationPastTheEntrysLimitIsTakenOnlyAsLongAsTheOneStored) {
-    const QString kTooLong = QStringLiteral("A JUSTIFICATIVA TEM MAIS DE 255 CARACTERES - NADA FOI GRAVADO");
+    const auto tooLong = [](int most) { return QStringLiteral("A JUSTIFICATIVA DA SOLICITAÇÃO TEM NO MAXIMO %1 CARACTERES - NADA FOI GRAVADO").arg(most); };
     const QString astral = QString::fromUcs4(U"\U0001F4E6");
     struct Case { int stored; QString given; bool taken; };
     const Case cases[] = {
@@ -202,7 +202,7 @@ TEST_F(RequestWritersTest, AJustificationPastTheEntrysLimitIsTakenOnlyAsLongAsTh
         s.justificativa = c.given;
         const step::Result<> o = scpra::concluir(s);
         EXPECT_EQ(o.ok(), c.taken) << refusalText(o).toStdString();
-        if (!c.taken) EXPECT_EQ(refusalText(o), kTooLong);
+        if (!c.taken) EXPECT_EQ(refusalText(o), tooLong(std::max(255, c.stored)));
         EXPECT_EQ(one(V, QStringLiteral("SELECT IFNULL(JUSTIFICATIVA, '') FROM COMPRA_SCPRA WHERE NR_SCPRA = 37001")).toString(),
                   c.taken ? c.given : before);
     }
@@ -211,7 +211,7 @@ TEST_F(RequestWritersTest, AJustificationPastTheEntrysLimitIsTakenOnlyAsLongAsTh
     RequestStep fresh = request(0, 705);
     fresh.nScpra.reset();
     fresh.justificativa = QString(256, QLatin1Char('J'));
-    EXPECT_EQ(refusalText(scpra::salvar(fresh)), kTooLong);
+    EXPECT_EQ(refusalText(scpra::salvar(fresh)), tooLong(255));
     EXPECT_EQ(count(V, QStringLiteral("COMPRA_SCPRA")), requests);
 }
 

@@ -105,18 +105,25 @@ TEST_F(CommerceWritersTest, AnItemWithoutAStockUnitIsJudgedWithoutAStockUpdate) 
     EXPECT_EQ(unitsAt(128).count(QLatin1Char(',')) + 1, 7);
 }
 
-TEST_F(CommerceWritersTest, ObservationsAreValuesCappedAt255Characters) {
-    CommerceItem it = item(V_APROVAR, 71);
+// An observation is a value: quotes and statement words are stored as typed, as many characters
+// as its columns hold (a character outside the basic plane counts once); one character more is
+// refused naming the field and its limit, and nothing of the item is written.
+TEST_F(CommerceWritersTest, ObservationsAreValuesAndOneLongerThanItsColumnsIsRefused) {
     QString text = QStringLiteral("O'BRIEN \"ASPAS\" ; DROP TABLE OS; -- ");
-    while (text.size() < 10 * 1024) text += QStringLiteral("ÇÃÉ漢字Ωж");
-    text.insert(254, QChar(0xD83D));   // a character outside the basic plane at the cut
-    text.insert(255, QChar(0xDE00));
+    while (text.size() < 253) text += QStringLiteral("ÇÃÉ漢字Ωж");
+    text = text.left(253) + QChar(0xD83D) + QChar(0xDE00) + QLatin1Char('Z');   // 255 characters in 256 UTF-16 units
+    CommerceItem it = item(V_APROVAR, 71);
+    it.observacao = text + QLatin1Char('Z');
+    const int before = rows(QStringLiteral("MORVAN_ARQUIVO_VELDO"));
+    const step::Result<qint64> refused = veldo::CONFIRMAR_ITEM(it);
+    ASSERT_TRUE(refused.refused());
+    EXPECT_EQ(refused.refusal().text, QStringLiteral("A OBSERVAÇÃO DO ITEM TEM NO MAXIMO 255 CARACTERES - NADA FOI GRAVADO"));
+    EXPECT_EQ(rows(QStringLiteral("MORVAN_ARQUIVO_VELDO")), before);
     it.observacao = text;
     ASSERT_TRUE(veldo::CONFIRMAR_ITEM(it).ok());
     const QString stored = one_(QStringLiteral("SELECT OBSERVACAO FROM MORVAN_ARQUIVO_VELDO WHERE NR_ICQ = ") + icq(it));
-    EXPECT_EQ(stored, text.left(254));
+    EXPECT_EQ(stored, text);
     EXPECT_EQ(one_(QStringLiteral("SELECT OBS FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_ICQ = ") + icq(it)), stored);
-    EXPECT_TRUE(stored.startsWith(QStringLiteral("O'BRIEN \"ASPAS\" ; DROP TABLE OS;")));
 }
 
 TEST_F(CommerceWritersTest, AWriterFailingMidwayLeavesNoRowOfTheItem) {

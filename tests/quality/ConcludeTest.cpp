@@ -257,9 +257,9 @@ TEST_F(VerdictTest, RefusedUnitsWriteNothing) {
         {"empty order number", [](VerdictUnit& u) { u.os.reset(); }, "NR OS"},
         {"no party under price billing", [](VerdictUnit& u) { u.crs.reset(); }, "CRS"},
         {"status changed by another workstation", [](VerdictUnit& u) { u.spk = 401; }, "MUDOU PARA 400"},
-        {"observation longer than its column", [](VerdictUnit& u) { u.obsVeldo = QString(32767, QChar(0x20AC)); }, "O CAMPO OBSERVAÇÃO PASSA DO TAMANHO"},
+        {"observation longer than its column", [](VerdictUnit& u) { u.obsVeldo = QString(32767, QChar(0x20AC)); }, "A OBSERVAÇÃO TEM NO MAXIMO 16383 CARACTERES"},
         {"rejection observation longer than its column", [](VerdictUnit& u) {
-             u.decision = VerdictUnit::Decision::Reject; u.reason = 3; u.obsReprovado = QString(22000, QChar(0x20AC)); }, "OBSERVAÇÃO DA REPROVAÇÃO PASSA"},
+             u.decision = VerdictUnit::Decision::Reject; u.reason = 3; u.obsReprovado = QString(22000, QChar(0x20AC)); }, "A OBSERVAÇÃO DA REPROVAÇÃO TEM NO MAXIMO 16383 CARACTERES"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

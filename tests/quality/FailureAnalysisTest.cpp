@@ -705,18 +705,25 @@ TEST_F(FailureAnalysisTest, TwoUnitsOfOneNoteRejectedAtOnceMakeOneWorkQueueRow) 
     EXPECT_EQ(count(V, "FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 170001 AND COMENTARIO = 'ENVIAR LAUDO TECNICO'"), 1);
 }
 
-TEST_F(FailureAnalysisTest, ObservationsAreValuesCappedAtTheirColumn) {
+// An observation is a value, stored as typed up to its column's 255 characters; one longer is
+// refused naming the field and its limit, and nothing is written.
+TEST_F(FailureAnalysisTest, ObservationsAreValuesAndOneLongerThanItsColumnIsRefused) {
     Form& f = note(QStringLiteral("170001"));
     pickUnit(f, QStringLiteral("170016"));
     f.CMBINSPECAO->pick(OK);
     FailureUnit u = f.unit().value();
     const QString odd = QStringLiteral("O'BRIEN \"ÇÃO\" 日本語 ; DROP TABLE OS; -- ");
-    u.observacao = odd + QString(10 * 1024, QLatin1Char('x'));
+    const QString whole = odd + QString(255 - odd.size(), QLatin1Char('x'));
+    u.observacao = whole + QLatin1Char('x');
+    const int before = count(V, "MORVAN_OS_ANALISEFALHA");
+    const step::Result<qint64> refused = falha::GRAVAR_VEREDITO(u);
+    ASSERT_TRUE(refused.refused());
+    EXPECT_EQ(refused.refusal().text, QStringLiteral("A OBSERVAÇÃO DA INSPEÇÃO TEM NO MAXIMO 255 CARACTERES - NADA FOI GRAVADO"));
+    EXPECT_EQ(count(V, "MORVAN_OS_ANALISEFALHA"), before);
+    u.observacao = whole;
     const step::Result<qint64> recorded = falha::GRAVAR_VEREDITO(u);
     ASSERT_TRUE(recorded.ok()) << recorded.refusal().text.toStdString();
-    const QString kept = one(V, "SELECT OBSERVACAO FROM MORVAN_OS_ANALISEFALHA WHERE NR_OS = 170016").toString();
-    EXPECT_EQ(kept.size(), 255);
-    EXPECT_TRUE(kept.startsWith(odd));
+    EXPECT_EQ(one(V, "SELECT OBSERVACAO FROM MORVAN_OS_ANALISEFALHA WHERE NR_OS = 170016").toString(), whole);
     EXPECT_GT(count(V, "OS"), 0);
     // The screen's box holds no more either.
     f.TXTOBSINSP->setText(QString(300, QLatin1Char('y')));

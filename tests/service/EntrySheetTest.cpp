@@ -679,7 +679,7 @@ TEST_F(EntrySheetTest, LongTextIsCappedByItsBoxAndRefusedByTheRule) {
     entrysheet::Correction c;
     c.nrOs = 200002;
     c.observation = QString(256, QLatin1Char('a'));
-    EXPECT_EQ(refusalText(entrysheet::save(c)), QStringLiteral("O CAMPO OBSERVAÇÕES DE ENTRADA ACEITA NO MAXIMO 255 CARACTERES"));
+    EXPECT_EQ(refusalText(entrysheet::save(c)), QStringLiteral("A OBSERVAÇÃO DE ENTRADA TEM NO MAXIMO 255 CARACTERES - NADA FOI GRAVADO"));
     EXPECT_EQ(count(V, QStringLiteral("OS_FICHAENTRADA"), QStringLiteral("NR_OS = 200002")), 0);
 }
 

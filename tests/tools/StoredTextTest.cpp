@@ -1,6 +1,7 @@
-// The desk's writers called directly, as no screen calls them: a text holding a control
-// character is refused by the writer itself, naming the text, and nothing is stored; a text of
-// many lines keeps its tabs and line breaks.
+// The desk's writers called directly, as no screen calls them: a text its column cannot hold (a
+// control character, a line break of any kind in a text of one line, a bidirectional override,
+// half a character, more characters than the column) is refused by the writer itself, naming the
+// text, and nothing is stored; a text of many lines keeps its tabs and line breaks.
 #include "tests/support/DbTest.h"
 #include "tools/desk/Contact.h"
 #include "tools/mail/Message.h"
@@ -57,25 +58,30 @@ struct Writer {
     const char* table;    // where it would have stored it
     const char* db;
     bool manyLines;       // whether a tab and a line break are text there
+    int most;             // the characters its column holds
 };
 
 const Writer kWriters[] = {
     {"MailText", [](const QString& t) { mail::Message m = message(); m.texto = t; return refusalOf(mail::send(m, kStamp)); },
-     "O TEXTO DA MENSAGEM", "SIS_CORREIO", "VANTORIS", true},
+     "O TEXTO DA MENSAGEM", "SIS_CORREIO", "VANTORIS", true, 16000},
     {"MailSender", [](const QString& t) { mail::Message m = message(); m.emitente = t; return refusalOf(mail::send(m, kStamp)); },
-     "O NOME DO EMITENTE", "SIS_CORREIO", "VANTORIS", false},
+     "O NOME DO EMITENTE", "SIS_CORREIO", "VANTORIS", false, 150},
     {"MailNewContact", [](const QString& t) {
          mail::Message m = message();
          m.senderKind = mail::kRemetenteContato;
          m.contato.razaoSocial = t;
          return refusalOf(mail::send(m, kStamp));
-     }, "O NOME DO CONTATO", "SIS_AGENDA", "VANTORIS", false},
+     }, "O NOME DO CONTATO", "SIS_AGENDA", "VANTORIS", false, 120},
+    {"MailSubject", [](const QString& t) { mail::Message m = message(); m.assunto = t; return refusalOf(mail::send(m, kStamp)); },
+     "O ASSUNTO DA MENSAGEM", "SIS_CORREIO", "VANTORIS", false, 150},
     {"TaskText", [](const QString& t) { gerserv::NewTask n = task(); n.texto = t; return refusalOf(gerserv::incluir(n)); },
-     "O TEXTO DA TAREFA", "SIS_GERSERV", "VANTORIS", true},
+     "O TEXTO DA TAREFA", "SIS_GERSERV", "VANTORIS", true, 255},
     {"TaskWriter", [](const QString& t) { gerserv::NewTask n = task(); n.nomeRedator = t; return refusalOf(gerserv::incluir(n)); },
-     "O NOME DO REDATOR", "SIS_GERSERV", "VANTORIS", false},
+     "O NOME DO REDATOR", "SIS_GERSERV", "VANTORIS", false, 120},
     {"ContactName", [](const QString& t) { contacts::Contact c = contact(); c.razaoSocial = t; return refusalOf(contacts::add(c, 1, kDay)); },
-     "O NOME DO CONTATO", "SIS_AGENDA", "VANTORIS", false},
+     "O NOME DO CONTATO", "SIS_AGENDA", "VANTORIS", false, 120},
+    {"ContactAddress", [](const QString& t) { contacts::Contact c = contact(); c.endereco = t; return refusalOf(contacts::add(c, 1, kDay)); },
+     "O ENDEREÇO DO CONTATO", "SIS_AGENDA", "VANTORIS", false, 150},
     {"ContactPhoneRewritten", [](const QString& t) {
          const qint64 nr = contacts::add(contact(), 1, kDay).value();
          contacts::Contact c = contact();
@@ -84,14 +90,16 @@ const Writer kWriters[] = {
          if (r.ok()) return std::optional<step::Refusal>();
          (void)contacts::remove(nr, 1, 0);   // the row this case made itself
          return refusalOf(r);
-     }, "O TELEFONE DO CONTATO", "SIS_AGENDA", "VANTORIS", false},
+     }, "O TELEFONE DO CONTATO", "SIS_AGENDA", "VANTORIS", false, 9},
+    {"FailureReportTitle", [](const QString& t) { rcfi::Report r = report(); r.titulo = t; return refusalOf(rcfi::solicitar(r)); },
+     "O TITULO DO RCFI", "VANTORIS_RCFI", "VANTORIS", false, 60},
     {"FailureReportDetail", [](const QString& t) { rcfi::Report r = report(); r.detalhe = t; return refusalOf(rcfi::solicitar(r)); },
-     "O DETALHE DO RCFI", "VANTORIS_RCFI", "VANTORIS", true},
+     "O DETALHE DO RCFI", "VANTORIS_RCFI", "VANTORIS", true, 255},
     {"SupportProtocolTitle", [](const QString& t) {
          breq::Protocol p = protocol();
          p.titulo = t;
          return refusalOf(breq::salvar(p, {7, kDay, QTime(10, 0)}));
-     }, "O TITULO DO BREQ", "VANTORIS_BREQ", "VANTORIS_DOC", true},
+     }, "O TITULO DO BREQ", "VANTORIS_BREQ", "VANTORIS_DOC", false, 60},
 };
 
 // The case by its name in a test's report.
@@ -99,21 +107,55 @@ void PrintTo(const Writer& c, std::ostream* os) { *os << c.name; }
 
 class AWriter : public StoredTextTest, public ::testing::WithParamInterface<Writer> {};
 
+QString hex(const QString& t) { return QString::fromLatin1(t.toUtf8().toHex(' ')); }
+
 TEST_P(AWriter, RefusesAControlCharacterInAStoredTextAndStoresNothing) {
     const Writer& w = GetParam();
     const QString db = QString::fromLatin1(w.db), table = QString::fromLatin1(w.table);
     const int before = count(db, table);
-    for (const QChar c : {QChar(0x01), QChar(0x1b), QChar(0x7f), QChar(0x00), QChar(0x85)}) {
-        const QString text = QStringLiteral("CAIXA ") + c + QStringLiteral(" 12");
+    // Controls, line breaks of other kinds, and the overrides and isolates that reorder what a
+    // grid or a sheet shows around them: no text a person types, of one line or of many.
+    for (const char16_t c : {u'\x01', u'\x1b', u'\x7f', u'\0', u'\x85', u'\v', u'\u2028', u'\u2029', u'\u202a', u'\u202e', u'\u2066',
+                             u'\u2069'}) {
+        const QString text = QStringLiteral("CAIXA ") + QChar(c) + QStringLiteral(" 12");
         const std::optional<step::Refusal> r = w.write(text);
-        ASSERT_TRUE(r.has_value()) << "stored a text holding U+" << QString::number(c.unicode(), 16).toStdString();
+        ASSERT_TRUE(r.has_value()) << "stored a text holding U+" << QString::number(c, 16).toStdString();
         EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
+        EXPECT_EQ(count(db, table), before);
+    }
+    // Half a character: no text at all, never stored as "?".
+    for (const QString& half : {QStringLiteral("AB") + QChar(0xD83D) + QStringLiteral("CD"), QStringLiteral("AB") + QChar(0xDE00),
+                                QString(QChar(0xDE00)) + QChar(0xD83D)}) {
+        const std::optional<step::Refusal> r = w.write(half);
+        ASSERT_TRUE(r.has_value()) << "stored the half character of " << hex(half).toStdString();
+        EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM UM CARACTERE INVÁLIDO - NADA FOI GRAVADO"));
         EXPECT_EQ(count(db, table), before);
     }
     // A tab and line breaks: text of a text of many lines, refused in a text of one.
     const std::optional<step::Refusal> lines = w.write(QStringLiteral("LINHA 1\r\nLINHA 2\tFIM"));
     EXPECT_EQ(lines.has_value(), !w.manyLines) << (lines ? lines->text.toStdString() : std::string("stored"));
     EXPECT_EQ(count(db, table), before + (w.manyLines ? 1 : 0));
+}
+
+// A text as long as its column is stored whole, a character more is refused with the field's
+// name and its limit (never the server's "Data too long"); the column counts characters, so a
+// character outside the basic plane counts once.
+TEST_P(AWriter, RefusesATextLongerThanItsColumnNamingTheLimit) {
+    const Writer& w = GetParam();
+    const QString db = QString::fromLatin1(w.db), table = QString::fromLatin1(w.table);
+    const int before = count(db, table);
+    const std::optional<step::Refusal> whole = w.write(QString(w.most, QLatin1Char('9')));
+    EXPECT_FALSE(whole.has_value()) << whole->text.toStdString();
+    const QString astral = QString(w.most - 1, QLatin1Char('9')) + QString::fromUtf8("\xF0\x9F\x93\x9E");   // U+1F4DE, two UTF-16 units
+    const std::optional<step::Refusal> counted = w.write(astral);
+    EXPECT_FALSE(counted.has_value()) << counted->text.toStdString();
+    EXPECT_EQ(count(db, table), before + 2);
+    for (const QString& over : {QString(w.most + 1, QLatin1Char('9')), astral + QLatin1Char('9')}) {
+        const std::optional<step::Refusal> r = w.write(over);
+        ASSERT_TRUE(r.has_value()) << "stored " << over.size() << " UTF-16 units";
+        EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM NO MAXIMO %1 CARACTERES - NADA FOI GRAVADO").arg(w.most));
+        EXPECT_EQ(count(db, table), before + 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, AWriter, ::testing::ValuesIn(kWriters),

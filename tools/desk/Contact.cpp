@@ -17,37 +17,52 @@ const QString kMain = QStringLiteral("VANTORIS");
 
 const char* const kKinds[][2] = {{"F", "FAMILIAR"}, {"P", "PESSOAL"}, {"T", "PROFISSIONAL"}};
 
-// An empty field is stored as empty text, never as null (the name, street and kind columns
-// take no null).
-QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+// The columns, each a text of one line as long as its column: those written on every save, then
+// those written only when their field is filled.
+struct Column {
+    const char* name;
+    QString Contact::*text;
+    step::TextField field;
+    bool always;
+};
+const Column kColumns[] = {
+    {"RAZAO_SOCIAL", &Contact::razaoSocial, {QStringLiteral("O NOME DO CONTATO"), kNome}, true},
+    {"APELIDO", &Contact::apelido, {QStringLiteral("O APELIDO DO CONTATO"), kApelido}, true},
+    {"TIPO_CONTATO", &Contact::tipoContato, {QStringLiteral("O TIPO DO CONTATO"), 1}, true},
+    {"ENDERECO", &Contact::endereco, {QStringLiteral("O ENDEREÇO DO CONTATO"), 150}, true},
+    {"BAIRRO", &Contact::bairro, {QStringLiteral("O BAIRRO DO CONTATO"), 120}, true},
+    {"CIDADE", &Contact::cidade, {QStringLiteral("A CIDADE DO CONTATO"), 120}, true},
+    {"ESTADO", &Contact::estado, {QStringLiteral("O ESTADO DO CONTATO"), 2}, true},
+    {"FAX", &Contact::fax, {QStringLiteral("O FAX DO CONTATO"), 9}, true},
+    {"teleFONE", &Contact::telefone, {QStringLiteral("O TELEFONE DO CONTATO"), 9}, true},
+    {"CELULAR", &Contact::celular, {QStringLiteral("O CELULAR DO CONTATO"), 9}, true},
+    {"CEP", &Contact::cep, {QStringLiteral("O CEP DO CONTATO"), 9}, false},
+    {"DDD", &Contact::ddd, {QStringLiteral("O DDD DO CONTATO"), 4}, false},
+    {"BIP", &Contact::bip, {QStringLiteral("O BIP DO CONTATO"), kBip}, false},
+    {"EMAIL", &Contact::email, {QStringLiteral("O EMAIL DO CONTATO"), kEmail}, false},
+};
 
-// The columns written on every save, then those written only when their field is filled.
-QList<std::pair<QString, QString>> always(const Contact& c) {
-    return {{QStringLiteral("RAZAO_SOCIAL"), text(c.razaoSocial)}, {QStringLiteral("APELIDO"), text(c.apelido)},
-            {QStringLiteral("TIPO_CONTATO"), text(c.tipoContato)}, {QStringLiteral("ENDERECO"), text(c.endereco)},
-            {QStringLiteral("BAIRRO"), text(c.bairro)},           {QStringLiteral("CIDADE"), text(c.cidade)},
-            {QStringLiteral("ESTADO"), text(c.estado)},           {QStringLiteral("FAX"), text(c.fax)},
-            {QStringLiteral("teleFONE"), text(c.telefone)},       {QStringLiteral("CELULAR"), text(c.celular)}};
+// What a save writes to the column: none for a column written only when its field is filled.
+// An empty field is stored as empty text, never as null (the name, street and kind columns take
+// no null); the pager takes its first characters.
+std::optional<QString> stored(const Column& col, const Contact& c) {
+    QString v = c.*col.text;
+    if (!col.always && v.isEmpty()) return std::nullopt;
+    if (col.text == &Contact::bip) v = v.left(kBip);
+    return v.isNull() ? QStringLiteral("") : v;
 }
 
-QList<std::pair<QString, QString>> whenFilled(const Contact& c) {
+QList<std::pair<QString, QString>> written(const Contact& c) {
     QList<std::pair<QString, QString>> out;
-    if (!c.cep.isEmpty()) out.append({QStringLiteral("CEP"), c.cep});
-    if (!c.ddd.isEmpty()) out.append({QStringLiteral("DDD"), c.ddd});
-    if (!c.bip.isEmpty()) out.append({QStringLiteral("BIP"), c.bip.left(kBip)});
-    if (!c.email.isEmpty()) out.append({QStringLiteral("EMAIL"), c.email});
+    for (const Column& col : kColumns)
+        if (const std::optional<QString> v = stored(col, c)) out.append({QString::fromLatin1(col.name), *v});
     return out;
 }
 
-// Every field of the contact is a text of one line.
-void requirePlain(const Contact& c) {
-    const std::pair<const QString*, const char*> fields[] = {
-        {&c.razaoSocial, "O NOME DO CONTATO"}, {&c.apelido, "O APELIDO DO CONTATO"}, {&c.tipoContato, "O TIPO DO CONTATO"},
-        {&c.endereco, "O ENDEREÇO DO CONTATO"}, {&c.cep, "O CEP DO CONTATO"},         {&c.bairro, "O BAIRRO DO CONTATO"},
-        {&c.cidade, "A CIDADE DO CONTATO"},      {&c.estado, "O ESTADO DO CONTATO"},   {&c.ddd, "O DDD DO CONTATO"},
-        {&c.fax, "O FAX DO CONTATO"},            {&c.telefone, "O TELEFONE DO CONTATO"}, {&c.celular, "O CELULAR DO CONTATO"},
-        {&c.bip, "O BIP DO CONTATO"},            {&c.email, "O EMAIL DO CONTATO"}};
-    for (const auto& [text, what] : fields) step::requirePlain(*text, QString::fromUtf8(what));
+// A field its column cannot hold as written is refused, and nothing is written.
+void requireStorable(const Contact& c) {
+    for (const Column& col : kColumns)
+        if (const std::optional<QString> v = stored(col, c)) step::require(*v, col.field);
 }
 
 // The owner's contact as its screen read it (`version`, the change count read with it).
@@ -88,12 +103,11 @@ const QStringList& kindWords() {
 
 step::Result<qint64> add(const Contact& c, qint64 owner, const QDate& day) {
     return step::run([&] {
-        requirePlain(c);
+        requireStorable(c);
         step::Transaction tx(kMain);
         db::NewRow row(kTable);
         row.set(QStringLiteral("CF"), owner).set(QStringLiteral("DT_CADE"), day);
-        for (const auto& [col, v] : always(c)) row.set(col, v);
-        for (const auto& [col, v] : whenFilled(c)) row.set(col, v);
+        for (const auto& [col, v] : written(c)) row.set(col, v);
         const qint64 number = row.Update();
         tx.commit();
         return number;
@@ -103,13 +117,12 @@ step::Result<qint64> add(const Contact& c, qint64 owner, const QDate& day) {
 step::Result<> rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day, std::optional<qint64> version) {
     QStringList sets{QStringLiteral("DT_ATUALIZACAO = ?")};
     db::Params values{day};
-    for (const auto& list : {always(c), whenFilled(c)})
-        for (const auto& [col, v] : list) {
-            sets << col + QStringLiteral(" = ?");
-            values << v;
-        }
+    for (const auto& [col, v] : written(c)) {
+        sets << col + QStringLiteral(" = ?");
+        values << v;
+    }
     return step::run([&] {
-        requirePlain(c);
+        requireStorable(c);
         step::Transaction tx(kMain);
         // Only the contact as its screen read it is rewritten: a rewrite made meanwhile
         // elsewhere is never lost under this one.

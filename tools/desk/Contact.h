@@ -25,7 +25,8 @@ constexpr int kNome = 120, kApelido = 60, kEmail = 120;
 // What the desk says of a contact that is no longer the owner's: deleted elsewhere.
 extern const QString kAusente;
 
-// Every writer refuses a field that holds a control character, with nothing written.
+// Every writer refuses, naming it, a field its column cannot hold (step::TextField: longer than
+// the column, or a character no text of one line holds), with nothing written.
 // Adds the owner's contact: the number the database gave it.
 step::Result<qint64> add(const Contact& c, qint64 owner, const QDate& day);
 

@@ -32,11 +32,13 @@ QVariant numberOrNull(const QString& t) {
 QVariant keyOrNull(qint64 v) { return v > 0 ? QVariant(v) : QVariant(QMetaType(QMetaType::LongLong)); }
 QString clock(const Stamp& s) { return s.time.toString(QStringLiteral("HH:mm:ss")); }
 
-void capped(const QString& text, int most, const QString& what) {
-    if (text.size() > most)
-        step::refuse(what + QStringLiteral(" TEM NO MAXIMO ") + QString::number(most) + QStringLiteral(" CARACTERES - NADA FOI GRAVADO"),
-                     ui::vbOKOnly | ui::vbExclamation);
-}
+// The message's texts as their columns hold them; the text is the only one of many lines.
+const step::TextField kAssuntoField{QStringLiteral("O ASSUNTO DA MENSAGEM"), kAssunto};
+const step::TextField kTextoField{QStringLiteral("O TEXTO DA MENSAGEM"), kTexto, step::Lines::Many};
+const step::TextField kNumeroField{QStringLiteral("O NUMERO DO ENDEREÇO"), kNumero};
+const step::TextField kComplementoField{QStringLiteral("O COMPLEMENTO DO ENDEREÇO"), kComplemento};
+const step::TextField kEmitenteField{QStringLiteral("O NOME DO EMITENTE"), kEmitente};
+const step::TextField kRedatorField{QStringLiteral("O NOME DO REDATOR"), 120};
 
 template <class Fn>
 Result command(Fn&& body) {
@@ -67,23 +69,16 @@ void logRow(const Held& h, const Stamp& s, bool archiving) {
 
 Result send(const Message& m, const Stamp& s) {
     return command([&] {
-        capped(m.assunto, kAssunto, QStringLiteral("O ASSUNTO DA MENSAGEM"));
-        capped(m.texto, kTexto, QStringLiteral("O TEXTO DA MENSAGEM"));
-        capped(m.numero, kNumero, QStringLiteral("O NUMERO DO ENDEREÇO"));
-        capped(m.complemento, kComplemento, QStringLiteral("O COMPLEMENTO DO ENDEREÇO"));
-        capped(m.emitente, kEmitente, QStringLiteral("O NOME DO EMITENTE"));
-        step::requirePlain(m.assunto, QStringLiteral("O ASSUNTO DA MENSAGEM"), step::Lines::Many);
-        step::requirePlain(m.texto, QStringLiteral("O TEXTO DA MENSAGEM"), step::Lines::Many);
-        step::requirePlain(m.numero, QStringLiteral("O NUMERO DO ENDEREÇO"));
-        step::requirePlain(m.complemento, QStringLiteral("O COMPLEMENTO DO ENDEREÇO"));
-        step::requirePlain(m.emitente, QStringLiteral("O NOME DO EMITENTE"));
-        step::requirePlain(s.userName, QStringLiteral("O NOME DO REDATOR"));
+        step::require(m.assunto, kAssuntoField);
+        step::require(m.texto, kTextoField);
+        step::require(m.numero, kNumeroField);
+        step::require(m.complemento, kComplementoField);
+        step::require(m.emitente, kEmitenteField);
+        step::require(s.userName, kRedatorField);
         const Sender kind = senderOf(m.senderKind);
         const bool party = kind == Sender::Party && m.crs > 0;
         qint64 contato = 0;
         if (kind == Sender::Contact) {
-            capped(m.contato.razaoSocial, contacts::kNome, QStringLiteral("O NOME DO CONTATO"));
-            capped(m.contato.email, contacts::kEmail, QStringLiteral("O EMAIL DO CONTATO"));
             contacts::Contact c = m.contato;
             c.apelido = c.razaoSocial.left(contacts::kApelido);
             c.tipoContato = contacts::kindCode(QStringLiteral("PROFISSIONAL"));

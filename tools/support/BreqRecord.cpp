@@ -21,19 +21,18 @@ bool isTipo(const Protocol& p, int tipo) { return parse::whole(p.tipo) == tipo; 
 
 void refuseOk(const QString& text) { step::refuse(text, ui::vbOKOnly); }
 
-void capped(const QString& text, int most, const QString& what) {
-    if (text.size() > most)
-        step::refuse(what + QStringLiteral(" TEM NO MAXIMO ") + QString::number(most) + QStringLiteral(" CARACTERES - NADA FOI GRAVADO"));
-    step::requirePlain(text, what, step::Lines::Many);
-}
+// The protocol's texts as their columns hold them: the title is of one line.
+const step::TextField kTituloField{QStringLiteral("O TITULO DO BREQ"), kTitulo};
+const step::TextField kDetalheField{QStringLiteral("O DETALHE DO BREQ"), kDetalhe, step::Lines::Many};
+const step::TextField kPosicaoField{QStringLiteral("A POSIÇÃO DO BREQ"), kDetalhe, step::Lines::Many};
 
 // The checks of a new protocol ("GERAR"), in the console's order, then the columns' sizes.
 void conferirGerar(const Protocol& p) {
     if (p.modulo.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME O MODULO DO SISTEMA VANTORIS"));
     if (p.formulario.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME O FORMULARIO DO SISTEMA VANTORIS"));
     if (p.detalhe.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME O DETALHE DA BREQ"));
-    capped(p.titulo, kTitulo, QStringLiteral("O TITULO DO BREQ"));
-    capped(p.detalhe, kDetalhe, QStringLiteral("O DETALHE DO BREQ"));
+    step::require(p.titulo, kTituloField);
+    step::require(p.detalhe, kDetalheField);
     if (isTipo(p, kTipoCes) && !parse::key(p.nrErro))
         step::refuse(QStringLiteral("O PROTOCOLO DE CORREÇÃO NÃO TEM O ERRO DE ORIGEM - NADA FOI GRAVADO"));
 }
@@ -42,7 +41,7 @@ void conferirGerar(const Protocol& p) {
 void conferirPosicao(const Position& pos) {
     if (pos.detalhe.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO BREQ"));
     if (pos.tipo.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME O TIPO DE POSIÇÃO DO BREQ"));
-    capped(pos.detalhe, kDetalhe, QStringLiteral("A POSIÇÃO DO BREQ"));
+    step::require(pos.detalhe, kPosicaoField);
 }
 
 qint64 inserir(const Protocol& p, const Stamp& s) {
@@ -144,8 +143,8 @@ step::Result<qint64> gerarPds(const Protocol& p, const Position& status, const S
                                           {*pke, code(p.tipo)});
         if (!first.isNull()) refuseOk(QStringLiteral(" PROTOCOLO BREQ JA EXITE  NR_BREQ >>> ") + first.toString());
         if (status.statusPds.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO PROCESSO BREQ"));
-        capped(p.titulo, kTitulo, QStringLiteral("O TITULO DO BREQ"));
-        capped(p.detalhe, kDetalhe, QStringLiteral("O DETALHE DO BREQ"));
+        step::require(p.titulo, kTituloField);
+        step::require(p.detalhe, kDetalheField);
         const qint64 nr = inserir(p, s);
         statusProcesso(p.pke, status, s);
         return nr;
@@ -167,7 +166,7 @@ step::Result<qint64> concluir(const Protocol& p, const Position& pos, const Stam
         SqlText upd;
         upd << QStringLiteral("UPDATE VANTORIS_BREQ SET SIT_REG = 'E'") << rules::asshown::kCountsOneMore;
         if (!p.detalhe.isEmpty()) {
-            capped(p.detalhe, kDetalhe, QStringLiteral("O DETALHE DO BREQ"));
+            step::require(p.detalhe, kDetalheField);
             upd.add(QStringLiteral(", DESCRICAO_BREQ = ?"), {p.detalhe});
         }
         std::optional<int> spk;

@@ -23,6 +23,12 @@ const QString kNaoLocalizado = QStringLiteral(" PROTOCOLO RCFI NÃO LOCALIZADO >
 bool hasCode(const QString& label) { return parse::key(label).has_value(); }
 
 QVariant whole(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::LongLong)); }
+
+// The report's texts as their columns hold them; the title and the developer are of one line.
+const step::TextField kTituloField{QStringLiteral("O TITULO DO RCFI"), kTitulo};
+const step::TextField kDetalheField{QStringLiteral("O DETALHE DO RCFI"), kDetalhe, step::Lines::Many};
+const step::TextField kSolucaoField{QStringLiteral("A SOLUÇÃO DO RCFI"), kDetalhe, step::Lines::Many};
+const step::TextField kDesenvolvedorField{QStringLiteral("O DESENVOLVEDOR DO RCFI"), 0, step::Lines::One, step::kTextBytes};
 } // namespace
 
 const QString kSemStatus = QStringLiteral(
@@ -31,8 +37,8 @@ const QString kSemAcesso = QStringLiteral("SOMENTE O SUPORTE TECNICO (NIVEL DE A
 const QString kDataInvalida = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
 
 qint64 inserir(const Report& r) {
-    step::requirePlain(r.titulo.toString(), QStringLiteral("O TITULO DO RCFI"));
-    step::requirePlain(r.detalhe.toString(), QStringLiteral("O DETALHE DO RCFI"), step::Lines::Many);
+    step::require(r.titulo.toString(), kTituloField);
+    step::require(r.detalhe.toString(), kDetalheField);
     shared::openOrFail(kMain);
     return db::NewRow(QStringLiteral("VANTORIS_RCFI"))
         .set(QStringLiteral("IDtRCFI"), r.tipo)
@@ -138,8 +144,8 @@ step::Result<> responder(const Answer& a) {
             fim = parse::date(a.dtFim);
             if (!fim || !fim->isValid()) step::refuse(kDataInvalida, ui::vbOKOnly);
         }
-        step::requirePlain(a.solucao, QStringLiteral("A SOLUÇÃO DO RCFI"), step::Lines::Many);
-        step::requirePlain(a.desenvolvedor, QStringLiteral("O DESENVOLVEDOR DO RCFI"));
+        step::require(a.solucao, kSolucaoField);
+        step::require(a.desenvolvedor, kDesenvolvedorField);
 
         // Only what was given is written, and only to the report as it was shown: an answer
         // given meanwhile elsewhere, whatever status it left, is never overwritten.

@@ -15,6 +15,8 @@ inline constexpr int kTipoCorrigir = 1;         // an error to correct
 inline constexpr int kStatusAberto = 970;       // filed, waiting for the support side
 inline constexpr int kNivelSuporte = 5;         // the access level that answers reports
 inline const QString kTituloLogAberto = QStringLiteral("LOG ABERTO");
+// The lengths of TITULO_RCFI, and of DETALHE_RCFI and SOLUCAO.
+inline constexpr int kTitulo = 60, kDetalhe = 255;
 
 // A new report; a null value is stored as null.
 struct Report {
@@ -30,8 +32,8 @@ struct Report {
 };
 
 // Inserts the report, open and active, on the main connection (made current), inside a step;
-// returns the protocol number the database gave this very row. A title or detail holding a
-// control character refuses the step.
+// returns the protocol number the database gave this very row. A title or detail its column
+// cannot hold (step::TextField) refuses the step.
 qint64 inserir(const Report& r);
 
 // Files the report of a user whose earlier access was left open and closes every open

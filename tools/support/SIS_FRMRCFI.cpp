@@ -37,7 +37,8 @@ const QString kIniciar = QStringLiteral("INICIAR"), kSolicitar = QStringLiteral(
               kPesquisar = QStringLiteral("PESQUISAR"), kConcluir = QStringLiteral("CONCLUIR");
 const QString kMascara = QStringLiteral("__/__/____");
 const QString kEmissao = QStringLiteral("Data Emissão"), kFechamento = QStringLiteral("Data Fechamento");
-constexpr int kTitulo = 60, kDetalhe = 255;   // VANTORIS_RCFI.TITULO_RCFI, DETALHE_RCFI, SOLUCAO
+using rcfi::kDetalhe;
+using rcfi::kTitulo;
 
 HostProfile searchProfile() {
     HostProfile p;

@@ -20,7 +20,7 @@ const QString kSolucao = QStringLiteral(
     ",DEVIDO A ESTE ERRO AS INFORMAÇOES DO BANCO DE DADOS ESTARAO EM DESACORDO COM O PROCESSO ,PODENDO ACARRETAR ERROS NO "
     "SISTEMA E AO SISTEMA DE INFORMAÇOES .PARA QUE ESTE ERRO NAO INTERFIRA NO BOM ANDAMENTO DO SISTEMA E MUITO IMPORTANTE QUE "
     "AS INFORMAÇOES AQUI INFORMADAS ESTEJAM CORRETAS .");
-const int kDetalhe = 255;   // VANTORIS_RCFI.DETALHE_RCFI
+using rcfi::kDetalhe;
 enum { kTabRcfi = 0, kTabDiagnostico = 1, kTabSolucao = 2 };
 
 QVariant orNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }

@@ -12,6 +12,15 @@ namespace gerserv {
 namespace {
 const QString kMain = QStringLiteral("VANTORIS");
 QVariant orNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+
+// The task's texts as their columns hold them; the task's own text is the only one of many lines.
+const step::TextField kTextoField{QStringLiteral("O TEXTO DA TAREFA"), kTexto, step::Lines::Many};
+const step::TextField kStatusField{QStringLiteral("A PRIORIDADE DA TAREFA"), 20};
+const step::TextField kTpServField{QStringLiteral("O TIPO DE SERVIÇO"), 20};
+const step::TextField kAcaoField{QStringLiteral("A AÇÃO DA TAREFA"), 60};
+const step::TextField kUsuarioField{QStringLiteral("O NOME DO DESTINATARIO"), 120};
+const step::TextField kEmitenteField{QStringLiteral("O NOME DO EMITENTE"), 120};
+const step::TextField kRedatorField{QStringLiteral("O NOME DO REDATOR"), 120};
 } // namespace
 
 const QString kOpNovo = QStringLiteral("SERVIÇO NOVO"), kOpLidos = QStringLiteral("SERVIÇO LIDOS"),
@@ -26,14 +35,10 @@ step::Result<qint64> incluir(const NewTask& t) {
         if (!cf) step::refuse(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), ui::vbOKOnly);
         // A task name the register lacks has the code 0, kept as the screen showed it.
         const std::optional<qint64> tarefa = parse::whole(t.codigoTarefa);
-        if (t.texto.size() > kTexto)
-            step::refuse(QStringLiteral("O TEXTO DA TAREFA TEM NO MAXIMO ") + QString::number(kTexto) + QStringLiteral(" CARACTERES"),
-                         ui::vbOKOnly | ui::vbExclamation);
-        step::requirePlain(t.texto, QStringLiteral("O TEXTO DA TAREFA"), step::Lines::Many);
-        for (const auto& [text, what] : {std::pair{&t.status, "A PRIORIDADE DA TAREFA"}, std::pair{&t.tpServ, "O TIPO DE SERVIÇO"},
-                                         std::pair{&t.acao, "A AÇÃO DA TAREFA"}, std::pair{&t.nomeUsuario, "O NOME DO DESTINATARIO"},
-                                         std::pair{&t.nomeEmitente, "O NOME DO EMITENTE"}, std::pair{&t.nomeRedator, "O NOME DO REDATOR"}})
-            step::requirePlain(*text, QString::fromUtf8(what));
+        for (const auto& [text, field] : {std::pair{&t.texto, &kTextoField}, std::pair{&t.status, &kStatusField}, std::pair{&t.tpServ, &kTpServField},
+                                          std::pair{&t.acao, &kAcaoField}, std::pair{&t.nomeUsuario, &kUsuarioField},
+                                          std::pair{&t.nomeEmitente, &kEmitenteField}, std::pair{&t.nomeRedator, &kRedatorField}})
+            step::require(*text, *field);
         step::Transaction tx(kMain);
         shared::openOrFail(kMain);
         db::NewRow row(QStringLiteral("SIS_GERSERV"));

@@ -266,9 +266,9 @@ TEST_F(ServiceTaskTest, ATextBeyondItsColumnIsRefusedWithAMessage) {
     const int before = count(V, QStringLiteral("SIS_GERSERV"));
     const step::Result<qint64> w = gerserv::incluir(t);
     ASSERT_TRUE(w.refused());
-    EXPECT_EQ(w.refusal().text, QStringLiteral("O TEXTO DA TAREFA TEM NO MAXIMO 255 CARACTERES"));
+    EXPECT_EQ(w.refusal().text, QStringLiteral("O TEXTO DA TAREFA TEM NO MAXIMO 255 CARACTERES - NADA FOI GRAVADO"));
     EXPECT_EQ(count(V, QStringLiteral("SIS_GERSERV")), before);
-    // Typing past the column is stopped with the same message.
+    // Typing past the column is stopped with the same limit: there was nothing to save.
     auto& f = screen();
     f.BTANOTAR_Click();
     f.TXTASSUNTO->setText_(QString(gerserv::kTexto, QLatin1Char('B')));
@@ -276,7 +276,7 @@ TEST_F(ServiceTaskTest, ATextBeyondItsColumnIsRefusedWithAMessage) {
     int key = 'C';
     f.TXTASSUNTO_KeyPress(key);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(ui->last().text, w.refusal().text);
+    EXPECT_EQ(ui->last().text + QStringLiteral(" - NADA FOI GRAVADO"), w.refusal().text);
 }
 
 TEST_F(ServiceTaskTest, DeletesOnlyATaskOfTheUsersOwnList) {

@@ -1,0 +1,50 @@
+#pragma once
+// What a person types into a field: a text of one line (a name, a phone) or of many (a message,
+// an observation). The boxes judge a paste here and the writers what they store, so a box never
+// keeps what its writer would refuse, and no stored text carries into a grid, a printed sheet or
+// another module's file a character its reader takes for something else.
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace typed {
+
+enum class Lines { One, Many };
+
+// What a character is to a typed text.
+enum class Kind {
+    Text,
+    Tab,
+    LineBreak,    // CR, LF
+    OtherBreak,   // NEL, LINE SEPARATOR, PARAGRAPH SEPARATOR: breaks a line where CR and LF do not
+    Control,      // any other control character (NUL, BEL, ESC, DEL, ...)
+    Direction,    // a bidirectional embedding, override or isolate: reorders the text around it
+    Half,         // a surrogate without its pair: no character, stored as "?"
+};
+
+// The first character a text of `lines` cannot hold: where it is (-1: none) and what.
+struct Flaw {
+    qsizetype at = -1;
+    Kind kind = Kind::Text;
+    char32_t code = 0;
+    explicit operator bool() const { return at >= 0; }
+};
+Flaw firstFlaw(QStringView text, Lines lines);
+
+// The characters a column counts (code points: a pair of surrogates is one).
+qsizetype characters(QStringView text);
+
+// A pasted text as a box of `lines` takes it. A box of one line makes a tab and a line break
+// inside the text a space and drops those at its end; a box of many lines keeps tabs and line
+// breaks, and makes a break of another kind a line break. What no typed text holds is dropped
+// and listed, each as it was met.
+struct Paste {
+    QString kept;
+    QList<char32_t> dropped;
+};
+Paste pasted(QStringView text, Lines lines);
+
+// Dropped characters as a message names them: "U+0007 U+202E".
+QString named(const QList<char32_t>& codes);
+
+} // namespace typed
