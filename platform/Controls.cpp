@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guards.h"
+#include "platform/Paste.h"
 #include "platform/Ui.h"
 
 #include <QLineEdit>
@@ -125,8 +126,9 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* o) {
     return nullptr;
 }
 
-// A paste, a middle click or a drop goes into a text box as if typed: a character the box's
-// key filter refuses refuses the whole text.
+// A paste, a middle click or a drop goes into a text box as if typed: what a text of one line
+// cannot hold, and what the box's key filter refuses, is dropped and the rest goes in; the user
+// is told what was left out.
 class PasteAsTyped : public QObject {
 public:
     explicit PasteAsTyped(QLineEdit* box) : QObject(box), m_box(box) {}
@@ -168,16 +170,23 @@ public:
     }
 
 private:
-    void paste(QString text) {
+    void paste(const QString& text) {
         if (m_box->isReadOnly()) return;
-        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
+        typed::Paste p = typed::pasted(text, typed::Lines::One);
         QString typed;
-        for (const QChar c : text) {
-            const int key = c.isPrint() ? filterTyped(m_box, c.unicode()) : 0;
-            if (key == 0) return;   // nothing of a text the box refuses goes in
-            typed += QChar(key);
+        for (qsizetype i = 0; i < p.kept.size(); ++i) {
+            // A pair of surrogates is one character: the filter judges it by its first half.
+            const bool pair = p.kept.at(i).isHighSurrogate() && i + 1 < p.kept.size();
+            const int key = filterTyped(m_box, p.kept.at(i).unicode());
+            if (key == 0) p.dropped << (pair ? QChar::surrogateToUcs4(p.kept.at(i), p.kept.at(i + 1)) : char32_t(p.kept.at(i).unicode()));
+            else if (pair) typed += p.kept.mid(i, 2);
+            else typed += QChar(key);
+            if (pair) ++i;
         }
-        m_box->insert(typed);
+        const qsizetype room = m_box->maxLength() - m_box->text().size() + m_box->selectedText().size();
+        const QString kept = firstFitting(typed, room);
+        if (!kept.isEmpty()) m_box->insert(kept);
+        tellPaste(p.dropped, typed, kept, m_box->maxLength());
     }
     QLineEdit* m_box;
 };

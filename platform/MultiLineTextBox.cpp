@@ -1,4 +1,5 @@
 #include "platform/MultiLineTextBox.h"
+#include "platform/Paste.h"
 #include "platform/Ui.h"
 
 #include <QKeyEvent>
@@ -32,22 +33,6 @@ MultiLineTextBox::MultiLineTextBox(const QString& name, QWidget* parent) : QPlai
 namespace {
 // A NUL is no character of a text box: dropped however it arrives.
 QString withoutNul(QString t) { return t.remove(QChar(0)); }
-
-// A pasted text keeps its tabs and line breaks; any other control character (SOH, ESC, ...)
-// is no text a person typed and is dropped.
-QString withoutControls(const QString& t) {
-    QString out;
-    out.reserve(t.size());
-    for (const QChar c : t)
-        if (c.category() != QChar::Other_Control || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) out += c;
-    return out;
-}
-
-// The first n characters, never half of one.
-QString firstOf(const QString& t, int n) {
-    if (n > 0 && n < t.size() && t.at(n - 1).isHighSurrogate()) --n;
-    return t.left(std::max(0, n));
-}
 } // namespace
 
 void MultiLineTextBox::setText_(const QString& t) {
@@ -78,17 +63,7 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* e) {
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
-    QString t = withoutControls(source->text());
-    const int pasted = int(t.size());
-    if (m_max > 0 && pasted > room()) {
-        // Cut to what the box keeps, and the user is told how much of the paste is in.
-        t = firstOf(t, room());
-        if (!t.isEmpty()) insertPlainText(t);
-        MsgBox(QStringLiteral("O TEXTO COLADO TEM %1 CARACTERES E ESTA CAIXA GUARDA NO MAXIMO %2: ").arg(pasted).arg(m_max) +
-                   (t.isEmpty() ? QStringLiteral("NADA FOI COLADO") : QStringLiteral("SOMENTE OS PRIMEIROS %1 FORAM COLADOS").arg(t.size())),
-               vbOKOnly | vbExclamation);
-        return;
-    }
+    const QString t = pasteIntoLines(source->text(), room(), m_max);
     if (!t.isEmpty()) insertPlainText(t);
 }
 

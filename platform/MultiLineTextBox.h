@@ -7,8 +7,8 @@ namespace ui {
 
 // A text box of several lines with its vertical scroll bar. It keeps at most
 // MaxLength characters: a key past the limit is refused, a paste is cut to fit and the user
-// told so; a NUL is dropped however it arrives, and a paste keeps no control character but
-// tabs and line breaks.
+// told so; a NUL is dropped however it arrives, and a paste keeps only what a text of many
+// lines holds (platform/Paste.h).
 class MultiLineTextBox : public QPlainTextEdit, public KeyPressTarget {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText_)

@@ -1,5 +1,8 @@
 #include "platform/TextArea.h"
 
+#include "platform/Paste.h"
+
+#include <QMimeData>
 #include <QTextCursor>
 
 namespace ui {
@@ -19,6 +22,13 @@ void TextArea::setText(const QString& t) {
 void TextArea::setMaxLength(int n) {
     m_maxLength = n;
     cap();
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+    const qsizetype room = m_maxLength - toPlainText().size() + textCursor().selectedText().size();
+    const QString t = pasteIntoLines(source->text(), room, m_maxLength);
+    if (!t.isEmpty()) insertPlainText(t);
 }
 
 void TextArea::cap() {

@@ -24,6 +24,7 @@
 #include <QTextCursor>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -188,9 +189,8 @@ TEST_F(ControlsTest, ASelectionListTakesNoPaste) {
     EXPECT_EQ(typed.Text(), QStringLiteral("COLADO"));
 }
 
-// No text box holds a NUL, however it arrives: a one-line box refuses a paste holding one, as
-// it refuses any paste with a character it would not take typed; a text set by the program and
-// a paste into a box of several lines keep the rest.
+// No text box holds a NUL, however it arrives: typed, set by the program or pasted, it is
+// dropped and the rest kept; a paste that lost one says so.
 TEST_F(ControlsTest, ATextBoxRefusesTheNulCharacter) {
     const QString withNul = QStringLiteral("AB") + QChar(0) + QStringLiteral("CD") + QChar(0);
     ui::TextBox line(QStringLiteral("TXTLINHA"), &form);
@@ -199,8 +199,13 @@ TEST_F(ControlsTest, ATextBoxRefusesTheNulCharacter) {
     ui::sendKeys(&line, QStringLiteral("X") + QChar(0) + QStringLiteral("Y"));
     EXPECT_EQ(line.Text(), QStringLiteral("XY"));
     QApplication::clipboard()->setText(withNul);
-    for (QWidget* w : std::initializer_list<QWidget*>{&line, &lines, &area}) pasteInto(w);
-    EXPECT_EQ(line.Text(), QStringLiteral("XY"));
+    for (QWidget* w : std::initializer_list<QWidget*>{&line, &lines, &area}) {
+        seam.clear();
+        pasteInto(w);
+        ASSERT_EQ(seam.messages.size(), 1) << w->objectName().toStdString();
+        EXPECT_EQ(seam.last().text, QStringLiteral("ESTA CAIXA NÃO GUARDA 2 CARACTERES DO TEXTO COLADO, QUE FICARAM DE FORA: U+0000. O RESTO FOI COLADO"));
+    }
+    EXPECT_EQ(line.Text(), QStringLiteral("XYABCD"));
     EXPECT_EQ(lines.Text(), QStringLiteral("ABCD"));
     EXPECT_EQ(area.Text(), QStringLiteral("ABCD"));
     line.setText(withNul);
@@ -209,6 +214,69 @@ TEST_F(ControlsTest, ATextBoxRefusesTheNulCharacter) {
     EXPECT_EQ(line.Text(), QStringLiteral("ABCD"));
     EXPECT_EQ(lines.Text(), QStringLiteral("ABCD"));
     EXPECT_EQ(area.Text(), QStringLiteral("ABCDABCDAB"));   // its limit counts the characters kept
+}
+
+// What a box takes of a paste: a box of one line makes a tab and a line break of any kind a space
+// (a break at the end goes), a box of several lines keeps tabs and line breaks and makes a break of
+// another kind a line break; neither takes another control character, a bidirectional override or
+// isolate, or half a character, and the user is told what was left out, each character once.
+struct PasteCase {
+    const char* name;
+    QString pasted;
+    QString oneLine;   // what a box of one line keeps
+    QString lines;     // what a box of several lines keeps
+    QString told;      // empty: nothing is said
+};
+
+TEST_F(ControlsTest, APasteKeepsWhatItsBoxHoldsAndTellsWhatItLeftOut) {
+    const QString phone = QString::fromUtf8("TEL \xF0\x9F\x93\x9E 3232");   // U+1F4DE, a pair of surrogates
+    const PasteCase cases[] = {
+        {"a tab between words", QStringLiteral("AV\tX ÁRVORE 2"), QStringLiteral("AV X ÁRVORE 2"), QStringLiteral("AV\tX ÁRVORE 2"), {}},
+        {"lines from a sheet", QStringLiteral("RUA A 1\r\nCENTRO\r\n"), QStringLiteral("RUA A 1 CENTRO"), QStringLiteral("RUA A 1\nCENTRO\n"), {}},
+        {"breaks of other kinds", QStringLiteral("A") + QChar(0x2028) + QStringLiteral("B") + QChar(0x2029) + QStringLiteral("C") + QChar(0x85) +
+                                      QStringLiteral("D"),
+         QStringLiteral("A B C D"), QStringLiteral("A\nB\nC\nD"), {}},
+        {"BEL and ESC", QStringLiteral("CAIXA\a 12\x1b"), QStringLiteral("CAIXA 12"), QStringLiteral("CAIXA 12"),
+         QStringLiteral("ESTA CAIXA NÃO GUARDA 2 CARACTERES DO TEXTO COLADO, QUE FICARAM DE FORA: U+0007 U+001B. O RESTO FOI COLADO")},
+        {"overrides and isolates", QStringLiteral("NOME") + QChar(0x202E) + QStringLiteral("321") + QChar(0x2066) + QChar(0x202E),
+         QStringLiteral("NOME321"), QStringLiteral("NOME321"),
+         QStringLiteral("ESTA CAIXA NÃO GUARDA 3 CARACTERES DO TEXTO COLADO, QUE FICARAM DE FORA: U+202E U+2066. O RESTO FOI COLADO")},
+        {"half a character", QStringLiteral("AB") + QChar(0xD83D), QStringLiteral("AB"), QStringLiteral("AB"),
+         QStringLiteral("ESTA CAIXA NÃO GUARDA 1 CARACTERE DO TEXTO COLADO, QUE FICOU DE FORA: U+D83D. O RESTO FOI COLADO")},
+        {"nothing a box holds", QStringLiteral("\x01\x02"), {}, {},
+         QStringLiteral("ESTA CAIXA NÃO GUARDA 2 CARACTERES DO TEXTO COLADO, QUE FICARAM DE FORA: U+0001 U+0002. NADA FOI COLADO")},
+        {"a whole pair", phone, phone, phone, {}},
+    };
+    for (const PasteCase& c : cases) {
+        ui::TextBox line(QStringLiteral("TXTLINHA"), &form);
+        ui::MultiLineTextBox lines(QStringLiteral("TXTLINHAS"), &form);
+        ui::TextArea area(QStringLiteral("TXTAREA"), &form);
+        QApplication::clipboard()->setText(c.pasted);
+        for (QWidget* w : std::initializer_list<QWidget*>{&line, &lines, &area}) {
+            seam.clear();
+            pasteInto(w);
+            const QString said = seam.messages.isEmpty() ? QString() : seam.last().text;
+            EXPECT_EQ(said, c.told) << c.name << " into " << w->objectName().toStdString();
+            EXPECT_LE(seam.messages.size(), 1) << c.name;
+        }
+        EXPECT_EQ(line.Text(), c.oneLine) << c.name;
+        EXPECT_EQ(lines.Text(), c.lines) << c.name;
+        EXPECT_EQ(area.Text(), c.lines) << c.name;
+    }
+}
+
+// A paste longer than the room a box of one line has goes in cut, never half a character, and
+// the cut is told as a box of several lines tells it.
+TEST_F(ControlsTest, APasteLongerThanABoxOfOneLineIsCutAndTold) {
+    ui::TextBox box(QStringLiteral("TXTFONE"), &form);
+    box.setMaxLength(6);
+    box.setText_(QStringLiteral("12"));
+    box.end(false);
+    QApplication::clipboard()->setText(QStringLiteral("345") + QString::fromUtf8("\xF0\x9F\x93\x9E") + QStringLiteral("7"));
+    pasteInto(&box);
+    EXPECT_EQ(box.Text(), QStringLiteral("12345"));
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(seam.last().text, QStringLiteral("O TEXTO COLADO TEM 5 CARACTERES E ESTA CAIXA GUARDA NO MAXIMO 6: SOMENTE OS PRIMEIROS 3 FORAM COLADOS"));
 }
 
 // A box of several lines keeps a text read back from the database whole past its limit: typing
@@ -241,15 +309,20 @@ TEST_F(ControlsTest, AStoredTextLongerThanTheBoxIsKeptWholeAndOnlyShortened) {
     EXPECT_EQ(box.Text(), stored.left(10));
 }
 
-// A digits-only box refuses a pasted text with a letter, whole, and takes one of digits.
+// A digits-only box takes the digits of a pasted text and drops what its filter refuses, saying
+// which characters it left out.
 TEST_F(ControlsTest, APasteGoesThroughTheBoxsKeyFilter) {
     ui::TextBox box(QStringLiteral("TXTOS"), &form);
     box.KeyPress = [](int& k) { if (k < '0' || k > '9') k = 0; };
-    for (const auto& [pasted, kept] : {std::pair{"230001X", ""}, std::pair{"230001", "230001"}, std::pair{"230001\n", "230001"}}) {
+    const QString left = QStringLiteral("ESTA CAIXA NÃO GUARDA 4 CARACTERES DO TEXTO COLADO, QUE FICARAM DE FORA: \"O\" \"S\" U+0020. O RESTO FOI COLADO");
+    for (const auto& [pasted, kept, told] : {std::tuple{"OS 230001 ", "230001", left}, std::tuple{"230001", "230001", QString()},
+                                             std::tuple{"230001\n", "230001", QString()}}) {
         box.clear();
+        seam.clear();
         QApplication::clipboard()->setText(QString::fromLatin1(pasted));
         pasteInto(&box);
         EXPECT_EQ(box.Text(), QLatin1String(kept)) << pasted;
+        EXPECT_EQ(seam.messages.isEmpty() ? QString() : seam.last().text, told) << pasted;
     }
     // Its own filter may change what is typed: the paste takes the changed characters.
     ui::TextBox upper(QStringLiteral("TXTSERIE"), &form);

@@ -239,11 +239,15 @@ TEST_F(RmrScreenTest, ARecordOpensByClickOrNumberThroughTheGate) {
     EXPECT_TRUE(f.LBLAJUDA->Caption().startsWith(QStringLiteral("De UM Duplo Clik")));
     f.GRIDDADOS->clickCell(r, 3);
     EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
-    // The number box takes digits only, pasted as typed.
+    // The number box takes digits only, pasted as typed: the rest is left out, and said.
     QApplication::clipboard()->setText(QStringLiteral("230001X"));
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     QApplication::sendEvent(f.TXTNUMERO, &paste);
-    EXPECT_TRUE(f.TXTNUMERO->text().isEmpty()) << f.TXTNUMERO->text().toStdString();
+    EXPECT_EQ(f.TXTNUMERO->text(), QStringLiteral("230001"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("ESTA CAIXA NÃO GUARDA 1 CARACTERE DO TEXTO COLADO, QUE FICOU DE FORA: \"X\". O RESTO FOI COLADO"));
+    f.TXTNUMERO->clear();
+    ui->clear();
     f.GRIDDADOS->dblClickCell(r, 3);
     EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
     EXPECT_EQ(f.state(), QStringLiteral("ENVIAR"));

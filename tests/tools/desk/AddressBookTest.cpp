@@ -11,6 +11,8 @@
 #include "tools/desk/SIS_FRMAGENDA.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 
 using namespace testing_support;
 
@@ -325,6 +327,34 @@ TEST_F(AddressBookTest, EmptyFieldsAreStoredAsEmptyText) {
     EXPECT_TRUE(contacts::rewrite(580001, 1, blank, QDate(2026, 6, 15), 0).ok());
     for (const char* c : columns) EXPECT_EQ(cell(580001, c), QString()) << c;
     EXPECT_EQ(cell(580001, "EMAIL"), QStringLiteral("maria.santos@exemplo.com.br"));
+}
+
+// A paste into a field of one line keeps what the field holds: a tab between words becomes a
+// space, a line break of another kind too, and an override is dropped with a word; the contact
+// saved holds what the boxes show.
+TEST_F(AddressBookTest, APastedAddressKeepsItsWordsAndTheContactHoldsWhatTheBoxesShow) {
+    auto& f = screen();
+    f.BTNOVO->click();
+    fill(f);
+    auto paste = [&](ui::TextBox* box, const QString& text) {
+        box->clear();
+        QApplication::clipboard()->setText(text);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(box, &press);
+    };
+    ui->clear();
+    paste(f.TXTENDERECO, QStringLiteral("AV\tX ÁRVORE 2"));
+    EXPECT_EQ(f.TXTENDERECO->Text(), QStringLiteral("AV X ÁRVORE 2"));
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
+    paste(f.TXTNOMECLIENTE, QStringLiteral("MARIA") + QChar(0x2028) + QStringLiteral("SILVA") + QChar(0x202E));
+    EXPECT_EQ(f.TXTNOMECLIENTE->Text(), QStringLiteral("MARIA SILVA"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("ESTA CAIXA NÃO GUARDA 1 CARACTERE DO TEXTO COLADO, QUE FICOU DE FORA: U+202E. O RESTO FOI COLADO"));
+    f.BTSALVAR->click();
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    const qint64 nr = one(V, QStringLiteral("SELECT MAX(NR_CONTATO) FROM SIS_AGENDA")).toLongLong();
+    EXPECT_EQ(cell(nr, "ENDERECO"), QStringLiteral("AV X ÁRVORE 2"));
+    EXPECT_EQ(cell(nr, "RAZAO_SOCIAL"), QStringLiteral("MARIA SILVA"));
 }
 
 TEST_F(AddressBookTest, DeleteAsksAndRemovesOnlyOnYes) {

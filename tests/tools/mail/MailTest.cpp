@@ -416,7 +416,7 @@ TEST_F(MailTest, ANewContactShowsItsPanelAndIsTheSenderNamed) {
 }
 
 // A paste into the message's text keeps its tabs and line breaks but no other control
-// character, and a paste longer than the text keeps is cut with a word to the user.
+// character, and a paste longer than the text keeps is cut; either is told to the user.
 TEST_F(MailTest, APastedTextLosesItsControlCharactersAndACutIsTold) {
     F& f = composing();
     auto paste = [&](const QString& text) {
@@ -428,7 +428,10 @@ TEST_F(MailTest, APastedTextLosesItsControlCharactersAndACutIsTold) {
     ui->clear();
     paste(QStringLiteral("LINHA") + QChar(0x01) + QStringLiteral(" UM\tA\nLINHA") + QChar(0x1B) + QStringLiteral(" DOIS") + QChar(0x7F));
     EXPECT_EQ(f.TXTASSUNTO->Text(), QStringLiteral("LINHA UM\tA\nLINHA DOIS"));
-    EXPECT_TRUE(ui->messages.isEmpty());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("ESTA CAIXA NÃO GUARDA 3 CARACTERES DO TEXTO COLADO, QUE FICARAM DE FORA: U+0001 U+001B U+007F. "
+                                              "O RESTO FOI COLADO"));
+    ui->clear();
 
     f.TXTASSUNTO->setText_(QString());
     paste(QString(17004, QLatin1Char('X')));
