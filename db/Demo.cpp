@@ -56,6 +56,16 @@ QString demoChecksum() {
     return QString::fromLatin1(h.result().toHex());
 }
 
+QVector<MigrateOptions::RowMend> earlierDemoMends() {
+    return {
+        // The demo of the versions before the stock types wrote the request's kind into its TE.
+        // Read as a text, the condition holds no row once TE is a number.
+        {QStringLiteral("VANTORIS"), QStringLiteral("UPDATE COMPRA_SCPRA SET TE = '2' WHERE NR_SCPRA = 1 AND CAST(TE AS CHAR) = 'SCPRA'"),
+         QStringLiteral("The old demo's sample purchase request 1 held TE 'SCPRA', a text where the code of a stock type now "
+                        "goes: it now holds the demo's stock type 2.")},
+    };
+}
+
 void askDemo(QSqlDatabase admin, const QHash<QString, QString>& databaseOf) {
     const QString database = mainDatabase(databaseOf);
     QSqlQuery q(admin);

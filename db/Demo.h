@@ -1,4 +1,6 @@
 #pragma once
+#include "db/Migrations.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,6 +21,11 @@ QString demoChecksum();
 // Records the job, before the schema's first step, unless the current demo is loaded or a job
 // is already recorded.
 void askDemo(QSqlDatabase admin, const QHash<QString, QString>& databaseOf);
+
+// The sample rows an older demo loaded that today's steps cannot keep unchanged, each set as
+// today's demo has it where it still holds what that demo wrote. For --demo only: a demo
+// folder's sample rows are the demo's, a site's rows are its own.
+QVector<MigrateOptions::RowMend> earlierDemoMends();
 
 // After the steps: loads what the recorded job asks. Returns what it said to the operator (empty
 // when nothing was asked or all was loaded before).

@@ -214,6 +214,10 @@ VersionGap compareSteps(const QStringList& known, const QVector<AppliedStep>& ap
     return g;
 }
 
+ValueRefusal::ValueRefusal(const QString& finding, const QString& mend, qint64 rows, bool mendsEvery, bool needsValue)
+    : SqlError(finding + QStringLiteral(" Give those rows a value the new definition holds, then run the set-up again.")),
+      m_finding(finding), m_mend(mend), m_rows(rows), m_every(mendsEvery), m_needsValue(needsValue) {}
+
 // ---- structure ----
 
 QString TableShape::text() const {
@@ -999,10 +1003,47 @@ QString shown(const QVariant& v) {
     return QLatin1Char('\'') + out + (text.size() > 40 ? QStringLiteral("...'") : QStringLiteral("'"));
 }
 
-// What a refusal of a stored value ends with: nothing was changed, and what the operator does.
-QString refusedValuesEnd() {
-    return QStringLiteral("Nothing was changed: give those rows a value the new definition holds, or keep the column as it is, then "
-                          "run the set-up again.");
+// The rows a refusal's statement names by their key, at most.
+constexpr int kMendKeys = 100;
+
+// A key's value as a statement writes it.
+QString sqlLiteral(const QVariant& v) {
+    if (v.isNull()) return QStringLiteral("NULL");
+    switch (v.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Double:
+        return v.toString();
+    default: break;
+    }
+    QString text = v.toString();
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// The statement that gives the rows `where` names, by their key, a value the new definition
+// `to` holds: NULL, or the VALUE the operator chooses. Empty for a table without a key; `every`
+// false when it names only the first rows.
+QString mendOf(QSqlQuery& q, const QString& database, const TableShape* table, const QString& column, const ColumnType& to,
+               const QString& where, bool& every) {
+    every = true;
+    const QStringList keyColumns = table ? primaryKeyOf(*table) : QStringList();
+    if (keyColumns.isEmpty()) return QString();
+    QStringList key;
+    for (const QString& k : keyColumns) key << quoted(k);
+    exec(q, QStringLiteral("SELECT %1").arg(key.join(QStringLiteral(", "))) + where + QStringLiteral(" ORDER BY ") + key.join(QStringLiteral(", ")) +
+                QStringLiteral(" LIMIT %1").arg(kMendKeys + 1));
+    QStringList rowKeys;
+    while (q.next()) {
+        QStringList one;
+        for (int i = 0; i < key.size(); ++i) one << sqlLiteral(q.value(i));
+        rowKeys << (one.size() == 1 ? one.first() : QStringLiteral("(%1)").arg(one.join(QStringLiteral(", "))));
+    }
+    every = rowKeys.size() <= kMendKeys;
+    rowKeys = rowKeys.mid(0, kMendKeys);
+    const QString keyList = keyColumns.size() == 1 ? keyColumns.first() : QStringLiteral("(%1)").arg(keyColumns.join(QStringLiteral(", ")));
+    return QStringLiteral("UPDATE %1.%2 SET %3 = %4 WHERE %5 IN (%6)")
+        .arg(database, table->name, column, to.notNull ? QStringLiteral("VALUE") : QStringLiteral("NULL"), keyList, rowKeys.join(QStringLiteral(", ")));
 }
 
 // The rows `where` (from " FROM ... WHERE ...") names: how many, and the first by their key,
@@ -1056,13 +1097,15 @@ void refuseKeyClashes(QSqlQuery& q, const QString& database, const TableShape& t
                                   .arg(quoted(database), quoted(table.name), keyClashCondition(quoted(database) + QLatin1Char('.') + quoted(table.name), parts));
         const NamedRows rows = namedRows(q, &table, quoted(first->change.column), where);
         if (rows.count == 0) continue;
-        throw SqlError(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 rows would then hold one value of its unique "
+        throw ValueRefusal(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 rows would then hold one value of its unique "
                                       "key %7 (%8): %9. ")
                            .arg(database, table.name, first->change.column, described(first->to, first->from, true),
                                 described(first->from, first->to, true))
                            .arg(rows.count)
                            .arg(k.name, names.join(QStringLiteral(", ")), rows.list) +
-                       refusedValuesEnd());
+                       QStringLiteral("Nothing was changed."),
+                       // Which of them keeps its value is the operator's to choose: no statement.
+                       QString(), rows.count, true, false);
     }
 }
 
@@ -1094,7 +1137,9 @@ void refuseCuts(QSqlDatabase c, const QString& database, const QVector<Step>& pe
         exec(q, QStringLiteral("SELECT MAX(CHAR_LENGTH(%1))").arg(column) + where);
         q.next();
         const qint64 longest = q.value(0).toLongLong();
-        throw SqlError(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 %7 a value that does not fit unchanged "
+        bool every = true;
+        const QString mend = mendOf(q, database, t >= 0 ? &live.tables[t] : nullptr, ch.column, to, where, every);
+        throw ValueRefusal(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 %7 a value that does not fit unchanged "
                                       "(the longest is %8 characters long): %9. ")
                            .arg(database, ch.table, ch.column, described(to, from) + (to.notNull ? QStringLiteral(" not null") : QString()),
                                 described(from, to))
@@ -1102,7 +1147,8 @@ void refuseCuts(QSqlDatabase c, const QString& database, const QVector<Step>& pe
                            .arg(rows.count == 1 ? QStringLiteral("row holds") : QStringLiteral("rows hold"))
                            .arg(longest)
                            .arg(rows.list) +
-                       refusedValuesEnd());
+                       QStringLiteral("Nothing was changed."),
+                       mend, rows.count, every, to.notNull);
     }
     // One statement's changes at once, table by table.
     QMap<std::pair<int, QString>, QVector<const PendingChange*>> byStatement;
@@ -1142,13 +1188,30 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
     for (const QString& p : setupPurposes())
         if (databaseOf.contains(p)) {
             const auto applied = appliedSteps(admin, databaseOf.value(p));
-            refuseCuts(admin, databaseOf.value(p), pendingOf(steps.value(p), applied));
+            QVector<Step> weighed = pendingOf(steps.value(p), applied);
+            // The caller's mends come first: the values as they leave them are weighed.
+            Step mends;
+            for (const MigrateOptions::RowMend& m : options.mends)
+                if (m.purpose == p) mends.statements << m.statement;
+            if (!weighed.isEmpty() && !mends.statements.isEmpty()) weighed.prepend(mends);
+            refuseCuts(admin, databaseOf.value(p), weighed);
             if (!applied && !tablesOf(admin, databaseOf.value(p)).isEmpty()) unversioned.insert(databaseOf.value(p));
         }
-    if (options.beforeChanges) options.beforeChanges();
     const StepSession session(admin);
     MigrateReport report;
     QSqlQuery q(admin);
+    // Before the caller's record: a run stopped after it finds them made, with the caller's
+    // options or without.
+    for (const MigrateOptions::RowMend& m : options.mends) {
+        if (!databaseOf.contains(m.purpose)) continue;
+        exec(q, QStringLiteral("USE %1").arg(quoted(databaseOf.value(m.purpose))));
+        if (q.exec(m.statement)) {
+            if (q.numRowsAffected() > 0) report.said << m.said;
+        } else if (const int code = serverCode(q.lastError()); code != 1146 && code != 1054) {
+            failed(q, m.statement);   // no such table or column: no such row either
+        }
+    }
+    if (options.beforeChanges) options.beforeChanges();
     for (const QString& p : setupPurposes()) {
         if (!databaseOf.contains(p)) continue;
         const QString database = databaseOf.value(p);

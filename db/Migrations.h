@@ -1,4 +1,6 @@
 #pragma once
+#include "db/SqlError.h"
+
 #include <QHash>
 #include <QMap>
 #include <QSqlDatabase>
@@ -141,6 +143,16 @@ struct MigrateOptions {
     // Run once the refusals have passed, before the first change: what a caller records with
     // the first step.
     std::function<void()> beforeChanges;
+    // Statements of rows the run makes once the refusals have passed, before beforeChanges (an
+    // older demo's own sample rows that the steps could not keep, set as today's demo has them).
+    // The fit check weighs the values as they leave them. Each tells its sentence when it
+    // changed a row.
+    struct RowMend {
+        QString purpose;
+        QString statement;   // UPDATE table SET column = value WHERE condition
+        QString said;
+    };
+    QVector<RowMend> mends;
 };
 
 struct MigrateReport {
@@ -148,9 +160,31 @@ struct MigrateReport {
     QHash<QString, QStringList> tablesMade;   // purpose -> tables this run made (lower case)
     QHash<QString, BringForward> brought;     // purpose -> what its baseline brought forward
     QStringList unversioned;                  // databases found without a step table
+    QStringList said;                         // what the mends that changed rows told
     bool changed() const;
     // One line saying what was brought forward, for a database that existed before this run.
     QString line(const QHash<QString, QString>& databaseOf) const;
+};
+
+// A value of the rows that a pending step would cut or change: the run is refused with nothing
+// changed. what() ends in words for any road; the set-up says what to do on its own.
+class ValueRefusal : public SqlError {
+public:
+    ValueRefusal(const QString& finding, const QString& mend, qint64 rows, bool mendsEvery, bool needsValue);
+    // The database, table, column, how many rows, the first by their key with their values, and
+    // "Nothing was changed."
+    const QString& finding() const { return m_finding; }
+    // An UPDATE that gives the rows named NULL (VALUE when the new definition holds no NULL),
+    // naming the database and each row by its key; empty where no one statement does (a table
+    // without a key, rows a unique key would take for one: which keeps its value is a choice).
+    const QString& mend() const { return m_mend; }
+    qint64 rows() const { return m_rows; }            // how many hold such a value
+    bool mendsEvery() const { return m_every; }       // false: it names only the first rows
+    bool needsValue() const { return m_needsValue; }  // VALUE stands for a value to choose
+private:
+    QString m_finding, m_mend;
+    qint64 m_rows = 0;
+    bool m_every = true, m_needsValue = false;
 };
 
 // Applies each database's pending steps in order, in the step session, each in a transaction of

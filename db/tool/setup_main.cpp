@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -41,6 +43,49 @@ QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections)
         dbs.insert(p, db::CONEXAO_BANCO().databaseName());
     }
     return dbs;
+}
+
+// A word as a shell reads it back unchanged.
+QString sh(const QString& word) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:=@%+,-]+$"));
+    if (plain.match(word).hasMatch()) return word;
+    return QLatin1Char('\'') + QString(word).replace(QLatin1Char('\''), QLatin1String("'\\''")) + QLatin1Char('\'');
+}
+
+enum class Road { DemoFolder, Site, Print };
+
+const char* kDocsSection = "the section \"A value a step cannot keep\" of docs/operations.md";
+
+// What to do about a value a step cannot keep, on the road it was met: on ./run's private data
+// folder the commands to type; on a site the section of the documents that gives them.
+QString whatToDo(const db::ValueRefusal& e, Road road, const QString& socket) {
+    QString out = e.finding();
+    if (road == Road::Print)
+        return out + QStringLiteral(" Give those rows a value the new definition holds, then print the steps again: %1 says how.").arg(QLatin1String(kDocsSection));
+    if (road == Road::Site)
+        return out + QStringLiteral(" Give those rows a value the new definition holds, then run tesron-setup again: %1 says how.").arg(QLatin1String(kDocsSection));
+    const QString folder = QFileInfo(socket).absolutePath();
+    const QString script = sh(db::sourceFile(QStringLiteral("scripts/mariadb.sh")));
+    const QString dataDir = qEnvironmentVariable("TESRON_DATA_DIR");
+    const QString run = (dataDir.isEmpty() ? QString() : QStringLiteral("TESRON_DATA_DIR=") + sh(dataDir) + QLatin1Char(' ')) +
+                        sh(db::sourceFile(QStringLiteral("run")));
+    const bool one = e.rows() == 1;
+    const QString aside = QStringLiteral("Or keep that folder aside and start with a new one:\n  %1 stop %2 && mv -T %2 %3 && %4")
+                              .arg(script, sh(folder), sh(folder + QStringLiteral(".old")), run);
+    if (e.mend().isEmpty())
+        return out + QStringLiteral("\n%1 in the data folder of ./run, %2: give %3 a value the new definition holds (%4 says how), "
+                                    "then run ./run again.\n%5")
+                         .arg(one ? QStringLiteral("That row is") : QStringLiteral("Those rows are"), folder,
+                              one ? QStringLiteral("it") : QStringLiteral("them"), QLatin1String(kDocsSection), aside);
+    out += QStringLiteral("\n%1 in the data folder of ./run, %2. To give %3 %4 and start again, type:\n")
+               .arg(one ? QStringLiteral("That row is") : QStringLiteral("Those rows are"), folder, one ? QStringLiteral("it") : QStringLiteral("them"),
+                    e.needsValue() ? QStringLiteral("a value the new definition holds (written for VALUE)") : QStringLiteral("no value (NULL)"));
+    out += QStringLiteral("  %1 start %2\n").arg(script, sh(folder));
+    out += QStringLiteral("  mariadb --no-defaults --socket=%1 -u %2 -e %3\n").arg(sh(QFileInfo(socket).absoluteFilePath()), sh(db::osUserName()), sh(e.mend()));
+    out += QStringLiteral("  %1\n").arg(run);
+    out += QStringLiteral("The first line starts the folder's server again (./run stops it as it ends)");
+    out += e.mendsEvery() ? QStringLiteral(".\n") : QStringLiteral("; the statement names the first rows, and the next start names the others.\n");
+    return out + aside;
 }
 
 } // namespace
@@ -111,8 +156,12 @@ int main(int argc, char** argv) {
         // What was asked is recorded with the first step, so that a run stopped after it and
         // started again, with --demo or without, finishes the same job.
         db::MigrateOptions options;
-        if (demo) options.beforeChanges = [&] { db::askDemo(admin, dbs); };
+        if (demo) {
+            options.beforeChanges = [&] { db::askDemo(admin, dbs); };
+            options.mends = db::earlierDemoMends();
+        }
         const db::MigrateReport report = db::migrate(admin, dbs, steps, options);
+        for (const QString& said : report.said) std::printf("%s\n", qPrintable(said));
         if (fresh) std::printf("Databases created.\n");
         else if (report.changed()) std::printf("%s\n", qPrintable(report.line(dbs)));
         if (const QString said = db::finishDemo(admin, dbs); !said.isEmpty()) std::printf("%s\n", qPrintable(said));
@@ -133,6 +182,10 @@ int main(int argc, char** argv) {
             std::printf("The database user %s now has a password of this install's own and rights on the module's "
                         "databases only; the connection files in %s were updated.\n",
                         qPrintable(kClient), qPrintable(folder));
+    } catch (const db::ValueRefusal& e) {
+        const Road road = printSql ? Road::Print : demo ? Road::DemoFolder : Road::Site;
+        std::fprintf(stderr, "%s\n", qPrintable(whatToDo(e, road, socket)));
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -540,4 +540,79 @@ TEST_P(StepFilesOtherThanBuilt, AreRefusedByBothRoadsWithNothingChanged) {
 INSTANTIATE_TEST_SUITE_P(TheTwoRoads, StepFilesOtherThanBuilt, ::testing::ValuesIn(kOtherStepFiles),
                          [](const ::testing::TestParamInfo<OtherStepFiles>& i) { return std::string(i.param.name); });
 
+// ---- a data folder an earlier ./run made ----
+
+// A c7e6dbc demo folder: its demo's own purchase request 1 holds the text TE 'SCPRA', and a
+// request of the folder's own another text. A site's roads refuse both, naming the section of
+// the documents; ./run's road (--demo) sets the demo's own row as today's demo has it and stops
+// at the folder's own, with the commands to type; typed as printed, the next start reaches the
+// sign-in.
+TEST(AnOldDemoFolder, HasTheDemosOwnRowMendedAndTellsWhatToTypeForItsOwn) {
+    Site site(QStringLiteral("olddemo"));
+    ASSERT_TRUE(site.started());
+    site.makeDatabases();
+    for (const char* kind : {"structure", "rows"})
+        db::applyScript(site.admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("tests/db/fixtures/%1-c7e6dbc.sql").arg(QLatin1String(kind)))),
+                        site.databaseOf());
+    QSqlQuery(site.admin()).exec(QStringLiteral("INSERT INTO vantoris18.COMPRA_SCPRA (NR_SCPRA, TE, JUSTIFICATIVA, SIT_REG) VALUES (7, 'URGENTE', 'CABOS', 'E')"));
+    const auto te = [&] { return site.one(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('=', NR_SCPRA, IFNULL(TE, 'NULL')) ORDER BY NR_SCPRA) FROM vantoris18.COMPRA_SCPRA")).toStdString(); };
+    ASSERT_EQ(te(), "1=SCPRA,7=URGENTE");
+    const Outcome before = outcomeOf(site, false);
+
+    // A site's roads: both rows are the site's own, and the documents say what to do.
+    const QString found = QStringLiteral("NR_SCPRA 1 holds 'SCPRA', NR_SCPRA 7 holds 'URGENTE'. Nothing was changed. Give those rows a value the "
+                                         "new definition holds, then ");
+    const QString docs = QStringLiteral(": the section \"A value a step cannot keep\" of docs/operations.md says how.");
+    const auto setup = site.setup();
+    EXPECT_EQ(setup.first, 1);
+    EXPECT_TRUE(setup.second.contains(found + QStringLiteral("run tesron-setup again") + docs)) << setup.second.toStdString();
+    const auto print = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket()});
+    EXPECT_EQ(print.first, 1);
+    EXPECT_TRUE(print.second.contains(found + QStringLiteral("print the steps again") + docs)) << print.second.toStdString();
+    {
+        QFile f(db::sourceFile(QStringLiteral("docs/operations.md")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("\n### A value a step cannot keep\n")) << "the section the refusal names";
+    }
+
+    // ./run's road: the demo's own row is the demo's to mend, the folder's own is the user's.
+    const auto demo = site.setup({QStringLiteral("--demo")});
+    EXPECT_EQ(demo.first, 1);
+    EXPECT_TRUE(demo.second.contains(QStringLiteral("1 row holds a value that does not fit unchanged (the longest is 7 characters long): "
+                                                    "NR_SCPRA 7 holds 'URGENTE'. Nothing was changed.\nThat row is in the data folder of ./run, ") +
+                                     site.server() + QStringLiteral(". To give it no value (NULL) and start again, type:\n")))
+        << demo.second.toStdString();
+    EXPECT_FALSE(demo.second.contains(QStringLiteral("keep the column"))) << demo.second.toStdString();
+    EXPECT_EQ(te(), "1=SCPRA,7=URGENTE");
+    const Outcome refused = outcomeOf(site, false);
+    EXPECT_TRUE(rowDifference(before.rows, refused.rows).isEmpty()) << rowDifference(before.rows, refused.rows).toStdString();
+    EXPECT_TRUE(listingDifference(before.structure, refused.structure).isEmpty());
+
+    // Typed as printed; the last line is ./run, which runs the set-up as it was run here.
+    const QStringList lines = demo.second.section(QStringLiteral("and start again, type:\n"), 1).section(QStringLiteral("\nThe first line"), 0, 0).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << demo.second.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("  ") + db::sourceFile(QStringLiteral("scripts/mariadb.sh")) + QStringLiteral(" start "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("--socket=") + site.socket())) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(db::sourceFile(QStringLiteral("run")))) << lines[2].toStdString();
+    for (const QString& line : lines.mid(0, 2)) {
+        const auto [code, out] = site.run(QStringLiteral("bash"), {QStringLiteral("-c"), line});
+        EXPECT_EQ(code, 0) << line.toStdString() << "\n" << out.toStdString();
+    }
+    const auto again = site.setup({QStringLiteral("--demo")});
+    ASSERT_EQ(again.first, 0) << again.second.toStdString();
+    EXPECT_TRUE(again.second.startsWith(QStringLiteral("The old demo's sample purchase request 1 held TE 'SCPRA'"))) << again.second.toStdString();
+    EXPECT_EQ(te(), "1=2,7=NULL");
+
+    // What the sign-in asks: files that open their servers, each database at the program's own
+    // steps, and the demo's user.
+    EXPECT_EQ(filesOpening(site).toStdString(), everyFileOpens().toStdString());
+    for (const QString& p : db::setupPurposes()) {
+        const auto applied = db::appliedSteps(site.admin(), db::defaultDatabaseName(p));
+        ASSERT_TRUE(applied.has_value()) << p.toStdString();
+        const db::VersionGap gap = db::compareSteps(db::builtStepNames(p), *applied, db::builtStepChecksums(p));
+        EXPECT_FALSE(gap.behind() || gap.ahead() || !gap.altered.isEmpty()) << p.toStdString() << ": " << gap.firstMissing.toStdString() << gap.altered.toStdString();
+    }
+    EXPECT_EQ(demoUser(site), "1");
+}
+
 } // namespace

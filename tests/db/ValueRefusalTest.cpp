@@ -1,0 +1,112 @@
+// A step refused for the values it would change gives the statement that mends the rows it
+// names: run as it stands, the step then goes through (or, where it names the first rows only,
+// the next refusal names the others).
+#include "db/Migrations.h"
+#include "db/SqlError.h"
+#include "tests/support/DbFixture.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <functional>
+#include <unistd.h>
+
+using namespace testing_support;
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+
+void run(const QString& sql) {
+    QSqlQuery q(TestDatabase::admin());
+    if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']')).toStdString());
+}
+
+struct Case {
+    const char* name;
+    const char* table;    // made in the test's database
+    const char* rows;     // inserted into it
+    const char* column;   // the step makes it VARCHAR(3), with `notNull`
+    bool notNull;
+    const char* mend;     // the statement the refusal gives, "%1" for the database; none: 130 rows
+};
+
+const Case kCases[] = {
+    {"AKeyOfTextAndNumber", "A INT NOT NULL, B VARCHAR(20) NOT NULL, C VARCHAR(20) NULL, PRIMARY KEY (A, B)",
+     "(1, 'O''BRIEN\\\\X', 'LONGER'), (2, 'B', 'OK')", "C", false,
+     "UPDATE %1.t SET C = NULL WHERE (A, B) IN ((1, 'O''BRIEN\\\\X'))"},
+    {"ANewDefinitionWithoutNull", "A INT NOT NULL PRIMARY KEY, C VARCHAR(20) NOT NULL", "(4, 'LONGER'), (9, 'WIDER')", "C", true,
+     "UPDATE %1.t SET C = VALUE WHERE A IN (4, 9)"},
+    {"MoreRowsThanTheStatementNames", "A INT NOT NULL PRIMARY KEY, C VARCHAR(20) NULL",
+     "", "C", false, nullptr},
+    {"ATableWithoutAKey", "A INT NULL, C VARCHAR(20) NULL", "(1, 'LONGER')", "C", false, ""},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class ARefusedValue : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ARefusedValue, GivesTheStatementThatMendsTheRowsItNames) {
+    const Case& c = GetParam();
+    const QString database = QStringLiteral("vr%1_%2").arg(::getpid()).arg(QString::fromLatin1(c.name).toLower());
+    run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
+    run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(database));
+    struct Drop {
+        QString database;
+        ~Drop() { QSqlQuery(TestDatabase::admin()).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database)); }
+    } drop{database};
+    run(QStringLiteral("CREATE TABLE `%1`.t (%2) ENGINE=InnoDB").arg(database, QLatin1String(c.table)));
+    const bool many = c.mend == nullptr;
+    if (many) {
+        // More rows than a statement names: the first by their key, the others by the next refusal.
+        run(QStringLiteral("INSERT INTO `%1`.t (A, C) SELECT seq, 'LONGER' FROM `%1`.seq_1_to_130").arg(database));
+    } else {
+        run(QStringLiteral("INSERT INTO `%1`.t VALUES %2").arg(database, QLatin1String(c.rows)));
+    }
+    db::Step made{1, QStringLiteral("0001-made"), QStringLiteral("0"), {}};
+    db::Step narrow{2, QStringLiteral("0002-narrow"), QStringLiteral("0"),
+                    {QStringLiteral("ALTER TABLE t MODIFY COLUMN %1 VARCHAR(3) %2").arg(QLatin1String(c.column), c.notNull ? QStringLiteral("NOT NULL") : QStringLiteral("NULL"))}};
+    db::recordSteps(TestDatabase::admin(), database, {made});
+    const db::StepLists steps{{V, {made, narrow}}};
+    const QHash<QString, QString> dbs{{V, database}};
+    auto refusal = [&]() -> std::optional<db::ValueRefusal> {
+        try {
+            db::migrate(TestDatabase::admin(), dbs, steps);
+        } catch (const db::ValueRefusal& e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    const auto first = refusal();
+    ASSERT_TRUE(first.has_value()) << "the narrowing was not refused";
+    EXPECT_TRUE(first->finding().endsWith(QStringLiteral("Nothing was changed."))) << first->finding().toStdString();
+    EXPECT_EQ(first->needsValue(), c.notNull);
+    if (many) {
+        EXPECT_FALSE(first->mendsEvery());
+        EXPECT_TRUE(first->mend().endsWith(QStringLiteral("WHERE A IN (%1)").arg([] {
+            QStringList keys;
+            for (int k = 1; k <= 100; ++k) keys << QString::number(k);
+            return keys.join(QStringLiteral(", "));
+        }()))) << first->mend().left(200).toStdString();
+    } else {
+        EXPECT_TRUE(first->mendsEvery());
+        EXPECT_EQ(first->mend().toStdString(), (*c.mend ? QString::fromLatin1(c.mend).arg(database) : QString()).toStdString());
+    }
+    if (first->mend().isEmpty()) return;
+    // Run as it stands, VALUE standing for a value of the operator's.
+    run(QString(first->mend()).replace(QStringLiteral("= VALUE"), QStringLiteral("= 'X'")));
+    const auto again = refusal();
+    if (many) {
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(again->rows(), 30);
+        EXPECT_TRUE(again->mendsEvery());
+        run(again->mend());
+        EXPECT_FALSE(refusal().has_value());
+    } else {
+        EXPECT_FALSE(again.has_value()) << again->finding().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ARefusedValue, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+} // namespace
