@@ -41,7 +41,7 @@ step::Refusal refusal(const QString& text) { return {text + kNada, step::kWarnin
 
 void refuse(const QString& text) { step::refuse(refusal(text)); }
 
-void moved(const QString& what) { movedSaying(rules::changedElsewhere(what) + QStringLiteral(", A LISTA FOI ATUALIZADA")); }
+void moved(const rules::Noun& what) { movedSaying(rules::changedElsewhere(what) + QStringLiteral(", A LISTA FOI ATUALIZADA")); }
 
 void movedSaying(const QString& text) {
     step::Refusal r{text, step::kWarning, kTituloAlterado};

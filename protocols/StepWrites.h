@@ -6,6 +6,7 @@
 #include "common/step/PlainText.h"
 #include "common/step/Record.h"
 #include "common/step/Step.h"
+#include "common/ChangedElsewhere.h"
 #include "db/Connection.h"
 
 #include <QString>
@@ -23,8 +24,8 @@ extern const QString kNada;
 step::Refusal refusal(const QString& text);
 // Refuses the step with it (step::refuse).
 [[noreturn]] void refuse(const QString& text);
-// The record (named as "O RMR 123") changed since the screen read it: a moved refusal.
-[[noreturn]] void moved(const QString& what);
+// The record changed since the screen read it: a moved refusal naming it.
+[[noreturn]] void moved(const rules::Noun& what);
 // A moved refusal with its whole text.
 [[noreturn]] void movedSaying(const QString& text);
 

@@ -1,6 +1,7 @@
 #include "purchasing/OrderDeletion.h"
 #include "common/ChangedElsewhere.h"
 #include "common/SharedAccess.h"
+#include "common/step/AsShown.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 
@@ -8,21 +9,15 @@ namespace orderdeletion {
 
 namespace {
 
-const QString kGone = QStringLiteral("ESTA COMPRA JA FOI EXCLUIDA POR OUTRA ESTAÇÃO - NADA FOI EXCLUIDO");
-
 // The purchase's header, locked for the step: nothing else deletes it meanwhile. Its receipt
 // must still be the one the screen showed: the books deleted are that receipt's, and a purchase
 // received elsewhere since is left for the user to see again.
 void lockPurchase(const Purchase& p) {
-    db::Recordset rs(QStringLiteral("SELECT RMR FROM ESTOQUE_CPRA WHERE nCPRA = ? FOR UPDATE"), {p.nCPRA});
-    if (rs.EOF_()) {
-        step::Refusal no{kGone, step::kWarning};
-        no.moved = true;
-        step::refuse(no);
-    }
-    const db::Field rmr = rs["RMR"];
-    if ((rmr.isNull() ? std::nullopt : std::optional<qint64>(rmr.toLong())) != p.rmr)
-        step::refuse(rules::movedRefusal(QStringLiteral("A COMPRA ") + QString::number(p.nCPRA), step::kWarning));
+    const rules::Noun purchase = rules::Noun::feminine(QStringLiteral("COMPRA ") + QString::number(p.nCPRA));
+    step::lockAsShown({QStringLiteral("ESTOQUE_CPRA"), QStringLiteral("nCPRA = ?"), {p.nCPRA}, QStringLiteral("RMR <=> ?"),
+                       {p.rmr ? QVariant(*p.rmr) : QVariant(QMetaType(QMetaType::LongLong))},
+                       rules::goneRefusal(purchase, step::kWarning, rules::kNadaExcluido),
+                       rules::movedRefusal(purchase, step::kWarning, rules::kNadaExcluido)});
 }
 
 } // namespace

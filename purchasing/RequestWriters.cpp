@@ -70,14 +70,14 @@ auto act(RequestStep& s, Fn&& body) {
 
 // Another workstation changed what this one showed: nothing is written, and the screen reads
 // the request again.
-[[noreturn]] void moved(const QString& what) {
+[[noreturn]] void moved(const rules::Noun& what) {
     step::Refusal r{rules::changedElsewhere(what), step::kWarning};
     r.moved = true;
     step::refuse(r);
 }
-QString requestNamed(qint64 nr) { return QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA ") + QString::number(nr); }
-QString itemNamed(qint64 nr, qint64 item) {
-    return QStringLiteral("O ITEM ") + QString::number(item) + QStringLiteral(" DA SOLICITAÇÃO DE COMPRA ") + QString::number(nr);
+rules::Noun requestNamed(qint64 nr) { return rules::Noun::masculine(QStringLiteral("PEDIDO DE SOLICITAÇÃO DE COMPRA ") + QString::number(nr)); }
+rules::Noun itemNamed(qint64 nr, qint64 item) {
+    return rules::Noun::masculine(QStringLiteral("ITEM ") + QString::number(item) + QStringLiteral(" DA SOLICITAÇÃO DE COMPRA ") + QString::number(nr));
 }
 
 // The request's header, locked until the action ends: its status and record state; with the

@@ -23,11 +23,20 @@ struct AsShown {
     Refusal moved;             // the record is there, changed since it was read
 };
 
+// The record's and the shown conditions, each in its own parentheses: an OR in either never
+// reaches past its own part.
+QString asShownWhere(const AsShown& row);
+
 // Inside a step's body: sets the row as shown (`set`, with its `values`); refused, with nothing
 // written, when the record is gone or no longer as shown. The same values written again over
 // the row as shown is no refusal.
 void changeAsShown(const AsShown& row, const QString& set, const db::Params& values);
 // Deletes the row as shown; refused as the change is.
 void removeAsShown(const AsShown& row);
+// Locks the record's row until the step ends, then refuses as the change does when it is gone
+// or no longer as shown: for a step that writes the record's other rows first, or whose writes
+// of the row itself are several. A shown condition may read other tables: it is read with the
+// row locked, so a change of the row made elsewhere has been committed before it is read.
+void lockAsShown(const AsShown& row);
 
 } // namespace step

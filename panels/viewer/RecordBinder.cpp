@@ -69,7 +69,7 @@ void fill(ui::Form* form, const Record& r, const db::Recordset& row) {
     }
 }
 
-bool load(ui::Form* form, const Record& r, const QVariant& key) {
+bool load(ui::Form* form, const Record& r, const QVariant& key, const std::function<void(const db::Recordset&)>& keep) {
     db::ConnectionScope conn(r.connection);
     const db::Recordset rs(r.sql, {key});
     if (rs.EOF_()) {
@@ -77,6 +77,7 @@ bool load(ui::Form* form, const Record& r, const QVariant& key) {
         return false;
     }
     fill(form, r, rs);
+    if (keep) keep(rs);
     return true;
 }
 

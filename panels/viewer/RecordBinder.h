@@ -62,7 +62,8 @@ void clear(ui::Form* form, const Record& r);
 // Fills the bindings from a row already read; the controls are emptied first.
 void fill(ui::Form* form, const Record& r, const db::Recordset& row);
 // Runs the statement over the key; empties everything the record owns and fills it from the row.
-// False when no row: everything is emptied, unless the record keeps it.
-bool load(ui::Form* form, const Record& r, const QVariant& key);
+// False when no row: everything is emptied, unless the record keeps it. `keep`, when given, reads
+// what the screen holds of the row as values rather than in a control (a change count).
+bool load(ui::Form* form, const Record& r, const QVariant& key, const std::function<void(const db::Recordset&)>& keep = {});
 
 } // namespace viewer

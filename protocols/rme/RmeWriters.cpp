@@ -154,11 +154,13 @@ struct Release {
 
 // ---- the RME's own rows ----
 
+rules::Noun rmeNamed(qint64 rme) { return rules::Noun::masculine(QStringLiteral("RME ") + QString::number(rme)); }
+
 // The header, locked for the whole step; it must still be active and at the status the step
 // picked it by (its queue's status, else the status the screen showed).
 void lockHeader(const RmeStep& s, qint64 rme) {
     db::Recordset rs(QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = ? AND SIT_REG = 'E' FOR UPDATE"), {rme});
-    const QString what = QStringLiteral("O RME ") + QString::number(rme);
+    const rules::Noun what = rmeNamed(rme);
     if (rs.EOF_()) moved(what);
     std::optional<qint64> expected;
     if (const auto q = queueStatusOf(s.prc, s.stepCode())) expected = *q;
@@ -306,7 +308,7 @@ void GRAVAR_VIZOR_RME_POSICAO(RmeStep& s, const Release& r) {
     if (db::Execute(QStringLiteral("UPDATE VIZOR_RME_POSICAO SET ") + st.sets + QStringLiteral(" WHERE RME = ?") + unrefused, st.p) == 0 &&
         !unrefused.isEmpty() &&
         !db::scalar(QStringLiteral("SELECT 1 FROM VIZOR_RME_POSICAO WHERE RME = ? AND DT_RNCP IS NOT NULL LIMIT 1"), {r.rme}).isNull())
-        moved(QStringLiteral("O RME ") + QString::number(r.rme));
+        moved(rmeNamed(r.rme));
 }
 
 // ---- the unit writers ----
@@ -593,7 +595,7 @@ void refusal(RmeStep& s) {
         if (now.EOF_()) refuse(QStringLiteral("O RME ") + QString::number(rme) + QStringLiteral(" NÃO TEM REGISTRO DE POSIÇÃO PARA A RECUSA"));
         // The refusal keeps the RME's status, so it is still offered: say what happened to it.
         if (!now["DT_RNCP"].isNull()) refuse(QStringLiteral("O RME ") + QString::number(rme) + QStringLiteral(" JÁ FOI RECUSADO"));
-        moved(QStringLiteral("O RME ") + QString::number(rme));
+        moved(rmeNamed(rme));
     }
     tx.commit();
 }
@@ -637,7 +639,7 @@ void abandon(RmeStep& s) {
     // is left as it now stands.
     {
         db::Recordset rs(QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = ? AND SIT_REG = 'E' FOR UPDATE"), {rme});
-        const QString what = QStringLiteral("O RME ") + QString::number(rme);
+        const rules::Noun what = rmeNamed(rme);
         if (rs.EOF_()) moved(what);
         if (s.spk && (rs["SPK"].isNull() || rs["SPK"].toLong() != *s.spk)) moved(what);
     }

@@ -63,7 +63,7 @@ qint64 statusIn(RmrRecord& r, State state) {
 // The header, locked for the whole step; its status now.
 qint64 lockHeader(qint64 rmr) {
     db::Recordset rs(QStringLiteral("SELECT SPK FROM VIZOR_RMR WHERE RMR = ? AND SIT_REG <> 'X' FOR UPDATE"), {rmr});
-    if (rs.EOF_()) moved(QStringLiteral("O RMR ") + QString::number(rmr));
+    if (rs.EOF_()) moved(rules::Noun::masculine(what("RMR ", rmr)));
     return rs["SPK"].toLong();
 }
 
@@ -75,9 +75,9 @@ struct DispatchRow {
 DispatchRow lockDispatch(qint64 nEnvio, qint64 rmr, qint64 loaded) {
     db::Recordset rs(QStringLiteral("SELECT RMR, SPK, dPSS, DT_LDP, DT_LNCP FROM VIZOR_RMR_POSICAO WHERE nENVIO = ? AND SIT_REG = 'E' FOR UPDATE"),
                      {nEnvio});
-    const QString what = QStringLiteral("O ENVIO ") + QString::number(nEnvio);
-    if (rs.EOF_() || rs["RMR"].toLong() != rmr) moved(what);
-    if (loaded >= 0 && (rs["SPK"].isNull() || rs["SPK"].toLong() != loaded)) moved(what);
+    const rules::Noun dispatch = rules::Noun::masculine(what("ENVIO ", nEnvio));
+    if (rs.EOF_() || rs["RMR"].toLong() != rmr) moved(dispatch);
+    if (loaded >= 0 && (rs["SPK"].isNull() || rs["SPK"].toLong() != loaded)) moved(dispatch);
     DispatchRow d;
     d.dPSS = rs["dPSS"].toLong();
     d.decided = !rs["DT_LDP"].isNull();
@@ -263,7 +263,7 @@ void send(RmrRecord& r) {
 
     step::Transaction tx;
     const qint64 header = lockHeader(rmr);
-    if (loadedHeader >= 0 && header != loadedHeader) moved(what("O RMR ", rmr));
+    if (loadedHeader >= 0 && header != loadedHeader) moved(rules::Noun::masculine(what("RMR ", rmr)));
     lockItems(rmr);
     qint64 qtde = keys.size();
     if (type == 5)
@@ -276,7 +276,7 @@ void send(RmrRecord& r) {
         if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E'"
                                        " AND SPK BETWEEN 36 AND 49"),
                         {nEnvio, spk, rmr}) != qtde)
-            moved(what("O RMR ", rmr));
+            moved(rules::Noun::masculine(what("RMR ", rmr)));
     } else if (writesItems) {
         const QString column = byStockUnit(type) ? QStringLiteral("IDProd") : QStringLiteral("NR_OS");
         const QString waiting = QStringLiteral(" WHERE RMR = ? AND SIT_REG = 'E' AND SPK BETWEEN 36 AND 49 AND ") + column + QStringLiteral(" IN (%1)");
@@ -289,7 +289,7 @@ void send(RmrRecord& r) {
             for (; !rs.EOF_(); rs.MoveNext()) there.insert(rs[0].toLong());
         }
         for (qint64 k : keys)
-            if (!there.remove(k)) moved(what("O ITEM ", k) + what(" DO RMR ", rmr));
+            if (!there.remove(k)) moved(rules::Noun::masculine(what("ITEM ", k) + what(" DO RMR ", rmr)));
         db::ExecuteIn(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E'") + waiting, {nEnvio, spk, rmr}, listOf(keys));
         unitsAtSend(type, State::Enviar, r.stepCode(), keys, spk);
         r.os = keys.back();
@@ -317,7 +317,7 @@ bool takeBack(RmrRecord& r) {
     step::Transaction tx;
     lockHeader(rmr);
     const DispatchRow d = lockDispatch(nEnvio, rmr, loaded);
-    if (d.takenBack) moved(what("O ENVIO ", nEnvio));
+    if (d.takenBack) moved(rules::Noun::masculine(what("ENVIO ", nEnvio)));
     lockItems(rmr);
     setHeader(rmr, headerStatus);
     QString sets = QStringLiteral("CF_LNCP = ?, DT_LNCP = ?, HR_LNCP = ?");
@@ -329,7 +329,7 @@ bool takeBack(RmrRecord& r) {
     p << received << nEnvio;
     if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET ") + sets + QStringLiteral(", SPK = ?, SIT_REG = 'E' WHERE nENVIO = ? AND SIT_REG = 'E' AND DT_LNCP IS NULL"),
                     p) != 1)
-        moved(what("O ENVIO ", nEnvio));
+        moved(rules::Noun::masculine(what("ENVIO ", nEnvio)));
     if (!again) {
         db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 49 WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {rmr, nEnvio});
         tx.commit();
@@ -383,7 +383,7 @@ void decide(const RmrRecord& r, qint64 nEnvio, qint64 loaded, qint64 spk, bool r
     if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET ") + sets +
                         QStringLiteral(", SPK = ?, SIT_REG = 'E' WHERE nENVIO = ? AND SIT_REG = 'E' AND SPK = ? AND DT_LDP IS NULL"),
                     p) != 1)
-        moved(what("O ENVIO ", nEnvio));
+        moved(rules::Noun::masculine(what("ENVIO ", nEnvio)));
 }
 
 // The destination's decision, with the header, the dispatch and the items locked in that order.

@@ -347,7 +347,7 @@ step::Result<qint64> save(const Correction& c) {
         // Only over what the screen showed: a sheet or serial another workstation saved since
         // then is not replaced unseen.
         if (storedSheet(c.nrOs, true) != c.loadedSheet || (!c.serial.isEmpty() && order["SERIE_PECA"].toString() != c.shownSerial))
-            step::refuse(plain(rules::changedElsewhere(QStringLiteral("O REGISTRO DA FICHA DE ENTRADA DA OS ") + QString::number(c.nrOs)), true));
+            step::refuse(plain(rules::changedElsewhere(rules::Noun::masculine(QStringLiteral("REGISTRO DA FICHA DE ENTRADA DA OS ") + QString::number(c.nrOs))), true));
         if (!c.serial.isEmpty()) {
             if (newSerial) {
                 // One lock row per serial: a second workstation giving the same serial waits here

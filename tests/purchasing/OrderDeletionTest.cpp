@@ -58,7 +58,7 @@ TEST_F(OrderDeletionTest, AWholePurchaseTakesEveryRowBookedAgainstItAndEveryExpe
 // is not deleted: the books its receipt now has would be left behind.
 TEST_F(OrderDeletionTest, APurchaseReceivedSinceTheScreenShowedItIsNotDeleted) {
     sql(V, QStringLiteral("UPDATE ESTOQUE_CPRA SET RMR = 38301 WHERE nCPRA = 38202"));
-    const QString moved = QStringLiteral("A COMPRA 38202 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO");
+    const QString moved = QStringLiteral("A COMPRA 38202 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI EXCLUÍDO");
     for (const char* peca : {"", "PM-3001"}) {
         const orderdeletion::Purchase shown{38202, std::nullopt, QString::fromLatin1(peca)};
         const step::Result<> o = *peca ? orderdeletion::excluirItem(shown) : orderdeletion::excluirCompra(shown);

@@ -307,7 +307,7 @@ TEST_F(RequestFormTest, AnActionOnWhatAnotherStationChangedWritesNothingAndTheSc
                           "DT_PSCPRA = '%1', HR_PSCPRA = '09:29:00', SPK = 151 WHERE NR_SCPRA = 37002 AND ITEM = 1").arg(day()));
     f.BtReprovar_Click();
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(last(), rules::changedElsewhere(QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA 37002")));
+    EXPECT_EQ(last(), QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA 37002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
     EXPECT_EQ(item(37002, 1, QStringLiteral("POSICAO_SCPRA, QTDE_SCPRA, CF_PSCPRA, SPK")), QStringLiteral("APROVADA|3.0000|190002|151"));
     const int r = rowOf(f.GRIDPEDIDO, 1, QStringLiteral("1"));
     EXPECT_EQ(f.GRIDPEDIDO->TextMatrix(r, 7), QStringLiteral("APROVADA"));
@@ -326,7 +326,7 @@ TEST_F(RequestFormTest, AnActionOnWhatAnotherStationChangedWritesNothingAndTheSc
     clickItem(f, 2);
     sql(V, QStringLiteral("UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = 37002"));
     f.BTAPROVAR_Click();
-    EXPECT_EQ(last(), rules::changedElsewhere(QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA 37002")));
+    EXPECT_EQ(last(), QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA 37002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
     EXPECT_EQ(item(37002, 2, QStringLiteral("POSICAO_SCPRA")), QStringLiteral("NULL"));
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
 
@@ -347,7 +347,7 @@ TEST_F(RequestFormTest, AnActionOnWhatAnotherStationChangedWritesNothingAndTheSc
     ui->clear();
     ui->answer(ui::vbYes);
     g.BTEXCLUIR_Click();
-    EXPECT_EQ(last(), rules::changedElsewhere(QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA %1").arg(nr)));
+    EXPECT_EQ(last(), QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA %1 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO").arg(nr));
     EXPECT_EQ(column(g.GRIDPEDIDO, 1), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_TRUE(g.BTENCERRARPEDIDO->isVisibleTo(&g));
 }

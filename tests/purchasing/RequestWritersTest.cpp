@@ -227,7 +227,7 @@ TEST_F(RequestWritersTest, TwoSupervisorsConcludingOneRequestConcludeItOnceAndTh
         try {
             const step::Result<> o = scpra::concluir(s);
             if (o.ok()) ++done;
-            else if (o.moved() && o.refusal().text == rules::changedElsewhere(QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA 37002"))) ++told;
+            else if (o.moved() && o.refusal().text == QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA 37002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO")) ++told;
         } catch (...) {
             ++failed;
         }
@@ -276,8 +276,8 @@ TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothin
     auto queue = [this](qint64 nr) {
         return cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK, SIT_REG"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = %1").arg(nr));
     };
-    auto requestTold = [](qint64 nr) { return rules::changedElsewhere(QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA %1").arg(nr)); };
-    auto itemTold = [](qint64 nr) { return rules::changedElsewhere(QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA %1").arg(nr)); };
+    auto requestTold = [](qint64 nr) { return QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA %1 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO").arg(nr); };
+    auto itemTold = [](qint64 nr) { return QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA %1 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO").arg(nr); };
     struct Case {
         const char* name;
         int items;

@@ -65,20 +65,27 @@ void requireStorable(const Contact& c) {
         if (const std::optional<QString> v = stored(col, c)) step::require(*v, col.field);
 }
 
-// The owner's contact as its screen read it (`version`, the change count read with it).
-step::AsShown asRead(qint64 number, qint64 owner, std::optional<qint64> version) {
+QString absent(const QString& notDone) {
+    return QStringLiteral("ESTE CONTATO NÃO ESTÁ MAIS NA SUA AGENDA: FOI EXCLUÍDO EM OUTRA ESTAÇÃO. ") + notDone;
+}
+
+// The owner's contact as its screen read it (`version`, the change count read with it); the
+// refusals say what was not done (`notDone`).
+step::AsShown asRead(qint64 number, qint64 owner, std::optional<qint64> version, const QString& notDone) {
     return {kTable,
             QStringLiteral("NR_CONTATO = ? AND CF = ?"),
             {number, owner},
             rules::asshown::kCountIs,
             {rules::asshown::countRead(version)},
-            step::Refusal{kAusente, ui::vbOKOnly | ui::vbExclamation},
-            rules::movedRefusal(QStringLiteral("O CONTATO ") + QString::number(number), ui::vbOKOnly | ui::vbExclamation)};
+            step::Refusal{absent(notDone), ui::vbOKOnly | ui::vbExclamation},
+            rules::movedRefusal(rules::Noun::masculine(QStringLiteral("CONTATO ") + QString::number(number)), ui::vbOKOnly | ui::vbExclamation,
+                                notDone)};
 }
 
 } // namespace
 
-const QString kAusente = QStringLiteral("ESTE CONTATO NÃO ESTÁ MAIS NA SUA AGENDA: FOI EXCLUÍDO EM OUTRA ESTAÇÃO. NADA FOI GRAVADO");
+const QString kAusente = absent(rules::kNadaGravado);
+const QString kAusenteExclusao = absent(rules::kNadaExcluido);
 
 QString kindWord(const QString& code) {
     for (const auto& k : kKinds)
@@ -126,7 +133,7 @@ step::Result<> rewrite(qint64 number, qint64 owner, const Contact& c, const QDat
         step::Transaction tx(kMain);
         // Only the contact as its screen read it is rewritten: a rewrite made meanwhile
         // elsewhere is never lost under this one.
-        step::changeAsShown(asRead(number, owner, version), sets.join(QStringLiteral(", ")) + rules::asshown::kCountsOneMore, values);
+        step::changeAsShown(asRead(number, owner, version, rules::kNadaGravado), sets.join(QStringLiteral(", ")) + rules::asshown::kCountsOneMore, values);
         tx.commit();
     });
 }
@@ -136,7 +143,7 @@ step::Result<> remove(qint64 number, qint64 owner, std::optional<qint64> version
         step::Transaction tx(kMain);
         // Only the contact as its screen read it is deleted: one rewritten elsewhere meanwhile
         // is left for the user to see again.
-        step::removeAsShown(asRead(number, owner, version));
+        step::removeAsShown(asRead(number, owner, version, rules::kNadaExcluido));
         tx.commit();
     });
 }

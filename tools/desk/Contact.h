@@ -22,8 +22,9 @@ constexpr int kBip = 15;   // the pager column's length
 // The lengths of the name, nickname and e-mail columns.
 constexpr int kNome = 120, kApelido = 60, kEmail = 120;
 
-// What the desk says of a contact that is no longer the owner's: deleted elsewhere.
-extern const QString kAusente;
+// What the desk says of a contact that is no longer the owner's, deleted elsewhere: on a
+// rewrite, and on a delete.
+extern const QString kAusente, kAusenteExclusao;
 
 // Every writer refuses, naming it, a field its column cannot hold (step::TextField: longer than
 // the column, or a character no text of one line holds), with nothing written.
@@ -36,7 +37,7 @@ step::Result<qint64> add(const Contact& c, qint64 owner, const QDate& day);
 // read. Columns written only when filled keep their stored values otherwise.
 step::Result<> rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day, std::optional<qint64> version);
 // Deletes the owner's contact as its screen read it (`version`, the change count read with it);
-// refused, with nothing deleted, as the rewrite is: kAusente, or moved when another workstation
+// refused, with nothing deleted, as the rewrite is: kAusenteExclusao, or moved when another workstation
 // rewrote it since.
 step::Result<> remove(qint64 number, qint64 owner, std::optional<qint64> version);
 

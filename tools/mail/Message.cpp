@@ -46,12 +46,13 @@ Result command(Fn&& body) {
 }
 
 // The message as it was shown to its recipient, still active and at the status shown: only
-// then does the step write.
-void changeHeld(const QString& set, const db::Params& values, const Held& h, const Stamp& s) {
-    const step::Refusal moved = rules::movedRefusal(QStringLiteral("A MENSAGEM ") + QString::number(h.nr), ui::vbOKOnly | ui::vbExclamation);
-    step::changeAsShown({QStringLiteral("SIS_CORREIO"), QStringLiteral("NR_MSG = ? AND cUS_Dest = ?"), {h.nr, s.cus},
-                         QStringLiteral("SIT_REG = 'E' AND SPK <=> ?"), {h.spk ? QVariant(*h.spk) : QVariant(QMetaType(QMetaType::LongLong))}, moved,
-                         moved},
+// then does the step write. The refusals say what was not done (`notDone`).
+void changeHeld(const QString& set, const db::Params& values, const Held& h, const Stamp& s, const QString& notDone) {
+    const rules::Noun message = rules::Noun::feminine(QStringLiteral("MENSAGEM ") + QString::number(h.nr));
+    const int style = ui::vbOKOnly | ui::vbExclamation;
+    step::changeAsShown({QStringLiteral("SIS_CORREIO"), QStringLiteral("NR_MSG = ? AND cUS_Dest = ? AND SIT_REG = 'E'"), {h.nr, s.cus},
+                         QStringLiteral("SPK <=> ?"), {h.spk ? QVariant(*h.spk) : QVariant(QMetaType(QMetaType::LongLong))},
+                         rules::goneRefusal(message, style, notDone), rules::movedRefusal(message, style, notDone)},
                         set, values);
 }
 
@@ -111,7 +112,7 @@ Result send(const Message& m, const Stamp& s) {
 
 Result read(const Held& h, const Stamp& s) {
     return command([&] {
-        changeHeld(QStringLiteral("SPK = ?"), {kLida}, h, s);
+        changeHeld(QStringLiteral("SPK = ?"), {kLida}, h, s, QStringLiteral("A MENSAGEM NÃO FOI MARCADA COMO LIDA"));
         logRow(h, s, false);
         return h.nr;
     });
@@ -119,7 +120,7 @@ Result read(const Held& h, const Stamp& s) {
 
 Result archive(const Held& h, const Stamp& s) {
     return command([&] {
-        changeHeld(QStringLiteral("SPK = ?"), {kArquivada}, h, s);
+        changeHeld(QStringLiteral("SPK = ?"), {kArquivada}, h, s, QStringLiteral("A MENSAGEM NÃO FOI ARQUIVADA"));
         logRow(h, s, true);
         return h.nr;
     });
@@ -127,7 +128,7 @@ Result archive(const Held& h, const Stamp& s) {
 
 Result remove(const Held& h, const Stamp& s) {
     return command([&] {
-        changeHeld(QStringLiteral("SIT_REG = 'X'"), {}, h, s);
+        changeHeld(QStringLiteral("SIT_REG = 'X'"), {}, h, s, rules::kNadaExcluido);
         return h.nr;
     });
 }

@@ -3,6 +3,7 @@
 #include "common/ChangedElsewhere.h"
 #include "common/SharedAccess.h"
 #include "common/SqlText.h"
+#include "common/step/AsShown.h"
 #include "common/step/Parse.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
@@ -66,7 +67,7 @@ void vincularErro(const Protocol& p, qint64 nr) {
     if (db::Execute(QStringLiteral("UPDATE VANTORIS_ERRO SET NR_BREQ = ?, SPK = ?, SIT_REG = 'E' "
                                    "WHERE NR_ERRO = ? AND SPK = ? AND SIT_REG = 'E'"),
                     {nr, kErroVinculado, erro, kErroAberto}) != 1)
-        step::refuse(rules::changedElsewhere(QStringLiteral("O ERRO ") + QString::number(erro)), ui::vbOKOnly | ui::vbExclamation);
+        step::refuse(rules::changedElsewhere(rules::Noun::masculine(QStringLiteral("ERRO ") + QString::number(erro))), ui::vbOKOnly | ui::vbExclamation);
 }
 
 qint64 filed(const Protocol& p, const Stamp& s) {
@@ -163,21 +164,28 @@ step::Result<qint64> concluir(const Protocol& p, const Position& pos, const Stam
 
         // The protocol as it was shown: a position entered meanwhile elsewhere, whatever
         // status it left, is not overwritten.
-        SqlText upd;
-        upd << QStringLiteral("UPDATE VANTORIS_BREQ SET SIT_REG = 'E'") << rules::asshown::kCountsOneMore;
+        QString sets = QStringLiteral("SIT_REG = 'E'") + rules::asshown::kCountsOneMore;
+        db::Params values;
         if (!p.detalhe.isEmpty()) {
             step::require(p.detalhe, kDetalheField);
-            upd.add(QStringLiteral(", DESCRICAO_BREQ = ?"), {p.detalhe});
+            sets += QStringLiteral(", DESCRICAO_BREQ = ?");
+            values << p.detalhe;
         }
         std::optional<int> spk;
         if (pos.tipo == kAdicionar) spk = statusOfPriority(p.prioridade);
         else if (pos.tipo == kEncerrar) spk = kFechado;
-        if (spk) upd.add(QStringLiteral(", SPK = ?"), {*spk});
-        upd.add(QStringLiteral(" WHERE NR_BREQ = ?"), {nr});
-        // A new protocol was filed just now; a stored one is written only as it was shown.
-        if (!novo) upd.add(rules::asshown::kAsRead, {rules::asshown::countRead(parse::whole(p.versionShown))});
-        if (db::Execute(upd.text, upd.params) == 0)
-            step::refuse(rules::movedRefusal(QStringLiteral("O PROTOCOLO BREQ ") + QString::number(nr), ui::vbOKOnly | ui::vbExclamation));
+        if (spk) {
+            sets += QStringLiteral(", SPK = ?");
+            values << *spk;
+        }
+        // A new protocol was filed just now, at the count every new one starts at; a stored
+        // one is written only as it was shown.
+        const rules::Noun protocol = rules::Noun::masculine(QStringLiteral("PROTOCOLO BREQ ") + QString::number(nr));
+        const int style = ui::vbOKOnly | ui::vbExclamation;
+        step::changeAsShown({QStringLiteral("VANTORIS_BREQ"), QStringLiteral("NR_BREQ = ? AND SIT_REG = 'E'"), {nr}, rules::asshown::kCountIs,
+                             {novo ? QVariant(0) : rules::asshown::countRead(p.versionShown)}, rules::goneRefusal(protocol, style),
+                             rules::movedRefusal(protocol, style)},
+                            sets, values);
 
         db::NewRow(QStringLiteral("vantoris_breq_pds_arqposicao"))
             .set(QStringLiteral("NR_BREQ"), nr)

@@ -33,7 +33,7 @@ struct Protocol {
     QString titulo, detalhe;
     QString prioridade;     // the selected option's caption
     QString nrErro;         // LBLNR_ERRO: the error a protocol of type 1 is filed from
-    QString versionShown;   // the protocol's VERSAO as read with it; empty for a new one
+    std::optional<qint64> versionShown;   // the protocol's VERSAO as read with it; none for a new one
     // The search panel's module and form texts a protocol from an error asks for.
     QString modulo, formulario;
 };

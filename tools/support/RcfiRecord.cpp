@@ -6,7 +6,7 @@
 #include "common/ChangedElsewhere.h"
 #include "forms/DateChecks.h"
 #include "common/SharedAccess.h"
-#include "common/SqlText.h"
+#include "common/step/AsShown.h"
 #include "common/step/Parse.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
@@ -149,10 +149,11 @@ step::Result<> responder(const Answer& a) {
 
         // Only what was given is written, and only to the report as it was shown: an answer
         // given meanwhile elsewhere, whatever status it left, is never overwritten.
-        SqlText upd;
-        upd << QStringLiteral("UPDATE VANTORIS_RCFI SET SIT_REG = 'E'") << rules::asshown::kCountsOneMore;
+        QString sets = QStringLiteral("SIT_REG = 'E'") + rules::asshown::kCountsOneMore;
+        db::Params values;
         auto given = [&](const char* column, const QVariant& v) {
-            upd.add(QStringLiteral(", %1 = ?").arg(QString::fromLatin1(column)), {v});
+            sets += QStringLiteral(", %1 = ?").arg(QString::fromLatin1(column));
+            values << v;
         };
         for (const auto& [column, text] : {std::pair{"pTecSis", &a.pTecSis}, std::pair{"sTecSis", &a.sTecSis}, std::pair{"jRCFI", &a.jRCFI}})
             if (const auto code = parse::whole(*text)) given(column, *code);
@@ -160,13 +161,14 @@ step::Result<> responder(const Answer& a) {
         if (!a.solucao.isEmpty()) given("SOLUCAO", a.solucao);
         if (!a.desenvolvedor.isEmpty()) given("DESENVOLVEDOR", a.desenvolvedor);
         given("SPK", *status);
-        upd.add(QStringLiteral(" WHERE SIT_REG = 'E' AND RCFI = ?") + rules::asshown::kAsRead,
-                {*nr, rules::asshown::countRead(parse::whole(a.versionShown))});
 
         step::Transaction tx(kMain);
         shared::openOrFail(kMain);
-        if (db::Execute(upd.text, upd.params) == 0)
-            step::refuse(rules::movedRefusal(QStringLiteral("O RCFI ") + QString::number(*nr), ui::vbOKOnly | ui::vbExclamation));
+        const rules::Noun report = rules::Noun::masculine(QStringLiteral("RCFI ") + QString::number(*nr));
+        const int style = ui::vbOKOnly | ui::vbExclamation;
+        step::changeAsShown({QStringLiteral("VANTORIS_RCFI"), QStringLiteral("RCFI = ? AND SIT_REG = 'E'"), {*nr}, rules::asshown::kCountIs,
+                             {rules::asshown::countRead(a.versionShown)}, rules::goneRefusal(report, style), rules::movedRefusal(report, style)},
+                            sets, values);
         tx.commit();
     });
 }

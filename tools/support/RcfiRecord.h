@@ -67,13 +67,14 @@ struct Answer {
     QString pTecSis, sTecSis, jRCFI;
     QString dtFim;
     QString solucao, desenvolvedor;
-    QString versionShown;    // VERSAO as read with the report; empty for none
+    std::optional<qint64> versionShown;   // VERSAO as read with the report; none when none was read
     qint64 cus = 0;          // who answers
 };
 // Writes the answer in one update: each field only when given, and the status of its
 // position. Refused, with nothing written: a user who is not of the support level, a report
 // number that is not one, a position without a status, a closing date that is not a date, a
-// report that another workstation answered since it was shown (whatever status it left).
+// report that another workstation answered since it was shown (whatever status it left: moved),
+// or one no longer active (gone). Both are read again by the screen.
 step::Result<> responder(const Answer& a);
 
 extern const QString kSemStatus;       // a position that gives no status

@@ -87,7 +87,6 @@ const viewer::Record& displayRecord() {
         single("TXTDETALHE_BREQ", "DESCRICAO_BREQ");
         pair("LBLIDPKE", "IDPKE", "CMBPOSICAO_PDS", "STATUS_PROCESSO");
         single("LBLSTATUSBREQ", "SPK");
-        single("LBLVERSAO_BREQ", "VERSAO");
         rec.owned = {QStringLiteral("LBLSTATUS_ERRO"), QStringLiteral("LBLFCEMISSAO")};
         return rec;
     }();
@@ -262,7 +261,6 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame({.title = kTitle, .formCode = 781, .stops
         {K::Field, TESRON_MEMBER(LBLCUS)},
         {K::Field, TESRON_MEMBER(LBLHREMISSAO)},
         {K::Field, TESRON_MEMBER(LBLSTATUSBREQ)},
-        {K::Field, TESRON_MEMBER(LBLVERSAO_BREQ)},
     };
     setControls(c);
 
@@ -393,8 +391,9 @@ void SIS_FRMBREQ::Form_Load() {
 // and the priority stay as they were.
 void SIS_FRMBREQ::LIMPAR_CAMPOS() {
     proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
-        for (ui::Label* l : {LBLCODCFS, LBLPKE_CSTA, LBLPRC_CSTA, LBLTOP, LBLAST, LBLCODCMS, LBLNR_BREQ, LBLCODUSUARIO, LBLSTATUSBREQ, LBLVERSAO_BREQ})
+        for (ui::Label* l : {LBLCODCFS, LBLPKE_CSTA, LBLPRC_CSTA, LBLTOP, LBLAST, LBLCODCMS, LBLNR_BREQ, LBLCODUSUARIO, LBLSTATUSBREQ})
             l->setCaption(QString());
+        m_versao.reset();
         for (ui::TextBox* t : {TXTNUMERO, TXTTITULO, TXTCODIGOERRO}) t->clear();
         for (ui::MultiLineTextBox* t : {TXTDETALHE_BREQ, TXTPOSICAO_BREQ}) t->setText_(QString());
         for (ui::ComboBox* l : {CMBFORMULARIO, CMBDOC_AST, CMBDOC_PROCEDIMENTO, CMBDOC_TOPICO, CMBPROCESSOS, CMBMODULOVANTORIS})
@@ -452,7 +451,11 @@ void SIS_FRMBREQ::MOSTRAR_DADOS() {
         const viewer::Record& r = displayRecord();
         const std::optional<qint64> nr = parse::key(LBLNR_BREQ->Caption());
         // A protocol that is not active shows nothing of the one shown before.
-        if (!nr || !viewer::load(this, r, *nr)) {
+        m_versao.reset();
+        const auto keep = [this](const db::Recordset& row) {
+            if (const db::Field v = row[QStringLiteral("VERSAO")]; !v.isNull()) m_versao = v.toLong();
+        };
+        if (!nr || !viewer::load(this, r, *nr, keep)) {
             MSKDATAEMISSAO->setText(kMascara);
             return;
         }
@@ -562,7 +565,7 @@ breq::Protocol SIS_FRMBREQ::protocol() const {
     p.detalhe = TXTDETALHE_BREQ->Text();
     p.prioridade = prioridade();
     p.nrErro = LBLNR_ERRO->Caption();
-    p.versionShown = LBLVERSAO_BREQ->Caption();
+    p.versionShown = m_versao;
     p.modulo = CMBMODULOVANTORIS->Text();
     p.formulario = CMBFORMULARIO->Text();
     // A correction filed from an error is of the error's own module and form, whatever the

@@ -37,7 +37,6 @@ public:
     ui::Label* LBLCUS;            // the issuer of the protocol shown
     ui::Label* LBLHREMISSAO;
     ui::Label* LBLSTATUSBREQ;     // SPK of the protocol shown
-    ui::Label* LBLVERSAO_BREQ;    // the change count it was read with, which a position expects
     ui::Label* LBLCMS_ERRO;       // the module of the error shown, which a correction from it takes
     ui::Label* LBLMODULO_ERRO;
 
@@ -169,4 +168,6 @@ private:
     ProcessTree m_tree;
     // The register's list in GRIDERRO, read a screen at a time.
     viewer::ResultList m_errors{nullptr, nullptr};
+    // The change count the protocol on screen was read with: a position expects it.
+    std::optional<qint64> m_versao;
 };

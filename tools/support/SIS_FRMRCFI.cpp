@@ -87,7 +87,6 @@ const viewer::Record& displayRecord() {
             rec.bindings << viewer::Binding{QString::fromLatin1(control), QString::fromLatin1(column), f, none};
         };
         single("LBLCFS_RCFI", "CFS");
-        single("LBLVERSAO_RCFI", "VERSAO");
         single("TXTTITULO_RCFI", "TITULO_RCFI");
         single("TXTDETALHE_RCFI", "DETALHE_RCFI");
         single("MSKDT_FIM", "DT_FIM", viewer::Format::Date, kMascara);
@@ -267,7 +266,6 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame({.title = kTitle, .formCode = 224}), host
     LBLSPK->setVisible(true);
     LBLSHNA = new ui::Label(QStringLiteral("LBLSHNA"), this, QString(), false);
     LBLCFS_RCFI = new ui::Label(QStringLiteral("LBLCFS_RCFI"), this, QString(), false);
-    LBLVERSAO_RCFI = new ui::Label(QStringLiteral("LBLVERSAO_RCFI"), this, QString(), false);
     for (ui::Label* l : {LBLRCFI, LBLIDtRCFI, LBLcMS_RCFI, LBLAST, LBLTOP, LBLTPPAST, LBLPKE_RCFI, LBLpTecSis, LBLsTecSis, LBLjRCFI})
         l->setAlignment(Qt::AlignCenter);
     for (const char* n : {"LBLIMPLANTAR", "LBLCORRIGIR", "LBLORIENTAR", "LBLINFORMACAO", "LBLSIGLA", "LBLFC_DT_HR_EM_RCFI"}) {
@@ -392,7 +390,8 @@ void SIS_FRMRCFI::LIMPAR_CAMPOS() {
         for (ui::ComboBox* l : {CMBTIPO_RCFI, CMBMODULO, CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBPOSICAO_TEC,
                                 CMBSOLUCAO_TECNICA, CMBJUSTIFICATIVA_RCFI})
             l->Clear();
-        for (ui::Label* l : {LBLRCFI, LBLCFS_RCFI, LBLVERSAO_RCFI, LBLSPK_NEW, LBLFC_DT_HR_EM_RCFI}) l->setCaption(QString());
+        for (ui::Label* l : {LBLRCFI, LBLCFS_RCFI, LBLSPK_NEW, LBLFC_DT_HR_EM_RCFI}) l->setCaption(QString());
+        m_versao.reset();
         TXTNUMERO->clear();
         MSKDT_FIM->setText(kMascara);
         OPTPRI_BAIXA->setValue(true);
@@ -621,7 +620,7 @@ void SIS_FRMRCFI::BtConcluir_Click() {
         a.dtFim = MSKDT_FIM->Text();
         a.solucao = TXTSOLUCAO->Text();
         a.desenvolvedor = TXTDESENVOLVEDOR->Text();
-        a.versionShown = LBLVERSAO_RCFI->Caption();
+        a.versionShown = m_versao;
         a.cus = login::context().userCode;
         if (const auto answered = rcfi::responder(a); answered.refused()) {
             const step::Refusal& no = answered.refusal();
@@ -675,12 +674,14 @@ void SIS_FRMRCFI::MOSTRAR_DADOS() {
             shared::ConnectionScope c(QStringLiteral("VANTORIS"));
             rs.emplace(r.sql, db::Params{*nr});
         }
+        m_versao.reset();
         if (!rs || rs->EOF_()) {
             viewer::clear(this, r);
             MSKDT_FIM->setText(kMascara);
             return;
         }
         viewer::fill(this, r, *rs);
+        if (const db::Field v = (*rs)[QStringLiteral("VERSAO")]; !v.isNull()) m_versao = v.toLong();
         const QString pri = (*rs)[QStringLiteral("PRI")].toString();
         for (ui::OptionButton* o : {OPTPRI_SUPERALTA, OPTPRI_ALTA, OPTPRI_MEDIA, OPTPRI_BAIXA})
             if (o->text() == pri) o->setValue(true);

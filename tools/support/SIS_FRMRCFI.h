@@ -9,6 +9,7 @@
 #include "tools/support/ProcessTree.h"
 
 #include <QList>
+#include <optional>
 
 class PartySelector;
 class PeriodPanel;
@@ -33,7 +34,6 @@ public:
     ui::Label* LBLIDtRCFI;
     ui::Label* LBLcMS_RCFI;
     ui::Label* LBLCFS_RCFI;          // the form that filed the report on screen
-    ui::Label* LBLVERSAO_RCFI;       // the change count the report on screen was read with
     ui::Label* LBLTPPAST;
     ui::Label* LBLPKE_RCFI;
     ui::Label* LBLFC_DT_HR_EM_RCFI;
@@ -154,4 +154,6 @@ private:
     void limitedKey(int& key, int typed, int most, const QString& what);
     ProcessTree m_tree;
     QList<gridtable::DataRow> m_listed;
+    // The change count the report on screen was read with: its answer expects it.
+    std::optional<qint64> m_versao;
 };

@@ -26,7 +26,10 @@ const step::TextField kRedatorField{QStringLiteral("O NOME DO REDATOR"), 120};
 const QString kOpNovo = QStringLiteral("SERVIÇO NOVO"), kOpLidos = QStringLiteral("SERVIÇO LIDOS"),
               kOpArquivado = QStringLiteral("SERVIÇO ARQUIVADO"), kOpAndamento = QStringLiteral("SERVIÇO ANDAMENTO"),
               kOpPendente = QStringLiteral("SERVIÇO PENDENTE");
-const QString kNaoExcluida = QStringLiteral("ESTA TAREFA NÃO ESTÁ NA SUA LISTA - NADA FOI EXCLUÍDO");
+QString notInList(const QString& notDone) { return QStringLiteral("ESTA TAREFA NÃO ESTÁ NA SUA LISTA - ") + notDone; }
+
+const QString kNaoLida = QStringLiteral("A TAREFA NÃO FOI MARCADA COMO LIDA"), kNaoArquivada = QStringLiteral("A TAREFA NÃO FOI ARQUIVADA");
+const QString kNaoExcluida = notInList(rules::kNadaExcluido);
 const QString kNaoGravada = QStringLiteral("A TAREFA NÃO FOI GRAVADA - POR FAVOR TENTE NOVAMENTE");
 
 step::Result<qint64> incluir(const NewTask& t) {
@@ -63,20 +66,24 @@ step::Result<qint64> incluir(const NewTask& t) {
 }
 
 namespace {
-// The employee's task at the status its screen showed.
-step::AsShown asShown(qint64 nr, qint64 employee, std::optional<qint64> shown) {
-    const step::Refusal notHis{kNaoExcluida, ui::vbOKOnly | ui::vbExclamation};
+constexpr int kStyle = ui::vbOKOnly | ui::vbExclamation;
+
+// The employee's task at the status its screen showed; the refusals say what was not done.
+step::AsShown asShown(qint64 nr, qint64 employee, std::optional<qint64> shown, const QString& notDone) {
+    // Not in his list any more: deleted elsewhere, and the list shows it gone once read again.
+    step::Refusal notHis{notInList(notDone), kStyle};
+    notHis.moved = true;
     return {QStringLiteral("SIS_GERSERV"), QStringLiteral("NR_GERSERV = ? AND CF = ?"), {nr, employee}, QStringLiteral("SPK <=> ?"),
             {shown ? QVariant(*shown) : QVariant(QMetaType(QMetaType::LongLong))}, notHis,
-            rules::movedRefusal(QStringLiteral("A TAREFA ") + QString::number(nr), ui::vbOKOnly | ui::vbExclamation)};
+            rules::movedRefusal(rules::Noun::feminine(QStringLiteral("TAREFA ") + QString::number(nr)), kStyle, notDone)};
 }
 
 // A write of the employee's task as shown, as one step.
 template <class Fn>
-step::Result<> onTask(std::optional<qint64> employee, Fn&& write) {
+step::Result<> onTask(std::optional<qint64> employee, const QString& notDone, Fn&& write) {
     return step::run([&] {
         // The list's own condition is the write's: another employee's task is never touched.
-        if (!employee) step::refuse(kNaoExcluida, ui::vbOKOnly | ui::vbExclamation);
+        if (!employee) step::refuse(notInList(notDone), kStyle);
         step::Transaction tx(kMain);
         shared::openOrFail(kMain);
         write(*employee);
@@ -87,13 +94,14 @@ step::Result<> onTask(std::optional<qint64> employee, Fn&& write) {
 
 step::Result<> marcar(qint64 nr, Write w, std::optional<qint64> employee, std::optional<qint64> shown) {
     if (w == Write::Incluir) return step::Done{};
-    return onTask(employee, [&](qint64 cf) {
-        step::changeAsShown(asShown(nr, cf, shown), QStringLiteral("SPK = ?"), {w == Write::Ler ? kLida : kArquivada});
+    const QString notDone = w == Write::Ler ? kNaoLida : kNaoArquivada;
+    return onTask(employee, notDone, [&](qint64 cf) {
+        step::changeAsShown(asShown(nr, cf, shown, notDone), QStringLiteral("SPK = ?"), {w == Write::Ler ? kLida : kArquivada});
     });
 }
 
 step::Result<> excluir(qint64 nr, std::optional<qint64> employee, std::optional<qint64> shown) {
-    return onTask(employee, [&](qint64 cf) { step::removeAsShown(asShown(nr, cf, shown)); });
+    return onTask(employee, rules::kNadaExcluido, [&](qint64 cf) { step::removeAsShown(asShown(nr, cf, shown, rules::kNadaExcluido)); });
 }
 
 std::optional<qint64> employeeOf(qint64 userCode) {

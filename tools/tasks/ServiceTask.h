@@ -41,8 +41,9 @@ enum class Write { Incluir, Ler, Arquivar };
 // character, is refused and stores nothing.
 step::Result<qint64> incluir(const NewTask& t);
 // Marks the task read (851) or archived (852) when it is one of the employee's own at the status
-// the screen showed (`shown`, its SPK); refused otherwise, with nothing written (kNaoExcluida
-// for a task not in his list, moved for one another workstation marked or deleted since).
+// the screen showed (`shown`, its SPK); refused otherwise, with nothing written, saying what was
+// not done (kNaoLida, kNaoArquivada): for a task not in his list (any more: moved, the list is
+// read again), and, moved, for one another workstation marked since.
 step::Result<> marcar(qint64 nr, Write w, std::optional<qint64> employee, std::optional<qint64> shown);
 // Deletes the task as the screen showed it, refused as the mark is.
 step::Result<> excluir(qint64 nr, std::optional<qint64> employee, std::optional<qint64> shown);
@@ -64,6 +65,8 @@ SqlText workListSql(qint64 userCode, const QString& option, const QString& order
 QString emptyCaption(const QString& option);
 
 extern const QString kNaoExcluida;   // a delete of a task that is not in the user's list
+// What a refused mark says was not done.
+extern const QString kNaoLida, kNaoArquivada;
 extern const QString kNaoGravada;    // an insert that stored nothing
 
 } // namespace gerserv

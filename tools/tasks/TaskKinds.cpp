@@ -31,11 +31,10 @@ step::Result<> excluir(qint64 code, const QString& nameShown) {
     return step::run([&] {
         step::Transaction tx(main);
         shared::openOrFail(main);
-        const QString what = QStringLiteral("A TAREFA ") + QString::number(code);
+        const rules::Noun what = rules::Noun::feminine(QStringLiteral("TAREFA ") + QString::number(code));
         step::removeAsShown({QStringLiteral("SIS_TAREFA"), QStringLiteral("CODIGO_TAREFA = ?"), {code}, QStringLiteral("IFNULL(NOME_TAREFA, '') = ?"),
-                             {nameShown.isNull() ? QStringLiteral("") : nameShown},
-                             step::Refusal{what + QStringLiteral(" JÁ FOI EXCLUÍDA EM OUTRA ESTAÇÃO - NADA FOI EXCLUÍDO"), step::kWarning},
-                             rules::movedRefusal(what, step::kWarning)});
+                             {nameShown.isNull() ? QStringLiteral("") : nameShown}, rules::goneRefusal(what, step::kWarning, rules::kNadaExcluido),
+                             rules::movedRefusal(what, step::kWarning, rules::kNadaExcluido)});
         tx.commit();
     });
 }

@@ -383,7 +383,7 @@ TEST_F(AddressBookTest, ADeleteOfAContactRewrittenSinceItWasShownIsRefusedAndSho
     ui->answer(ui::vbYes);
     f.BTEXCLUIR->click();
     ASSERT_EQ(ui->messages.size(), 2) << "deleted a contact rewritten since it was shown";
-    EXPECT_EQ(ui->last().text, QStringLiteral("O CONTATO 580002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+    EXPECT_EQ(ui->last().text, QStringLiteral("O CONTATO 580002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI EXCLUÍDO"));
     EXPECT_EQ(cell(580002, "APELIDO"), QStringLiteral("ZE DA PELADA"));
     EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
     EXPECT_EQ(f.TXTAPELIDO->Text(), QStringLiteral("ZE DA PELADA"));
@@ -395,7 +395,8 @@ TEST_F(AddressBookTest, ADeleteOfAContactRewrittenSinceItWasShownIsRefusedAndSho
     EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA"), QStringLiteral("NR_CONTATO = 580002")), 0);
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
     // Deleted elsewhere first: said as such.
-    EXPECT_EQ(contacts::remove(580002, 1, 1).refusal().text, SIS_FRMAGENDA::kContatoAusente);
+    EXPECT_EQ(contacts::remove(580002, 1, 1).refusal().text, contacts::kAusenteExclusao);
+    EXPECT_EQ(contacts::kAusenteExclusao, QStringLiteral("ESTE CONTATO NÃO ESTÁ MAIS NA SUA AGENDA: FOI EXCLUÍDO EM OUTRA ESTAÇÃO. NADA FOI EXCLUÍDO"));
 }
 
 // Two workstations with one contact on screen at the same count, one rewriting it and one
@@ -413,9 +414,9 @@ TEST_F(AddressBookTest, ARewriteAndADeleteOfOneContactAtOnceHaveOneWinner) {
         });
         ASSERT_NE(r[0].ok(), r[1].ok()) << "round " << round << ": both " << (r[0].ok() ? "wrote" : "were refused");
         const int loser = r[0].ok() ? 1 : 0;
-        EXPECT_TRUE(r[loser].refusal().text == SIS_FRMAGENDA::kContatoAusente ||
-                    r[loser].refusal().text.endsWith(QStringLiteral("FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO")))
-            << r[loser].refusal().text.toStdString();
+        // The rewrite that lost finds the contact gone; the delete that lost finds it rewritten.
+        EXPECT_EQ(r[loser].refusal().text, loser == 0 ? SIS_FRMAGENDA::kContatoAusente
+                                                      : QStringLiteral("O CONTATO 580009 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI EXCLUÍDO"));
         if (loser == 1) EXPECT_EQ(cell(580009, "CONCAT_WS('|', APELIDO, VERSAO)"), QStringLiteral("MAE REESCRITA|1")) << "round " << round;
         else EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA"), QStringLiteral("NR_CONTATO = 580009")), 0) << "round " << round;
     }

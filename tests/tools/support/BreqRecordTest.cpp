@@ -59,7 +59,7 @@ protected:
         EXPECT_FALSE(filed.refused());
         breq::Protocol p = correction();
         p.nr = QString::number(filed.value());
-        p.versionShown = QStringLiteral("0");
+        p.versionShown = 0;
         return p;
     }
     // Two consoles, each on a connection of its own, running their command at the same moment.
@@ -180,16 +180,36 @@ TEST_F(BreqRecordTest, APositionOnAStoredProtocolFollowsItAsShown) {
     EXPECT_EQ(erro(41), QStringLiteral("976/") + p.nr);
 
     // Shown as it stands: closed with its error; a later added position reopens the protocol only.
-    p.versionShown = QStringLiteral("1");
+    p.versionShown = 1;
     ASSERT_FALSE(breq::concluir(p, closing(), stamp()).refused());
     EXPECT_EQ(row(QStringLiteral("SELECT SPK FROM VANTORIS_BREQ")), QStringLiteral("999"));
     EXPECT_EQ(erro(41), QStringLiteral("999/") + p.nr);
-    p.versionShown = QStringLiteral("2");
+    p.versionShown = 2;
     p.prioridade = QStringLiteral("SUPER ALTA");
     ASSERT_FALSE(breq::concluir(p, add, stamp()).refused());
     EXPECT_EQ(row(QStringLiteral("SELECT SPK FROM VANTORIS_BREQ")), QStringLiteral("949"));
     EXPECT_EQ(erro(41), QStringLiteral("999/") + p.nr);
     EXPECT_EQ(positions(), 3);
+}
+
+// A protocol annulled elsewhere since it was shown is told as gone, not as changed; one never
+// read with its count is refused as changed. Neither writes its position.
+TEST_F(BreqRecordTest, APositionOnAProtocolGoneOrNeverReadIsRefused) {
+    breq::Protocol p = stored();
+    p.versionShown.reset();
+    step::Result<qint64> r = breq::concluir(p, closing(), stamp());
+    ASSERT_TRUE(r.refused());
+    EXPECT_TRUE(r.moved());
+    EXPECT_EQ(r.refusal().text, QStringLiteral("O PROTOCOLO BREQ ") + p.nr +
+                                   QStringLiteral(" FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+    p.versionShown = 0;
+    sql(D, QStringLiteral("UPDATE VANTORIS_BREQ SET SIT_REG = 'X'"));
+    r = breq::concluir(p, closing(), stamp());
+    ASSERT_TRUE(r.refused());
+    EXPECT_TRUE(r.moved());
+    EXPECT_EQ(r.refusal().text, QStringLiteral("O PROTOCOLO BREQ ") + p.nr + QStringLiteral(" JÁ FOI EXCLUÍDO POR OUTRA ESTAÇÃO - NADA FOI GRAVADO"));
+    EXPECT_EQ(positions(), 0);
+    EXPECT_EQ(erro(41), QStringLiteral("976/") + p.nr);
 }
 
 // Two consoles showing one protocol both enter a position: the first is kept and the second is

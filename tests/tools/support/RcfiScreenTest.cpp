@@ -407,7 +407,7 @@ TEST_F(RcfiScreenTest, AClosingDateTypedInPartOrImpossibleIsRefusedOnceAndTheNex
 // or not the first answer changed the status.
 TEST_F(RcfiScreenTest, AnAnswerGivenElsewhereSinceTheReportWasShownIsRefused) {
     const rcfi::Answer first{QStringLiteral("540002"), QStringLiteral("2"), QStringLiteral("21"), QStringLiteral("211"),
-                             QStringLiteral("__/__/____"), QStringLiteral("Primeira"), QString(), QStringLiteral("0"), 1};
+                             QStringLiteral("__/__/____"), QStringLiteral("Primeira"), QString(), 0, 1};
     rcfi::Answer ordinary = first;
     ordinary.cus = 2;
     const auto refused = rcfi::responder(ordinary);
@@ -444,13 +444,27 @@ TEST_F(RcfiScreenTest, AnAnswerGivenElsewhereSinceTheReportWasShownIsRefused) {
 
     // The same answer again, as the report now stands, is no conflict; a field left empty keeps its value.
     rcfi::Answer again = first;
-    again.versionShown = QStringLiteral("1");
+    again.versionShown = 1;
     again.solucao.clear();
     EXPECT_TRUE(rcfi::responder(again).ok());
     EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("CONCAT_WS('|', SOLUCAO, VERSAO)")), QStringLiteral("Primeira|2"));
     // A screen that read no count writes nothing.
-    again.versionShown.clear();
+    again.versionShown.reset();
     ASSERT_TRUE(rcfi::responder(again).refused());
+}
+
+// A report no longer active (annulled elsewhere) is told as gone, not as changed: the answer
+// writes nothing either way.
+TEST_F(RcfiScreenTest, AnAnswerToAReportAnnulledElsewhereIsToldItIsGone) {
+    sql(V, QStringLiteral("UPDATE VANTORIS_RCFI SET VERSAO = 0 WHERE RCFI = 540002"));
+    const rcfi::Answer a{QStringLiteral("540002"), QStringLiteral("2"), QStringLiteral("21"), QStringLiteral("211"),
+                         QStringLiteral("__/__/____"), QStringLiteral("Resposta"), QString(), 0, 1};
+    sql(V, QStringLiteral("UPDATE VANTORIS_RCFI SET SIT_REG = 'X' WHERE RCFI = 540002"));
+    const auto gone = rcfi::responder(a);
+    ASSERT_TRUE(gone.refused());
+    EXPECT_TRUE(gone.moved());
+    EXPECT_EQ(gone.refusal().text, QStringLiteral("O RCFI 540002 JÁ FOI EXCLUÍDO POR OUTRA ESTAÇÃO - NADA FOI GRAVADO"));
+    EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("IFNULL(SOLUCAO, '-')")), QStringLiteral("-"));
 }
 
 // Two support users with the same report on screen: the one who concludes second is told, and
@@ -467,7 +481,13 @@ TEST_F(RcfiScreenTest, TheScreenOfTheLaterAnswerIsToldAndShowsTheReportAgain) {
     EXPECT_EQ(ui->last().text, QStringLiteral("O RCFI 540002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
     EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("CONCAT_WS('|', SPK, SOLUCAO)")), QStringLiteral("970|Dada na outra estação"));
     EXPECT_EQ(f.TXTSOLUCAO->Text(), QStringLiteral("Dada na outra estação"));
-    EXPECT_EQ(f.LBLVERSAO_RCFI->Caption(), QStringLiteral("1"));
+    // Shown again, with the count it now has: the user's answer over it is taken.
+    answer(f, QStringLiteral("EM ANALISE PELO SUPORTE"), QStringLiteral("ERRO REPRODUZIDO, EM ESTUDO"), QStringLiteral("FALHA EM ANALISE"));
+    f.TXTSOLUCAO->setText_(QStringLiteral("Minha solução"));
+    ui->clear();
+    f.BtConcluir_Click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
+    EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("CONCAT_WS('|', SOLUCAO, VERSAO)")), QStringLiteral("Minha solução|2"));
 }
 
 // The support side's list: open reports only, narrowed by the options as their captions say.

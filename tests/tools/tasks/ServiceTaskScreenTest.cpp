@@ -312,17 +312,25 @@ TEST_F(ServiceTaskTest, AWriteOfATaskChangedSinceItWasListedIsRefused) {
         const char* what;
         const char* elsewhere;   // what the other workstation did
         std::function<step::Result<>(qint64, std::optional<qint64>)> write;
-        const char* message;
+        const char* message;     // what the writer says, naming what it did not do
         const char* left;        // the task's status afterwards; empty: deleted
     };
-    const QString moved = QStringLiteral("A TAREFA 570001 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO");
     const Case cases[] = {
         {"read after it was archived", "UPDATE SIS_GERSERV SET SPK = 852 WHERE NR_GERSERV = 570001",
-         [](qint64 e, std::optional<qint64> shown) { return gerserv::marcar(570001, gerserv::Write::Ler, e, shown); }, "moved", "852"},
+         [](qint64 e, std::optional<qint64> shown) { return gerserv::marcar(570001, gerserv::Write::Ler, e, shown); },
+         "A TAREFA 570001 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - A TAREFA NÃO FOI MARCADA COMO LIDA", "852"},
+        {"read after it was deleted", "DELETE FROM SIS_GERSERV WHERE NR_GERSERV = 570001",
+         [](qint64 e, std::optional<qint64> shown) { return gerserv::marcar(570001, gerserv::Write::Ler, e, shown); },
+         "ESTA TAREFA NÃO ESTÁ NA SUA LISTA - A TAREFA NÃO FOI MARCADA COMO LIDA", ""},
         {"archived after it was deleted", "DELETE FROM SIS_GERSERV WHERE NR_GERSERV = 570001",
-         [](qint64 e, std::optional<qint64> shown) { return gerserv::marcar(570001, gerserv::Write::Arquivar, e, shown); }, "gone", ""},
+         [](qint64 e, std::optional<qint64> shown) { return gerserv::marcar(570001, gerserv::Write::Arquivar, e, shown); },
+         "ESTA TAREFA NÃO ESTÁ NA SUA LISTA - A TAREFA NÃO FOI ARQUIVADA", ""},
+        {"archived after it was read", "UPDATE SIS_GERSERV SET SPK = 851 WHERE NR_GERSERV = 570001",
+         [](qint64 e, std::optional<qint64> shown) { return gerserv::marcar(570001, gerserv::Write::Arquivar, e, shown); },
+         "A TAREFA 570001 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - A TAREFA NÃO FOI ARQUIVADA", "851"},
         {"deleted after it was read", "UPDATE SIS_GERSERV SET SPK = 851 WHERE NR_GERSERV = 570001",
-         [](qint64 e, std::optional<qint64> shown) { return gerserv::excluir(570001, e, shown); }, "moved", "851"},
+         [](qint64 e, std::optional<qint64> shown) { return gerserv::excluir(570001, e, shown); },
+         "A TAREFA 570001 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI EXCLUÍDO", "851"},
     };
     for (const Case& c : cases) {
         // Listed new (850); the other workstation acts first.
@@ -330,8 +338,9 @@ TEST_F(ServiceTaskTest, AWriteOfATaskChangedSinceItWasListedIsRefused) {
         sql(V, QString::fromLatin1(c.elsewhere));
         const step::Result<> r = c.write(*gerserv::employeeOf(1), 850);
         ASSERT_TRUE(r.refused()) << "a task " << c.what << " was written over";
-        EXPECT_EQ(r.refusal().text, QLatin1String(c.message) == QLatin1String("moved") ? moved : gerserv::kNaoExcluida) << c.what;
-        EXPECT_EQ(r.moved(), QLatin1String(c.message) == QLatin1String("moved")) << c.what;
+        EXPECT_EQ(r.refusal().text, QString::fromUtf8(c.message)) << c.what;
+        // Changed or gone, the list is read again.
+        EXPECT_TRUE(r.moved()) << c.what;
         EXPECT_EQ(column(QStringLiteral("570001"), "SPK"), QString::fromLatin1(c.left)) << c.what;
         if (*c.left == 0) sql(V, QStringLiteral("INSERT INTO SIS_GERSERV (NR_GERSERV, CF, SPK) VALUES (570001, 1001, 850)"));
     }
@@ -344,7 +353,7 @@ TEST_F(ServiceTaskTest, AWriteOfATaskChangedSinceItWasListedIsRefused) {
     ui->clear();
     f.BTLER_Click();
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->last().text, moved);
+    EXPECT_EQ(ui->last().text, QString::fromUtf8(cases[0].message));
     EXPECT_EQ(column(QStringLiteral("570001"), "SPK"), QStringLiteral("852"));
     EXPECT_FALSE(listed(f).contains(QStringLiteral("570001")));
     // Read as the list now shows it, then archived from the read: both written.
@@ -596,11 +605,11 @@ TEST_F(ServiceTaskTest, AKindRenamedOrDeletedSinceTheRegisterListedItIsNotDelete
     ui->clear();
     r.BTEXCLUIR_Click();
     ASSERT_EQ(ui->messages.size(), 2) << "deleted a kind renamed since the register showed it";
-    EXPECT_EQ(ui->last().text, QStringLiteral("A TAREFA 570002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+    EXPECT_EQ(ui->last().text, QStringLiteral("A TAREFA 570002 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI EXCLUÍDO"));
     EXPECT_EQ(count(V, QStringLiteral("SIS_TAREFA"), QStringLiteral("CODIGO_TAREFA = 570002")), 1);
     const step::Result<> gone = tarefas::excluir(570099, QStringLiteral("NENHUMA"));
     ASSERT_TRUE(gone.refused());
-    EXPECT_EQ(gone.refusal().text, QStringLiteral("A TAREFA 570099 JÁ FOI EXCLUÍDA EM OUTRA ESTAÇÃO - NADA FOI EXCLUÍDO"));
+    EXPECT_EQ(gone.refusal().text, QStringLiteral("A TAREFA 570099 JÁ FOI EXCLUÍDA POR OUTRA ESTAÇÃO - NADA FOI EXCLUÍDO"));
 }
 
 TEST_F(ServiceTaskTest, ThePopUpMenuOpensTheRegister) {
