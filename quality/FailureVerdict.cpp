@@ -4,7 +4,9 @@
 #include "quality/VerdictWriters.h"
 
 #include "common/BusinessLookups.h"
+#include "common/step/AsShown.h"
 #include "common/step/Step.h"
+#include "rules/serviceorder/PositionAsShown.h"
 #include "common/step/WorkQueue.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -339,17 +341,9 @@ step::Result<qint64> GRAVAR_VEREDITO(FailureUnit& u) {
         openMain();
         step::Transaction tx;
         // The order's position row is held for the whole verdict: a second workstation
-        // inspecting the same unit waits, then finds it moved and is refused.
-        db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
-        if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + shown(u.os) + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA") + kNadaGravado);
-        const db::Field held = pos["SPK"];
-        if ((held.isNull() ? std::nullopt : std::optional<qint64>(held.toLong())) != u.spk) {
-            step::Refusal moved{QStringLiteral("O STATUS DA OS ") + shown(u.os) + QStringLiteral(" MUDOU PARA ") + held.toString() +
-                                    QStringLiteral(" DESDE QUE FOI CONSULTADA") + kNadaGravado + QStringLiteral(", CONSULTE A OS NOVAMENTE"),
-                                step::kWarning};
-            moved.moved = true;
-            step::refuse(moved);
-        }
+        // inspecting the same unit waits, then finds it changed and is refused, as is a screen
+        // that never saw a change made meanwhile, even one whose status came back.
+        step::lockAsShown(serviceorder::positionAsShown(os, {u.spk, u.positionCount}, rules::kNadaGravado));
         if (u.prc == kAnalise) {
             db::Recordset led(QStringLiteral("SELECT SPK FROM FISCAL_LFRELRETORNO WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY ID LIMIT 1 FOR UPDATE"),
                               {os});

@@ -28,6 +28,7 @@ struct FailureUnit {
     // The order as the panel showed it.
     std::optional<qint64> os, rmr;
     std::optional<qint64> spk;     // the position's status when the order was shown
+    std::optional<qint64> positionCount;   // its change count read with it (serviceorder::positionCount); none: none read
     std::optional<qint64> ccsp, cs, sitOs, codProd;
     QString dm;                    // the order's DM code as written
     falha::Situation sitItem = falha::Situation::None;   // the order's own situation

@@ -8,6 +8,7 @@
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
 #include "forms/ControlLookups.h"
+#include "rules/serviceorder/PositionAsShown.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
 #include "common/step/Parse.h"
@@ -458,6 +459,7 @@ step::Result<FailureUnit> MORVAN_FRMANALISEFALHA::unit() const {
     u.stepText = CMBSEL->Text();
     // The status the order showed, kept when it was shown (the receipt view reuses the label).
     u.spk = m_orderLoaded ? m_shownStatus : std::nullopt;
+    u.positionCount = m_orderLoaded ? m_shownCount : std::nullopt;
     u.inspection = falha::inspectionOf(CMBINSPECAO->Text());
     u.reason = falha::reasonOf(CMBMOTIVODEV->Text());
     u.pnCorreto = TXTPNCORRETO->text();
@@ -550,6 +552,7 @@ void MORVAN_FRMANALISEFALHA::LIMPAR_CAMPOS() {
         TXTRMA->clear();
         m_orderLoaded = false;
         m_shownStatus.reset();
+        m_shownCount.reset();
         AJUSTAR_GRIDNFE();
         AJUSTAR_GRIDINSPECAO();
     });
@@ -617,6 +620,11 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_DADOS() {
             clearVerdictPanel();
             m_orderLoaded = false;
             m_shownStatus.reset();
+            // The count before the status: a change between the two reads refuses the verdict.
+            {
+                db::ConnectionScope c(QStringLiteral("VANTORIS"));
+                m_shownCount = serviceorder::positionCount(nr);
+            }
             if (!osheader::load(this, osheader::failureAnalysis(), nr)) return;
             m_orderLoaded = true;
             m_shownStatus = parse::whole(cap(QStringLiteral("LBLSPK")));
@@ -1077,10 +1085,14 @@ void MORVAN_FRMANALISEFALHA::BTVISTO_Click() {
         if (recorded.refused()) {
             step::show(recorded.refusal());
             setState(S_SEL);
-            // A unit another workstation inspected meanwhile: the note's items as they are now.
-            if (recorded.moved() && prc == falha::kAnalise) {
-                CARREGAR_GRIDINSPECAO();
-                closingTest();
+            // A unit another workstation changed meanwhile: the order, and the note's items, as
+            // they are now.
+            if (recorded.moved()) {
+                MOSTRAR_DADOS();
+                if (prc == falha::kAnalise) {
+                    CARREGAR_GRIDINSPECAO();
+                    closingTest();
+                }
             }
             return;
         }

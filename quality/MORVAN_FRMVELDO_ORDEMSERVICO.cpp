@@ -101,7 +101,18 @@ step::Result<VerdictUnit> MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
     u.packing = packingOf(CMBEMBALAGEM->Text());
     u.obsVeldo = TXTOBSVELDO->text();
     u.obsReprovado = TXTOBSERVREPROVADO->text();
-    if (u.os && blockedHere_.contains(*u.os)) u.spkHeld = 449;
+    // The count the unit's status was read with: the block this screen wrote, the lot's
+    // confirmation, or the order shown; none read, none given, and the writers refuse it.
+    if (u.os) {
+        if (blockedHere_.contains(*u.os)) {
+            u.spkHeld = 449;
+            u.positionCount = blockedHere_.value(*u.os);
+        } else if (stepCode() == 1187 && lotShown_.contains(*u.os)) {
+            u.positionCount = lotShown_.value(*u.os).count;
+        } else if (countShown_.os == *u.os) {
+            u.positionCount = countShown_.count;
+        }
+    }
     u.occCustomer = occCustomer_;
     return taken;
 }
@@ -411,8 +422,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::LIMPAR_CAMPOS() {
         party->CMBRAZAOSOCIAL->setCurrentIndex(-1);
         party->CMBRAZAOSOCIAL->setEditText(QString());
         TXTRMR->clear();
-        lotStatus_.clear();
+        lotShown_.clear();
         blockedHere_.clear();
+        countShown_ = {};
         // Nothing of a reversal started on one order may reach the next.
         CMBJUSTIFICATIVA->Clear();
         TXTJUSTIFICATIVA->clear();
@@ -471,6 +483,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_COMBO() {
             party->loadKinds();
         } else if (s == S_SEL && veldo::detail::classIn(stepCode(), {2351, 9310})) {
             CMBJUSTIFICATIVA->Clear();
+            // The code of a reason picked from the earlier list goes with it.
+            reversalCes_.reset();
+            setCap(QStringLiteral("LBLCES"), QString());
             for (const QString& reason : veldo::CARREGAR_JUSTIFICATIVAS(stepCode())) CMBJUSTIFICATIVA->AddItem(reason);
         }
     });
@@ -636,6 +651,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
         for (const char* nm : {"LBLvFAT", "LBLvVDA", "LBLvSERV"}) setCap(QString::fromLatin1(nm), QStringLiteral("0"));
         for (const char* nm : {"LBLTDA", "LBLSEMANA", "LBLIDocc"}) setCap(QString::fromLatin1(nm), QString());
         SEQUENCIAL_52S.clear();
+        // The count before the status: a change between the two leaves it older than what is
+        // shown, and the verdict is refused rather than decided on a change it never saw. What
+        // is shown now supersedes what this screen's own block left.
+        {
+            db::ConnectionScope c(QStringLiteral("VANTORIS"));
+            countShown_ = {*nr, serviceorder::positionCount(*nr)};
+        }
+        blockedHere_.remove(*nr);
         if (!osheader::load(this, osheader::workstation(), *nr)) {
             m_orderMissing = true;
             return;
@@ -658,9 +681,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QList<qint64>& orders) {
     // The block stays even though the verdict is refused: a step of its own.
+    QHash<qint64, std::optional<qint64>> counts;
     const step::Result<> blocked = step::run([&] {
+        counts.clear();
         step::Transaction tx(QStringLiteral("VANTORIS"));
-        for (qint64 os : orders) db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os});
+        for (qint64 os : orders) {
+            db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os});
+            counts.insert(os, serviceorder::positionCount(os));
+        }
         step::follow(step::Document::Os, orders);
         tx.commit();
     });
@@ -672,8 +700,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QList<qint64>& orders) {
     // The block is this screen's own step, not a change by someone else: a later "Concluir"
     // of the same units expects it.
     for (qint64 os : orders) {
-        if (lotStatus_.contains(os)) lotStatus_[os] = 449;
-        blockedHere_.insert(os);
+        if (lotShown_.contains(os)) lotShown_[os] = {449, counts.value(os)};
+        blockedHere_.insert(os, counts.value(os));
     }
 }
 
@@ -1071,7 +1099,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDAUDITAR_LOTE() {
             for (int c = 1; c < GRIDPRODUTOS->Cols(); ++c) GRIDAUDITAR->setTextMatrix(i + 1, c - 1, GRIDPRODUTOS->TextMatrix(marked[i], c));
         GRIDAUDITAR->setVisible(true);
         // What each unit is judged at when the lot is recorded.
-        lotStatus_.clear();
+        lotShown_.clear();
         if (marked.isEmpty()) return;
         QStringList marks;
         db::Params keys;
@@ -1080,10 +1108,15 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDAUDITAR_LOTE() {
             keys << parse::whole(GRIDAUDITAR->TextMatrix(r, 0)).value_or(0);
         }
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Recordset rs(QStringLiteral("SELECT NR_OS, SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'), keys);
+        // Status and change count in one read: each unit is recorded only as it stood here.
+        db::Recordset rs(QStringLiteral("SELECT P.NR_OS, P.SPK, IFNULL((SELECT C.VERSAO FROM OS_ARQUIVO_POSICAO_VERSAO C WHERE C.NR_OS = P.NR_OS), 0) AS VERSAO"
+                                        " FROM OS_ARQUIVO_POSICAO P WHERE P.NR_OS IN (") +
+                             marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                         keys);
         db::FECHAR_CONEXAO();
         for (; !rs.EOF_(); rs.MoveNext())
-            if (!rs[QStringLiteral("SPK")].isNull()) lotStatus_.insert(rs[QStringLiteral("NR_OS")].toLong(), rs[QStringLiteral("SPK")].toLong());
+            if (!rs[QStringLiteral("SPK")].isNull())
+                lotShown_.insert(rs[QStringLiteral("NR_OS")].toLong(), {rs[QStringLiteral("SPK")].toLong(), rs[QStringLiteral("VERSAO")].toLong()});
     });
 }
 
@@ -1143,7 +1176,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
                 // The unit is judged at the status it had when the lot was confirmed: one that
                 // another workstation recorded meanwhile is left out, named, and the others go on.
                 const std::optional<qint64> os = parse::whole(cap(QStringLiteral("LBLOS")));
-                const std::optional<qint64> then = os && lotStatus_.contains(*os) ? std::optional<qint64>(lotStatus_.value(*os)) : std::nullopt;
+                const std::optional<qint64> then = os && lotShown_.contains(*os) ? lotShown_.value(*os).status : std::nullopt;
                 const std::optional<qint64> now = parse::whole(LBLSPK->Caption());
                 if (!then || now != then || *now < kLotLow || *now > kLotHigh) {
                     --CONTADOR_LOTE;
@@ -1178,6 +1211,11 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
                 if (batch && recorded.moved()) {
                     done << i;
                     continue;
+                }
+                // Changed elsewhere since it was shown: the order as it now stands, to be judged again.
+                if (recorded.moved()) {
+                    showAgain();
+                    return;
                 }
                 refused = true;
                 break;
@@ -1320,6 +1358,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTESTORNAR_Click() {
             const step::Result<qint64> reversed = veldo::ESTORNAR_VEREDITO(u, r);
             if (reversed.refused()) {
                 step::show(reversed.refusal());
+                // Changed elsewhere since it was shown: the order as it now stands, the reason
+                // and justification as typed, for the user to decide again.
+                if (reversed.moved()) {
+                    showAgain();
+                    return;
+                }
             } else {
                 const QString os = veldo::detail::shown(u.os);
                 setCap(QStringLiteral("LBLREGESTORNO"), QString::number(reversed.value()));
@@ -1340,6 +1384,18 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTESTORNAR_Click() {
         // Answered (or refused for the order itself): back to the normal mode's search.
         BTCANCELAR_Click();
     });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::showAgain() {
+    // A reversal's reason stays picked while the list read again still offers it.
+    const QString reason = CMBJUSTIFICATIVA->Text();
+    setState(S_SEL);
+    INICIAR_TELA();
+    for (int i = 0; !reason.isEmpty() && i < CMBJUSTIFICATIVA->ListCount(); ++i)
+        if (CMBJUSTIFICATIVA->List(i) == reason) {
+            CMBJUSTIFICATIVA->pick(reason);
+            break;
+        }
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::MNU_VELDO_REPARO_Click() {

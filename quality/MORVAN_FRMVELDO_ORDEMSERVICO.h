@@ -13,6 +13,7 @@
 #include "common/Money.h"
 #include "db/Sql.h"
 #include "quality/VerdictUnit.h"
+#include "rules/serviceorder/PositionAsShown.h"
 
 #include <QHash>
 #include <QSet>
@@ -191,12 +192,22 @@ private:
     void focusOn(QWidget* w);
     void declareStates();
     void showAudited();
-    // Status of each unit of the lot when the lot was confirmed (order number -> status).
-    QHash<qint64, qint64> lotStatus_;
+    // The order on screen read again as it now stands, in its selected state: after a write
+    // refused because another workstation changed it since it was shown.
+    void showAgain();
+    // Each unit of the lot as its position stood when the lot was confirmed (order number ->
+    // status and change count).
+    QHash<qint64, serviceorder::PositionShown> lotShown_;
+    // The change count of the order shown, read before its status (MOSTRAR_DADOS).
+    struct CountShown {
+        qint64 os = 0;
+        std::optional<qint64> count;
+    } countShown_;
     // The work list, read a screen at a time.
     viewer::ResultList units_{nullptr, nullptr};
-    // Units this screen blocked at 449 for want of a purchase-order line (order numbers).
-    QSet<qint64> blockedHere_;
+    // Units this screen blocked at 449 for want of a purchase-order line (order number -> the
+    // position's change count its block left).
+    QHash<qint64, std::optional<qint64>> blockedHere_;
     // The code of the reversal reason picked (CMBJUSTIFICATIVA; LBLCES shows it).
     std::optional<qint64> reversalCes_;
     // The step and whether the screen runs under the module's own procedure (LBLPKE, LBLPRC).

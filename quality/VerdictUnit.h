@@ -37,6 +37,9 @@ struct VerdictUnit {
     std::optional<qint64> os;
     std::optional<qint64> spk;      // status the unit was judged at
     std::optional<qint64> spkHeld;  // status the position row must still hold when it differs (the block this screen wrote)
+    // The position row's change count read with the status (serviceorder::positionCount): kept
+    // as a value of the screen's, never a label's; none when none was read.
+    std::optional<qint64> positionCount;
     std::optional<qint64> spkNew;   // the status engine's answer for the verdict
     std::optional<qint64> sProd, sitOs, stDev;
     std::optional<qint64> cs, ccsp; // service class and account

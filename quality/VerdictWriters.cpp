@@ -4,10 +4,12 @@
 #include "quality/PriceRoutines.h"
 #include "quality/ReleaseRow.h"
 
+#include "common/step/AsShown.h"
 #include "common/step/Parse.h"
 #include "common/step/WorkQueue.h"
 #include "rules/billing/BillingValues.h"
 #include "rules/billing/PurchaseOrderLines.h"
+#include "rules/serviceorder/PositionAsShown.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
 #include "rules/fiscal/TaxRules.h"
@@ -553,14 +555,8 @@ void writeUnit(VerdictUnit& u, qint64 cs, qint64 ccsp) {
 
 namespace detail {
 
-void requireStatusShown(const VerdictUnit& u, const db::Field& now, const QString& notDone) {
-    const std::optional<qint64> held = u.spkHeld ? u.spkHeld : u.spk;
-    if (!held || (!now.isNull() && now.toLong() == *held)) return;
-    step::Refusal moved{QStringLiteral("O STATUS DA OS ") + shown(u.os) + QStringLiteral(" MUDOU PARA ") + now.toString() +
-                            QStringLiteral(" DESDE QUE FOI CONSULTADA - ") + notDone + QStringLiteral(", CONSULTE A OS NOVAMENTE"),
-                        step::kWarning};
-    moved.moved = true;
-    step::refuse(moved);
+void lockPositionAsShown(const VerdictUnit& u, qint64 os, const QString& notDone, bool activeOnly) {
+    step::lockAsShown(serviceorder::positionAsShown(os, {u.spkHeld ? u.spkHeld : u.spk, u.positionCount}, notDone, activeOnly));
 }
 
 } // namespace detail
@@ -603,10 +599,9 @@ step::Result<qint64> CONCLUIR_UNIDADE(VerdictUnit& u) {
         openMain();
         step::Transaction tx;
         // The order's position row is held for the whole unit: a second workstation recording
-        // the same order waits, then finds the status changed and is refused.
-        db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
-        if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + shown(u.os) + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA - NADA FOI GRAVADO"));
-        requireStatusShown(u, pos["SPK"], QStringLiteral("NADA FOI GRAVADO"));
+        // the same order waits, then finds it changed and is refused, as is a screen that never
+        // saw a change made meanwhile, even one whose status came back to what it shows.
+        lockPositionAsShown(u, os, rules::kNadaGravado);
         // The purchase-order line the approval check found is taken with the unit's rows:
         // a unit that fails or is refused leaves it free.
         if (verdict == Decision::Approve && u.occCustomer != 0) {

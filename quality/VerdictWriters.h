@@ -79,10 +79,11 @@ bool classIn(const std::optional<qint64>& n, std::initializer_list<int> values);
 QDate today();
 QString now();                                         // "HH:MM:SS"
 void openMain();
-// With the order's position row locked (its status `now`): refuses, moved, when it no longer
-// holds the status the screen showed (the block this screen wrote, else the unit's status);
+// Locks the order's position row (with `activeOnly`, an active one) until the unit's step ends,
+// and refuses, moved, when it is no longer as the screen showed it: the status shown (the
+// block this screen wrote, else the unit's status) and the change count read with it.
 // `notDone` says what was not done ("NADA FOI GRAVADO").
-void requireStatusShown(const VerdictUnit& u, const db::Field& now, const QString& notDone);
+void lockPositionAsShown(const VerdictUnit& u, qint64 os, const QString& notDone, bool activeOnly = false);
 } // namespace detail
 
 // The observation and justification columns (audit header and line, service history,

@@ -104,7 +104,7 @@ TEST_P(ForgetTest, CancelarGivesTheScreenBackAsFirstOpened) {
 // Steps that go on from the one before (they do not start afresh), or that write what the
 // same step taken again would find written.
 const std::vector<std::pair<const char*, const char*>> kGoingOn = {
-    {"MORVAN_FRMVELDO_ORDEMSERVICO", "^(CONFIRMAR|APROVAR LOTE|REPROVAR LOTE|SEL estorno)$"},
+    {"MORVAN_FRMVELDO_ORDEMSERVICO", "^(CONFIRMAR|APROVAR LOTE|REPROVAR LOTE|SEL estorno|SEL estorno mostrado de novo)$"},
     {"MORVAN_FRMVELDO_VENDA", "^CONFIRMADO$"},
     {"MORVAN_FRMANALISEFALHA", "^(ENCERRAR|SEL MANUTENÇÃO)$"},
 };

@@ -256,7 +256,10 @@ TEST_F(VerdictTest, RefusedUnitsWriteNothing) {
         {"no service class", [](VerdictUnit& u) { u.cs.reset(); }, "CLASSE DE SERVIÇO"},
         {"empty order number", [](VerdictUnit& u) { u.os.reset(); }, "NR OS"},
         {"no party under price billing", [](VerdictUnit& u) { u.crs.reset(); }, "CRS"},
-        {"status changed by another workstation", [](VerdictUnit& u) { u.spk = 401; }, "MUDOU PARA 400"},
+        {"status other than shown", [](VerdictUnit& u) { u.spk = 401; }, "A OS 950 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO"},
+        {"change count other than read", [](VerdictUnit& u) { u.positionCount = 7; }, "A OS 950 FOI ALTERADA POR OUTRA ESTAÇÃO"},
+        {"no change count read", [](VerdictUnit& u) { u.positionCount.reset(); }, "A OS 950 FOI ALTERADA POR OUTRA ESTAÇÃO"},
+        {"no position", [](VerdictUnit& u) { u.os = 951; }, "A OS 951 NÃO TEM POSIÇÃO REGISTRADA - NADA FOI GRAVADO"},
         {"observation longer than its column", [](VerdictUnit& u) { u.obsVeldo = QString(32767, QChar(0x20AC)); }, "A OBSERVAÇÃO TEM NO MAXIMO 16383 CARACTERES"},
         {"rejection observation longer than its column", [](VerdictUnit& u) {
              u.decision = VerdictUnit::Decision::Reject; u.reason = 3; u.obsReprovado = QString(22000, QChar(0x20AC)); }, "A OBSERVAÇÃO DA REPROVAÇÃO TEM NO MAXIMO 16383 CARACTERES"},

@@ -91,7 +91,7 @@ TEST_F(VerdictTest, AUnitUndoneByADeadlockRunsAgainAndIsRecordedOnceOrRefused) {
         } else {
             EXPECT_FALSE(recorded);
             ASSERT_EQ(ui->messages.size(), 1);
-            EXPECT_TRUE(ui->last().text.contains(QStringLiteral("O STATUS DA OS %1 MUDOU PARA 401").arg(os))) << ui->last().text.toStdString();
+            EXPECT_TRUE(ui->last().text.contains(QStringLiteral("A OS %1 FOI ALTERADA POR OUTRA ESTAÇÃO").arg(os))) << ui->last().text.toStdString();
             EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO_DETALHE", QStringLiteral("NR_OS = %1").arg(os)), 0);
             EXPECT_EQ(rows("OS_ARQUIVO_SERVICO_RELDETALHE", QStringLiteral("NR_OS = %1 AND IDUS = 'Q'").arg(os)), 0);
             EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, QStringLiteral("NR_OS = %1").arg(os)), QStringList{"401"});

@@ -521,6 +521,25 @@ TEST_F(FailureAnalysisTest, TheMaintenanceReplacesTheOrdersRestrictionsAndReleas
     EXPECT_EQ(row("FLUXO_TRABALHO", {"IDflx", "COMENTARIO"}, "CTRL = 'RMR' AND NR_CTRL = 170003"), (QStringList{"9305", "OUTROS"}));
 }
 
+// Changed elsewhere after the screen showed the order, its status back to what it shows: the
+// screen never saw it, so the inspection is refused, writes nothing, and the order is shown
+// again; inspected again from there, it is recorded.
+TEST_F(FailureAnalysisTest, AnInspectionOfAnOrderChangedElsewhereSinceItWasShownIsRefusedAndShowsItAgain) {
+    Form& f = maintenanceOf(QStringLiteral("170031"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = -SPK WHERE NR_OS = 170031; UPDATE OS_ARQUIVO_POSICAO SET SPK = -SPK WHERE NR_OS = 170031"));
+    reject(f, DIV, QStringLiteral("ETIQUETA DO CLIENTE DIVERGENTE"));
+    EXPECT_EQ(why(), QStringLiteral("A OS 170031 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO"));
+    EXPECT_EQ(count(V, "OS_ARQUIVO_RESTRICAO", "NR_OS = 170031"), 2);
+    EXPECT_EQ(count(V, "MORVAN_OS_ANALISEFALHA", "NR_OS = 170031"), 1);
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("170031"));
+
+    reject(f, DIV, QStringLiteral("ETIQUETA DO CLIENTE DIVERGENTE"));
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR")) << why().toStdString();
+    EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 170031"), QStringList{"300"});
+}
+
 TEST_F(FailureAnalysisTest, TheMaintenanceKeepsFinishedHistoryAndReleasesOnTheTypedReturnAction) {
     // A finished restriction and release of the order stay; the active ones go.
     sql(V, "INSERT INTO OS_ARQUIVO_RESTRICAO (NR_OS, RSTR, SIT_REG) VALUES (170031, '2', 'F');"

@@ -4,6 +4,8 @@
 #include "quality/VerdictUnit.h"
 #include "quality/VerdictWriters.h"
 #include "common/step/Parse.h"
+#include "db/Connection.h"
+#include "rules/serviceorder/PositionAsShown.h"
 #include "tests/support/DbTest.h"
 
 #include <QStringList>
@@ -55,6 +57,7 @@ protected:
         u.decision = decisionOf(verdict);
         u.os = os;
         u.spk = 400;
+        u.positionCount = countOf(os);
         u.cs = parse::whole(cs);
         u.ccsp = parse::whole(ccsp);
         u.codProd = 5001;
@@ -85,6 +88,11 @@ protected:
             u.obsReprovado = QStringLiteral("RISCO NA TAMPA");
         }
         return u;
+    }
+    // The change count of the order's position as a screen reads it with the status.
+    static std::optional<qint64> countOf(int os) {
+        db::ConnectionScope c(QStringLiteral("VANTORIS"));
+        return serviceorder::positionCount(os);
     }
     // The unit recorded as its screen records it: the refusal shown once the step has ended.
     static bool conclude(VerdictUnit& u) {

@@ -2,6 +2,11 @@
 #include "tests/support/TestDay.h"
 
 #include "quality/VerdictReversal.h"
+#include "tests/support/AtOnce.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace veldo;
 using testing_support::isoToday;
@@ -14,19 +19,30 @@ protected:
         sql("VANTORIS", "INSERT INTO ZTR_ESTORNO (PKE, STATUS, CES, SIT_REG) VALUES (9310, 'ERRO DE AUDITORIA', 3, 'E'),"
                         " (9310, 'ERRO DE AUDITORIA', 4, 'E'), (9310, 'CLIENTE DESISTIU', 5, 'E'), (9310, 'ANTIGO', 6, 'X'), (2351, 'OUTRO', 7, 'E');");
     }
-    // An approved, billed and released order whose purchase-order line was tied to it.
-    VerdictUnit approved(int os, const QString& ccsp = "11") {
+    // An order waiting for its verdict, to be approved with its purchase-order line tied to it
+    // (or, not `tied`, billed by its price).
+    VerdictUnit waiting(int os, const QString& ccsp = "11", bool tied = true) {
         addOrder(os);
         sql("VANTORIS", QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (%1, 8001, 3, %1, 500, 739, 'E');"
                                        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (%1, 'E');").arg(os));
         VerdictUnit u = unit(os, "4", ccsp);
-        u.tfop = 2; u.tplOcc = 2; u.cTfc = 2; u.idOcc = os; u.cFamProd = 3;
-        EXPECT_TRUE(conclude(u));
-        VerdictUnit r = u;
+        if (tied) { u.tfop = 2; u.tplOcc = 2; u.cTfc = 2; u.idOcc = os; u.cFamProd = 3; }
+        return u;
+    }
+    // The approved unit as the reversal's screen reads it: at its status and change count now.
+    static VerdictUnit toReverse(const VerdictUnit& approved) {
+        VerdictUnit r = approved;
         r.pke = 9310;
         r.prc = 15999;
         r.spk = 450;
+        r.positionCount = countOf(*approved.os);
         return r;
+    }
+    // An approved, billed and released order whose purchase-order line was tied to it.
+    VerdictUnit approved(int os, const QString& ccsp = "11") {
+        VerdictUnit u = waiting(os, ccsp);
+        EXPECT_TRUE(conclude(u));
+        return toReverse(u);
     }
     ReversalRequest request() {
         ReversalRequest r;
@@ -93,11 +109,63 @@ TEST_F(ReversalTest, AnOrderWhoseStatusChangedSinceItWasShownIsNotReversed) {
     const step::Result<qint64> reversed = reverse(u, request());
     ASSERT_TRUE(reversed.refused()) << "reversed an audit recorded after the one the screen showed";
     EXPECT_TRUE(reversed.moved());
-    EXPECT_EQ(reversed.refusal().text, QStringLiteral("O STATUS DA OS 1150 MUDOU PARA 460 DESDE QUE FOI CONSULTADA - NADA FOI ESTORNADO, "
-                                                      "CONSULTE A OS NOVAMENTE"));
+    EXPECT_EQ(reversed.refusal().text, QStringLiteral("A OS 1150 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI ESTORNADO"));
     EXPECT_EQ(rows("SIS_REG_ESTORNO"), 0);
     EXPECT_EQ(rows("OS_DISPONIVEL", "NR_OS = 1150"), 1);
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 1150"), QStringList{"460"});
+}
+
+// One workstation shows a unit awaiting its verdict; a second approves it, a third reverses the
+// approval, and the status is back to what the first shows. The first screen never saw either:
+// its approval is refused, every time, and nothing of it is written.
+TEST_F(ReversalTest, AVerdictFromAScreenReadBeforeAnApprovalAndItsReversalIsRefused) {
+    const ReversalRequest why = request();
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const int os = 1500 + round;
+        // Billed by its price: nothing but the order's position tells the first screen's
+        // approval from the second's.
+        const VerdictUnit shown = waiting(os, "11", false);
+        std::atomic<int> stage{0};   // 1: the first screen read the unit; 2: approved; 3: reversed
+        const auto after = [&](int s) {
+            for (int i = 0; stage < s && i < 20000; ++i) std::this_thread::sleep_for(std::chrono::microseconds(500));
+            ASSERT_GE(stage.load(), s) << "a workstation waited in vain";
+        };
+        const auto results = testing_support::atOnce<step::Result<qint64>, 3>(QStringLiteral("VANTORIS"), [&](int station) -> step::Result<qint64> {
+            if (station == 0) {
+                // Read as its screen reads it, with the count before the status.
+                VerdictUnit u = shown;
+                const serviceorder::PositionShown read = serviceorder::positionShown(os);
+                u.spk = read.status;
+                u.positionCount = read.count;
+                stage = 1;
+                after(3);
+                return CONCLUIR_UNIDADE(u);
+            }
+            if (station == 1) {
+                after(1);
+                VerdictUnit u = shown;
+                u.positionCount = serviceorder::positionCount(os);
+                const step::Result<qint64> approvedHere = CONCLUIR_UNIDADE(u);
+                stage = 2;
+                return approvedHere;
+            }
+            after(2);
+            VerdictUnit r = toReverse(shown);
+            const step::Result<qint64> reversed = ESTORNAR_VEREDITO(r, why);
+            stage = 3;
+            return reversed;
+        });
+        ASSERT_TRUE(results[1].ok()) << results[1].refusal().text.toStdString();
+        ASSERT_TRUE(results[2].ok()) << results[2].refusal().text.toStdString();
+        ASSERT_TRUE(results[0].refused()) << "a verdict decided on a screen that never saw the approval and its reversal was recorded";
+        EXPECT_TRUE(results[0].moved()) << "the screen is not told to show the order again";
+        EXPECT_EQ(results[0].refusal().text, QStringLiteral("A OS %1 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO").arg(os));
+        // The status the reversal put back, the approval's one audit line, none of the first screen's.
+        EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, QStringLiteral("NR_OS = %1").arg(os)), QStringList{"400"});
+        EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO_DETALHE", QStringLiteral("NR_OS = %1").arg(os)), 1);
+        EXPECT_EQ(rows("OS_DISPONIVEL", QStringLiteral("NR_OS = %1").arg(os)), 0);
+    }
 }
 
 // The register every reversal writes refuses a justification holding a control character,

@@ -103,6 +103,41 @@ TEST_F(WorkstationReversalTest, ReversingAnApprovedOrderLogsItAndPutsItBackInThe
     EXPECT_FALSE(f.BTESTORNAR->isVisibleTo(&f));
 }
 
+// Reversed and approved again elsewhere after this screen showed it: its status is as shown, but
+// the screen never saw either. The reversal is refused and the order shown again, the reason and
+// justification as typed; decided again from there, it goes through.
+TEST_F(WorkstationReversalTest, AReversalRefusedForAChangeMadeElsewhereShowsTheOrderAgain) {
+    auto& f = approvedAndShownForReversal();
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 400 WHERE NR_OS = 123; UPDATE OS_ARQUIVO_POSICAO SET SPK = 450 WHERE NR_OS = 123"));
+    f.CHKESTORNO->setValue(1);
+    f.CMBJUSTIFICATIVA->pick(REASON);
+    f.TXTJUSTIFICATIVA->setText(QStringLiteral("ERRO"));
+    ui->answer(ui::vbYes);
+    f.BTESTORNAR->click();
+    EXPECT_EQ(why(), QStringLiteral("A OS 123 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI ESTORNADO"));
+    EXPECT_EQ(logged(), 0);
+    EXPECT_EQ(count(V, QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'E'")), 1);
+    // The order shown again, not the start of the screen.
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(f.LBLPKE->Caption(), QStringLiteral("9310"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("123"));
+    EXPECT_EQ(f.LBLSPK->Caption(), QStringLiteral("450"));
+    EXPECT_TRUE(f.FRAESTORNAR->isVisibleTo(&f));
+    EXPECT_EQ(f.TXTJUSTIFICATIVA->text(), QStringLiteral("ERRO"));
+    EXPECT_EQ(f.CMBJUSTIFICATIVA->Text(), REASON);
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCES")), QStringLiteral("2"));
+    // The box is ticked again for the order as it now stands.
+    EXPECT_EQ(f.CHKESTORNO->Value(), 0);
+
+    f.CHKESTORNO->setValue(1);
+    ui->clear();
+    ui->answer(ui::vbYes);
+    f.BTESTORNAR->click();
+    EXPECT_EQ(why(), QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    EXPECT_EQ(logged(), 1);
+    EXPECT_EQ(spk(123), 400);
+}
+
 // Runs a reversal that must end without writing anything, and checks that it did.
 struct Unwritten {
     int answer;

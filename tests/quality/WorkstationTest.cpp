@@ -638,19 +638,46 @@ TEST_F(WorkstationTest, ALotRecordsOnlyTheUnitsStillAtTheStatusTheyWereConfirmed
     EXPECT_EQ(f.CONTADOR_LOTE, 1);
 }
 
+// Approved and reversed elsewhere after this screen showed the unit: its status is back to what
+// the screen shows, but the screen never saw either. The verdict is refused and the order shown
+// again; judged again from there, it is recorded.
+TEST_F(WorkstationTest, AVerdictOnAUnitApprovedAndReversedElsewhereSinceItWasShownIsRefusedAndShowsItAgain) {
+    auto& f = loaded(QStringLiteral("123"));
+    const qint64 waiting = spk(123);
+    f.BTAPROVAR_Click();
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 450 WHERE NR_OS = 123; UPDATE OS_ARQUIVO_POSICAO SET SPK = %1 WHERE NR_OS = 123").arg(waiting));
+    ui->clear();
+    f.BtConcluir->click();
+    EXPECT_EQ(why(), QStringLiteral("A OS 123 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO"));
+    EXPECT_TRUE(audited(QStringLiteral("123")).isEmpty());
+    EXPECT_EQ(spk(123), waiting);
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("123"));
+    EXPECT_TRUE(f.BTAPROVAR->isVisibleTo(&f));
+
+    f.BTAPROVAR_Click();
+    ui->clear();
+    f.BtConcluir->click();
+    EXPECT_EQ(audited(QStringLiteral("123")), QStringList{QStringLiteral("A")}) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+}
+
 TEST_F(WorkstationTest, AUnitBlockedForWantOfAPurchaseOrderLineIsConcludedOnceALineIsFree) {
     Form& f = blockedThenGivenALine();
 
-    // Someone else moves the unit first: nothing is recorded, and the line is not kept tied to it.
-    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 218 WHERE NR_OS = 141"));
+    // Someone else moves the unit, and back to the block this screen wrote: the screen never saw
+    // it, so nothing is recorded, the line is not kept tied to it, and the order is shown again.
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 218 WHERE NR_OS = 141; UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = 141"));
     ui->clear();
     f.BtConcluir->click();
     EXPECT_TRUE(audited(QStringLiteral("141")).isEmpty());
-    EXPECT_TRUE(why().contains(QStringLiteral("MUDOU PARA 218"))) << why().toStdString();
+    EXPECT_EQ(why(), QStringLiteral("A OS 141 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO"));
     EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT(NR_OS, '/', SPK) FROM fin_occ_arqpedido_detalhe WHERE IDocc = 9101")).toString(), QStringLiteral("0/736"));
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(f.LBLSPK->Caption(), QStringLiteral("449"));
 
-    // Back at the block this screen wrote, "Concluir" again records the unit on the free line.
-    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = 141"));
+    // Judged again as it was shown again, the unit is recorded on the free line.
+    f.BTAPROVAR_Click();
     ui->clear();
     f.BtConcluir->click();
     EXPECT_EQ(audited(QStringLiteral("141")), QStringList{QStringLiteral("A")}) << ui->texts().join(QLatin1Char('\n')).toStdString();

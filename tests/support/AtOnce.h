@@ -1,27 +1,29 @@
 #pragma once
-// Two workstations, each on a connection of its own, running their step at the same moment:
-// what each step gave back, in the workstations' order. A failure inside either fails the test.
+// Workstations (two unless said), each on a connection of its own, running their step at the
+// same moment: what each step gave back, in the workstations' order. A failure inside any
+// fails the test.
 #include "db/Connection.h"
 #include "db/Sql.h"
 
 #include <QString>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
 namespace testing_support {
 
-template <class R>
-std::array<R, 2> atOnce(const QString& purpose, const std::function<R(int)>& step) {
+template <class R, std::size_t N = 2>
+std::array<R, N> atOnce(const QString& purpose, const std::function<R(int)>& step) {
     std::atomic<int> ready{0};
-    std::array<R, 2> results;
+    std::array<R, N> results;
     auto workstation = [&](int i) {
         try {
             db::ABRIR_CONEXAO(purpose);
             ++ready;
-            while (ready < 2) std::this_thread::yield();
+            while (ready < int(N)) std::this_thread::yield();
             results[i] = step(i);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
@@ -29,9 +31,9 @@ std::array<R, 2> atOnce(const QString& purpose, const std::function<R(int)>& ste
         db::rollbackAll();
         db::resetConnections();
     };
-    std::thread a(workstation, 0), b(workstation, 1);
-    a.join();
-    b.join();
+    std::array<std::thread, N> stations;
+    for (std::size_t i = 0; i < N; ++i) stations[i] = std::thread(workstation, int(i));
+    for (std::thread& t : stations) t.join();
     return results;
 }
 

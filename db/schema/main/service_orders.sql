@@ -286,6 +286,25 @@ CREATE TABLE OS_ARQUIVO_POSICAO (
   KEY ix_os_arquivo_posicao_spk (SPK)
 ) ENGINE=InnoDB;
 
+-- How many times each order's position row was changed or deleted, whichever module did it: a
+-- verdict, its reversal or an inspection names the count its screen read with the status, so a
+-- screen that never saw a change made meanwhile (a status gone and come back) writes nothing.
+-- The count lives beside the row, kept by its triggers, so the position row other modules write
+-- keeps its columns; an order whose row was never changed has no count row (0).
+CREATE TABLE OS_ARQUIVO_POSICAO_VERSAO (
+  NR_OS INT NOT NULL PRIMARY KEY,
+  VERSAO INT NOT NULL DEFAULT 0
+) ENGINE=InnoDB;
+
+CREATE TRIGGER OS_ARQUIVO_POSICAO_CONTA_ALTERACAO AFTER UPDATE ON OS_ARQUIVO_POSICAO FOR EACH ROW
+  INSERT INTO OS_ARQUIVO_POSICAO_VERSAO (NR_OS, VERSAO)
+  SELECT K.NR_OS, 1 FROM (SELECT NEW.NR_OS AS NR_OS UNION SELECT OLD.NR_OS) K
+  ON DUPLICATE KEY UPDATE VERSAO = OS_ARQUIVO_POSICAO_VERSAO.VERSAO + 1;
+
+CREATE TRIGGER OS_ARQUIVO_POSICAO_CONTA_EXCLUSAO AFTER DELETE ON OS_ARQUIVO_POSICAO FOR EACH ROW
+  INSERT INTO OS_ARQUIVO_POSICAO_VERSAO (NR_OS, VERSAO) VALUES (OLD.NR_OS, 1)
+  ON DUPLICATE KEY UPDATE VERSAO = OS_ARQUIVO_POSICAO_VERSAO.VERSAO + 1;
+
 CREATE TABLE OS_ARQUIVO_SERVICO (
   NR_OS INT NOT NULL PRIMARY KEY,
   TDA CHAR(1) NULL,

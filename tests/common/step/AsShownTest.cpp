@@ -17,10 +17,10 @@ const QString V = QStringLiteral("VANTORIS");
 
 class AsShownTest : public DbFixture {
 protected:
-    void SetUp() override {
-        DbFixture::SetUp();
-        // Two owners' contacts: 5901 and 5902 of owner 1, 5903 of owner 2.
-        sql(V, QStringLiteral("INSERT INTO SIS_AGENDA (NR_CONTATO, CF, APELIDO, VERSAO) VALUES (5901, 1, 'ANA', 3), (5902, 1, 'BIA', 0), (5903, 2, 'CAIO', 0)"));
+    // Two owners' contacts, as each case starts: 5901 and 5902 of owner 1, 5903 of owner 2.
+    void contactsOfTwoOwners() {
+        sql(V, QStringLiteral("DELETE FROM SIS_AGENDA; INSERT INTO SIS_AGENDA (NR_CONTATO, CF, APELIDO, VERSAO) VALUES "
+                              "(5901, 1, 'ANA', 3), (5902, 1, 'BIA', 0), (5903, 2, 'CAIO', 0)"));
     }
     QString rows() {
         return one(V, QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', NR_CONTATO, APELIDO, VERSAO) ORDER BY NR_CONTATO) FROM SIS_AGENDA")).toString();
@@ -71,8 +71,7 @@ TEST_F(AsShownTest, AWriteHappensOnlyOnTheRecordAsShownAndSaysWhyNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sql(V, QStringLiteral("DELETE FROM SIS_AGENDA; INSERT INTO SIS_AGENDA (NR_CONTATO, CF, APELIDO, VERSAO) VALUES "
-                              "(5901, 1, 'ANA', 3), (5902, 1, 'BIA', 0), (5903, 2, 'CAIO', 0)"));
+        contactsOfTwoOwners();
         const step::AsShown row = contact(QStringLiteral("NR_CONTATO = ? AND CF = ?"), {c.number, c.owner}, rules::asshown::kCountIs, {c.version});
         EXPECT_EQ(run([&] { c.write(row); }), QString::fromLatin1(c.told));
         EXPECT_EQ(rows(), QString::fromLatin1(c.left));
@@ -96,6 +95,7 @@ TEST_F(AsShownTest, AnOrInEitherConditionReachesNoOtherRow) {
         {"an OR in what was shown", "NR_CONTATO = ?", {5901}, "VERSAO = ? OR APELIDO = ?", {9, QStringLiteral("BIA")}},
     };
     const QString untouched = QStringLiteral("5901:ANA:3,5902:BIA:0,5903:CAIO:0");
+    contactsOfTwoOwners();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const step::AsShown row = contact(QString::fromLatin1(c.record), c.recordValues, QString::fromLatin1(c.shown), c.shownValues);

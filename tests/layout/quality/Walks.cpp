@@ -8,6 +8,8 @@
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
 
 namespace layoutwalk {
 namespace {
@@ -148,6 +150,22 @@ QList<Step> workstationWalk() {
     steps << Step{QStringLiteral("SEL estorno"), [] {
                       Workstation& f = workstation();
                       ui::sendKeys(f.TXTNUMERO, QStringLiteral("1002\r"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    // Changed elsewhere after it was shown (its status gone and come back): the reversal is
+    // refused and the order shown again, as the user typed its reason and justification.
+    steps << Step{QStringLiteral("SEL estorno mostrado de novo"), [] {
+                      Workstation& f = workstation();
+                      {
+                          db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+                          db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = -SPK WHERE NR_OS = 1002"));
+                          db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = -SPK WHERE NR_OS = 1002"));
+                      }
+                      f.CHKESTORNO->setValue(1);
+                      if (f.CMBJUSTIFICATIVA->ListCount() > 0) f.CMBJUSTIFICATIVA->pick(f.CMBJUSTIFICATIVA->List(0));
+                      f.TXTJUSTIFICATIVA->setText(QStringLiteral("AUDITORIA REGISTRADA NA OS ERRADA"));
+                      static_cast<ui::ScriptedUi&>(ui::seam()).answer(ui::vbYes);
+                      f.BTESTORNAR->click();
                       return static_cast<ui::Form*>(&f);
                   }};
     // A number no order has, for each kind of key.

@@ -1,0 +1,36 @@
+#pragma once
+// The order's position row (OS_ARQUIVO_POSICAO) as a screen showed it. Its status can come back
+// to one a screen showed (an approval reversed, an order taken back from a protocol), so a
+// write decided on the status carries the row's change count too: its triggers count every
+// change of the row, by whichever module, in OS_ARQUIVO_POSICAO_VERSAO beside it.
+#include "common/ChangedElsewhere.h"
+#include "common/step/AsShown.h"
+
+#include <QString>
+#include <optional>
+
+namespace serviceorder {
+
+// What a screen read of the order's position: its status and the change count read no later.
+struct PositionShown {
+    std::optional<qint64> status;
+    std::optional<qint64> count;
+};
+
+// The position's change count now, on the open connection of the main database: 0 for a row
+// never changed, none for an order without a position row.
+std::optional<qint64> positionCount(qint64 os);
+// The count, then the status: read in that order, a change made between the two reads leaves
+// a count older than the status shown, and the write it is given to is refused.
+PositionShown positionShown(qint64 os);
+
+// The order's position row as shown, for step::lockAsShown: the record (with `activeOnly`, an
+// active row only), its status as shown and the count read with it. A screen that read no
+// count matches nothing. The refusals name the order and say what was not done; either is a
+// moved one, the screen reading the order again.
+step::AsShown positionAsShown(qint64 os, const PositionShown& shown, const QString& notDone, bool activeOnly = false);
+
+// The order as the refusals name it.
+rules::Noun orderNamed(qint64 os);
+
+} // namespace serviceorder
