@@ -487,7 +487,7 @@ TEST(TheTwoRoads, RefuseAnEditedStepChecksumInOneMessage) {
 struct OtherStepFiles {
     const char* name;
     const char* state;   // the site's: an earlier version's, or today's fresh install ("")
-    const char* file;    // in the copy of db/migrations
+    const char* file;    // in the copy of db/migrations; NNNN: the number after the main database's last step
     QByteArray added;    // to the file's end (a new file when the program was not built with it)
     const char* said;
 };
@@ -497,7 +497,7 @@ void PrintTo(const OtherStepFiles& c, std::ostream* os) { *os << c.name; }
 const OtherStepFiles kOtherStepFiles[] = {
     {"AnEditedStepAnEarlierSiteHasNotApplied", "c7e6dbc", "main/0009-reference-rows.sql", " ", "is not the file this program was built with"},
     {"AnEditedStepTheSiteApplied", "", "main/0009-reference-rows.sql", " ", "is not the file this program was built with"},
-    {"AStepTheProgramWasNotBuiltWith", "", "main/0014-more-rows.sql", "UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = 1;\n",
+    {"AStepTheProgramWasNotBuiltWith", "", "main/NNNN-more-rows.sql", "UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = 1;\n",
      "is a step this program was not built with"},
 };
 
@@ -515,7 +515,8 @@ TEST_P(StepFilesOtherThanBuilt, AreRefusedByBothRoadsWithNothingChanged) {
     ASSERT_EQ(site.run(QStringLiteral("cp"), {QStringLiteral("-r"), db::sourceFile(QStringLiteral("db/migrations")), source + QStringLiteral("/db/")}).first, 0)
         << "the copy of the steps";
     ASSERT_TRUE(QFile::link(db::sourceFile(QStringLiteral("db/demo")), source + QStringLiteral("/db/demo")));
-    const QString file = source + QStringLiteral("/db/migrations/") + QLatin1String(c.file);
+    const QString next = QStringLiteral("%1").arg(db::sourceSteps().value(QStringLiteral("VANTORIS")).size() + 1, 4, 10, QLatin1Char('0'));
+    const QString file = source + QStringLiteral("/db/migrations/") + QString::fromLatin1(c.file).replace(QStringLiteral("NNNN"), next);
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::Append));
