@@ -14,6 +14,7 @@
 #include "bench/Bench.h"
 #include "db/Schema.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SchemaReads.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -36,9 +37,8 @@ public:
     DerivedRows(testing_support::TestDatabase& db, QString table, QString key)
         : m_db(db), m_table(std::move(table)), m_key(std::move(key)) {
         const QString V = QStringLiteral("VANTORIS");
-        QSqlQuery q = query(QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = '%1'"
-                                           " AND EVENT_OBJECT_TABLE = '%2' AND EVENT_MANIPULATION = 'INSERT' ORDER BY ACTION_ORDER")
-                                .arg(m_db.dbName(V), m_table.toLower()));
+        namespace reads = testing_support::schema_reads;
+        QSqlQuery q = read(reads::insertTriggers(m_db.dbName(V), m_table.toLower()));
         QStringList names;
         while (q.next()) names << q.value(0).toString();
         const QStringList schema = db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema"))).statements.value(V);
@@ -73,9 +73,7 @@ public:
             }
             if (t.name.isEmpty() || t.select.size() != t.columns.size() || !t.columns.contains(QStringLiteral("CHAVE")))
                 fail(QStringLiteral("the trigger %1 of %2 is not one whose rows can be made in bulk").arg(name, m_table));
-            QSqlQuery pk = query(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = '%2'"
-                                                " AND INDEX_NAME = 'PRIMARY' ORDER BY SEQ_IN_INDEX")
-                                     .arg(m_db.dbName(V), t.target.toLower()));
+            QSqlQuery pk = read(reads::primaryKey(m_db.dbName(V), t.target.toLower()));
             while (pk.next()) t.primaryKey << pk.value(0).toString();
             // The column that carries the base row's key, those a constant fills, and the
             // lengths a text column cuts its value to.
@@ -85,9 +83,7 @@ public:
                 if (constant.match(t.select[i]).hasMatch()) t.constants << QStringLiteral("T.%1 = %2").arg(t.columns[i], t.select[i]);
             }
             if (t.keyColumn.isEmpty()) fail(QStringLiteral("no column of %1 carries the key of %2").arg(t.target, m_table));
-            QSqlQuery len = query(QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '%1'"
-                                                 " AND TABLE_NAME = '%2' AND CHARACTER_MAXIMUM_LENGTH IS NOT NULL")
-                                      .arg(m_db.dbName(V), t.target.toLower()));
+            QSqlQuery len = read(reads::textLengths(m_db.dbName(V), t.target.toLower()));
             while (len.next()) t.lengths[len.value(0).toString().toUpper()] = len.value(1).toLongLong();
             m_triggers.push_back(t);
         }
@@ -173,10 +169,7 @@ public:
         for (qint64 k : keys) list << QString::number(k);
         const QString in = QStringLiteral(" IN (%1)").arg(list.join(QLatin1Char(',')));
         QStringList columns;
-        for (QSqlQuery q = query(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = '%2'"
-                                                " AND EXTRA NOT LIKE '%GENERATED%'"
-                                                " ORDER BY ORDINAL_POSITION")
-                                         .arg(m_db.dbName(QStringLiteral("VANTORIS")), m_table.toLower()));
+        for (QSqlQuery q = read(testing_support::schema_reads::writtenColumns(m_db.dbName(QStringLiteral("VANTORIS")), m_table.toLower()));
              q.next();)
             columns << q.value(0).toString();
         const QString cols = columns.join(QStringLiteral(", "));
@@ -422,6 +415,14 @@ private:
         if (!q.exec(QStringLiteral("USE `%1`").arg(m_db.dbName(QStringLiteral("VANTORIS")))) || !q.exec(sql))
             fail(q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']'));
         return q;
+    }
+    // A read of the server's catalogue (testing_support::schema_reads).
+    static QSqlQuery read(const testing_support::SchemaRead& r) {
+        try {
+            return testing_support::runRead(testing_support::TestDatabase::admin(), r);
+        } catch (const std::exception& e) {
+            fail(std::string(e.what()));
+        }
     }
     qint64 one(const QString& sql) const {
         QSqlQuery q = query(sql);

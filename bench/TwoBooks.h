@@ -13,6 +13,7 @@
 #include "db/Sql.h"
 #include "tests/support/DbSets.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SchemaReads.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,13 +47,24 @@ public:
         int tables = 0;
         qint64 rows = 0;
         const QHash<QString, QString> databases = m_book.databases();
-        for (auto it = databases.begin(); it != databases.end(); ++it)
-            if (!seen.contains(it.value())) {
-                seen.insert(it.value());
-                Pair p{it.key(), it.value(), m_copy->dbName(it.key()), {}, {}};
-                copy(p, tables, rows);
-                m_pairs.push_back(p);
+        try {
+            for (auto it = databases.begin(); it != databases.end(); ++it)
+                if (!seen.contains(it.value())) {
+                    seen.insert(it.value());
+                    Pair p{it.key(), it.value(), m_copy->dbName(it.key()), {}, {}};
+                    copy(p, tables, rows);
+                    m_pairs.push_back(p);
+                }
+        } catch (...) {
+            // Half a copy is no set to hand on.
+            disown(*m_copy);
+            try {
+                m_copy->drop();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "the small book's copy could not be dropped: %s\n", e.what());
             }
+            throw;
+        }
         std::printf("the small book kept beside the large one: %lld rows of %d tables copied in %.1f s\n", rows, tables, took.elapsed() / 1000.0);
         std::fflush(stdout);
     }
@@ -85,36 +98,27 @@ public:
     Book inUse() const { return m_using; }
     // The benchmark's set: whichever book is in use.
     testing_support::TestDatabase& current() { return m_book; }
+    // The set of the run's own: the book not in use.
+    testing_support::TestDatabase& other() { return *m_copy; }
 
     // The book in the benchmark's set, from the program's next statement on: the two sets trade
     // their tables (each table's triggers set aside meanwhile: a table leaves its database only
-    // without them), the program's connections opened afresh.
+    // without them), the program's connections opened afresh. A trade the server refuses leaves
+    // both books where they stood, each with its triggers, and throws.
     void use(Book b) {
         if (b == m_using) return;
         QElapsedTimer took;
         took.start();
         db::rollbackAll();
         db::resetConnections();
-        for (const Pair& p : m_pairs) {
-            QStringList drops;
-            for (const Trigger& t : p.triggers) drops << QStringLiteral("DROP TRIGGER IF EXISTS `%1`;").arg(t.name);
-            if (!drops.isEmpty()) {
-                m_book.sql(p.purpose, drops.join(QLatin1Char(' ')));
-                m_copy->sql(p.purpose, drops.join(QLatin1Char(' ')));
+        for (size_t i = 0; i < m_pairs.size(); ++i)
+            if (const QString refused = trade(m_pairs[i]); !refused.isEmpty()) {
+                // The databases traded before it trade back.
+                for (size_t j = i; j-- > 0;)
+                    if (const QString again = trade(m_pairs[j]); !again.isEmpty())
+                        std::fprintf(stderr, "the books' %s tables could not trade back: %s\n", qPrintable(m_pairs[j].purpose), qPrintable(again));
+                throw std::runtime_error(QStringLiteral("the books could not trade their %1 tables: %2").arg(m_pairs[i].purpose, refused).toStdString());
             }
-            QStringList renames;
-            for (int i = 0; i < p.tables.size(); ++i) {
-                const QString t = p.tables[i], aside = QStringLiteral("bench_two_books_%1").arg(i);
-                renames << QStringLiteral("`%1`.`%2` TO `%1`.`%3`, `%4`.`%2` TO `%1`.`%2`, `%1`.`%3` TO `%4`.`%2`").arg(p.book, t, aside, p.copy);
-            }
-            QSqlQuery q(testing_support::TestDatabase::admin());
-            if (!renames.isEmpty() && !q.exec(QStringLiteral("RENAME TABLE ") + renames.join(QStringLiteral(", "))))
-                fail(QStringLiteral("the books could not trade their tables: ") + q.lastError().text());
-            for (const Trigger& t : p.triggers) {
-                m_book.sql(p.purpose, t.create);
-                m_copy->sql(p.purpose, t.create);
-            }
-        }
         m_using = b;
         std::printf("the %s book in use (%.1f s)\n", b == Book::Small ? "small" : "large", took.elapsed() / 1000.0);
         std::fflush(stdout);
@@ -144,6 +148,31 @@ private:
         std::vector<Trigger> triggers;
     };
 
+    // The pair's two databases trade their tables in one statement, each table's triggers set
+    // aside meanwhile and made again after, whether the server traded them or not (a RENAME it
+    // refuses moves none). The server's words when it refused.
+    QString trade(const Pair& p) {
+        QStringList drops;
+        for (const Trigger& t : p.triggers) drops << QStringLiteral("DROP TRIGGER IF EXISTS `%1`;").arg(t.name);
+        if (!drops.isEmpty()) {
+            m_book.sql(p.purpose, drops.join(QLatin1Char(' ')));
+            m_copy->sql(p.purpose, drops.join(QLatin1Char(' ')));
+        }
+        QStringList renames;
+        for (int i = 0; i < p.tables.size(); ++i) {
+            const QString t = p.tables[i], aside = QStringLiteral("bench_two_books_%1").arg(i);
+            renames << QStringLiteral("`%1`.`%2` TO `%1`.`%3`, `%4`.`%2` TO `%1`.`%2`, `%1`.`%3` TO `%4`.`%2`").arg(p.book, t, aside, p.copy);
+        }
+        QSqlQuery q(testing_support::TestDatabase::admin());
+        const bool traded = renames.isEmpty() || q.exec(QStringLiteral("RENAME TABLE ") + renames.join(QStringLiteral(", ")));
+        const QString refused = traded ? QString() : q.lastError().text();
+        for (const Trigger& t : p.triggers) {
+            m_book.sql(p.purpose, t.create);
+            m_copy->sql(p.purpose, t.create);
+        }
+        return refused;
+    }
+
     // The rows of every table of the pair's book database into its copy (of the same schema, its
     // tables empty), the copy's triggers set aside meanwhile (a row copied would make its derived
     // rows again, or count itself twice), then the tables that got rows analysed.
@@ -153,27 +182,29 @@ private:
         {
             QSqlDatabase c = db::openAdmin(name, testing_support::TestDatabase::socket());
             QSqlQuery q(c);
+            const auto failed = [](const QString& why) { return std::runtime_error((QStringLiteral("the small book's copy: ") + why).toStdString()); };
             const auto run = [&](const QString& sql) {
-                if (!q.exec(sql)) fail(QStringLiteral("the small book's copy: ") + q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']'));
+                if (!q.exec(sql)) throw failed(q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']'));
             };
-            run(QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1'"
-                               " ORDER BY EVENT_OBJECT_TABLE, EVENT_MANIPULATION, ACTION_TIMING, ACTION_ORDER")
-                    .arg(p.copy));
+            const auto read = [&](const testing_support::SchemaRead& r) {
+                try {
+                    q = testing_support::runRead(c, r);
+                } catch (const std::exception& e) {
+                    throw failed(QString::fromStdString(e.what()));
+                }
+            };
+            read(testing_support::schema_reads::triggerNames(p.copy));
             QStringList names, drops;
             while (q.next()) names << q.value(0).toString();
             for (const QString& t : names) {
                 run(QStringLiteral("SHOW CREATE TRIGGER `%1`.`%2`").arg(p.copy, t));
-                if (!q.next()) fail(QStringLiteral("the small book's copy: no statement for the trigger ") + t);
+                if (!q.next()) throw failed(QStringLiteral("no statement for the trigger ") + t);
                 p.triggers.push_back({t, q.value(2).toString()});
                 drops << QStringLiteral("DROP TRIGGER `%1`;").arg(t);
             }
             if (!drops.isEmpty()) m_copy->sql(p.purpose, drops.join(QLatin1Char(' ')));
             run(QStringLiteral("SET SESSION foreign_key_checks = 0, unique_checks = 0, sql_mode = CONCAT(@@sql_mode, ',NO_AUTO_VALUE_ON_ZERO')"));
-            run(QStringLiteral("SELECT C.TABLE_NAME, GROUP_CONCAT(CONCAT('`', C.COLUMN_NAME, '`') ORDER BY C.ORDINAL_POSITION)"
-                               " FROM information_schema.COLUMNS C JOIN information_schema.TABLES T"
-                               " ON T.TABLE_SCHEMA = C.TABLE_SCHEMA AND T.TABLE_NAME = C.TABLE_NAME AND T.TABLE_TYPE = 'BASE TABLE'"
-                               " WHERE C.TABLE_SCHEMA = '%1' AND C.EXTRA NOT LIKE '%GENERATED%' GROUP BY C.TABLE_NAME")
-                    .arg(p.book));
+            read(testing_support::schema_reads::copiedColumns(p.book));
             std::vector<std::pair<QString, QString>> columns;
             while (q.next()) columns.emplace_back(q.value(0).toString(), q.value(1).toString());
             QStringList filled;
@@ -187,8 +218,7 @@ private:
                     if (q.lastError().nativeErrorCode() != QLatin1String("1062")) run(QStringLiteral("INSERT") + insert);
                     run(QStringLiteral("INSERT IGNORE") + insert);
                     run(QStringLiteral("SELECT (SELECT COUNT(*) FROM `%1`.`%3`) - (SELECT COUNT(*) FROM `%2`.`%3`)").arg(p.copy, p.book, table));
-                    if (!q.next() || q.value(0).toLongLong() != 0)
-                        fail(QStringLiteral("the small book's copy: %1 holds rows of its own in the new set").arg(table));
+                    if (!q.next() || q.value(0).toLongLong() != 0) throw failed(QStringLiteral("%1 holds rows of its own in the new set").arg(table));
                     continue;
                 }
                 if (q.numRowsAffected() > 0) {
@@ -199,9 +229,7 @@ private:
             for (int i = 0; i < filled.size(); i += 50) run(QStringLiteral("ANALYZE TABLE ") + filled.mid(i, 50).join(QStringLiteral(", ")));
             // Keys the book generates start where they did there (a benchmark may have set them
             // above its book), not above the rows copied.
-            run(QStringLiteral("SELECT B.TABLE_NAME, B.AUTO_INCREMENT FROM information_schema.TABLES B JOIN information_schema.TABLES C"
-                               " ON C.TABLE_SCHEMA = '%2' AND C.TABLE_NAME = B.TABLE_NAME WHERE B.TABLE_SCHEMA = '%1' AND B.AUTO_INCREMENT > C.AUTO_INCREMENT")
-                    .arg(p.book, p.copy));
+            read(testing_support::schema_reads::countersAbove(p.book, p.copy));
             while (q.next()) counters << QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = %2;").arg(q.value(0).toString()).arg(q.value(1).toLongLong());
             c.close();
         }

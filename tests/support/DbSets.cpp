@@ -3,6 +3,7 @@
 #include "db/Migrations.h"
 #include "db/Schema.h"
 #include "tests/support/DbFixture.h"
+#include "tests/support/SchemaReads.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -33,7 +34,9 @@
 namespace testing_support {
 namespace {
 
-constexpr int kMaxSets = 64;
+// The sets a run may grow to, whatever its tests at once: a test may find only sets of another
+// kind than it wants free, and makes one.
+constexpr int kLeastPool = 64;
 // A table with more rows written than this is truncated rather than emptied row by row.
 constexpr qint64 kTruncateAbove = 2000;
 // The server's counts of tables put out of its table dictionary (when idle and when busy).
@@ -199,19 +202,6 @@ QHash<QString, QString> databasesOf(int k) {
     return dbs;
 }
 
-QString schemaList(const QHash<QString, QString>& dbs) {
-    QStringList names;
-    for (const QString& d : dbs) names << QLatin1Char('\'') + d + QLatin1Char('\'');
-    return names.join(QLatin1Char(','));
-}
-
-// The condition that an information_schema view's rows are of one database. The server reads
-// only that database's folder for an equality on the view's own schema column (a trigger's
-// is its table's, EVENT_OBJECT_SCHEMA), and every database's on the server for a list or
-// another column: with a run's pool of sets that is thousands of tables, each waiting for any
-// structure statement running on it.
-QString schemaIs(const QString& column, const QString& database) { return QStringLiteral("%1 = '%2'").arg(column, database); }
-
 // "PURPOSE.table" for a row of an information_schema view.
 QString keyOf(const QHash<QString, QString>& dbs, const QString& schema, const QString& table) {
     for (auto it = dbs.begin(); it != dbs.end(); ++it)
@@ -289,9 +279,7 @@ QByteArray structureStamp(const QHash<QString, QString>& dbs) {
 // Rows changed per table since the server started (writes of triggers and rolled-back ones included).
 QHash<QString, qint64> rowsChanged(const QHash<QString, QString>& dbs) {
     QHash<QString, qint64> out;
-    QSqlQuery q(TestDatabase::admin());
-    exec(q, QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, ROWS_CHANGED FROM information_schema.TABLE_STATISTICS"
-                           " WHERE TABLE_SCHEMA IN (%1)").arg(schemaList(dbs)));
+    QSqlQuery q = runRead(TestDatabase::admin(), schema_reads::rowsChanged(dbs.values()));
     while (q.next()) {
         const QString key = keyOf(dbs, q.value(0).toString(), q.value(1).toString());
         if (!key.isEmpty()) out[key] += q.value(2).toLongLong();
@@ -304,12 +292,10 @@ QHash<QString, qint64> rowsChanged(const QHash<QString, QString>& dbs) {
 // refilled ones wrote again, so its feeders are brought back with it.
 QHash<QString, QSet<QString>> triggerFeeders(const QHash<QString, QString>& dbs) {
     QHash<QString, QSet<QString>> out;
-    QSqlQuery q(TestDatabase::admin());
     static const QRegularExpression written(QStringLiteral(R"(\b(?:INSERT\s+(?:IGNORE\s+)?INTO|UPDATE|DELETE\s+FROM|REPLACE\s+INTO)\s+`?([A-Za-z0-9_$]+)`?)"),
                                             QRegularExpression::CaseInsensitiveOption);
     for (auto it = dbs.begin(); it != dbs.end(); ++it) {
-        exec(q, QStringLiteral("SELECT EVENT_OBJECT_TABLE, ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE %1")
-                    .arg(schemaIs(QStringLiteral("EVENT_OBJECT_SCHEMA"), it.value())));
+        QSqlQuery q = runRead(TestDatabase::admin(), schema_reads::triggerStatements(it.value()));
         while (q.next()) {
             const QString source = it.key() + QLatin1Char('.') + q.value(0).toString().toLower();
             for (auto m = written.globalMatch(q.value(1).toString()); m.hasNext();) {
@@ -324,18 +310,14 @@ QHash<QString, QSet<QString>> triggerFeeders(const QHash<QString, QString>& dbs)
 // Counters of the tables that have one; of the given tables only, when given.
 QHash<QString, qint64> counters(const QHash<QString, QString>& dbs, const QSet<QString>* only = nullptr) {
     QHash<QString, qint64> out;
-    QSqlQuery q(TestDatabase::admin());
     for (auto it = dbs.begin(); it != dbs.end(); ++it) {
-        QString sql = QStringLiteral("SELECT TABLE_NAME, AUTO_INCREMENT FROM information_schema.TABLES WHERE %1 AND AUTO_INCREMENT IS NOT NULL")
-                          .arg(schemaIs(QStringLiteral("TABLE_SCHEMA"), it.value()));
+        QStringList names;
         if (only) {
-            QStringList names;
             for (const QString& key : *only)
-                if (purposeOf(key) == it.key()) names << QLatin1Char('\'') + tableOf(key) + QLatin1Char('\'');
+                if (purposeOf(key) == it.key()) names << tableOf(key);
             if (names.isEmpty()) continue;
-            sql += QStringLiteral(" AND TABLE_NAME IN (%1)").arg(names.join(QLatin1Char(',')));
         }
-        exec(q, sql);
+        QSqlQuery q = runRead(TestDatabase::admin(), schema_reads::counters(it.value(), names));
         while (q.next()) out.insert(it.key() + QLatin1Char('.') + q.value(0).toString().toLower(), q.value(1).toLongLong());
     }
     return out;
@@ -352,37 +334,14 @@ QHash<QString, QByteArray> structure(const QHash<QString, QString>& dbs) {
         for (auto it = dbs.begin(); it != dbs.end(); ++it) t.replace(it.value(), it.key(), Qt::CaseInsensitive);
         h->addData(t.toUtf8() + '\n');
     };
-    // Each view read for one database at a time (see schemaIs): its schema column, its query.
-    const std::pair<const char*, QString> queries[] = {
-        {"TABLE_SCHEMA",
-         QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'T', TABLE_TYPE, IFNULL(ENGINE, '~'), IFNULL(TABLE_COLLATION, '~'),"
-                        " IFNULL(CREATE_OPTIONS, '~'), TABLE_COMMENT) FROM information_schema.TABLES WHERE %1")},
-        {"TABLE_SCHEMA",
-         QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'C', ORDINAL_POSITION, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE,"
-                        " IFNULL(COLUMN_DEFAULT, '~'), EXTRA, IFNULL(COLLATION_NAME, '~'), IFNULL(GENERATION_EXPRESSION, '~'), COLUMN_COMMENT)"
-                        " FROM information_schema.COLUMNS WHERE %1 ORDER BY TABLE_NAME, ORDINAL_POSITION")},
-        {"TABLE_SCHEMA",
-         QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'I', INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE,"
-                        " IFNULL(SUB_PART, '~'), INDEX_TYPE) FROM information_schema.STATISTICS WHERE %1 ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX")},
-        {"EVENT_OBJECT_SCHEMA",
-         QStringLiteral("SELECT TRIGGER_SCHEMA, EVENT_OBJECT_TABLE, CONCAT_WS('|', 'G', TRIGGER_NAME, EVENT_MANIPULATION, ACTION_TIMING,"
-                        " ACTION_ORDER, ACTION_STATEMENT) FROM information_schema.TRIGGERS WHERE %1"
-                        " ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER")},
-        {"TABLE_SCHEMA", QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'V', VIEW_DEFINITION) FROM information_schema.VIEWS WHERE %1")},
-        {"ROUTINE_SCHEMA",
-         QStringLiteral("SELECT ROUTINE_SCHEMA, '', CONCAT_WS('|', 'R', ROUTINE_TYPE, ROUTINE_NAME, ROUTINE_DEFINITION)"
-                        " FROM information_schema.ROUTINES WHERE %1 ORDER BY ROUTINE_NAME")},
-    };
-    QSqlQuery q(TestDatabase::admin());
-    for (const auto& [column, sql] : queries) {
-        for (const QString& d : dbs) {
-            exec(q, sql.arg(schemaIs(QLatin1String(column), d)));
+    for (const QString& d : dbs)
+        for (const SchemaRead& read : schema_reads::structure(d)) {
+            QSqlQuery q = runRead(TestDatabase::admin(), read);
             while (q.next()) {
                 const QString key = keyOf(dbs, q.value(0).toString(), q.value(1).toString());
                 if (!key.isEmpty()) add(key, q.value(2).toString());
             }
         }
-    }
     QHash<QString, QByteArray> out;
     for (auto it = parts.begin(); it != parts.end(); ++it) {
         out.insert(it.key(), it.value()->result().toHex());
@@ -503,10 +462,16 @@ DbSet::Kind hintedKind(int k) {
     return at < 0 ? DbSet::Kind::Empty : kindNamed(text.mid(at + 6, text.indexOf('\n', at + 1) - at - 6));
 }
 
+// The tests that hold sets at once: TESRON_TEST_SETS (./test gives it its -j), else the cores.
 int plannedSets() {
     const int n = qEnvironmentVariableIntValue("TESRON_TEST_SETS");
     return n > 0 ? n : QThread::idealThreadCount();
 }
+
+// A set of each kind for each test at once. A test holds one set; a benchmark two (its book and
+// the small book's copy), in the four places it takes of the run's: whatever the run's -j, the
+// pool holds every set its tests hold at once.
+int poolSize() { return std::max(kLeastPool, 2 * plannedSets()); }
 
 // ---- bringing a set back ----
 
@@ -838,7 +803,8 @@ void DbSet::prepare(Kind kind) {
 
 std::unique_ptr<DbSet> DbSet::claim(Kind kind) {
     QVector<int> existing;
-    for (int k = 1; k <= kMaxSets; ++k)
+    const int pool = poolSize();
+    for (int k = 1; k <= pool; ++k)
         if (QFile::exists(statePath(k))) existing << k;
     auto take = [&](int k, Kind want) -> std::unique_ptr<DbSet> {
         const int fd = lockSet(k, false);
@@ -857,13 +823,13 @@ std::unique_ptr<DbSet> DbSet::claim(Kind kind) {
             for (int k : existing)
                 if (hintedKind(k) == fewer)
                     if (auto s = take(k, kind)) return s;
-    const int limit = std::min(kMaxSets, 2 * plannedSets());
-    for (int k = 1; k <= kMaxSets && existing.size() < limit; ++k)
+    const int limit = 2 * plannedSets();
+    for (int k = 1; k <= pool && existing.size() < limit; ++k)
         if (!existing.contains(k))
             if (auto s = take(k, kind)) return s;
-    for (int k = 1; k <= kMaxSets; ++k)
+    for (int k = 1; k <= pool; ++k)
         if (auto s = take(k, kind)) return s;
-    fail(QStringLiteral("every database set is taken"));
+    fail(QStringLiteral("every database set is taken: the %1 of a pool for %2 tests at once (TESRON_TEST_SETS)").arg(pool).arg(plannedSets()));
 }
 
 const db::SqlScript& stepRowsScript() {
@@ -907,7 +873,7 @@ void DbSet::buildSets(int count) {
     // The whole pool a run may grow to (a set of each kind for each test at once), made while the
     // server has nothing else to do: a set made during the run waits behind every running test's
     // statements, and each later one behind it.
-    count = std::min(2 * count, kMaxSets);
+    count = 2 * count;
     {
         QSqlQuery q(TestDatabase::admin());
         exec(q, QStringLiteral("SET GLOBAL innodb_monitor_enable = '%1'").arg(QLatin1String(kPutOut)));

@@ -1,36 +1,17 @@
 #include "tests/support/SchemaListing.h"
 #include "db/Migrations.h"
+#include "tests/support/SchemaReads.h"
 
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <stdexcept>
 
 namespace testing_support {
 
 QStringList structureListing(QSqlDatabase c, const QString& database) {
-    const QString queries[] = {
-        QStringLiteral("SELECT 'table', TABLE_NAME, TABLE_TYPE, ENGINE, TABLE_COLLATION FROM information_schema.TABLES"
-                       " WHERE TABLE_SCHEMA = ?"),
-        QStringLiteral("SELECT 'column', TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, EXTRA,"
-                       " CHARACTER_SET_NAME, COLLATION_NAME, GENERATION_EXPRESSION, COLUMN_COMMENT FROM information_schema.COLUMNS"
-                       " WHERE TABLE_SCHEMA = ?"),
-        QStringLiteral("SELECT 'index', TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME, SUB_PART, INDEX_TYPE, COLLATION"
-                       " FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ?"),
-        // By the table's schema, the trigger's too: for the trigger's own the server reads every database's folder.
-        QStringLiteral("SELECT 'trigger', TRIGGER_NAME, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER,"
-                       " ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = ?"),
-        QStringLiteral("SELECT 'routine', ROUTINE_NAME, ROUTINE_TYPE, ROUTINE_DEFINITION FROM information_schema.ROUTINES"
-                       " WHERE ROUTINE_SCHEMA = ?"),
-        QStringLiteral("SELECT 'view', TABLE_NAME, VIEW_DEFINITION FROM information_schema.VIEWS WHERE TABLE_SCHEMA = ?"),
-    };
     QStringList out;
-    QSqlQuery q(c);
-    for (const QString& sql : queries) {
-        q.prepare(sql);
-        q.addBindValue(database);
-        if (!q.exec()) throw std::runtime_error((q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']')).toStdString());
+    for (const SchemaRead& read : schema_reads::listing(database)) {
+        QSqlQuery q = runRead(c, read);
         // The record is made anew at each call: asked once per query, not once per value.
         const int columns = q.record().count();
         while (q.next()) {

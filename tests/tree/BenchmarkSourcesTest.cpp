@@ -1,0 +1,47 @@
+// What the benchmarks and the database sets must go through their shared pieces for:
+// - a read of information_schema about a database's objects names its database as the server
+//   can narrow it to (tests/support/SchemaReads): any other condition reads every database on
+//   the server, thousands of tables a run's pool of sets holds.
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// "file:line: text" of every line of the sources under `folders` (but `except`) that matches.
+QStringList linesMatching(const QStringList& folders, const QRegularExpression& re, const QStringList& except) {
+    const QString root = QStringLiteral(TESRON_SOURCE_DIR);
+    QStringList found;
+    for (const QString& folder : folders) {
+        QDirIterator it(root + QLatin1Char('/') + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next(), rel = path.mid(root.size() + 1);
+            if (except.contains(rel)) continue;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString code = lines[i].section(QStringLiteral("//"), 0, 0);
+                if (re.match(code).hasMatch()) found << QStringLiteral("%1:%2: %3").arg(rel).arg(i + 1).arg(lines[i].trimmed());
+            }
+        }
+    }
+    return found;
+}
+
+TEST(BenchmarkSources, ObjectsOfTheDatabasesAreReadThroughTheSchemaReads) {
+    // The views of a database's objects; those of the server's own counters and sessions read no folder.
+    static const QRegularExpression objects(
+        QStringLiteral(R"(information_schema\.(TABLES|COLUMNS|STATISTICS|TRIGGERS|VIEWS|ROUTINES|PARAMETERS|EVENTS|PARTITIONS|)"
+                       R"(KEY_COLUMN_USAGE|TABLE_CONSTRAINTS|REFERENTIAL_CONSTRAINTS|CHECK_CONSTRAINTS)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QStringList found = linesMatching({QStringLiteral("bench"), QStringLiteral("tests/support")}, objects,
+                                            {QStringLiteral("tests/support/SchemaReads.cpp")});
+    EXPECT_TRUE(found.isEmpty()) << "a read of information_schema outside tests/support/SchemaReads, whose plans "
+                                    "tests/bench/SchemaReadsTest checks to read one database each:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
