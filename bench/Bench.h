@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <functional>
 #include <map>
 #include <malloc.h>
@@ -124,6 +125,36 @@ inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* b) 
     if (fullSize()) b->MinTime(detail::inRounds() ? 0.3 : 0.5)->MinWarmUpTime(0.1);
     else b->Iterations(1);
     return b->Repetitions(repetitions())->ReportAggregatesOnly(true);
+}
+
+namespace detail {
+// What bench::refuse throws for bench::add to take.
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+} // namespace detail
+
+// A run's own refusal (its answer is not the one expected): the run stops here, reported with
+// `why` (MedianReporter::errors: the answer's row says NO with it), and the benchmark goes on to
+// its table and exits 1. The library would abort the process on a timing call after a run's
+// error (SkipWithError, then PauseTiming or ResumeTiming) and goes on with the loop after one,
+// so the run leaves its function at once, by what the wrapper bench::add takes. A run registered
+// otherwise ends the benchmark with its message and status 1 (bench::guarded).
+[[noreturn]] inline void refuse(benchmark::State& state, const std::string& why) {
+    state.SkipWithError(why.c_str());
+    throw detail::Refused(why);
+}
+
+// Registers a run whose refusal (bench::refuse) ends that run only. Every run of a benchmark is
+// registered here.
+template <class Fn>
+benchmark::internal::Benchmark* add(const std::string& name, Fn&& fn) {
+    return benchmark::RegisterBenchmark(name.c_str(), [fn = std::forward<Fn>(fn)](benchmark::State& state) mutable {
+        try {
+            fn(state);
+        } catch (const detail::Refused&) {
+        }
+    });
 }
 
 enum class Book { Small, Large };

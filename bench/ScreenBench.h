@@ -62,7 +62,7 @@ inline void timeCall(benchmark::State& state, const std::function<int()>& call, 
     }
     state.counters["rows"] = rows;
     sent.into(state);
-    if (rows != expected) state.SkipWithError(("unexpected row count " + std::to_string(rows)).c_str());
+    if (rows != expected) bench::refuse(state, "unexpected row count " + std::to_string(rows));
 }
 
 // The medians of every run (bench::timed repetitions).
@@ -70,7 +70,7 @@ inline Results measure(int argc, char** argv, const std::vector<Run>& runs) {
     benchmark::ClearRegisteredBenchmarks();
     benchmark::Initialize(&argc, argv);
     for (const Run& r : runs)
-        bench::timed(benchmark::RegisterBenchmark(r.name.c_str(), [call = r.call, expected = r.expected, setup = r.setup](benchmark::State& st) {
+        bench::timed(bench::add(r.name, [call = r.call, expected = r.expected, setup = r.setup](benchmark::State& st) {
             timeCall(st, call, expected, setup);
         })->Unit(benchmark::kMillisecond));
     MedianReporter reporter;
@@ -189,7 +189,7 @@ inline MedianReporter measureTimed(int argc, char** argv, const std::vector<Time
     benchmark::Initialize(&argc, argv);
     std::vector<std::string> names;
     for (const Timed& o : ops) {
-        benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(o.name.c_str(), o.fn)->Unit(benchmark::kMillisecond);
+        benchmark::internal::Benchmark* b = bench::add(o.name, o.fn)->Unit(benchmark::kMillisecond);
         if (o.iterations > 0 && bench::fullSize()) b->Iterations(o.iterations)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
         else bench::timed(b);
         names.push_back(o.name);
@@ -234,9 +234,9 @@ void timeWrite(benchmark::State& state, Prepare&& prepare, Write&& write, Writte
         auto input = prepare(state);
         state.ResumeTiming();
         const auto o = sent([&] { return write(input); });
-        if (const auto refused = refusalOf(o)) state.SkipWithError(refused->toStdString().c_str());
+        if (const auto refused = refusalOf(o)) bench::refuse(state, refused->toStdString());
         state.PauseTiming();
-        if (!written()) state.SkipWithError("not every unit was written");
+        if (!written()) bench::refuse(state, "not every unit was written");
         state.ResumeTiming();
     }
     sent.into(state);
@@ -396,7 +396,7 @@ struct Builds {
             const quint64 before = db::statementCount();
             found[runName(b, rows)] = b.run();
             if (large || !statements.count(b.name)) statements[b.name] = db::statementCount() - before;
-            auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [run = b.run](benchmark::State& st) {
+            auto* r = bench::add(runName(b, rows).c_str(), [run = b.run](benchmark::State& st) {
                 bench::Sent sent;
                 for (auto _ : st) sent(run);
                 sent.into(st);

@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -66,8 +67,7 @@ void listModule(benchmark::State& state) {
         bool first = f.GRIDERRO->Rows() - 1 == g_firstScreen.size();
         for (int r = 1; first && r < f.GRIDERRO->Rows(); ++r) first = f.GRIDERRO->TextMatrix(r, 0) == g_firstScreen.at(r - 1);
         if (!first) {
-            state.SkipWithError("the first screen is not the start of the module's open errors");
-            return false;
+            bench::refuse(state, "the first screen is not the start of the module's open errors");
         }
         return true;
     });
@@ -83,8 +83,7 @@ void showError(benchmark::State& state) {
         f.LBLNR_ERRO->setCaption(QString::number(nr));
         f.MOSTRAR_DADOS_ERRO();
         if (f.LBLCOD_ERRO->Caption() != QStringLiteral("B-%1").arg(nr) || f.GRIDDETALHE_ERRO->Rows() != kOccurrences + 1) {
-            state.SkipWithError("the error was not shown with its occurrences");
-            return false;
+            bench::refuse(state, "the error was not shown with its occurrences");
         }
         return true;
     });
@@ -104,10 +103,7 @@ void fileAndClose(benchmark::State& state) {
     p.formulario = QStringLiteral("FORMULARIO");
     const breq::Position pos{breq::kEncerrar, QStringLiteral("CORRIGIDO"), QString(), QString()};
     const breq::Stamp s{1, testing_support::today(), QTime(10, 0)};
-    if (g_pool.isEmpty()) {
-        state.SkipWithError("no open error to file");
-        return;
-    }
+    if (g_pool.isEmpty()) bench::refuse(state, "no open error to file");
     bench::Sent sent;
     for (auto _ : state) {
         const qint64 erro = g_pool[g_next++ % g_pool.size()];
@@ -115,10 +111,7 @@ void fileAndClose(benchmark::State& state) {
         const bench::Sent::Mark before = bench::Sent::mark();
         const step::Result<qint64> r = breq::concluir(p, pos, s);
         sent.add(before);
-        if (r.refused() || r.value() <= 0) {
-            state.SkipWithError(r.refused() ? r.refusal().text.toStdString().c_str() : "no protocol");
-            return;
-        }
+        if (r.refused() || r.value() <= 0) bench::refuse(state, r.refused() ? r.refusal().text.toStdString() : std::string("no protocol"));
         // The error opens again for a later turn.
         state.PauseTiming();
         {
@@ -153,7 +146,13 @@ int pagesOf(int n) { return n <= 60 ? 1 : 1 + (n - 60 + 75) / 76; }
 
 void listingToPdf(benchmark::State& state) {
     QTemporaryDir dir;
-    const QByteArray kelbo = qgetenv("KELBO_DIR");
+    // Put back however the run ends (a refusal ends it at once).
+    const auto putBack = qScopeGuard([kelbo = qgetenv("KELBO_DIR")] {
+        for (const QString& f : g_seam->openedFiles) QFile::remove(f);
+        g_seam->openedFiles.clear();
+        g_seam->printing.realOutput = false;
+        qputenv("KELBO_DIR", kelbo);
+    });
     qputenv("KELBO_DIR", dir.path().toUtf8());
     g_seam->printing.realOutput = true;
     const auto grid = listingGrid(g_listingRows);
@@ -170,14 +169,10 @@ void listingToPdf(benchmark::State& state) {
         state.ResumeTiming();
         const listing::Outcome o = RELATORIO_CONSULTA_ERROS(QStringLiteral("GERAL"), c, *grid);
         state.PauseTiming();
-        if (o.items != g_listingRows || o.pages != pagesOf(g_listingRows)) state.SkipWithError("not every row on its page");
-        if (g_seam->openedFiles.size() != 1 || QFile(g_seam->openedFiles.front()).size() == 0) state.SkipWithError("no PDF written");
+        if (o.items != g_listingRows || o.pages != pagesOf(g_listingRows)) bench::refuse(state, "not every row on its page");
+        if (g_seam->openedFiles.size() != 1 || QFile(g_seam->openedFiles.front()).size() == 0) bench::refuse(state, "no PDF written");
         state.ResumeTiming();
     }
-    for (const QString& f : g_seam->openedFiles) QFile::remove(f);
-    g_seam->openedFiles.clear();
-    g_seam->printing.realOutput = false;
-    qputenv("KELBO_DIR", kelbo);
     state.counters["rows"] = g_listingRows;
 }
 

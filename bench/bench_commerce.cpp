@@ -62,7 +62,7 @@ void loadItems(benchmark::State& state, int rmr, int items) {
     }
     sent.into(state);
     state.counters["rows"] = f.GRIDRELDADOS->Rows() - 1;
-    if (f.GRIDRELDADOS->Rows() != items + 1) state.SkipWithError("the RMR's items were not listed");
+    if (f.GRIDRELDADOS->Rows() != items + 1) bench::refuse(state, "the RMR's items were not listed");
 }
 
 void confirm100(benchmark::State& state) {
@@ -82,7 +82,7 @@ void confirm100(benchmark::State& state) {
         state.PauseTiming();
         statements += db::statementCount() - before;
         items += quint64(f.lastRecorded);
-        if (f.lastRecorded != 100) state.SkipWithError("not every item was recorded");
+        if (f.lastRecorded != 100) bench::refuse(state, "not every item was recorded");
         state.ResumeTiming();
     }
     state.counters["statements"] = double(statements) / double(std::max<quint64>(items, 1));
@@ -139,7 +139,7 @@ int run(int argc, char** argv) {
     const std::string confirm = "BTCONFIRMAR_Click/TESTAR/100";
     benchmark::Initialize(&argc, argv);
     const auto gridOf = [&](int rmr, int items, const std::string& name) {
-        bench::timed(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& st) { loadItems(st, rmr, items); })->Unit(benchmark::kMillisecond));
+        bench::timed(bench::add(name, [=](benchmark::State& st) { loadItems(st, rmr, items); })->Unit(benchmark::kMillisecond));
     };
     // The large RMR's grid on both books (and the small RMR's on the large one) in rounds that
     // alternate them, then the verdict on the large one.
@@ -155,7 +155,7 @@ int run(int argc, char** argv) {
         return r;
     });
     benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark(confirm.c_str(), confirm100)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 2 : 1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
+    bench::add(confirm, confirm100)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 2 : 1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
     MedianReporter confirmed;
     benchmark::RunSpecifiedBenchmarks(&confirmed);
     MedianReporter reporter = MedianReporter::median({grids, confirmed});

@@ -36,20 +36,17 @@ void BM_BareClientExecute(benchmark::State& state) {
     bench_bare::Statement s(c.handle(), QLatin1String(kLookup), {1});
     for (auto _ : state) s.run();
 }
-BENCHMARK(BM_BareClientExecute)->Unit(benchmark::kMicrosecond);
 
 void BM_PooledOpenAndLookup(benchmark::State& state) {
     db::resetConnections();
     for (auto _ : state) lookup();
 }
-BENCHMARK(BM_PooledOpenAndLookup)->Unit(benchmark::kMicrosecond);
 
 void BM_LookupOnly(benchmark::State& state) {
     db::resetConnections();
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     for (auto _ : state) benchmark::DoNotOptimize(db::scalar(QLatin1String(kLookup), {1}));
 }
-BENCHMARK(BM_LookupOnly)->Unit(benchmark::kMicrosecond);
 
 // Filter texts built at run time: 64 distinct statements, more than a connection keeps prepared.
 void BM_DistinctStatements(benchmark::State& state) {
@@ -59,7 +56,6 @@ void BM_DistinctStatements(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(db::scalar(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ? AND %1 = %1").arg(i++ % 64), {1}));
 }
-BENCHMARK(BM_DistinctStatements)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainTextQuery(benchmark::State& state) {
     db::resetConnections();
@@ -71,18 +67,15 @@ void BM_PlainTextQuery(benchmark::State& state) {
         benchmark::DoNotOptimize(q.value(0));
     }
 }
-BENCHMARK(BM_PlainTextQuery)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenOnly(benchmark::State& state) {
     db::resetConnections();
     for (auto _ : state) db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
 }
-BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_FreshConnectionPerOperation(benchmark::State& state) {
     for (auto _ : state) freshLookup();
 }
-BENCHMARK(BM_FreshConnectionPerOperation)->Unit(benchmark::kMicrosecond);
 
 void sideBySide(bench::Targets& t) {
     bench_bare::Connection c(*g_db, QStringLiteral("VANTORIS"));
@@ -128,6 +121,17 @@ int run(int argc, char** argv) {
     g_db = std::make_unique<testing_support::TestDatabase>();
     bench::own(*g_db);
     g_db->loadDemo();
+    using Run = void (*)(benchmark::State&);
+    const std::pair<const char*, Run> runs[] = {
+        {"BM_BareClientExecute", BM_BareClientExecute},
+        {"BM_PooledOpenAndLookup", BM_PooledOpenAndLookup},
+        {"BM_LookupOnly", BM_LookupOnly},
+        {"BM_DistinctStatements", BM_DistinctStatements},
+        {"BM_PlainTextQuery", BM_PlainTextQuery},
+        {"BM_OpenOnly", BM_OpenOnly},
+        {"BM_FreshConnectionPerOperation", BM_FreshConnectionPerOperation},
+    };
+    for (const auto& [name, fn] : runs) bench::add(name, fn)->Unit(benchmark::kMicrosecond);
     std::vector<char*> a = bench::args(argc, argv);
     int n = int(a.size()) - 1;
     benchmark::Initialize(&n, a.data());

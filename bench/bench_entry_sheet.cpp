@@ -40,7 +40,7 @@ void showOrder(benchmark::State& state) {
         f.TXTNUMERO->setText(QString::number(nr));
         state.ResumeTiming();
         counted([&] { ui::sendKeys(f.TXTNUMERO, QStringLiteral("\r")); });
-        if (f.cap(QStringLiteral("LBLOSMOSTRA")) != QString::number(nr)) state.SkipWithError("the order was not shown");
+        if (f.cap(QStringLiteral("LBLOSMOSTRA")) != QString::number(nr)) bench::refuse(state, "the order was not shown");
     }
 }
 
@@ -62,15 +62,15 @@ void saveCorrection(benchmark::State& state) {
         db::FECHAR_CONEXAO();
         state.ResumeTiming();
         const step::Result<qint64> r = counted([&] { return entrysheet::save(c); });
-        if (r.refused()) state.SkipWithError(r.refusal().text.toStdString().c_str());
+        if (r.refused()) bench::refuse(state, r.refusal().text.toStdString());
     }
 }
 
 std::map<std::string, double> measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
     benchmark::Initialize(&argc, argv);
     benchmark::ClearRegisteredBenchmarks();
-    bench::timed(benchmark::RegisterBenchmark("CONSISTE+MOSTRAR_DADOS", showOrder)->Unit(benchmark::kMillisecond));
-    bench::timed(benchmark::RegisterBenchmark("BTSALVAR", saveCorrection)->Unit(benchmark::kMillisecond));
+    bench::timed(bench::add("CONSISTE+MOSTRAR_DADOS", showOrder)->Unit(benchmark::kMillisecond));
+    bench::timed(bench::add("BTSALVAR", saveCorrection)->Unit(benchmark::kMillisecond));
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     answers(t, reporter, {"CONSISTE+MOSTRAR_DADOS", "BTSALVAR"}, book);

@@ -58,7 +58,7 @@ void listNotes(benchmark::State& state, bool scrolled) {
     }
     sent.into(state);
     state.counters["rows"] = rows - 1;
-    if (rows < 2) state.SkipWithError("no note listed");
+    if (rows < 2) bench::refuse(state, "no note listed");
 }
 void noteGrid(benchmark::State& state) { listNotes(state, false); }
 void noteGridAll(benchmark::State& state) { listNotes(state, true); }
@@ -87,7 +87,7 @@ void itemGrid(benchmark::State& state) {
     }
     sent.into(state);
     state.counters["rows"] = rows - 1;
-    if (rows != 201) state.SkipWithError("the note does not hold 200 units");
+    if (rows != 201) bench::refuse(state, "the note does not hold 200 units");
 }
 
 void orderPanel(benchmark::State& state) {
@@ -109,10 +109,7 @@ void orderPanel(benchmark::State& state) {
 void rejection(benchmark::State& state) {
     bench::Sent sent;
     for (auto _ : state) {
-        if (g_nextUnit > g_last) {
-            state.SkipWithError("the book has no unit left waiting for its inspection");
-            break;
-        }
+        if (g_nextUnit > g_last) bench::refuse(state, "the book has no unit left waiting for its inspection");
         FailureUnit u;
         u.cus = 1;
         u.prc = falha::kAnalise;
@@ -129,7 +126,7 @@ void rejection(benchmark::State& state) {
         u.observacao = QStringLiteral("PLACA QUEIMADA");
         g_nextUnit += 2;   // the even orders wait at 430
         const bench::Sent::Mark before = bench::Sent::mark();
-        if (falha::GRAVAR_VEREDITO(u).refused()) state.SkipWithError("the verdict was refused");
+        if (falha::GRAVAR_VEREDITO(u).refused()) bench::refuse(state, "the verdict was refused");
         ++g_verdicts;
         sent.add(before);
     }

@@ -92,10 +92,7 @@ void closeDocument(benchmark::State& state) {
             tx.commit();
             rows = first.value();
         });
-        if (refused) {
-            state.SkipWithError("refused");
-            break;
-        }
+        if (refused) bench::refuse(state, "refused");
         statements += db::statementCount() - before;
         ++runs;
     }
@@ -108,7 +105,7 @@ Result measure(int argc, char** argv) {
     benchmark::ClearRegisteredBenchmarks();
     benchmark::Initialize(&argc, argv);
     const std::string name = "closing/200+10+50";
-    bench::timed(benchmark::RegisterBenchmark(name.c_str(), closeDocument)->Unit(benchmark::kMillisecond));
+    bench::timed(bench::add(name, closeDocument)->Unit(benchmark::kMillisecond));
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (!reporter.millis.count(name) || reporter.errors.count(name)) return Result{std::nan(""), std::nan(""), std::nan("")};

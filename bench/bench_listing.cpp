@@ -55,7 +55,7 @@ void exportGrid(benchmark::State& state, int rows, const QString& folder) {
         const long before = bench::residentKb();
         bench::resetPeak();
         state.ResumeTiming();
-        if (!modExportaGridExcel(*grid, QStringLiteral("RELATORIO DE QUALIDADE"), QString())) state.SkipWithError("export failed");
+        if (!modExportaGridExcel(*grid, QStringLiteral("RELATORIO DE QUALIDADE"), QString())) bench::refuse(state, "export failed");
         state.PauseTiming();
         growth = std::max(growth, bench::peakKb() - before);
         state.ResumeTiming();
@@ -66,12 +66,12 @@ void exportGrid(benchmark::State& state, int rows, const QString& folder) {
     seam.openedFiles.clear();
     {
         bench::HeapPeak heap;
-        if (!modExportaGridExcel(*grid, QStringLiteral("RELATORIO DE QUALIDADE"), QString())) state.SkipWithError("export failed");
+        if (!modExportaGridExcel(*grid, QStringLiteral("RELATORIO DE QUALIDADE"), QString())) bench::refuse(state, "export failed");
         g_heapKb[rows] = heap.stop();
     }
     g_growthKb[rows] = growth;
     if (seam.openedFiles.size() == 1) g_lastWorkbook[rows] = seam.openedFiles.front();
-    else state.SkipWithError("the workbook was not opened once");
+    else bench::refuse(state, "the workbook was not opened once");
     state.counters["rows"] = rows;
 }
 
@@ -110,7 +110,7 @@ void listingToPdf(benchmark::State& state, int count) {
     }
     // 60 lines to a page.
     state.counters["rows"] = pages;
-    if (pages != (count + 59) / 60) state.SkipWithError("not a page per 60 lines");
+    if (pages != (count + 59) / 60) bench::refuse(state, "not a page per 60 lines");
 }
 
 } // namespace
@@ -127,9 +127,9 @@ int run(int argc, char** argv) {
     MedianReporter reporter = alternateRuns([&](bench::Book b) {
         const bool large = b == bench::Book::Large;
         const int n = large ? rows : smallRows, l = large ? lines : smallLines;
-        bench::timed(benchmark::RegisterBenchmark(name("export", n).c_str(), [n, &folder](benchmark::State& s) { exportGrid(s, n, folder.path()); })
+        bench::timed(bench::add(name("export", n).c_str(), [n, &folder](benchmark::State& s) { exportGrid(s, n, folder.path()); })
                          ->Unit(benchmark::kMillisecond));
-        bench::timed(benchmark::RegisterBenchmark(name("listing", l).c_str(), [l](benchmark::State& s) { listingToPdf(s, l); })->Unit(benchmark::kMillisecond));
+        bench::timed(bench::add(name("listing", l).c_str(), [l](benchmark::State& s) { listingToPdf(s, l); })->Unit(benchmark::kMillisecond));
     });
     benchmark::Shutdown();
 

@@ -61,7 +61,7 @@ void openLarge(benchmark::State& state) {
         v.GRIDRELDADOS->fetchAllRows();
         whole = whole && v.GRIDPEDIDO->Rows() == kItems + 1 && v.GRIDRELDADOS->Rows() == kItems + 1;
         state.ResumeTiming();
-        if (!whole) state.SkipWithError("the document was not shown whole");
+        if (!whole) bench::refuse(state, "the document was not shown whole");
     }
     sent.into(state);
 }

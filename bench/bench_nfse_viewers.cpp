@@ -63,7 +63,7 @@ void openEach(benchmark::State& state, quint64& x, const char* form, const char*
         // posts is handled inside its own time and not left for the next one.
         QApplication::processEvents();
         sent.add(before);
-        if (!whole(v, nr)) state.SkipWithError("the invoice was not shown whole");
+        if (!whole(v, nr)) bench::refuse(state, "the invoice was not shown whole");
     }
     sent.into(state);
 }

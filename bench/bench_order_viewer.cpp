@@ -27,7 +27,7 @@ void showOrder(benchmark::State& state) {
         const qint64 nr = someOrder(x);
         v.LBLOS->setCaption(QString::number(nr));
         counted([&] { v.MOSTRAR_DADOS(); });
-        if (v.cap(QStringLiteral("LBLSERIE")) != QStringLiteral("SN") + QString::number(nr)) state.SkipWithError("the order was not shown");
+        if (v.cap(QStringLiteral("LBLSERIE")) != QStringLiteral("SN") + QString::number(nr)) bench::refuse(state, "the order was not shown");
     }
 }
 
@@ -41,7 +41,7 @@ void serialList(benchmark::State& state) {
         v.TXTNUMERO->setText(QStringLiteral("SN") + QString::number(nr));
         v.LBLOS->setCaption(QString::number(nr));
         counted([&] { v.CARREGAR_GRIDCONSULTA(); });
-        if (v.GRIDDADOS->Rows() < 2 || v.GRIDDADOS->TextMatrix(1, 0) != QString::number(nr)) state.SkipWithError("the serial did not list its order");
+        if (v.GRIDDADOS->Rows() < 2 || v.GRIDDADOS->TextMatrix(1, 0) != QString::number(nr)) bench::refuse(state, "the serial did not list its order");
     }
 }
 
@@ -56,7 +56,7 @@ void exitLabelList(benchmark::State& state) {
         v.ETIQUETA_WEK = QStringLiteral("%1").arg(nr % 50 + 1, 2, 10, QLatin1Char('0'));
         v.ETIQUETA_SEQ = QStringLiteral("%1").arg(nr / 1000 % 1000, 3, 10, QLatin1Char('0'));
         counted([&] { v.CARREGAR_GRID52S(); });
-        if (v.GRIDDADOS->Rows() < 2) state.SkipWithError("the label listed nothing");
+        if (v.GRIDDADOS->Rows() < 2) bench::refuse(state, "the label listed nothing");
     }
 }
 

@@ -35,7 +35,7 @@ void recordList(benchmark::State& state) {
     for (auto _ : state) {
         const qint64 nr = someOrder(x);
         counted([&] { listRecords(v, nr); });
-        if (v.GRIDDADOS->Rows() < 2 || v.GRIDDADOS->TextMatrix(1, 4) != QString::number(nr)) state.SkipWithError("the order's record was not listed");
+        if (v.GRIDDADOS->Rows() < 2 || v.GRIDDADOS->TextMatrix(1, 4) != QString::number(nr)) bench::refuse(state, "the order's record was not listed");
     }
 }
 
@@ -49,7 +49,7 @@ void showRecord(benchmark::State& state) {
         listRecords(v, nr);
         state.ResumeTiming();
         counted([&] { v.GRIDDADOS->clickCell(1, 0); });
-        if (v.cap(QStringLiteral("LBLNR_CTRLEPF")) != QString::number(nr)) state.SkipWithError("the record was not shown");
+        if (v.cap(QStringLiteral("LBLNR_CTRLEPF")) != QString::number(nr)) bench::refuse(state, "the record was not shown");
         state.PauseTiming();
         v.setState(QStringLiteral("INFORMAR"));
         state.ResumeTiming();

@@ -149,7 +149,7 @@ void runGrid(MedianReporter& reporter) {
         return grid->Rows() - 1;
     };
     benchmark::ClearRegisteredBenchmarks();
-    bench::timed(benchmark::RegisterBenchmark("GRID/10000", [fill](benchmark::State& st) {
+    bench::timed(bench::add("GRID/10000", [fill](benchmark::State& st) {
         for (auto _ : st) g_gridFilled = fill();
     })->Unit(benchmark::kMillisecond));
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -81,18 +81,16 @@ void printListing(benchmark::State& state, const std::string& name, int rows, bo
         const listing::Outcome o = pendency::IMPRIMIR(kMember, c, *grid);
         state.PauseTiming();
         growth = std::max(growth, bench::peakKb() - before);
-        if (!o.printed || o.items != rows || o.pages != pagesOf(rows)) state.SkipWithError("not every row on its page");
+        if (!o.printed || o.items != rows || o.pages != pagesOf(rows)) bench::refuse(state, "not every row on its page");
         if (seam.printing.jobs.size() != 1 || seam.printing.jobs.front().pages.size() != pagesOf(rows))
-            state.SkipWithError("not one job of its pages");
+            bench::refuse(state, "not one job of its pages");
         else {
             const ui::PrintedPage& last = seam.printing.jobs.front().pages.back();
             bool found = false;
             for (const ui::PrintedText& t : last.items) found |= t.text == QString::number(100000 + rows);
-            if (!found) state.SkipWithError("the last row is not on the last page");
+            if (!found) bench::refuse(state, "the last row is not on the last page");
         }
-        if (pdf && (seam.openedFiles.size() != 1 || QFile(seam.openedFiles.front()).size() == 0)) state.SkipWithError("no PDF written");
-        // A failed check ends the run with its message: timing may not resume after it.
-        if (state.error_occurred()) break;
+        if (pdf && (seam.openedFiles.size() != 1 || QFile(seam.openedFiles.front()).size() == 0)) bench::refuse(state, "no PDF written");
         state.ResumeTiming();
     }
     // The heap's own peak over one more print, untimed (the sampler takes the heap's lock):
@@ -123,7 +121,7 @@ int run(int argc, char** argv) {
         for (const char* kind : {"recorded", "pdf"}) {
             const std::string run = name(kind, n);
             const bool pdf = kind[0] == 'p';
-            bench::timed(benchmark::RegisterBenchmark(run.c_str(), [run, n, pdf](benchmark::State& s) { printListing(s, run, n, pdf); })
+            bench::timed(bench::add(run, [run, n, pdf](benchmark::State& s) { printListing(s, run, n, pdf); })
                              ->Unit(benchmark::kMillisecond));
         }
     });

@@ -23,7 +23,7 @@ void fillCellByCell(benchmark::State& state, int rows) {
         for (int r = 1; r < rows; ++r)
             for (int c = 0; c < kCols; ++c) grid.setTextMatrix(r, c, text);
         QApplication::processEvents();
-        if (grid.Rows() != rows || grid.TextMatrix(rows - 1, kCols - 1) != text) state.SkipWithError("the grid lost what it was given");
+        if (grid.Rows() != rows || grid.TextMatrix(rows - 1, kCols - 1) != text) bench::refuse(state, "the grid lost what it was given");
     }
 }
 
@@ -39,7 +39,7 @@ void fillShown(benchmark::State& state, int rows) {
             for (int c = 0; c < kCols; ++c) grid.setTextMatrix(r, c, QString::number(r * 1000 + c));
         QApplication::processEvents();
         grid.repaint();
-        if (grid.TextMatrix(rows - 1, kCols - 1) != QString::number((rows - 1) * 1000 + kCols - 1)) state.SkipWithError("the grid lost what it was given");
+        if (grid.TextMatrix(rows - 1, kCols - 1) != QString::number((rows - 1) * 1000 + kCols - 1)) bench::refuse(state, "the grid lost what it was given");
     }
 }
 
@@ -53,9 +53,9 @@ int run(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter = alternateRuns([&](bench::Book b) {
         const int n = b == bench::Book::Large ? rows : small;
-        benchmark::RegisterBenchmark(("cell by cell/" + std::to_string(n)).c_str(), [n](benchmark::State& s) { fillCellByCell(s, n); })
+        bench::add(("cell by cell/" + std::to_string(n)), [n](benchmark::State& s) { fillCellByCell(s, n); })
             ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark(("shown/" + std::to_string(n)).c_str(), [n](benchmark::State& s) { fillShown(s, n); })
+        bench::add(("shown/" + std::to_string(n)), [n](benchmark::State& s) { fillShown(s, n); })
             ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
     });
     benchmark::Shutdown();

@@ -210,8 +210,7 @@ void BM_ContainsByNameTest(benchmark::State& state, const QString& text) {
     picker::searchProducts(containsFilter(QStringLiteral("DM")));
     db::setStatementObserver({});
     if (params.size() != 1 || !statement.contains(QLatin1String("FORCE INDEX"))) {
-        state.SkipWithError("the short text's statement is not the name test");
-        return;
+        bench::refuse(state, "the short text's statement is not the name test");
     }
     params = {picker::likePattern(text, picker::NameMatch::Anywhere)};
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
@@ -228,29 +227,29 @@ void BM_ContainsByNameTest(benchmark::State& state, const QString& text) {
 // Every search and statement timed, registered afresh for each round of the books.
 void registerAll() {
     benchmark::ClearRegisteredBenchmarks();
-    timed(benchmark::RegisterBenchmark("BM_NameAnywhereOneCharacter", BM_NameAnywhereOneCharacter));
-    timed(benchmark::RegisterBenchmark("BM_NameAnywhereMost", BM_NameAnywhereMost));
-    timed(benchmark::RegisterBenchmark("BM_NameAnywhereNoneOfOne", BM_NameAnywhereNoneOfOne));
-    timed(benchmark::RegisterBenchmark("BM_NameAnywhereNoneOfTwo", BM_NameAnywhereNoneOfTwo));
-    timed(benchmark::RegisterBenchmark("BM_NameStart", BM_NameStart));
-    timed(benchmark::RegisterBenchmark("BM_NameStartScreen", BM_NameStartScreen));
-    timed(benchmark::RegisterBenchmark("BM_NameEnd", BM_NameEnd));
-    timed(benchmark::RegisterBenchmark("BM_NameEndScreen", BM_NameEndScreen));
-    timed(benchmark::RegisterBenchmark("BM_NameAnywhere", BM_NameAnywhere));
-    timed(benchmark::RegisterBenchmark("BM_NameAnywhereSteady", BM_NameAnywhereSteady));
-    timed(benchmark::RegisterBenchmark("BM_NameAnywhereRare", BM_NameAnywhereRare));
-    timed(benchmark::RegisterBenchmark("BM_NameAnywhereTwoCharacters", BM_NameAnywhereTwoCharacters));
-    timed(benchmark::RegisterBenchmark("BM_NameAnywhereFarDown", BM_NameAnywhereFarDown));
-    timed(benchmark::RegisterBenchmark("BM_NameAnywhereNoneTogether", BM_NameAnywhereNoneTogether));
-    timed(benchmark::RegisterBenchmark("BM_CustomerPartNumber", BM_CustomerPartNumber));
-    timed(benchmark::RegisterBenchmark("BM_StockPartNumber", BM_StockPartNumber));
-    timed(benchmark::RegisterBenchmark("BM_NameStartQueryOnly", BM_NameStartQueryOnly));
-    timed(benchmark::RegisterBenchmark("BM_ContainsQueryOnly/common", [](benchmark::State& s) { BM_ContainsQueryOnly(s, QStringLiteral("HDMI")); }));
-    timed(benchmark::RegisterBenchmark("BM_ContainsByNameTest/common", [](benchmark::State& s) { BM_ContainsByNameTest(s, QStringLiteral("HDMI")); }));
-    timed(benchmark::RegisterBenchmark("BM_ContainsQueryOnly/steady", [](benchmark::State& s) { BM_ContainsQueryOnly(s, QStringLiteral("MOD 12")); }));
-    timed(benchmark::RegisterBenchmark("BM_ContainsByNameTest/steady", [](benchmark::State& s) { BM_ContainsByNameTest(s, QStringLiteral("MOD 12")); }));
-    timed(benchmark::RegisterBenchmark("BM_ContainsQueryOnly/rare", [](benchmark::State& s) { BM_ContainsQueryOnly(s, QStringLiteral("MOD 199999")); }));
-    timed(benchmark::RegisterBenchmark("BM_ContainsByNameTest/rare", [](benchmark::State& s) { BM_ContainsByNameTest(s, QStringLiteral("MOD 199999")); }));
+    timed(bench::add("BM_NameAnywhereOneCharacter", BM_NameAnywhereOneCharacter));
+    timed(bench::add("BM_NameAnywhereMost", BM_NameAnywhereMost));
+    timed(bench::add("BM_NameAnywhereNoneOfOne", BM_NameAnywhereNoneOfOne));
+    timed(bench::add("BM_NameAnywhereNoneOfTwo", BM_NameAnywhereNoneOfTwo));
+    timed(bench::add("BM_NameStart", BM_NameStart));
+    timed(bench::add("BM_NameStartScreen", BM_NameStartScreen));
+    timed(bench::add("BM_NameEnd", BM_NameEnd));
+    timed(bench::add("BM_NameEndScreen", BM_NameEndScreen));
+    timed(bench::add("BM_NameAnywhere", BM_NameAnywhere));
+    timed(bench::add("BM_NameAnywhereSteady", BM_NameAnywhereSteady));
+    timed(bench::add("BM_NameAnywhereRare", BM_NameAnywhereRare));
+    timed(bench::add("BM_NameAnywhereTwoCharacters", BM_NameAnywhereTwoCharacters));
+    timed(bench::add("BM_NameAnywhereFarDown", BM_NameAnywhereFarDown));
+    timed(bench::add("BM_NameAnywhereNoneTogether", BM_NameAnywhereNoneTogether));
+    timed(bench::add("BM_CustomerPartNumber", BM_CustomerPartNumber));
+    timed(bench::add("BM_StockPartNumber", BM_StockPartNumber));
+    timed(bench::add("BM_NameStartQueryOnly", BM_NameStartQueryOnly));
+    timed(bench::add("BM_ContainsQueryOnly/common", [](benchmark::State& s) { BM_ContainsQueryOnly(s, QStringLiteral("HDMI")); }));
+    timed(bench::add("BM_ContainsByNameTest/common", [](benchmark::State& s) { BM_ContainsByNameTest(s, QStringLiteral("HDMI")); }));
+    timed(bench::add("BM_ContainsQueryOnly/steady", [](benchmark::State& s) { BM_ContainsQueryOnly(s, QStringLiteral("MOD 12")); }));
+    timed(bench::add("BM_ContainsByNameTest/steady", [](benchmark::State& s) { BM_ContainsByNameTest(s, QStringLiteral("MOD 12")); }));
+    timed(bench::add("BM_ContainsQueryOnly/rare", [](benchmark::State& s) { BM_ContainsQueryOnly(s, QStringLiteral("MOD 199999")); }));
+    timed(bench::add("BM_ContainsByNameTest/rare", [](benchmark::State& s) { BM_ContainsByNameTest(s, QStringLiteral("MOD 199999")); }));
 }
 
 // A search's first screen as the grid shows it, against the first rows of the whole answer in

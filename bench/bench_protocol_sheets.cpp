@@ -101,7 +101,7 @@ void dispatchSheetToPdf(benchmark::State& state, int rows) {
     for (auto _ : state) {
         pages = protocol_sheet::IMPRIMIR_PROTOCOLO(sheet, in, *grid).PAGINA;
         state.PauseTiming();
-        if (env.seam.opened.size() != 1) state.SkipWithError("the sheet did not open once");
+        if (env.seam.opened.size() != 1) bench::refuse(state, "the sheet did not open once");
         env.clean();
         state.ResumeTiming();
     }
@@ -113,7 +113,7 @@ void dispatchSheetToPdf(benchmark::State& state, int rows) {
         g_growthPer1000[rows] = double(heap.stop()) * 1000.0 / rows;
         env.clean();
     }
-    if (pages < 1 + rows / 100) state.SkipWithError("too few pages for the rows");
+    if (pages < 1 + rows / 100) bench::refuse(state, "too few pages for the rows");
 }
 
 void hundredStockLabelsToPdf(benchmark::State& state) {
@@ -133,9 +133,9 @@ void hundredStockLabelsToPdf(benchmark::State& state) {
             for (qint64 r = 1; r < grid->Rows(); ++r) protocol_sheet::IMPRIMIR_ETIQUETA(*grid, r);
         }
         state.PauseTiming();
-        if (env.seam.opened.size() != 1) state.SkipWithError("the run did not open once");
+        if (env.seam.opened.size() != 1) bench::refuse(state, "the run did not open once");
         const QString folder = env.seam.opened.front();
-        if (QDir(folder).entryList(QDir::Files).size() != 100) state.SkipWithError("not a file per label");
+        if (QDir(folder).entryList(QDir::Files).size() != 100) bench::refuse(state, "not a file per label");
         env.clean();
         state.ResumeTiming();
     }
@@ -154,9 +154,9 @@ int run(int argc, char** argv) {
     // The two sheets in alternating rounds; the labels, compared with nothing, beside the large one.
     MedianReporter reporter = alternateRuns([&](bench::Book b) {
         const int n = b == bench::Book::Large ? rows : small;
-        benchmark::RegisterBenchmark(("dispatch sheet/" + std::to_string(n)).c_str(), [n](benchmark::State& s) { dispatchSheetToPdf(s, n); })
+        bench::add(("dispatch sheet/" + std::to_string(n)), [n](benchmark::State& s) { dispatchSheetToPdf(s, n); })
             ->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 3 : 1)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
-        if (b == bench::Book::Large) bench::timed(benchmark::RegisterBenchmark(labels.c_str(), hundredStockLabelsToPdf)->Unit(benchmark::kMillisecond));
+        if (b == bench::Book::Large) bench::timed(bench::add(labels, hundredStockLabelsToPdf)->Unit(benchmark::kMillisecond));
     });
     benchmark::Shutdown();
 

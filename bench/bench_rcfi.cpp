@@ -31,7 +31,7 @@ void openList(benchmark::State& state) {
         const bench::Sent::Mark before = bench::Sent::mark();
         f.CARREGAR_GRIDFLUXO_TRABALHO();
         sent.add(before);
-        if (f.GRIDDADOS->Rows() - 1 != g_openOfType1) state.SkipWithError("the open reports of type 1 were not listed");
+        if (f.GRIDDADOS->Rows() - 1 != g_openOfType1) bench::refuse(state, "the open reports of type 1 were not listed");
     }
     sent.into(state);
     state.counters["rows"] = g_openOfType1;
@@ -48,7 +48,7 @@ void showReport(benchmark::State& state) {
         const bench::Sent::Mark before = bench::Sent::mark();
         f.MOSTRAR_DADOS();
         sent.add(before);
-        if (f.TXTTITULO_RCFI->Text() != QStringLiteral("RELATO ") + nr) state.SkipWithError("the report was not shown");
+        if (f.TXTTITULO_RCFI->Text() != QStringLiteral("RELATO ") + nr) bench::refuse(state, "the report was not shown");
     }
     sent.into(state);
 }
@@ -69,7 +69,7 @@ void fileReport(benchmark::State& state) {
         const bench::Sent::Mark before = bench::Sent::mark();
         const qint64 nr = rcfi::solicitar(r).value();
         sent.add(before);
-        if (nr <= 0) state.SkipWithError("no protocol number");
+        if (nr <= 0) bench::refuse(state, "no protocol number");
     }
     sent.into(state);
 }

@@ -91,7 +91,7 @@ void run(benchmark::State& state, bool release) {
             reset();
             RmrRecord send = sendRecord();
             if (release) {
-                if (!rmr::CONCLUIR(send).ok()) st.SkipWithError("send refused");
+                if (!rmr::CONCLUIR(send).ok()) bench::refuse(st, "send refused");
             }
             RmrRecord r = send;
             if (release) {

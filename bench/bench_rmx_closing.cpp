@@ -150,17 +150,14 @@ void closeRmx(benchmark::State& state, qint64 rmx) {
         const bench::Sent::Mark before = bench::Sent::mark();
         const step::Result<RmxRecord> o = rmxclose::concluir(g_records.at(rmx), st);
         sent.add(before);
-        if (!o.ok()) {
-            state.SkipWithError(o.refusal().text.toStdString().c_str());
-            break;
-        }
+        if (!o.ok()) bench::refuse(state, o.refusal().text.toStdString());
         state.PauseTiming();
         const qint64 instalments = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura F JOIN fin_opfi_boleto B"
                                                                " ON B.NR_FATURA = F.NR_FATURA WHERE F.NR_RECEITA = ") + QString::number(o.value().nrReceita.value_or(0))).toLongLong();
         const qint64 units = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO WHERE SPK = 502 AND NR_OS BETWEEN %1 AND %2")
                                               .arg(unitBase(rmx) + 1).arg(unitBase(rmx) + 9999)).toLongLong();
-        if (instalments != kInstalments) state.SkipWithError("not every instalment has its collection request");
-        if (units != g_records.at(rmx).units.rows.size()) state.SkipWithError("not every unit took the release's status");
+        if (instalments != kInstalments) bench::refuse(state, "not every instalment has its collection request");
+        if (units != g_records.at(rmx).units.rows.size()) bench::refuse(state, "not every unit took the release's status");
         state.ResumeTiming();
     }
     sent.into(state);
@@ -170,9 +167,9 @@ std::map<std::string, double> measure(int argc, char** argv, const std::string& 
     benchmark::Initialize(&argc, argv);
     benchmark::ClearRegisteredBenchmarks();
     const int iterations = bench::fullSize() ? 3 : 1, repetitions = bench::repetitions();
-    benchmark::RegisterBenchmark(many.c_str(), [](benchmark::State& st) { closeRmx(st, kLarge); })
+    bench::add(many, [](benchmark::State& st) { closeRmx(st, kLarge); })
         ->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(repetitions)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("concluir/1", [](benchmark::State& st) { closeRmx(st, kSingle); })
+    bench::add("concluir/1", [](benchmark::State& st) { closeRmx(st, kSingle); })
         ->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(repetitions)->ReportAggregatesOnly(true);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

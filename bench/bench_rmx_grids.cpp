@@ -76,7 +76,7 @@ void timeLoad(benchmark::State& state, const std::function<int()>& load) {
     }
     state.counters["rows"] = rows;
     sent.into(state);
-    if (rows != 500) state.SkipWithError("not 500 rows");
+    if (rows != 500) bench::refuse(state, "not 500 rows");
 }
 
 MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
@@ -90,7 +90,7 @@ MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::stri
     };
     std::vector<std::string> names;
     for (const auto& [name, load] : runs) {
-        bench::timed(benchmark::RegisterBenchmark(name, [load = load](benchmark::State& st) { timeLoad(st, load); })->Unit(benchmark::kMillisecond));
+        bench::timed(bench::add(name, [load = load](benchmark::State& st) { timeLoad(st, load); })->Unit(benchmark::kMillisecond));
         names.push_back(name);
     }
     MedianReporter reporter;

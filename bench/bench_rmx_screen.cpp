@@ -81,7 +81,7 @@ void timeCall(benchmark::State& state, const std::function<int()>& call, int exp
     }
     state.counters["rows"] = rows;
     sent.into(state);
-    if (expected >= 0 && rows != expected) state.SkipWithError("unexpected row count");
+    if (expected >= 0 && rows != expected) bench::refuse(state, "unexpected row count");
 }
 
 int loadRmx() {
@@ -144,7 +144,7 @@ MedianReporter measure(int argc, char** argv, qint64 active, qint64 waiting, ben
     };
     std::vector<std::string> names;
     for (const Run& r : runs) {
-        auto* b = benchmark::RegisterBenchmark(r.name, [call = r.call, expected = r.expected](benchmark::State& st) { timeCall(st, call, expected); })
+        auto* b = bench::add(r.name, [call = r.call, expected = r.expected](benchmark::State& st) { timeCall(st, call, expected); })
                       ->Unit(benchmark::kMillisecond);
         if (QByteArray(r.name).endsWith("every screen") && bench::fullSize()) b->Iterations(2)->Repetitions(bench::repetitions())->ReportAggregatesOnly(true);
         else bench::timed(b);

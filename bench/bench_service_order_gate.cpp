@@ -58,7 +58,7 @@ void gate(benchmark::State& state, const Kind* kind, qint64 orders) {
         if (r == nr) ++admitted;
         benchmark::DoNotOptimize(r);
     }
-    if (admitted != qint64(state.iterations())) state.SkipWithError("an order was not admitted");
+    if (admitted != qint64(state.iterations())) bench::refuse(state, "an order was not admitted");
 }
 
 // Keeps the median real time of each benchmark by name.
@@ -74,7 +74,7 @@ void runAt(qint64 orders, MedianReporter& reporter) {
         }
     benchmark::ClearRegisteredBenchmarks();
     for (const Kind& k : kKinds)
-        bench::timed(benchmark::RegisterBenchmark(runName(k, orders).c_str(), [&k, orders](benchmark::State& st) { gate(st, &k, orders); })->Unit(benchmark::kMicrosecond));
+        bench::timed(bench::add(runName(k, orders).c_str(), [&k, orders](benchmark::State& st) { gate(st, &k, orders); })->Unit(benchmark::kMicrosecond));
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 

@@ -19,7 +19,7 @@ void check(benchmark::State& state, const char* login, const char* password, boo
     const QString l = QString::fromUtf8(login), p = QString::fromUtf8(password);
     for (auto _ : state) {
         const int user = signin::VALIDAR_ACESSO(l, p, 15);
-        if ((user != 0) != accepted) state.SkipWithError(accepted ? "the right password was refused" : "a wrong sign-in was let in");
+        if ((user != 0) != accepted) bench::refuse(state, accepted ? "the right password was refused" : "a wrong sign-in was let in");
         seam.clear();
     }
 }
@@ -36,9 +36,9 @@ int run(int argc, char** argv) {
     g_db->loadDemo();
     benchmark::Initialize(&argc, argv);
     const double minTime = bench::fullSize() ? 2.0 : 0.05;
-    benchmark::RegisterBenchmark(kRuns[0].c_str(), [](benchmark::State& s) { check(s, "NINGUEM", "1234", false); })->Unit(benchmark::kMillisecond)->MinTime(minTime)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(kRuns[1].c_str(), [](benchmark::State& s) { check(s, "TESTE", "errada", false); })->Unit(benchmark::kMillisecond)->MinTime(minTime)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(kRuns[2].c_str(), [](benchmark::State& s) { check(s, "TESTE", "1234", true); })->Unit(benchmark::kMillisecond)->MinTime(minTime)->Repetitions(3)->ReportAggregatesOnly(true);
+    bench::add(kRuns[0], [](benchmark::State& s) { check(s, "NINGUEM", "1234", false); })->Unit(benchmark::kMillisecond)->MinTime(minTime)->Repetitions(3)->ReportAggregatesOnly(true);
+    bench::add(kRuns[1], [](benchmark::State& s) { check(s, "TESTE", "errada", false); })->Unit(benchmark::kMillisecond)->MinTime(minTime)->Repetitions(3)->ReportAggregatesOnly(true);
+    bench::add(kRuns[2], [](benchmark::State& s) { check(s, "TESTE", "1234", true); })->Unit(benchmark::kMillisecond)->MinTime(minTime)->Repetitions(3)->ReportAggregatesOnly(true);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -38,7 +38,7 @@ void showOrder(benchmark::State& state) {
         state.ResumeTiming();
         counted([&] { ui::sendKeys(f.TXTNUMERO, QStringLiteral("\r")); });
         if (f.cap(QStringLiteral("LBLOSSC")) != QString::number(nr) || f.CMBSEMCONSERTO->Text() != QStringLiteral("ATIVO"))
-            state.SkipWithError("the order and its active report were not shown");
+            bench::refuse(state, "the order and its active report were not shown");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "tests/support/DbTest.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
@@ -107,15 +108,16 @@ void BM_RecordOneUnit(benchmark::State& state) {
     quint64 statements = 0;
     int sent = 0;
     db::setStatementObserver([&](const QString&, const QString&, const db::Params&) { ++sent; });
+    // The observer counts into this run's own: it goes with the run, however the run ends.
+    const auto unobserved = qScopeGuard([] { db::setStatementObserver({}); });
     const bench_bare::Counters before = bench_bare::serverCounters();
     for (auto _ : state) {
         VerdictUnit u = unitFor(g_nextOs++);
         const quint64 counted = db::statementCount();
-        if (veldo::CONCLUIR_UNIDADE(u).refused()) state.SkipWithError("unit refused");
+        if (veldo::CONCLUIR_UNIDADE(u).refused()) bench::refuse(state, "unit refused");
         statements = db::statementCount() - counted;
     }
     const bench_bare::Counters d = bench_bare::serverCounters() - before;
-    db::setStatementObserver({});
     const double n = double(state.iterations());
     state.counters["statements"] = double(sent) / n;
     state.counters["with_begin_commit"] = double(statements);
@@ -123,7 +125,6 @@ void BM_RecordOneUnit(benchmark::State& state) {
     state.counters["executes"] = double(d.execute) / n;
     state.counters["resets"] = double(d.reset) / n;
 }
-BENCHMARK(BM_RecordOneUnit)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 50 : 3);
 
 void BM_BareClientUnit(benchmark::State& state) {
     addOrders(g_nextOs, int(state.max_iterations));
@@ -135,7 +136,6 @@ void BM_BareClientUnit(benchmark::State& state) {
         bare.run();
     }
 }
-BENCHMARK(BM_BareClientUnit)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 50 : 3);
 
 void BM_RecordLotOf100(benchmark::State& state) {
     for (auto _ : state) {
@@ -146,11 +146,10 @@ void BM_RecordLotOf100(benchmark::State& state) {
         state.ResumeTiming();
         for (int os = first; os < first + 100; ++os) {
             VerdictUnit u = unitFor(os);
-            if (veldo::CONCLUIR_UNIDADE(u).refused()) state.SkipWithError("unit refused");
+            if (veldo::CONCLUIR_UNIDADE(u).refused()) bench::refuse(state, "unit refused");
         }
     }
 }
-BENCHMARK(BM_RecordLotOf100)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 3 : 1);
 
 } // namespace
 
@@ -176,6 +175,9 @@ int run(int argc, char** argv) {
     p.OBTER_CONTRATO_SERVICO = [](qint64, qint64, qint64, qint64, qint64) { return Money::fromDouble(60.0); };
     p.OBTER_VALOR_VENDA_CONTRATO = [](qint64, qint64, qint64, qint64) { return Money::fromDouble(40.0); };
     setPriceRoutines(p);
+    bench::add("BM_RecordOneUnit", BM_RecordOneUnit)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 50 : 3);
+    bench::add("BM_BareClientUnit", BM_BareClientUnit)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 50 : 3);
+    bench::add("BM_RecordLotOf100", BM_RecordLotOf100)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 3 : 1);
     std::vector<char*> a = bench::args(argc, argv);
     int n = int(a.size()) - 1;
     benchmark::Initialize(&n, a.data());

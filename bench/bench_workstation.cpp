@@ -114,10 +114,7 @@ void loadOrder(benchmark::State& state) {
         const bench::Sent::Mark before = bench::Sent::mark();
         f.MOSTRAR_DADOS();
         sent.add(before);
-        if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) {
-            state.SkipWithError(lastShown("the order was not loaded").c_str());
-            break;
-        }
+        if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) bench::refuse(state, lastShown("the order was not loaded"));
     }
     sent.into(state);
 }
@@ -140,10 +137,8 @@ void typeAndEnter(benchmark::State& state) {
         typedOver = f.GRIDDADOS->Rows();
         state.ResumeTiming();
         sent([&] { ui::sendKeys(f.TXTNUMERO, QString::number(nr) + QStringLiteral("\r")); });
-        if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) {
-            state.SkipWithError(lastShown(("order " + std::to_string(nr) + " was not found").c_str()).c_str());
-            break;
-        }
+        if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr))
+            bench::refuse(state, lastShown(("order " + std::to_string(nr) + " was not found").c_str()));
     }
     sent.into(state);
     // The work list's rows (with its titles) the last order was typed over, not those its Enter left.

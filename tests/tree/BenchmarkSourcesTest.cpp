@@ -1,4 +1,8 @@
 // What the benchmarks and the database sets must go through their shared pieces for:
+// - a run's refusal ends only that run (bench::refuse, bench::add): the benchmark library aborts
+//   the whole process on a timing call after a run's error, so a run that stops itself any
+//   other way, or is registered without the wrapper that takes the refusal, can end it with
+//   status 134 and no table;
 // - a read of information_schema about a database's objects names its database as the server
 //   can narrow it to (tests/support/SchemaReads): any other condition reads every database on
 //   the server, thousands of tables a run's pool of sets holds.
@@ -29,6 +33,15 @@ QStringList linesMatching(const QStringList& folders, const QRegularExpression& 
         }
     }
     return found;
+}
+
+TEST(BenchmarkSources, RunsAreRegisteredAndRefusedThroughTheSharedPieces) {
+    static const QRegularExpression raw(QStringLiteral(R"(\bSkipWithError\s*\(|\bRegisterBenchmark\s*\(|^\s*BENCHMARK\s*\()"));
+    const QStringList found = linesMatching({QStringLiteral("bench")}, raw, {QStringLiteral("bench/Bench.h")});
+    EXPECT_TRUE(found.isEmpty()) << "a run refused by SkipWithError, or registered without bench::add, lets the benchmark library "
+                                    "abort the whole benchmark on its next pause or resume; refuse with bench::refuse and "
+                                    "register with bench::add:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(BenchmarkSources, ObjectsOfTheDatabasesAreReadThroughTheSchemaReads) {
