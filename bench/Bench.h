@@ -159,13 +159,29 @@ benchmark::internal::Benchmark* add(const std::string& name, Fn&& fn) {
 
 enum class Book { Small, Large };
 
+// A book's figures kept by name, each the median of its rounds; the least round's beside.
+struct Figures : std::map<std::string, double> {
+    std::map<std::string, double> least;
+    // A figure over its rounds; none (NaN) when it was not kept.
+    Figure of(const std::string& name) const {
+        const auto m = find(name);
+        if (m == end()) return {};
+        const auto l = least.find(name);
+        return {m->second, l == least.end() ? m->second : l->second};
+    }
+};
+
 // The rounds of one book as one, for figures kept by name: each the median of its rounds.
-inline std::map<std::string, double> medianOfRounds(const std::vector<std::map<std::string, double>>& rounds) {
+inline Figures medianOfRounds(const std::vector<std::map<std::string, double>>& rounds) {
     std::map<std::string, std::vector<double>> all;
     for (const auto& r : rounds)
         for (const auto& [name, v] : r) all[name].push_back(v);
-    std::map<std::string, double> out;
-    for (auto& [name, vs] : all) out[name] = median(std::move(vs));
+    Figures out;
+    for (auto& [name, vs] : all) {
+        for (const double v : vs)
+            if (!std::isnan(v) && !(out.least.count(name) && out.least[name] <= v)) out.least[name] = v;
+        out[name] = median(std::move(vs));
+    }
     return out;
 }
 
@@ -189,7 +205,7 @@ auto alternate(Measure&& measure) {
             std::fflush(stdout);
             (b == Book::Small ? small : large).push_back(measure(b));
         }
-    return std::pair<R, R>{medianOfRounds(small), medianOfRounds(large)};
+    return std::pair{medianOfRounds(small), medianOfRounds(large)};
 }
 
 // The arguments for benchmark::Initialize: a quick run gives benchmarks that set no time of
@@ -424,15 +440,18 @@ public:
     // The figure on the real book within `times` its figure on the small one. Both are medians of
     // repetitions that each time a batch of runs (bench::timed), in rounds that alternate the books
     // where the benchmark keeps both (bench::TwoBooks), so an operation well under a millisecond is
-    // measured, not rounded up: its tenfold growth fails as any other's.
+    // measured, not rounded up: its tenfold growth fails as any other's. Where the least of the
+    // rounds is known it fails only when that grew too (growthHolds): the medians move with the
+    // machine's load, the least round does not, and a real slowdown raises both.
     // A time a user waits on (in milliseconds) is given `allowanceMs` (kGrowthAllowanceMs): its
     // ratio fails only when it is also slower by more than that (holdsAgainstSmall).
-    void ratio(const std::string& measure, double small, double large, double times = 2.0, double allowanceMs = 0) {
-        const double r = small > 0 ? large / small : 0;
-        if (allowanceMs > 0)
-            add(measure + " (ratio to the small book)", number(r) + "x, " + signedMs(large - small),
-                "<= " + number(times) + "x or <= " + signedMs(allowanceMs), judged(holdsAgainstSmall(small, large, times, allowanceMs)));
-        else add(measure + " (ratio to the small book)", number(r), "<= " + number(times), judged(holdsAgainstSmall(small, large, times, 0)));
+    void ratio(const std::string& measure, const Figure& small, const Figure& large, double times = 2.0, double allowanceMs = 0) {
+        growth(measure + " (ratio to the small book)", small, large, times, allowanceMs);
+    }
+    // The other way round, for a call that costs the same at any size: the small book's figure
+    // within `times` of the large book's, judged as ratio() judges the large one's.
+    void reverseRatio(const std::string& measure, const Figure& small, const Figure& large, double times = 2.0, double allowanceMs = 0) {
+        growth(measure + " (small book / large book)", large, small, times, allowanceMs);
     }
     // A first screen's time on the real book against the small one: within `times` of it, and
     // grown by less than `slackMs`. Once the small book takes over 2 ms the ratio alone lets a
@@ -443,14 +462,18 @@ public:
     // whose own growth there plus about a millisecond it is given.
     // Its ratio is judged as a user feels it: more than `times` the small book's time and slower
     // by more than kGrowthAllowanceMs (holdsAgainstSmall), so the jitter of a call far under a
-    // millisecond on a busy machine fails nothing and a screen slowed by 2 ms still does.
-    void grows(const std::string& measure, double small, double large, double times = 2.0, double slackMs = kGrowthSlackMs,
-               double smallWait = std::nan(""), double largeWait = std::nan("")) {
+    // millisecond on a busy machine fails nothing and a screen slowed by 2 ms still does. Each
+    // fails only when the least of its rounds grew too (growthHolds, growthWithin).
+    void grows(const std::string& measure, const Figure& small, const Figure& large, double times = 2.0, double slackMs = kGrowthSlackMs,
+               const Figure& smallWait = {}, const Figure& largeWait = {}) {
         ratio(measure, small, large, times, kGrowthAllowanceMs);
-        const bool waited = std::isfinite(smallWait) && std::isfinite(largeWait);
-        const double g = waited ? largeWait - smallWait : large - small;
-        add(measure + (waited ? " (its wait's growth over the small book)" : " (growth over the small book)"), number(g) + " ms",
-            "< " + number(slackMs) + " ms", judged(std::isfinite(g) && g < slackMs));
+        const bool waited = std::isfinite(smallWait.median) && std::isfinite(largeWait.median);
+        const Figure& s = waited ? smallWait : small;
+        const Figure& l = waited ? largeWait : large;
+        std::string figure = number(l.median - s.median) + " ms";
+        if (hasLeast(s) || hasLeast(l)) figure += " (least " + number(l.least - s.least) + ")";
+        add(measure + (waited ? " (its wait's growth over the small book)" : " (growth over the small book)"), figure,
+            "< " + number(slackMs) + " ms", judged(growthWithin(s, l, slackMs)));
     }
     static constexpr double kGrowthSlackMs = 1.5;
     // A figure printed for the record, with no target.
@@ -496,6 +519,19 @@ private:
         }
         return "?";
     }
+    // `grown` against `base`: a ratio (and its growth in milliseconds, with an allowance).
+    void growth(const std::string& measure, const Figure& base, const Figure& grown, double times, double allowanceMs) {
+        const auto told = [&](double s, double l) {
+            const double r = s > 0 ? l / s : 0;
+            return allowanceMs > 0 ? number(r) + "x, " + signedMs(l - s) : number(r);
+        };
+        std::string figure = told(base.median, grown.median);
+        if (hasLeast(base) || hasLeast(grown)) figure += " (least " + told(base.least, grown.least) + ")";
+        const std::string target = allowanceMs > 0 ? "<= " + number(times) + "x or <= " + signedMs(allowanceMs) : "<= " + number(times);
+        add(measure, figure, target, judged(growthHolds(base, grown, times, allowanceMs)));
+    }
+    // A figure whose least round is known apart from its median.
+    static bool hasLeast(const Figure& f) { return std::isfinite(f.least) && f.least != f.median; }
     // A growth in milliseconds, its sign told.
     static std::string signedMs(double v) { return (v >= 0 ? "+" : "") + number(v) + " ms"; }
     // Three significant digits below 10: a figure of a few microseconds in milliseconds is told

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -12,13 +13,20 @@
 // benchmark's unit), its "statements", "rows" and "wait_ms" counters (bench::Sent), and the
 // error of a run that failed, for the figures a benchmark checks. A run of one repetition (a
 // round of alternating books, bench::TwoBooks) gives its one figure; the rounds' reporters come
-// together in median().
+// together in median(), which keeps the least round's time and wait beside the medians.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> millis, statements, rows, waits;
     // Every counter's median, by counter and then by run.
     std::map<std::string, std::map<std::string, double>> counters;
     std::map<std::string, std::string> errors;
+    // The least of the rounds' times and waits (median()); a run of one round has none apart.
+    std::map<std::string, double> leastMillis, leastWaits;
+
+    // A run's time and wait over its rounds (bench::Figure); none (NaN) for a run that did not
+    // come through.
+    bench::Figure time(const std::string& name) const { return of(millis, leastMillis, name); }
+    bench::Figure wait(const std::string& name) const { return of(waits, leastWaits, name); }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) errors[r.run_name.function_name] = r.error_message;
@@ -62,7 +70,27 @@ public:
             });
         }
         for (const MedianReporter& r : rounds) out.errors.insert(r.errors.begin(), r.errors.end());
+        const auto least = [&](Figures& into, const Figures MedianReporter::*figures, const Figures MedianReporter::*leasts) {
+            for (const MedianReporter& r : rounds)
+                for (const auto& [name, v] : r.*figures) {
+                    const auto l = (r.*leasts).find(name);
+                    const double value = l == (r.*leasts).end() ? v : l->second;
+                    if (std::isnan(value)) continue;
+                    const auto it = into.find(name);
+                    if (it == into.end() || value < it->second) into[name] = value;
+                }
+        };
+        least(out.leastMillis, &MedianReporter::millis, &MedianReporter::leastMillis);
+        least(out.leastWaits, &MedianReporter::waits, &MedianReporter::leastWaits);
         return out;
+    }
+
+private:
+    static bench::Figure of(const std::map<std::string, double>& medians, const std::map<std::string, double>& leasts, const std::string& name) {
+        const auto m = medians.find(name);
+        if (m == medians.end()) return {};
+        const auto l = leasts.find(name);
+        return {m->second, l == leasts.end() ? m->second : l->second};
     }
 };
 

@@ -46,6 +46,10 @@ struct Result {
     double ms = 0, statements = 0, rows = -1;
     double wait = std::nan("");   // the least wait on the database of a call (bench::Sent)
     std::string error;   // why a run stopped, when one did
+    // Over rounds (medianOfRounds): the least round's time and wait beside the medians.
+    double leastMs = std::nan(""), leastWait = std::nan("");
+    bench::Figure time() const { return {ms, std::isnan(leastMs) ? ms : leastMs}; }
+    bench::Figure waited() const { return {wait, std::isnan(leastWait) ? wait : leastWait}; }
 };
 using Results = std::map<std::string, Result>;
 
@@ -106,6 +110,15 @@ inline Results medianOfRounds(const std::vector<Results>& rounds) {
         }
         if (!o.error.empty()) continue;
         o.ms = bench::median(ms), o.statements = bench::median(statements), o.rows = bench::median(rows), o.wait = bench::median(wait);
+        const auto least = [](const std::vector<double>& v) {
+            double l = std::nan("");
+            for (const double x : v)
+                if (!std::isnan(x) && !(l <= x)) l = x;
+            return l;
+        };
+        std::vector<double> leastMs, leastWait;
+        for (const Result* r : results) leastMs.push_back(r->time().least), leastWait.push_back(r->waited().least);
+        o.leastMs = least(leastMs), o.leastWait = least(leastWait);
     }
     return out;
 }
@@ -122,8 +135,8 @@ struct Limit {
 // operation allowed longer (a PDF, a listing, a batch written) keeps the ratio alone: on a quiet
 // machine its own noise is wider than the slack.
 constexpr double kGrowthUpToMs = 100.0;
-inline void grows(bench::Targets& t, const std::string& name, double small, double large, double limitMs, double times, double slackMs,
-                  double smallWait = std::nan(""), double largeWait = std::nan("")) {
+inline void grows(bench::Targets& t, const std::string& name, const bench::Figure& small, const bench::Figure& large, double limitMs, double times,
+                  double slackMs, const bench::Figure& smallWait = {}, const bench::Figure& largeWait = {}) {
     if (limitMs > 0 && limitMs <= kGrowthUpToMs) t.grows(name, small, large, times, slackMs, smallWait, largeWait);
     else t.ratio(name, small, large, times);
 }
@@ -145,8 +158,8 @@ inline void report(bench::Targets& targets, const Results& small, const Results&
         const double none = std::nan("");
         const double ms = atLarge ? atLarge->ms : none;
         targets.atMost(name, ms, limit.ms, " ms");
-        grows(targets, name, atSmall ? atSmall->ms : none, ms, limit.ms, limit.times, limit.slackMs, atSmall ? atSmall->wait : none,
-              atLarge ? atLarge->wait : none);
+        grows(targets, name, atSmall ? atSmall->time() : none, atLarge ? atLarge->time() : none, limit.ms, limit.times, limit.slackMs,
+              atSmall ? atSmall->waited() : none, atLarge ? atLarge->waited() : none);
         targets.noMoreThan(name + " statements", atLarge ? atLarge->statements : none, limit.statements, "", true);
     }
 }
@@ -211,8 +224,7 @@ inline void judgeTimed(bench::Targets& t, const MedianReporter& small, const Med
         const double l = figure(large.millis, o.name);
         if (o.ms > 0) t.atMost(o.name, l, o.ms, " ms");
         else t.note(o.name, l, " ms");
-        if (o.flat)
-            grows(t, o.name, figure(small.millis, o.name), l, o.ms, 2.0, o.slackMs, figure(small.waits, o.name), figure(large.waits, o.name));
+        if (o.flat) grows(t, o.name, small.time(o.name), large.time(o.name), o.ms, 2.0, o.slackMs, small.wait(o.name), large.wait(o.name));
         if (o.statements > 0) t.noMoreThan(o.name + " statements", figure(large.statements, o.name), o.statements, "", true);
     }
 }

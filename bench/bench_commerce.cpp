@@ -167,8 +167,8 @@ int run(int argc, char** argv) {
     t.equal("item grid rows, " + std::to_string(g_items) + " items", reporter.rows[grid], g_items);
     t.equal("test verdict: items recorded", reporter.rows[confirm], bench::fullSize() ? 200 : 100);
     t.atMost("item grid of " + std::to_string(g_items) + " items", reporter.millis[grid], 50, " ms");
-    t.grows("item grid of " + std::to_string(g_items) + " items", screen_bench::figure(atSmall.millis, grid), screen_bench::figure(reporter.millis, grid),
-            2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall.waits, grid), screen_bench::figure(reporter.waits, grid));
+    t.grows("item grid of " + std::to_string(g_items) + " items", atSmall.time(grid), reporter.time(grid), 2.0, bench::Targets::kGrowthSlackMs,
+            atSmall.wait(grid), reporter.wait(grid));
     t.noMoreThan("item grid statements per load", reporter.statements[grid], 1, "", true);
     t.noMoreThan("item grid statements, large RMR against small", reporter.statements[grid], reporter.statements[smallGrid], "", true);
     t.atMost("test verdict on 100 items", reporter.millis[confirm], 5000, " ms");

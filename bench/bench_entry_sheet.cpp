@@ -94,18 +94,18 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 } // namespace
 
 int main(int argc, char** argv) {
-    using Figures = std::map<std::string, double>;
+    using Figures = bench::Figures;
     return bench_book::serviceScreenRun(
         "bench_entry_sheet", argc, argv, g_book, {QStringLiteral("OS_FICHAENTRADA.NR_OS")}, [] { screen(); }, fillBook, measure,
         [](bench::Targets& t, const Figures& atSmall, const Figures& atLarge) {
             for (const char* name : {"CONSISTE+MOSTRAR_DADOS", "BTSALVAR"}) {
-                const double s = atSmall.count(name) ? atSmall.at(name) : 0, l = atLarge.count(name) ? atLarge.at(name) : 0;
+                const double l = atLarge.count(name) ? atLarge.at(name) : 0;
+                const bench::Figure s = atSmall.count(name) ? atSmall.of(name) : 0, large = atLarge.count(name) ? atLarge.of(name) : 0;
                 if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.atMost(name, l, screen_bench::kFirstScreenMs, " ms");
                 else t.note(name, l, " ms");
                 if (std::string(name) == "CONSISTE+MOSTRAR_DADOS")
-                    t.grows(name, s, l, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall, "show wait"),
-                            screen_bench::figure(atLarge, "show wait"));
-                else t.ratio(name, s, l, 2.0, bench::kGrowthAllowanceMs);
+                    t.grows(name, s, large, 2.0, bench::Targets::kGrowthSlackMs, atSmall.of("show wait"), atLarge.of("show wait"));
+                else t.ratio(name, s, large, 2.0, bench::kGrowthAllowanceMs);
             }
             const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
             const double ws = atLarge.count("save statements") ? atLarge.at("save statements") : 0;

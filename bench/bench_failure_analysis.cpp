@@ -251,8 +251,8 @@ int run(int argc, char** argv) {
     for (const std::string& n : {kRuns[0], kRuns[2]}) {
         const double l = atLarge.millis.count(n) ? atLarge.millis.at(n) : 0;
         t.atMost(n, l, screen_bench::kFirstScreenMs, " ms");
-        t.grows(n, atSmall.millis.count(n) ? atSmall.millis.at(n) : 0, l, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall.waits, n),
-                screen_bench::figure(atLarge.waits, n));
+        t.grows(n, atSmall.millis.count(n) ? atSmall.time(n) : 0, atLarge.millis.count(n) ? atLarge.time(n) : 0, 2.0, bench::Targets::kGrowthSlackMs,
+                atSmall.wait(n), atLarge.wait(n));
     }
     for (const std::string& n : {kRuns[1], kRuns[5]}) t.note(n, atLarge.millis.count(n) ? atLarge.millis.at(n) : 0, " ms");
     // A figure that was not measured holds no target.

@@ -139,10 +139,10 @@ int run(int argc, char** argv) {
     }
     answers(t, reporter, {runName(kBuilds[0], small), runName(kBuilds[0], large), runName(kBuilds[1], small), runName(kBuilds[1], large)});
     for (const auto& [b, what] : {std::pair{kBuilds[0], " (one customer, a month)"}, std::pair{kBuilds[1], " (at its cap)"}}) {
-        const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
+        const double c = screen_bench::figure(reporter.millis, runName(b, large));
         t.atMost(std::string(b.name) + what, c, screen_bench::kFirstScreenMs, " ms");
-        t.grows(std::string(b.name) + what, a, c, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(reporter.waits, runName(b, small)),
-                screen_bench::figure(reporter.waits, runName(b, large)));
+        t.grows(std::string(b.name) + what, reporter.time(runName(b, small)), reporter.time(runName(b, large)), 2.0, bench::Targets::kGrowthSlackMs,
+                reporter.wait(runName(b, small)), reporter.wait(runName(b, large)));
     }
     t.noMoreThan("PESQUISA statements", double(g_builds.statements["PESQUISA"]), 1, "");
     t.noMoreThan("CONSULTA_GERAL statements", double(g_builds.statements["CONSULTA_GERAL"]), 1, "");

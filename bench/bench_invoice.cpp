@@ -200,7 +200,7 @@ int run(int argc, char** argv) {
     t.equal("item rows of the closed document", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = %1").arg(kTarget)).toDouble(), 260);
     t.equal("documents in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(kFirst)).toDouble(), double(documents));
     t.atMost("closing/200+10+50", atLarge.at("ms"), 300, " ms");
-    t.ratio("closing/200+10+50", atSmall.at("ms"), atLarge.at("ms"), 2.0);
+    t.ratio("closing/200+10+50", atSmall.of("ms"), atLarge.of("ms"), 2.0);
     t.noMoreThan("closing statements", atLarge.at("statements"), 30, "", true);
     // A closing that ran again (a deadlock, or an item number read wrongly) is in its figure.
     t.note("closings run again", double(db::reruns() - reruns), "");

@@ -148,11 +148,11 @@ int run(int argc, char** argv) {
     }
     const double ms = reporter.millis[name("export", rows)];
     t.atMost(name("export", rows), ms, 1000, " ms");
-    t.ratio("export per row", reporter.millis[name("export", smallRows)] / smallRows, ms / rows);
+    t.ratio("export per row", reporter.time(name("export", smallRows)) / smallRows, reporter.time(name("export", rows)) / rows);
     t.atMost(name("export", rows) + " memory growth", double(g_heapKb[rows]) / 1024.0, 10, " MB");
     t.note(name("export", rows) + " resident growth", double(g_growthKb[rows]) / 1024.0, " MB");
     t.note(name("listing", lines), reporter.millis[name("listing", lines)], " ms");
-    t.ratio("listing per line", reporter.millis[name("listing", smallLines)] / smallLines, reporter.millis[name("listing", lines)] / lines);
+    t.ratio("listing per line", reporter.time(name("listing", smallLines)) / smallLines, reporter.time(name("listing", lines)) / lines);
     return t.finish();
 }
 

@@ -186,10 +186,10 @@ int run(int argc, char** argv) {
     t.atMost(ccL, r.at(ccL).ms, 500, " ms");
     for (const std::string& name : {ffdS, ffdL, repS, repL, cteS, cteL, rcL, ccL}) t.noMoreThan(name + " statements", r.at(name).statements, 0, "", true);
     for (const std::string& name : {aefS, aefL}) t.equal(name + " statements", r.at(name).statements, 3);
-    t.ratio("FFD per item", r.at(ffdS).ms / small, r.at(ffdL).ms / large);
-    t.ratio("products report per unit", r.at(repS).ms / small, r.at(repL).ms / large);
-    t.ratio("CT-e products report per unit", r.at(cteS).ms / small, r.at(cteL).ms / large);
-    t.ratio("FAEF per line", r.at(aefS).ms / small, r.at(aefL).ms / large);
+    t.ratio("FFD per item", r.at(ffdS).time() / small, r.at(ffdL).time() / large);
+    t.ratio("products report per unit", r.at(repS).time() / small, r.at(repL).time() / large);
+    t.ratio("CT-e products report per unit", r.at(cteS).time() / small, r.at(cteL).time() / large);
+    t.ratio("FAEF per line", r.at(aefS).time() / small, r.at(aefL).time() / large);
     bench::dropDatabases();
     db.reset();
     return t.finish();

@@ -220,14 +220,14 @@ int run(int argc, char** argv) {
     t.answer("GRID rows filled", std::to_string(g_gridFilled), std::to_string(kGridRows) + ", the last as given", g_gridFilled == kGridRows);
     t.atMost("GRID 10000 analytic rows filled and shown", screen_bench::figure(reporter.millis, "GRID/10000"), 200, " ms");
     for (const screen_bench::Build& b : kBuilds) {
-        const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
+        const double c = screen_bench::figure(reporter.millis, runName(b, large));
         const std::string name(b.name);
         // Each is what a screen waits for: the month's list in another order comes whole, and
         // the grouped view of the rebuild shows after it.
         const std::string what = name == "PRIMEIRA_TELA" ? " (every pending row)" : " (one customer, a month)";
         t.atMost(name + what, c, screen_bench::kFirstScreenMs, " ms");
-        t.grows(name + what, a, c, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(reporter.waits, runName(b, small)),
-                screen_bench::figure(reporter.waits, runName(b, large)));
+        t.grows(name + what, reporter.time(runName(b, small)), reporter.time(runName(b, large)), 2.0, bench::Targets::kGrowthSlackMs,
+                reporter.wait(runName(b, small)), reporter.wait(runName(b, large)));
     }
     // One statement a search; the rebuild deletes and inserts (with its transaction's own).
     t.noMoreThan("ANALITICO statements", double(g_builds.statements["ANALITICO"]), 1, "");

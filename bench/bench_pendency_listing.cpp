@@ -132,10 +132,9 @@ int run(int argc, char** argv) {
     t.atMost(name("recorded", rows), reporter.millis[name("recorded", rows)], 100, " ms");
     t.atMost(name("pdf", rows), reporter.millis[name("pdf", rows)], 2000, " ms");
     const double times = double(large) / rows * 1.2;
-    t.ratio("recorded " + std::to_string(large) + " to " + std::to_string(rows), reporter.millis[name("recorded", rows)],
-            reporter.millis[name("recorded", large)], times);
-    t.ratio("pdf " + std::to_string(large) + " to " + std::to_string(rows), reporter.millis[name("pdf", rows)], reporter.millis[name("pdf", large)],
-            times);
+    t.ratio("recorded " + std::to_string(large) + " to " + std::to_string(rows), reporter.time(name("recorded", rows)),
+            reporter.time(name("recorded", large)), times);
+    t.ratio("pdf " + std::to_string(large) + " to " + std::to_string(rows), reporter.time(name("pdf", rows)), reporter.time(name("pdf", large)), times);
     // Memory per row: the heap's peak growth of the large run within 1.2 times the small run's
     // (the PDF's adds a fixed part, its fonts, to both). The resident growth is printed for the
     // record: it moves with what the allocator kept.

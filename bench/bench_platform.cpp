@@ -68,8 +68,7 @@ int run(int argc, char** argv) {
     for (const char* k : {"cell by cell", "shown"}) {
         const std::string a = std::string(k) + "/" + std::to_string(small), b = std::string(k) + "/" + std::to_string(rows);
         t.note(b, reporter.millis[b], " ms");
-        const double perCellSmall = reporter.millis[a] / double(small), perCellLarge = reporter.millis[b] / double(rows);
-        t.ratio(std::string(k) + " per cell", perCellSmall, perCellLarge);
+        t.ratio(std::string(k) + " per cell", reporter.time(a) / double(small), reporter.time(b) / double(rows));
     }
     return t.finish();
 }

@@ -384,7 +384,8 @@ int run(int argc, char** argv) {
     // text fills it on the large book only ("CABO HDMI" and "CABO LED", a 400th of the register,
     // "345", a 1,000th) against the search of the same kind that fills it on the small book.
     const auto ms = [](const MedianReporter& r, const char* name) { return screen_bench::figure(r.millis, name); };
-    const auto wait = [](const MedianReporter& r, const char* name) { return screen_bench::figure(r.waits, name); };
+    const auto time = [](const MedianReporter& r, const char* name) { return r.time(name); };
+    const auto wait = [](const MedianReporter& r, const char* name) { return r.wait(name); };
     struct Screen {
         const char* name;
         const char* small;   // the search it is held to on the small book
@@ -400,13 +401,13 @@ int run(int argc, char** argv) {
         const std::string name = std::string(s.name) + " (first screen)";
         t.atMost(name, ms(atLarge, s.name), 20, " ms");
         const char* against = s.small ? s.small : s.name;
-        t.grows(s.small ? name + " against " + s.small : name, ms(atSmall, against), ms(atLarge, s.name), 2.0, s.slackMs, wait(atSmall, against),
+        t.grows(s.small ? name + " against " + s.small : name, time(atSmall, against), time(atLarge, s.name), 2.0, s.slackMs, wait(atSmall, against),
                 wait(atLarge, s.name));
     }
     // CLI-672 and PN-776 are in both books: each times the same lookup of one row.
     for (const char* name : {"BM_CustomerPartNumber", "BM_StockPartNumber"}) {
         t.note(name, ms(atLarge, name), " ms");
-        t.grows(name, ms(atSmall, name), ms(atLarge, name), 2.0, bench::Targets::kGrowthSlackMs, wait(atSmall, name), wait(atLarge, name));
+        t.grows(name, time(atSmall, name), time(atLarge, name), 2.0, bench::Targets::kGrowthSlackMs, wait(atSmall, name), wait(atLarge, name));
     }
     bench::dropDatabases();
     g_db.reset();

@@ -164,7 +164,7 @@ int run(int argc, char** argv) {
     answers(t, reporter, {a, b, labels});
     t.note(b, reporter.millis[b], " ms");
     t.note(b + " pages", reporter.rows[b], "");
-    t.ratio("dispatch sheet per row", reporter.millis[a] / small, reporter.millis[b] / rows);
+    t.ratio("dispatch sheet per row", reporter.time(a) / small, reporter.time(b) / rows);
     // The peak grows no more per row with ten times the rows (the PDF back end's fonts are a
     // fixed part of both).
     t.note(a + " memory growth per 1,000 rows", g_growthPer1000[small] / 1024.0, " MB");

@@ -216,14 +216,15 @@ int run(int argc, char** argv) {
         return names;
     }());
     for (const Build& b : kBuilds) {
-        const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
+        const double c = screen_bench::figure(reporter.millis, runName(b, large));
+        const bench::Figure a = reporter.time(runName(b, small)), l = reporter.time(runName(b, large));
         // The reports' grids are their first screens; the warranty grid is its whole list.
         const bool list = QByteArray(b.name) == "GARANTIA_SERVICO";
         t.atMost(std::string(b.name) + (list ? " (a month, the whole list)" : " (a month)"), c, list ? 100 : 50, " ms");
-        if (list) t.ratio(std::string(b.name) + " (a month)", a, c, 2.0, bench::kGrowthAllowanceMs);
+        if (list) t.ratio(std::string(b.name) + " (a month)", a, l, 2.0, bench::kGrowthAllowanceMs);
         else
-            t.grows(std::string(b.name) + " (a month)", a, c, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(reporter.waits, runName(b, small)),
-                    screen_bench::figure(reporter.waits, runName(b, large)));
+            t.grows(std::string(b.name) + " (a month)", a, l, 2.0, bench::Targets::kGrowthSlackMs, reporter.wait(runName(b, small)),
+                    reporter.wait(runName(b, large)));
         t.note(std::string(b.name) + " statements", double(g_builds.statements[b.name]), "");
     }
     for (const Build& b : kYearBuilds) {

@@ -236,10 +236,10 @@ int run(int argc, char** argv) {
     });
     benchmark::Shutdown();
 
-    const double s = at(atSmall, many), l = at(atLarge, many);
+    const double l = at(atLarge, many);
     const double perMany = at(atLarge, many + " statements"), perOne = at(atLarge, "concluir/1 statements");
     t.atMost(many, l, 2000, " ms");
-    t.ratio(many, s, l, 2.0);
+    t.ratio(many, atSmall.of(many), atLarge.of(many), 2.0);
     t.note("concluir/1", at(atLarge, "concluir/1"), " ms");
     // None per unit (as many as for one unit) and none per instalment (a fixed bound).
     t.equal("statements per closing of " + std::to_string(units) + " units, against one unit", perMany, perOne);

@@ -176,8 +176,7 @@ int run(int argc, char** argv) {
     for (const auto& [name, ms] : atLarge.millis) {
         t.atMost(name, ms, screen_bench::kFirstScreenMs, " ms");
         const bool orders = name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0;
-        t.grows(name, screen_bench::figure(atSmall.millis, name), ms, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall.waits, name),
-                screen_bench::figure(atLarge.waits, name));
+        t.grows(name, atSmall.time(name), atLarge.time(name), 2.0, bench::Targets::kGrowthSlackMs, atSmall.wait(name), atLarge.wait(name));
         t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), orders ? 2 : 1, "", true);
     }
     g_rmx.reset();

@@ -238,8 +238,7 @@ int run(int argc, char** argv) {
     for (const auto& [name, limit] : limits) {
         const double ms = screen_bench::figure(atLarge.millis, name);
         t.atMost(name, ms, limit.ms, " ms");
-        t.grows(name, screen_bench::figure(atSmall.millis, name), ms, limit.times, limit.slackMs, screen_bench::figure(atSmall.waits, name),
-                screen_bench::figure(atLarge.waits, name));
+        t.grows(name, atSmall.time(name), atLarge.time(name), limit.times, limit.slackMs, atSmall.wait(name), atLarge.wait(name));
         t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), limit.statements, "", true);
     }
     t.note("CARREGAR_GRIDRMX/VELDO: every screen", screen_bench::figure(atLarge.millis, "CARREGAR_GRIDRMX/VELDO: every screen"), " ms");

@@ -111,14 +111,14 @@ int run(int argc, char** argv) {
     for (const Kind& k : kKinds) names.push_back(runName(k, small)), names.push_back(runName(k, large));
     answers(t, reporter, names);
     for (const Kind& k : kKinds) {
-        const double a = screen_bench::figure(reporter.millis, runName(k, small)), b = screen_bench::figure(reporter.millis, runName(k, large));
+        // The figures in microseconds: in milliseconds for the user, who waits on it as on a screen.
+        const bench::Figure a = reporter.time(runName(k, small)) / 1000, b = reporter.time(runName(k, large)) / 1000;
         const std::string n = std::string("VALIDAR_PROCESSO_OS/") + k.name;
-        t.note(n + " (small book)", a, " us");
-        t.note(n, b, " us");
-        // The user waits on it as on a screen (the figures in microseconds).
-        t.ratio(n, a / 1000, b / 1000, 2.0, bench::kGrowthAllowanceMs);
+        t.note(n + " (small book)", a.median * 1000, " us");
+        t.note(n, b.median * 1000, " us");
+        t.ratio(n, a, b, 2.0, bench::kGrowthAllowanceMs);
         // Nor may the small book be the slow one: the same lookup costs the same at any size.
-        t.noMoreThan(n + " (small book / large book)", b > 0 ? a / b : 0, 2, "");
+        t.reverseRatio(n, a, b, 2.0, bench::kGrowthAllowanceMs);
     }
     bench::dropDatabases();
     g_db.reset();

@@ -240,8 +240,7 @@ int run(int argc, char** argv) {
     for (const std::string& n : kRuns) {
         const double ms = screen_bench::figure(atLarge.millis, n);
         t.atMost(n, ms, screen_bench::kFirstScreenMs, " ms");
-        t.grows(n, screen_bench::figure(atSmall.millis, n), ms, 2.0, bench::Targets::kGrowthSlackMs, screen_bench::figure(atSmall.waits, n),
-                screen_bench::figure(atLarge.waits, n));
+        t.grows(n, atSmall.time(n), atLarge.time(n), 2.0, bench::Targets::kGrowthSlackMs, atSmall.wait(n), atLarge.wait(n));
     }
     t.noMoreThan("statements per order load", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS"), 8, "", true);
     return screen_bench::finishScreens(t, scripted, g_db);
