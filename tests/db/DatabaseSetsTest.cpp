@@ -1,3 +1,4 @@
+#include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Migrations.h"
 #include "db/Schema.h"
@@ -5,6 +6,7 @@
 #include "tests/support/DbSets.h"
 #include "tests/support/DbFixture.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -220,6 +222,67 @@ TEST_P(DatabaseSetsTest, ASetTakenBackAfterTheOtherKindIsAsFreshAsANewOneOfItsKi
 INSTANTIATE_TEST_SUITE_P(Kinds, DatabaseSetsTest, ::testing::Values(Kind::Empty, Kind::Fresh, Kind::Demo), [](const auto& info) {
     return std::string(info.param == Kind::Empty ? "Empty" : info.param == Kind::Fresh ? "Fresh" : "Demo");
 });
+
+// A set whose reset meets a lock a stray session holds (on a row, or on the whole table) fails
+// the one taker that met it, naming the set, the table and the server's words, and is never
+// handed on as it is: the next taker gets another set, and once the lock is gone the set is
+// built anew, as fresh as a new one.
+TEST(DatabaseSetsAside, ASetWhoseResetFailsIsPutAsideAndBuiltAnew) {
+    struct Case {
+        const char* lock;
+        const char* release;
+    };
+    const Case cases[] = {
+        {"START TRANSACTION; SELECT * FROM SIS_PRODUTO FOR UPDATE", "ROLLBACK"},
+        {"LOCK TABLES SIS_PRODUTO WRITE", "UNLOCK TABLES"},
+    };
+    DbSet::setWaitLimit(2);
+    struct Back {
+        ~Back() { DbSet::setWaitLimit(30); }
+    } back;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lock);
+        auto set = DbSet::claim(Kind::Empty);
+        const int index = set->index();
+        const QString database = set->databases().value(V);
+        ASSERT_TRUE(tryRun(set->databases(), V, QStringLiteral("INSERT INTO SIS_PRODUTO (CODIGO, NOME_PRODUTO, TC) VALUES ('X-1', 'RASCUNHO', 'E')")));
+        // When a table no test wrote was made: a set built anew has it made again.
+        auto made = [&] {
+            QSqlQuery t = run(QStringLiteral("SELECT CREATE_TIME FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = 'sis_produto_fabr'")
+                                  .arg(database));
+            return t.next() ? t.value(0).toDateTime() : QDateTime();
+        };
+        const QDateTime before = made();
+        ASSERT_TRUE(before.isValid());
+        const QString holderName = QStringLiteral("stray-session");
+        {
+            QSqlDatabase holder = db::openAdmin(holderName, TestDatabase::socket());
+            QSqlQuery h(holder);
+            ASSERT_TRUE(h.exec(QStringLiteral("USE `%1`").arg(database)));
+            for (const QString& st : QString::fromLatin1(c.lock).split(QStringLiteral("; "))) ASSERT_TRUE(h.exec(st)) << h.lastError().text().toStdString();
+
+            std::string said;
+            try {
+                set->bringBack();
+            } catch (const std::exception& e) {
+                said = e.what();
+            }
+            EXPECT_NE(said.find(QStringLiteral("database set %1 ").arg(index).toStdString()), std::string::npos) << said;
+            EXPECT_NE(said.find(QStringLiteral("table `%1`.`sis_produto`").arg(database).toStdString()), std::string::npos) << said;
+            EXPECT_NE(said.find("Lock wait timeout exceeded"), std::string::npos) << said;
+            set.reset();
+            // Still locked: the next taker is handed another set.
+            auto next = DbSet::claim(Kind::Empty);
+            EXPECT_NE(next->index(), index);
+            ASSERT_TRUE(h.exec(QString::fromLatin1(c.release)));
+        }
+        QSqlDatabase::removeDatabase(holderName);
+        auto again = DbSet::claimIndex(index, Kind::Empty);
+        EXPECT_NE(made(), before) << "the set was brought back as it stood, not built anew";
+        FreshSet fresh(Kind::Empty);
+        EXPECT_EQ(differences(again->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
 
 // Through the harness the tests use: rows the program wrote in one test are gone in the next.
 TEST(TestDatabaseTest, TheNextTestSeesNoneOfThisOnesRows) {

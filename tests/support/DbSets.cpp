@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -182,6 +183,10 @@ QString stateDir() {
 QString lockPath(int k) { return stateDir() + QStringLiteral("/set%1.lock").arg(k); }
 QString statePath(int k) { return stateDir() + QStringLiteral("/set%1.state").arg(k); }
 QString ddlPath(int k) { return stateDir() + QStringLiteral("/set%1.ddl").arg(k); }
+// A set put aside: its reset failed, and it is built anew once nothing better is free.
+QString asidePath(int k) { return stateDir() + QStringLiteral("/set%1.aside").arg(k); }
+// What was put aside during the run, one line each, for the run's end to tell.
+QString asideLogPath() { return stateDir() + QStringLiteral("/put-aside.log"); }
 QString refPath() { return stateDir() + QStringLiteral("/schema-") + scriptsHash() + QStringLiteral(".ref"); }
 
 int lockSet(int k, bool wait) {
@@ -477,6 +482,30 @@ int poolSize() { return std::max(kLeastPool, 2 * plannedSets()); }
 
 struct NeedsRebuild {};
 
+// Runs the statements of one table of a set: a failure names the table before the server's words.
+template <class Fn>
+void onTable(const QString& database, const QString& table, Fn&& work) {
+    try {
+        work();
+    } catch (const std::runtime_error& e) {
+        fail(QStringLiteral("table `%1`.`%2`: %3").arg(database, table, QString::fromUtf8(e.what())));
+    }
+}
+
+// How long the harness waits, while it brings a set back or builds one, for a lock another
+// session holds. Nobody else writes a set's tables: such a wait is a stray session's, and the
+// server's own limit for a table's lock is a day.
+int g_waitLimit = 30;
+
+// The limit on the admin session while it lives.
+struct BoundedWaits {
+    explicit BoundedWaits(QSqlQuery& q) : m_q(q) {
+        exec(q, QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1").arg(g_waitLimit));
+    }
+    ~BoundedWaits() { m_q.exec(QStringLiteral("SET SESSION lock_wait_timeout = DEFAULT, innodb_lock_wait_timeout = DEFAULT")); }
+    QSqlQuery& m_q;
+};
+
 // Key checks off on the admin session while tables are emptied and filled in any order.
 struct KeyChecksOff {
     explicit KeyChecksOff(QSqlQuery& q) : m_q(q) { exec(q, QStringLiteral("SET SESSION foreign_key_checks = 0")); }
@@ -502,15 +531,19 @@ QSet<QString> repairStructure(const QHash<QString, QString>& dbs) {
         KeyChecksOff off(q);
         for (const QString& key : wrong + extra) {
             if (tableOf(key).isEmpty()) throw NeedsRebuild{};   // routines: not ours to mend one by one
-            exec(q, QStringLiteral("USE `%1`").arg(dbs.value(purposeOf(key))));
-            if (!q.exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(tableOf(key))))
-                exec(q, QStringLiteral("DROP VIEW IF EXISTS `%1`").arg(tableOf(key)));
+            onTable(dbs.value(purposeOf(key)), tableOf(key), [&] {
+                exec(q, QStringLiteral("USE `%1`").arg(dbs.value(purposeOf(key))));
+                if (!q.exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(tableOf(key))))
+                    exec(q, QStringLiteral("DROP VIEW IF EXISTS `%1`").arg(tableOf(key)));
+            });
         }
         for (const QString& key : wrong) {
-            exec(q, QStringLiteral("USE `%1`").arg(dbs.value(purposeOf(key))));
             bool any = false;
-            for (const Statement& st : scripts().schemaOf.value(purposeOf(key)))
-                if (st.table == tableOf(key)) { exec(q, st.text); any = true; }
+            onTable(dbs.value(purposeOf(key)), tableOf(key), [&] {
+                exec(q, QStringLiteral("USE `%1`").arg(dbs.value(purposeOf(key))));
+                for (const Statement& st : scripts().schemaOf.value(purposeOf(key)))
+                    if (st.table == tableOf(key)) { exec(q, st.text); any = true; }
+            });
             if (!any) throw NeedsRebuild{};
             remade.insert(key);
         }
@@ -538,7 +571,7 @@ void replay(QSqlQuery& q, const QHash<QString, QString>& dbs, const QHash<QStrin
                 exec(q, QStringLiteral("USE `%1`").arg(dbs.value(it.key())));
                 used = true;
             }
-            exec(q, st.text);
+            onTable(dbs.value(it.key()), st.table, [&] { exec(q, st.text); });
         }
     }
 }
@@ -568,30 +601,32 @@ void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tabl
             current = dbName;
         }
         const QString t = tableOf(key);
-        // The step table holds the steps that made the set, in an empty set too.
-        if (t == db::kStepTable) {
+        onTable(dbName, t, [&] {
+            // The step table holds the steps that made the set, in an empty set too.
+            if (t == db::kStepTable) {
+                exec(q, QStringLiteral("DELETE FROM `%1`").arg(t));
+                db::recordSteps(TestDatabase::admin(), dbName, db::sourceSteps().value(purposeOf(key)));
+                return;
+            }
+            const bool hasCounter = ref.start.contains(key);
+            const qint64 start = ref.start.value(key, 1);
+            // The steps' rows come back with the keys the steps gave them, counted from the start.
+            if (stepTables.contains(key)) {
+                exec(q, QStringLiteral("%1 `%2`").arg(written.value(key) > kTruncateAbove ? QStringLiteral("TRUNCATE TABLE") : QStringLiteral("DELETE FROM"), t));
+                if (hasCounter) exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = 1").arg(t));
+                return;
+            }
+            if (written.value(key) > kTruncateAbove) {
+                exec(q, QStringLiteral("TRUNCATE TABLE `%1`").arg(t));
+                if (hasCounter && start != 1) exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = %2").arg(t).arg(start));
+                return;
+            }
             exec(q, QStringLiteral("DELETE FROM `%1`").arg(t));
-            db::recordSteps(TestDatabase::admin(), dbName, db::sourceSteps().value(purposeOf(key)));
-            continue;
-        }
-        const bool hasCounter = ref.start.contains(key);
-        const qint64 start = ref.start.value(key, 1);
-        // The steps' rows come back with the keys the steps gave them, counted from the start.
-        if (stepTables.contains(key)) {
-            exec(q, QStringLiteral("%1 `%2`").arg(written.value(key) > kTruncateAbove ? QStringLiteral("TRUNCATE TABLE") : QStringLiteral("DELETE FROM"), t));
-            if (hasCounter) exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = 1").arg(t));
-            continue;
-        }
-        if (written.value(key) > kTruncateAbove) {
-            exec(q, QStringLiteral("TRUNCATE TABLE `%1`").arg(t));
-            if (hasCounter && start != 1) exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = %2").arg(t).arg(start));
-            continue;
-        }
-        exec(q, QStringLiteral("DELETE FROM `%1`").arg(t));
-        // The demo rows come back with the keys a fresh load gives them.
-        const qint64 expected = demoTables.contains(key) ? counterBuilt.value(key, start) : start;
-        if (hasCounter && (counterNow.value(key, start) != expected || demoTables.contains(key)))
-            exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = %2").arg(t).arg(start));
+            // The demo rows come back with the keys a fresh load gives them.
+            const qint64 expected = demoTables.contains(key) ? counterBuilt.value(key, start) : start;
+            if (hasCounter && (counterNow.value(key, start) != expected || demoTables.contains(key)))
+                exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = %2").arg(t).arg(start));
+        });
     }
     if (stepRows) replay(q, dbs, scripts().stepRowsOf, tables);
     if (demo) replay(q, dbs, scripts().demoOf, tables);
@@ -601,10 +636,11 @@ void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tabl
 void emptyStepTables(const QHash<QString, QString>& dbs) {
     QSqlQuery q(TestDatabase::admin());
     KeyChecksOff off(q);
-    for (const QString& key : allStepTables()) {
-        exec(q, QStringLiteral("DELETE FROM `%1`.`%2`").arg(dbs.value(purposeOf(key)), tableOf(key)));
-        exec(q, QStringLiteral("ALTER TABLE `%1`.`%2` AUTO_INCREMENT = 1").arg(dbs.value(purposeOf(key)), tableOf(key)));
-    }
+    for (const QString& key : allStepTables())
+        onTable(dbs.value(purposeOf(key)), tableOf(key), [&] {
+            exec(q, QStringLiteral("DELETE FROM `%1`.`%2`").arg(dbs.value(purposeOf(key)), tableOf(key)));
+            exec(q, QStringLiteral("ALTER TABLE `%1`.`%2` AUTO_INCREMENT = 1").arg(dbs.value(purposeOf(key)), tableOf(key)));
+        });
 }
 
 QSet<QString> allDemoTables() {
@@ -662,11 +698,35 @@ void DbSet::build(Kind kind) {
     s.stamp = structureStamp(m_dbs);
     s.changed = rowsChanged(m_dbs);
     writeState(m_index, s);
+    QFile::remove(asidePath(m_index));
     m_kind = kind;
     m_changed = s.changed;
 }
 
 void DbSet::prepare(Kind kind) {
+    QSqlQuery session(TestDatabase::admin());
+    BoundedWaits waits(session);
+    try {
+        reset(kind);
+    } catch (const std::exception& e) {
+        // The set has no state now: its next taker builds it anew, once nothing better is free.
+        const QString what = QStringLiteral("database set %1 (tset%1_*) could not be brought back as fresh: %2. It is put aside, and built anew "
+                                            "when it is taken next.")
+                                 .arg(m_index)
+                                 .arg(QString::fromUtf8(e.what()));
+        // The run's list says which test met it.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString by = test ? QStringLiteral(" (met by %1.%2)").arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))
+                                : QString();
+        for (const QString& path : {asidePath(m_index), asideLogPath()}) {
+            QFile f(path);
+            if (f.open(QIODevice::Append)) f.write((what + by).toUtf8() + '\n');
+        }
+        fail(what);
+    }
+}
+
+void DbSet::reset(Kind kind) {
     State s = readState(m_index);
     const ServerMark mark = serverMark();
     // A demo set of another day holds that day's dates.
@@ -675,6 +735,9 @@ void DbSet::prepare(Kind kind) {
         build(kind);
         return;
     }
+    // Until it is back, the set has no state: a reset cut off, by a failure or by the end of its
+    // process, leaves it to be built anew rather than handed on as it is.
+    if (!QFile::remove(statePath(m_index))) fail(QStringLiteral("cannot remove ") + statePath(m_index));
     try {
         const Reference& ref = reference();
         const QHash<QString, qint64> changedNow = rowsChanged(m_dbs);
@@ -806,11 +869,23 @@ std::unique_ptr<DbSet> DbSet::claim(Kind kind) {
     const int pool = poolSize();
     for (int k = 1; k <= pool; ++k)
         if (QFile::exists(statePath(k))) existing << k;
-    auto take = [&](int k, Kind want) -> std::unique_ptr<DbSet> {
+    // A set being made (a new one, or one put aside) that cannot be made is passed over, and said
+    // so; a set whose reset fails fails its taker, which met it.
+    QStringList unmade;
+    auto take = [&](int k, Kind want, bool aside = false) -> std::unique_ptr<DbSet> {
+        if (!aside && QFile::exists(asidePath(k))) return nullptr;
         const int fd = lockSet(k, false);
         if (fd < 0) return nullptr;
+        const bool made = QFile::exists(statePath(k));
         std::unique_ptr<DbSet> s(new DbSet(k, fd, want));
-        s->prepare(want);
+        try {
+            s->prepare(want);
+        } catch (const std::exception& e) {
+            if (made) throw;
+            unmade << QString::fromUtf8(e.what());
+            std::fprintf(stderr, "%s\n", e.what());
+            return nullptr;
+        }
         return s;
     };
     // A free set of the kind; then one with fewer rows given the rest (rows only, no structure
@@ -827,9 +902,11 @@ std::unique_ptr<DbSet> DbSet::claim(Kind kind) {
     for (int k = 1; k <= pool && existing.size() < limit; ++k)
         if (!existing.contains(k))
             if (auto s = take(k, kind)) return s;
+    // Any free one, a set put aside too.
     for (int k = 1; k <= pool; ++k)
-        if (auto s = take(k, kind)) return s;
-    fail(QStringLiteral("every database set is taken: the %1 of a pool for %2 tests at once (TESRON_TEST_SETS)").arg(pool).arg(plannedSets()));
+        if (auto s = take(k, kind, true)) return s;
+    fail(QStringLiteral("every database set is taken: the %1 of a pool for %2 tests at once (TESRON_TEST_SETS)").arg(pool).arg(plannedSets()) +
+         (unmade.isEmpty() ? QString() : QStringLiteral("; those free could not be made: ") + unmade.join(QStringLiteral("; "))));
 }
 
 const db::SqlScript& stepRowsScript() {
@@ -911,6 +988,8 @@ void DbSet::buildSets(int count) {
     }
 }
 
+void DbSet::setWaitLimit(int seconds) { g_waitLimit = seconds; }
+
 qint64 DbSet::tablesPutOut() {
     QSqlQuery q(TestDatabase::admin());
     exec(q, QStringLiteral("SELECT IFNULL(SUM(COUNT), 0) FROM information_schema.INNODB_METRICS WHERE NAME LIKE '%1'")
@@ -935,6 +1014,7 @@ void DbSet::dropSets() {
         db::dropUser(TestDatabase::admin(), userOf(k));
         QFile::remove(statePath(k));
         QFile::remove(ddlPath(k));
+        QFile::remove(asidePath(k));
         ::close(fd);
     }
     QFile::remove(refPath());

@@ -14,7 +14,9 @@ namespace testing_support {
 // tables written since are emptied (the steps' rows and the demo rows put back in a set
 // that holds them) and their counters reset, and tables whose structure changed are made
 // again. Rows written are found through the server's per-table statistics (userstat), so a
-// set never needs rebuilding after an ordinary test.
+// set never needs rebuilding after an ordinary test. A set whose reset fails (a table locked by a
+// stray session, or broken) is never handed on as it is: it is put aside to be built anew, and
+// the one test that met it fails, naming the set, the table and the server's words.
 class DbSet {
 public:
     // Empty: the schema and no rows (a test's fixtures are all its own). Fresh: a fresh install
@@ -40,6 +42,8 @@ public:
     // Records a statement that may change the structure, before it runs: the next
     // holder then compares the structure with the schema.
     void noteSchemaChange(const QString& purpose, const QString& statement) const;
+    // Brings the set back as fresh now, as its next holder would; for tests of the pool.
+    void bringBack() { prepare(m_kind); }
     // Drops the set's databases: its next holder builds it anew. For holders that wrote more
     // than emptying the tables is worth (the benchmarks' books).
     void discard();
@@ -53,10 +57,16 @@ public:
     // such a table takes its counter back as its highest key plus one, not the next key of the
     // server's step: a set with one differs from a fresh set, and the run's tests may see it.
     static qint64 tablesPutOut();
+    // How long bringing a set back or building one waits for a lock another session holds before
+    // it gives up (30 seconds); for tests of the pool.
+    static void setWaitLimit(int seconds);
 
 private:
     DbSet(int index, int fd, Kind kind);
+    // Brings the set back as `kind` (reset), or builds it; a failure puts the set aside and
+    // fails, naming the set, the table and the server's words.
     void prepare(Kind kind);
+    void reset(Kind kind);
     void build(Kind kind);
     int m_index;
     int m_fd;
