@@ -4,6 +4,7 @@
 #include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
+#include "tests/support/ServerFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,9 +47,9 @@ Outcome run(const QString& program, const QStringList& args, const QProcessEnvir
 class PrivateServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A folder of its own under /dev/shm when there is one: the server starts faster there.
-        const QString shm = QStringLiteral("/dev/shm");
-        base = std::make_unique<QTemporaryDir>((QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) + QStringLiteral("/tesron-srv.XXXXXX"));
+        // A folder of its own, under /dev/shm when there is one: the server starts faster there, and
+        // it ends with the test however the test ends.
+        base = std::make_unique<testing_support::ServerFolder>(QStringLiteral("tesron-srv"));
         ASSERT_TRUE(base->isValid());
         // Others may pass through the base folder (to reach pub/), never into the server's.
         QFile::setPermissions(base->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
@@ -119,7 +120,7 @@ protected:
         return r.code == 0;
     }
 
-    std::unique_ptr<QTemporaryDir> base;
+    std::unique_ptr<testing_support::ServerFolder> base;
     QString server, socket, kelbo;
     QProcessEnvironment env;
 };

@@ -12,6 +12,7 @@
 #include "db/Schema.h"
 #include "tests/support/EarlierStates.h"
 #include "tests/support/SchemaListing.h"
+#include "tests/support/ServerFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,9 +47,7 @@ const QStringList& databases() {
 class Site {
 public:
     explicit Site(const QString& tag) {
-        const QString shm = QStringLiteral("/dev/shm");
-        m_dir = std::make_unique<QTemporaryDir>((QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) + QStringLiteral("/tesron-") + tag +
-                                                QStringLiteral(".XXXXXX"));
+        m_dir = std::make_unique<ServerFolder>(QStringLiteral("tesron-") + tag);
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert(QStringLiteral("KELBO_DIR"), settings());
         // A throwaway server: nothing needs to survive the machine's crash.
@@ -143,7 +142,7 @@ public:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ServerFolder> m_dir;
     QProcessEnvironment m_env;
     bool m_started = false;
 };

@@ -16,8 +16,9 @@ const QString kScript = QStringLiteral(TESRON_SOURCE_DIR "/scripts/cups.sh");
 } // namespace
 
 // The server's files are the ones `./run` starts its own print server on (scripts/cups.sh); the
-// server itself is a child of the test, so it goes with the test however the test ends.
-PrivateCups::PrivateCups() : m_dir(QDir::tempPath() + QStringLiteral("/tesron-cups-XXXXXX")) {
+// server itself is a child of the test, told to end when the thread that starts it does, and its
+// folder's watch ends it with the test's process in any case.
+PrivateCups::PrivateCups() : m_dir(QStringLiteral("tesron-cups")) {
     if (!run(QStringLiteral("bash"), {kScript, QStringLiteral("prepare"), server()})) return;
     QDir(m_dir.path()).mkpath(QStringLiteral("out"));
     qputenv("CUPS_SERVER", socket().toUtf8());

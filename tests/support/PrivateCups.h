@@ -2,12 +2,13 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
+
+#include "tests/support/ServerFolder.h"
 
 // A print server of the test's own: cupsd on a socket in a temporary folder, which this process
 // talks to from the start (CUPS_SERVER), set up as `./run` sets up its own (scripts/cups.sh). Its
 // queues keep what they receive as files: job N as N.pdf, with the name it was given in N.title.
-// Stops with the object.
+// Stops with the object, and with the test's process however that ends (ServerFolder).
 class PrivateCups {
 public:
     PrivateCups();
@@ -38,7 +39,7 @@ private:
     bool run(const QString& program, const QStringList& args);
     QString server() const;
     QString outFolder() const;
-    QTemporaryDir m_dir;
+    testing_support::ServerFolder m_dir;
     QProcess m_cupsd;
     bool m_running = false;
     QString m_error;

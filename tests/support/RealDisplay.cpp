@@ -1,6 +1,6 @@
 #include "tests/support/RealDisplay.h"
+#include "tests/support/TestAgain.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -60,26 +60,19 @@ bool onRealDisplay() {
 }
 
 void runOnRealDisplay() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString name = QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(test->name());
     Xvfb x;
     ASSERT_FALSE(x.display().isEmpty()) << x.error().toStdString();
     QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(kMark), QStringLiteral("1"));
-    env.remove(QStringLiteral("XAUTHORITY"));
-    run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
-    ASSERT_TRUE(run.waitForStarted(10000)) << run.errorString().toStdString();
+    if (!startAgain(run, {{QStringLiteral("DISPLAY"), x.display()},
+                          {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                          {QString::fromLatin1(kMark), QStringLiteral("1")}}))
+        return;
     const bool ended = run.waitForFinished(120000);
     const QString said = QString::fromLocal8Bit(run.readAll());
-    ASSERT_TRUE(ended) << name.toStdString() << " did not end on the private X server " << x.display().toStdString() << ":\n" << said.toStdString();
+    ASSERT_TRUE(ended) << "the test did not end on the private X server " << x.display().toStdString() << ":\n" << said.toStdString();
     EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 && said.contains(QLatin1String("[  PASSED  ] 1 test.")))
-        << name.toStdString() << " on a real X server (" << x.display().toStdString() << ", no window manager):\n" << said.toStdString();
+        << "on a real X server (" << x.display().toStdString() << ", no window manager):\n" << said.toStdString();
 }
 
 } // namespace testing_support

@@ -87,8 +87,7 @@ QString StoppableServer::script(const QString& command) const {
 }
 
 StoppableServer::StoppableServer(bool demo) {
-    const QString shm = QStringLiteral("/dev/shm");
-    m_dir = std::make_unique<QTemporaryDir>((QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) + QStringLiteral("/tesron-hang.XXXXXX"));
+    m_dir = std::make_unique<ServerFolder>(QStringLiteral("tesron-hang"));
     if (!m_dir->isValid()) failed(QStringLiteral("no temporary folder"));
     if (const QString e = script(QStringLiteral("start")); !e.isEmpty()) failed(e);
     m_socket = m_dir->path() + QStringLiteral("/srv/mysqld.sock");

@@ -1,10 +1,11 @@
 #pragma once
 #include <QHash>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <QtGlobal>
 #include <memory>
+
+#include "tests/support/ServerFolder.h"
 
 namespace testing_support {
 
@@ -16,7 +17,8 @@ void killConnection(qint64 id);
 // Returns once the server has ended the connection (killed, or idle past its wait_timeout).
 void awaitConnectionEnd(qint64 id);
 
-// A server of the test's own, started by scripts/mariadb.sh in a temporary folder, holding the
+// A server of the test's own, started by scripts/mariadb.sh in a folder of its own (ServerFolder:
+// it ends with the test's process, however that ends), holding the
 // program's four databases with their schema (and the demo rows when asked). The test stops
 // its process and lets it go on, as a hung disk or a table locked too long would hold it; a
 // stopped server still takes connections and statements, and answers none.
@@ -39,7 +41,7 @@ public:
 
 private:
     QString script(const QString& command) const;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ServerFolder> m_dir;
     QString m_socket, m_adminName, m_password;
     QHash<QString, QString> m_dbs;
     qint64 m_pid = 0;
