@@ -1109,8 +1109,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDAUDITAR_LOTE() {
         }
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         // Status and change count in one read: each unit is recorded only as it stood here.
-        db::Recordset rs(QStringLiteral("SELECT P.NR_OS, P.SPK, IFNULL((SELECT C.VERSAO FROM OS_ARQUIVO_POSICAO_VERSAO C WHERE C.NR_OS = P.NR_OS), 0) AS VERSAO"
-                                        " FROM OS_ARQUIVO_POSICAO P WHERE P.NR_OS IN (") +
+        db::Recordset rs(QStringLiteral("SELECT P.NR_OS, P.SPK, ") + step::countBesideColumn(serviceorder::position(), QStringLiteral("P")) +
+                             QStringLiteral(" AS VERSAO FROM OS_ARQUIVO_POSICAO P WHERE P.NR_OS IN (") +
                              marks.join(QLatin1Char(',')) + QLatin1Char(')'),
                          keys);
         db::FECHAR_CONEXAO();

@@ -31,6 +31,19 @@ void removeAsShown(const AsShown& row) {
     refuseUnlessAsShown(row, false);
 }
 
+QString countBesideColumn(const CountedBeside& t, const QString& alias) {
+    return QStringLiteral("IFNULL((SELECT C.VERSAO FROM %1 C WHERE C.%2 = %3.%2), 0)").arg(t.countTable, t.key, alias);
+}
+
+QString countBesideIs(const CountedBeside& t) { return countBesideColumn(t, t.table) + QStringLiteral(" = ?"); }
+
+std::optional<qint64> countBeside(const CountedBeside& t, const QVariant& key) {
+    const db::Field f = db::scalarField(QStringLiteral("SELECT ") + countBesideColumn(t, QStringLiteral("R")) + QStringLiteral(" FROM %1 R WHERE R.%2 = ?").arg(t.table, t.key),
+                                        {key});
+    if (f.isNull()) return std::nullopt;
+    return f.toLong();
+}
+
 void lockAsShown(const AsShown& row) {
     if (db::Recordset(QStringLiteral("SELECT 1 FROM ") + row.table + recordWhere(row) + QStringLiteral(" FOR UPDATE"), row.recordValues).EOF_())
         refuse(row.gone);

@@ -10,6 +10,7 @@
 #include "db/Sql.h"
 
 #include <QString>
+#include <optional>
 
 namespace step {
 
@@ -38,5 +39,20 @@ void removeAsShown(const AsShown& row);
 // of the row itself are several. A shown condition may read other tables: it is read with the
 // row locked, so a change of the row made elsewhere has been committed before it is read.
 void lockAsShown(const AsShown& row);
+
+// A shared row whose every change its triggers count in a table beside it (`countTable`: the
+// row's key and VERSAO), so the row other modules write keeps its columns. A row never changed
+// has no count row: its count is 0.
+struct CountedBeside {
+    QString table;        // "OS_ARQUIVO_POSICAO"
+    QString key;          // its key column, the count table's too ("NR_OS")
+    QString countTable;   // "OS_ARQUIVO_POSICAO_VERSAO"
+};
+// The row's count now, on the open connection: none when the row is not there.
+std::optional<qint64> countBeside(const CountedBeside& t, const QVariant& key);
+// The row's count as a column of a statement that reads the row under `alias`.
+QString countBesideColumn(const CountedBeside& t, const QString& alias);
+// The shown condition of the count read with the row ("... = ?", bound to that count).
+QString countBesideIs(const CountedBeside& t);
 
 } // namespace step

@@ -5,17 +5,14 @@
 namespace serviceorder {
 
 namespace {
-const QString kCount = QStringLiteral("SELECT IFNULL((SELECT C.VERSAO FROM OS_ARQUIVO_POSICAO_VERSAO C WHERE C.NR_OS = P.NR_OS), 0)"
-                                      " FROM OS_ARQUIVO_POSICAO P WHERE P.NR_OS = ?");
+const step::CountedBeside kPosition{QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), QStringLiteral("OS_ARQUIVO_POSICAO_VERSAO")};
 
 QVariant orNull(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::LongLong)); }
 } // namespace
 
-std::optional<qint64> positionCount(qint64 os) {
-    const db::Field f = db::scalarField(kCount, {os});
-    if (f.isNull()) return std::nullopt;
-    return f.toLong();
-}
+const step::CountedBeside& position() { return kPosition; }
+
+std::optional<qint64> positionCount(qint64 os) { return step::countBeside(kPosition, os); }
 
 PositionShown positionShown(qint64 os) {
     PositionShown s;
@@ -37,7 +34,7 @@ step::AsShown positionAsShown(qint64 os, const PositionShown& shown, const QStri
     return {QStringLiteral("OS_ARQUIVO_POSICAO"),
             activeOnly ? QStringLiteral("NR_OS = ? AND SIT_REG = 'E'") : QStringLiteral("NR_OS = ?"),
             {os},
-            QStringLiteral("SPK <=> ? AND IFNULL((SELECT C.VERSAO FROM OS_ARQUIVO_POSICAO_VERSAO C WHERE C.NR_OS = OS_ARQUIVO_POSICAO.NR_OS), 0) = ?"),
+            QStringLiteral("SPK <=> ? AND ") + step::countBesideIs(kPosition),
             {orNull(shown.status), orNull(shown.count)},
             gone,
             rules::movedRefusal(order, step::kWarning, notDone)};

@@ -17,6 +17,8 @@ struct PositionShown {
     std::optional<qint64> count;
 };
 
+// The position row and the count beside it.
+const step::CountedBeside& position();
 // The position's change count now, on the open connection of the main database: 0 for a row
 // never changed, none for an order without a position row.
 std::optional<qint64> positionCount(qint64 os);
