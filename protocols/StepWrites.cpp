@@ -41,13 +41,19 @@ step::Refusal refusal(const QString& text) { return {text + kNada, step::kWarnin
 
 void refuse(const QString& text) { step::refuse(refusal(text)); }
 
-void moved(const rules::Noun& what) { movedSaying(rules::changedElsewhere(what) + QStringLiteral(", A LISTA FOI ATUALIZADA")); }
-
-void movedSaying(const QString& text) {
+namespace {
+step::Refusal movedSays(const QString& text) {
     step::Refusal r{text, step::kWarning, kTituloAlterado};
     r.moved = true;
-    step::refuse(std::move(r));
+    return r;
 }
+} // namespace
+
+step::Refusal movedRefusal(const rules::Noun& what) { return movedSays(rules::changedElsewhere(what) + QStringLiteral(", A LISTA FOI ATUALIZADA")); }
+
+void moved(const rules::Noun& what) { step::refuse(movedRefusal(what)); }
+
+void movedSaying(const QString& text) { step::refuse(movedSays(text)); }
 
 step::Refusal notANumber(const QString& field, const QString& text) {
     return refusal(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + text.trimmed().left(20) + QStringLiteral("\")"));

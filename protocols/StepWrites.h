@@ -24,7 +24,9 @@ extern const QString kNada;
 step::Refusal refusal(const QString& text);
 // Refuses the step with it (step::refuse).
 [[noreturn]] void refuse(const QString& text);
-// The record changed since the screen read it: a moved refusal naming it.
+// The record changed since the screen read it: a moved refusal naming it, and the step refused
+// with it.
+step::Refusal movedRefusal(const rules::Noun& what);
 [[noreturn]] void moved(const rules::Noun& what);
 // A moved refusal with its whole text.
 [[noreturn]] void movedSaying(const QString& text);

@@ -41,6 +41,7 @@ void VIZOR_FRMPSS_RMR::clearRecordLabels() {
 void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         clearRecordLabels();
+        m_lastDispatch = {};
         const QString rmrText = cap(QStringLiteral("LBLRMR"));
         if (rmrText.isEmpty()) return;
         const bool dispatch = LBLMSELECAO->Caption() == QLatin1String("ENVIO");
@@ -76,7 +77,10 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
 
             // The RMR, its status and the items' count.
             // A dispatch whose RMR row is gone keeps the RMR number the lookup found.
-            if (!v("RMR").isNull()) set("LBLRMR", v("RMR"));
+            if (!v("RMR").isNull()) {
+                set("LBLRMR", v("RMR"));
+                m_lastDispatch = {v("RMR").toLongLong(), v("ULTIMO_ENVIO").toLongLong()};
+            }
             pair("LBLIDtRMR", "IDtRMR", zero, {{"LBLTIPO_RMR", "TIPO_RMR"}});
             pair("LBLIDtPSS", "IDtPSS", zero, {{"LBLTIPO_PROTOCOLO", "TIPO_PROTOCOLO"}});
             set("LBLQTDEITENS", v("QTD_Itens"));

@@ -147,10 +147,15 @@ SqlText issuer(qint64 rmr) {
     return s;
 }
 
+QString lastDispatchOf(const QString& alias) {
+    return QStringLiteral("IFNULL((SELECT MAX(LP.nENVIO) FROM VIZOR_RMR_POSICAO LP WHERE LP.RMR = %1.RMR), 0)").arg(alias);
+}
+
 SqlText recordOf(bool dispatch, qint64 key, bool ownIssue) {
     SqlText s;
+    s << QStringLiteral("SELECT ") << lastDispatchOf(QStringLiteral("D")) << QStringLiteral(" AS ULTIMO_ENVIO, ");
     s << QStringLiteral(
-        "SELECT D.RMR, D.IDtRMR, D1.TIPO_RMR, D.IDtPSS, D4.TIPO_PROTOCOLO, D.QTD_Itens, U.NOME AS NOME_CUS, D.DT_EM, D.HR_EM,"
+        "D.RMR, D.IDtRMR, D1.TIPO_RMR, D.IDtPSS, D4.TIPO_PROTOCOLO, D.QTD_Itens, U.NOME AS NOME_CUS, D.DT_EM, D.HR_EM,"
         " D.IDtRMERC, D2.TIPO_RMERC, D.SitRMERC, D3.SITUACAO_RMERC, D.DT_EDF, D.HR_EDF,"
         " E.NR_FISCAL, F.PRNF, F4.NOME_PRENOTA, F.IDtPRNF, F6.TIPO_PRENOTA, F.CNOP, L1.NATUREZA_OPERACAO,"
         " FT.IDTransp, FT.ModFrete, FT1.MODALIDADE_FRETE, FT.cFrete, FT2.NOME_FRETE, FT.cTP, FT3.RAZAO_SOCIAL AS TRANSPORTADORA,"

@@ -27,8 +27,12 @@ SqlText dispatchList(const ListFilter& f);
 
 // The issuer of the RMR's first active entry document (IDF_EM).
 SqlText issuer(qint64 rmr);
-// The whole record: the RMR, or one active dispatch with its RMR. ownIssue joins the
-// company's own NF-e instead of the received one.
+// The RMR's last dispatch, as a column over the header row `alias` (0 for none): its header's
+// status can come back to one a screen showed (a send refused and taken back), never without a
+// dispatch newer than the screen read.
+QString lastDispatchOf(const QString& alias);
+// The whole record: the RMR, or one active dispatch with its RMR, and the RMR's last dispatch
+// (ULTIMO_ENVIO, read with it). ownIssue joins the company's own NF-e instead of the received one.
 SqlText recordOf(bool dispatch, qint64 key, bool ownIssue);
 
 // The items of an RMR or of one dispatch for the item grid.

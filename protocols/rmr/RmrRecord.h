@@ -64,6 +64,9 @@ struct RmrRecord {
     // rules write it), the item rows the grid loaded and the ones marked.
     std::optional<qint64> rmr, tipoRmr;
     std::optional<qint64> spk, spkNew;
+    // The RMR's last dispatch read with the record (rmr::lastDispatchOf, 0 for none): the
+    // screen's value, no label's; none when none was read.
+    std::optional<qint64> lastDispatch;
     std::optional<qint64> qtdeItens, qtdeItensSel;
 
     // Its entry fiscal document (and who issued it: 0 the company, 1 a third party), the

@@ -1,4 +1,5 @@
 #include "protocols/rmr/RmrWriters.h"
+#include "common/step/AsShown.h"
 #include "common/step/ReversalRegister.h"
 #include "common/step/WorkQueue.h"
 #include "db/Connection.h"
@@ -262,8 +263,16 @@ void send(RmrRecord& r) {
     const qint64 loadedHeader = r.spk.value_or(-1);
 
     step::Transaction tx;
-    const qint64 header = lockHeader(rmr);
-    if (loadedHeader >= 0 && header != loadedHeader) moved(rules::Noun::masculine(what("RMR ", rmr)));
+    // The header as the screen showed it: its status and the last dispatch read with it, so a
+    // send refused and taken back meanwhile, the status come back to what is shown, is seen.
+    if (loadedHeader >= 0) {
+        const step::Refusal changed = stepwrite::movedRefusal(rules::Noun::masculine(what("RMR ", rmr)));
+        step::lockAsShown({QStringLiteral("VIZOR_RMR"), QStringLiteral("RMR = ? AND SIT_REG <> 'X'"), {rmr},
+                           QStringLiteral("SPK <=> ? AND ") + lastDispatchOf(QStringLiteral("VIZOR_RMR")) + QStringLiteral(" = ?"),
+                           {loadedHeader, rules::asshown::countRead(r.lastDispatch)}, changed, changed});
+    } else {
+        lockHeader(rmr);
+    }
     lockItems(rmr);
     qint64 qtde = keys.size();
     if (type == 5)

@@ -841,6 +841,7 @@ step::Result<RmrRecord> VIZOR_FRMPSS_RMR::record() const {
     step::Result<RmrRecord> taken = rmr::taken([this](const QString& name) { return controlText(name); }, rows);
     if (taken.refused()) return taken;
     if (login::context().signedIn()) taken.value().user = login::context().userCode;
+    if (taken.value().rmr == m_lastDispatch.rmr) taken.value().lastDispatch = m_lastDispatch.nEnvio;
     return taken;
 }
 

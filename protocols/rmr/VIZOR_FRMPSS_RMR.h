@@ -277,6 +277,11 @@ private:
     QStringList m_pendingCaptions, m_pendingValues;   // of the field rows not yet made
     QString m_livre;              // set by a click on a caption label, read by nothing
     bool m_recordMissing = false;
+    // The RMR's last dispatch read with the record on screen, by its RMR: a send expects it.
+    struct LastDispatch {
+        qint64 rmr = 0;
+        std::optional<qint64> nEnvio;
+    } m_lastDispatch;
     bool m_colouring = false;     // the row colouring switch (LBLGRIDSEL)
     QString m_identifiedCmer;   // the reversal or reprint mode of the last start, if any
 };

@@ -210,6 +210,35 @@ TEST_F(RmrWritersTest, RefusedSendsWriteNothing) {
     EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM VIZOR_RMR_RELDADOS WHERE NR_OS = 260210")), QStringLiteral("49"));
 }
 
+// A screen shows the RMR waiting; meanwhile another sends its item, the destination refuses it
+// and it is taken back to waiting: header and item are at the statuses the first screen shows.
+// That screen never saw the refusal, so its send is refused and writes nothing; read again, the
+// same send goes.
+TEST_F(RmrWritersTest, ASendFromAScreenReadBeforeASendRefusedAndTakenBackIsRefused) {
+    RmrRecord stale = sendOf("176", 260010, 1, 49, 10, 230041);
+    items(stale, {{260210, true}});
+    RmrRecord other = sendOf("176", 260010, 1, 49, 10, 230041);
+    items(other, {{260210, true}});
+    ASSERT_TRUE(rmr::CONCLUIR(other).ok());
+    // Refused at the destination and taken back: the rows the reception of the refusal leaves.
+    sql(V, QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = 999, DT_LNCP = CURDATE() WHERE nENVIO = %1;"
+                          "UPDATE VIZOR_RMR_RELDADOS SET SPK = 49 WHERE RMR = 260010 AND NR_OS = 260210;"
+                          "UPDATE VIZOR_RMR SET SPK = 49 WHERE RMR = 260010").arg(other.nEnvio.value_or(0)));
+    const int before = dispatches(260010);
+
+    const auto o = rmr::CONCLUIR(stale);
+    ASSERT_TRUE(o.refused()) << "a send decided on a screen that never saw the refusal was written";
+    EXPECT_TRUE(o.moved());
+    EXPECT_EQ(o.refusal().text, QStringLiteral("O RMR 260010 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO, A LISTA FOI ATUALIZADA"));
+    EXPECT_EQ(dispatches(260010), before);
+    EXPECT_EQ(spk("VIZOR_RMR_RELDADOS", "NR_OS", 260210), QStringLiteral("49"));
+
+    RmrRecord fresh = sendOf("176", 260010, 1, 49, 10, 230041);
+    items(fresh, {{260210, true}});
+    ASSERT_TRUE(rmr::CONCLUIR(fresh).ok());
+    EXPECT_EQ(dispatches(260010), before + 1);
+}
+
 TEST_F(RmrWritersTest, AFailingWriterLeavesNoRow) {
     // The unit's position refuses its update: the dispatch already inserted goes back with it.
     sql(V, QStringLiteral("CREATE TRIGGER rmr_falha BEFORE UPDATE ON OS_ARQUIVO_POSICAO FOR EACH ROW "

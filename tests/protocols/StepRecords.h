@@ -6,7 +6,10 @@
 #include "common/LoginContext.h"
 #include "platform/Ui.h"
 #include "protocols/rme/RmeStep.h"
+#include "protocols/rmr/RmrQueries.h"
 #include "protocols/rmr/RmrRecord.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
 #include "protocols/rmx/RmxSteps.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 
@@ -90,10 +93,18 @@ inline void rmrItems(RmrRecord& r, std::initializer_list<std::pair<qint64, bool>
     }
 }
 
+// The RMR's last dispatch as its screen reads it with the record.
+inline std::optional<qint64> rmrLastDispatch(qint64 rmr) {
+    db::ConnectionScope c(QStringLiteral("VANTORIS"));
+    return db::scalar(QStringLiteral("SELECT ") + rmr::lastDispatchOf(QStringLiteral("D")) + QStringLiteral(" FROM VIZOR_RMR D WHERE D.RMR = ?"), {rmr})
+        .toLongLong();
+}
+
 // A send as the screen prepares it: delivery 2, kind 1, the destination and sector given.
 inline RmrRecord rmrSend(const char* pke, qint64 rmr, int type, qint64 loaded, qint64 dPSS, qint64 setor) {
     RmrRecord r = rmrRecord("97501", pke, "ENVIAR", rmr, type);
     r.spk = loaded;
+    r.lastDispatch = rmrLastDispatch(rmr);
     r.destino = dPSS;
     r.setor = setor;
     r.tipoEntrega = 2;
