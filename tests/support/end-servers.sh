@@ -14,11 +14,11 @@ trap '' PIPE HUP INT TERM
 
 # The processes whose command line names a path inside the folder, this script's own left out.
 processes_of() {
-  local dir=$1 p line
+  local dir=$1 p args
   for p in /proc/[0-9]*; do
     [ "${p#/proc/}" = $$ ] || [ "${p#/proc/}" = "$BASHPID" ] && continue
-    line=$(tr '\0' ' ' 2>/dev/null <"$p/cmdline") || continue
-    case " $line" in *" $dir/"* | *"=$dir/"*) echo "${p#/proc/}" ;; esac
+    { mapfile -d '' -t args <"$p/cmdline"; } 2>/dev/null || continue
+    case " ${args[*]}" in *" $dir/"* | *"=$dir/"*) echo "${p#/proc/}" ;; esac
   done
 }
 
