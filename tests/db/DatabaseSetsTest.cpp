@@ -228,20 +228,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DatabaseSetsTest, ::testing::Values(Kind::Empty,
 // handed on as it is: the next taker gets another set, and once the lock is gone the set is
 // built anew, as fresh as a new one.
 TEST(DatabaseSetsAside, ASetWhoseResetFailsIsPutAsideAndBuiltAnew) {
-    struct Case {
-        const char* lock;
-        const char* release;
-    };
-    const Case cases[] = {
-        {"START TRANSACTION; SELECT * FROM SIS_PRODUTO FOR UPDATE", "ROLLBACK"},
-        {"LOCK TABLES SIS_PRODUTO WRITE", "UNLOCK TABLES"},
-    };
+    // How the stray session locks the table, and lets it go.
+    const std::pair<const char*, const char*> locks[] = {{"START TRANSACTION; SELECT * FROM SIS_PRODUTO FOR UPDATE", "ROLLBACK"},
+                                                         {"LOCK TABLES SIS_PRODUTO WRITE", "UNLOCK TABLES"}};
     DbSet::setWaitLimit(2);
     struct Back {
         ~Back() { DbSet::setWaitLimit(30); }
     } back;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.lock);
+    for (const auto& [lock, release] : locks) {
+        SCOPED_TRACE(lock);
         auto set = DbSet::claim(Kind::Empty);
         const int index = set->index();
         const QString database = set->databases().value(V);
@@ -259,7 +254,7 @@ TEST(DatabaseSetsAside, ASetWhoseResetFailsIsPutAsideAndBuiltAnew) {
             QSqlDatabase holder = db::openAdmin(holderName, TestDatabase::socket());
             QSqlQuery h(holder);
             ASSERT_TRUE(h.exec(QStringLiteral("USE `%1`").arg(database)));
-            for (const QString& st : QString::fromLatin1(c.lock).split(QStringLiteral("; "))) ASSERT_TRUE(h.exec(st)) << h.lastError().text().toStdString();
+            for (const QString& st : QString::fromLatin1(lock).split(QStringLiteral("; "))) ASSERT_TRUE(h.exec(st)) << h.lastError().text().toStdString();
 
             std::string said;
             try {
@@ -274,7 +269,7 @@ TEST(DatabaseSetsAside, ASetWhoseResetFailsIsPutAsideAndBuiltAnew) {
             // Still locked: the next taker is handed another set.
             auto next = DbSet::claim(Kind::Empty);
             EXPECT_NE(next->index(), index);
-            ASSERT_TRUE(h.exec(QString::fromLatin1(c.release)));
+            ASSERT_TRUE(h.exec(QString::fromLatin1(release)));
         }
         QSqlDatabase::removeDatabase(holderName);
         auto again = DbSet::claimIndex(index, Kind::Empty);
