@@ -241,7 +241,6 @@ void DOCIMPR_AEF_DETALHADO(const BookSheet& b, const Inputs& in, qint64 key) {
     ui::Printer& p = ui::printer();
     const auto text = [&in](const char* name) { return in.value(QString::fromLatin1(name)); };
     p.setDocumentName(textOf(in, b.title).simplified());
-    p.setBreaksOwnPages(false);
     // The page frame: A4 landscape, the wide page header on the first page only; a line that does
     // not fit above the footer goes on on the next page, under nothing repeated, and every page
     // closes with the footer and its own number.

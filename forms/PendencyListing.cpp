@@ -356,11 +356,12 @@ int placeOf(const Member& m, int key) {
     return m.shown.isEmpty() ? key : gridtable::position(m.shown, key);
 }
 
-Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid& grid) {
+namespace {
+
+Outcome drawListing(const Member& m, const Controls& c, const ui::FlexGrid& grid) {
     ui::Printer& p = ui::printer();
     Outcome out;
     p.setDocumentName((m.fixedTitle.isEmpty() ? c.title : m.fixedTitle).simplified());
-    p.setBreaksOwnPages(true);
     if (m.a4) p.setPaperSize(9);
     p.setOrientation(2);
     if (m.boldInSetUp) p.setFontBold(true);
@@ -427,6 +428,12 @@ Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid
     out.pages = p.Page();
     p.EndDoc();
     return out;
+}
+
+} // namespace
+
+Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid& grid) {
+    return ui::printer().ownPages([&] { return drawListing(m, c, grid); });
 }
 
 } // namespace listing

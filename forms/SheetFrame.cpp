@@ -209,11 +209,12 @@ int itemRows(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid) {
     return n;
 }
 
-Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid, const Grids& tables) {
+namespace {
+
+Counters drawProtocol(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid, const Grids& tables) {
     ui::Printer& p = ui::printer();
     Counters c;
     p.setDocumentName(textOf(in, s.title).simplified());
-    p.setBreaksOwnPages(true);
     auto pageHeader = [&] {
         IMPRIMIR_CABECALHO_REDUZIDO(in.value(QStringLiteral("LBLEMPRESA")));
         ending();
@@ -296,6 +297,12 @@ Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid
     c.LINHA = 0;
     p.EndDoc();
     return c;
+}
+
+} // namespace
+
+Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid, const Grids& tables) {
+    return ui::printer().ownPages([&] { return drawProtocol(s, in, grid, tables); });
 }
 
 } // namespace protocol_sheet

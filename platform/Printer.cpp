@@ -435,9 +435,9 @@ private:
         const double width = (m_job.orientation == 2 ? paper.height() : paper.width()) - 2 * kMarginTwips;
         const double height = (m_job.orientation == 2 ? paper.width() : paper.height()) - 2 * kMarginTwips;
         // A sheet that breaks its own pages is made as much smaller as its tallest page needs, but
-        // never to type too small to read. Its pages end where they fit at that size (pageRoom); a
-        // page still too tall (type made smaller after its pages were ended) goes on, from the
-        // line that does not fit, on a sheet of paper of its own.
+        // never to type too small to read. Its pages end where they fit at that size (pageRoom), the
+        // sheet laid out again where its least type came after a page ended; a page drawn taller
+        // still goes on, from the line that does not fit, on a sheet of paper of its own.
         const double scale = m_ownPages ? std::max(scaleIn(m_job.orientation), smallestScale()) : 1.0;
         m_job.scale = scale;
         m_job.sheets = 0;
@@ -751,6 +751,7 @@ void Printer::ensureJob() {
                                          m_ownPages, rec, !rec || rec->realOutput, file);
     m_page = 1;
     m_smallest = 0;
+    m_tallest = 0;
     m_pageHasBody = false;
 }
 
@@ -764,6 +765,7 @@ void Printer::endJob() {
     m_lineDrawn = false;
     m_pageHasBody = false;
     m_smallest = 0;
+    m_tallest = 0;
     // The orientation stays the device's for the next job, which chooses its own or keeps it.
     m_orientationChosen = false;
 }
@@ -821,6 +823,7 @@ void Printer::put(const PrintedText& t) {
         return;
     }
     m_pageHasBody = true;
+    m_tallest = std::max(m_tallest, t.y + (t.bars.isEmpty() ? fontInfo(t.font, t.size, t.bold).lineHeight : t.barHeight));
     m_sink->draw(t);
 }
 
@@ -905,7 +908,9 @@ int Printer::pageRoom() const {
     if (!m_ownPages) return int(height);
     // A sheet that keeps the device's orientation turns the longer way when its pages are tall.
     if (!m_orientationChosen) height = std::max(paper.width(), paper.height()) - 2 * kMarginTwips;
-    const double larger = m_smallest > kSmallestPoints ? m_smallest / kSmallestPoints : 1.0;
+    double smallest = m_smallest;
+    if (m_knownSmallest > 0 && (smallest == 0 || m_knownSmallest < smallest)) smallest = m_knownSmallest;
+    const double larger = smallest > kSmallestPoints ? smallest / kSmallestPoints : 1.0;
     return int(std::floor(height * larger));
 }
 
@@ -987,8 +992,53 @@ void Printer::NewPage() {
 
 void Printer::EndDoc() {
     std::unique_ptr<PrintSink> sink = std::move(m_sink);
+    // A page drawn taller than the job's least type lets the paper hold would go on on a further
+    // sheet of paper: the sheet is laid out again (runOwnPages), this job never sent.
+    const bool again = sink && m_layingOut && m_tallest > pageRoom() && (m_knownSmallest == 0 || m_smallest < m_knownSmallest);
+    if (again) m_layOutAgain = m_smallest;
     endJob();
-    if (sink) sink->finish();
+    if (sink && !again) sink->finish();
+}
+
+void Printer::runOwnPages(const std::function<void()>& statements) {
+    if (m_sink || m_layingOut) throw ProgramError(QStringLiteral("erro do programa: uma folha que quebra as próprias páginas começou com um trabalho de impressão aberto"));
+    // What the statements start from, each time they run.
+    const QString fontName = m_fontName, title = m_title;
+    const double fontSize = m_fontSize;
+    const bool bold = m_bold, orientationChosen = m_orientationChosen;
+    const int orientation = m_orientation, paper = m_paperSize, x = m_x, y = m_y, fileJobs = m_fileJobs;
+    const PageFrame frame = m_frame;
+    struct Leave {
+        Printer& p;
+        ~Leave() {
+            if (!p.m_sink) p.m_ownPages = false;
+            p.m_layingOut = false;
+            p.m_knownSmallest = 0;
+            p.m_layOutAgain = 0;
+        }
+    } leave{*this};
+    for (;;) {
+        m_ownPages = true;
+        m_layingOut = true;
+        m_layOutAgain = 0;
+        statements();
+        // Each layout again knows a smaller type than the one before: they come to an end.
+        if (m_layOutAgain <= 0) return;
+        m_knownSmallest = m_layOutAgain;
+        m_fontName = fontName;
+        m_fontSize = fontSize;
+        m_bold = bold;
+        m_fontInfo = nullptr;
+        m_orientation = orientation;
+        m_orientationChosen = orientationChosen;
+        m_paperSize = paper;
+        m_title = title;
+        m_x = x;
+        m_y = y;
+        m_lineDrawn = false;
+        m_fileJobs = fileJobs;
+        setPageFrame(frame);
+    }
 }
 
 void Printer::KillDoc() {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace ui {
 
@@ -158,10 +160,24 @@ public:
 
     // The name of the job about to start, as the queue lists it and the PDF carries it.
     void setDocumentName(const QString& title) { m_title = title; }
-    // The job about to start breaks its own pages: a page taller than the paper goes to paper
-    // smaller, so every page of the sheet is one sheet of paper, but never smaller than keeps its
-    // type at 7 points: a page ends where a line would not fit the paper at that size (pageRoom).
-    void setBreaksOwnPages(bool on) { m_ownPages = on; }
+    // Prints a sheet that breaks its own pages: `statements` print it and end it (EndDoc), and
+    // what they give back is given back. A page taller than the paper goes to paper smaller, so
+    // every page of the sheet is one sheet of paper, but never smaller than keeps its type at 7
+    // points: a page ends where a line would not fit the paper at that size (pageRoom). The scale
+    // is the whole job's: when type drawn after a page was cut leaves that page taller than the
+    // job's least type lets the paper hold, the job is thrown away unsent and the statements run
+    // again from the printer's state before them, that type known from the first page on.
+    template <class F>
+    auto ownPages(F&& statements) {
+        using R = decltype(statements());
+        if constexpr (std::is_void_v<R>) {
+            runOwnPages([&] { statements(); });
+        } else {
+            std::optional<R> result;
+            runOwnPages([&] { result.emplace(statements()); });
+            return std::move(*result);
+        }
+    }
     // The page frame of the open job or the one about to start, until the job ends.
     void setPageFrame(PageFrame frame);
     // Closes the page under the frame's footer (a line left open ended first) and starts the next
@@ -175,8 +191,9 @@ public:
     // next, after the frame's break. No page ends under the frame after it.
     void lastPage(const std::function<void()>& block);
     // How tall a page may be drawn, twips: the printable height; for a sheet that breaks its own
-    // pages, that height at the least the type drawn so far may be made smaller (7 points), the
-    // longer way of the paper when the sheet keeps the device's orientation.
+    // pages, that height at the least the type drawn so far (or known from an earlier layout of
+    // the sheet) may be made smaller (7 points), the longer way of the paper when the sheet keeps
+    // the device's orientation.
     int pageRoom() const;
 
     void NewPage();
@@ -220,6 +237,7 @@ public:
     int lineHeight() const;
 
 private:
+    void runOwnPages(const std::function<void()>& statements);
     void ensureJob();
     void endJob();
     void newLine();
@@ -254,6 +272,10 @@ private:
     bool m_lineDrawn = false;     // something is drawn on the current line
     bool m_pageHasBody = false;   // something is drawn on the page under its headings
     double m_smallest = 0;        // the least type size of the job so far, points
+    double m_knownSmallest = 0;   // the least type of the sheet, known from its earlier layout
+    int m_tallest = 0;            // the lowest bottom of what the job drew on any of its pages
+    bool m_layingOut = false;     // a sheet that breaks its own pages may be laid out again
+    double m_layOutAgain = 0;     // its job was thrown away: the least type it reached
     bool m_dry = false;           // statements are measured, not drawn
     int m_dryBottom = 0;
     bool m_dryOverflow = false;

@@ -378,13 +378,14 @@ TEST_F(PrinterTest, APdfHasTheJobsOrientationNameAndPages) {
         seam.printing.jobs.clear();
         p.setOrientation(orientation);
         p.setDocumentName(QStringLiteral("RME - ESTOQUE >> 250301"));
-        p.setBreaksOwnPages(true);
         p.setFontSize(10);
         const int lines = p.ScaleHeight() * 5 / 4 / p.lineHeight();
-        for (int i = 1; i <= lines; ++i) p.print(QStringLiteral("LINHA %1").arg(i));
-        p.NewPage();
-        p.print(QString(200, QLatin1Char('*')));
-        p.EndDoc();
+        p.ownPages([&] {
+            for (int i = 1; i <= lines; ++i) p.print(QStringLiteral("LINHA %1").arg(i));
+            p.NewPage();
+            p.print(QString(200, QLatin1Char('*')));
+            p.EndDoc();
+        });
         const ui::PrintJob& job = onlyJob();
         EXPECT_EQ(job.title, QStringLiteral("RME - ESTOQUE >> 250301"));
         EXPECT_LT(job.scale, 0.85);
@@ -424,10 +425,11 @@ TEST_F(PrinterTest, ASheetKeepingTheDevicesOrientationTurnsWhenItsPagesFitLarger
         p.EndDoc();
         seam.printing.jobs.clear();
         if (chooses) p.setOrientation(2);
-        p.setBreaksOwnPages(true);
-        p.setFontSize(8);
-        for (int i = 1; i <= lines; ++i) p.print(QStringLiteral("ITEM %1").arg(i));
-        p.EndDoc();
+        p.ownPages([&] {
+            p.setFontSize(8);
+            for (int i = 1; i <= lines; ++i) p.print(QStringLiteral("ITEM %1").arg(i));
+            p.EndDoc();
+        });
         return onlyJob();
     };
     const ui::PrintJob tall = sheet(90, false);
@@ -467,30 +469,31 @@ TEST_F(PrinterTest, AFramedSheetClosesEachPageUnderItsFooterAndOpensTheNextUnder
     auto sheet = [&](int rows, int textLines, int lastLines) {
         seam.printing.jobs.clear();
         p.setOrientation(2);
-        p.setBreaksOwnPages(true);
-        p.setFontSize(8);
-        ui::FramedPages frame({[&](int page) {
-                                   p.setFontSize(12);
-                                   p.print(QStringLiteral("RODAPE"), Semi, Tab(40), QStringLiteral("PAG %1").arg(page));
-                               },
-                               [&] { p.print(QStringLiteral("CABECALHO")); }});
-        p.print(QStringLiteral("TITULO"));
-        for (int r = 1; r <= rows; ++r) {
-            const auto row = [&] { p.print(Tab(1), QStringLiteral("LINHA %1").arg(r), Tab(30), QStringLiteral("VALOR")); };
-            const int x = p.CurrentX(), y = p.CurrentY();
-            if (!p.roomFor(row)) p.breakPage();
-            else EXPECT_TRUE(x == p.CurrentX() && y == p.CurrentY() && p.FontSize() == 8) << "a measure moved the print position";
-            row();
-        }
-        QStringList text;
-        for (int i = 1; i <= textLines; ++i) text << QStringLiteral("TEXTO %1").arg(i);
-        if (textLines > 0) p.print(text.join(QLatin1Char('\n')));
-        p.lastPage([&] {
-            for (int i = 1; i < lastLines; ++i) p.print();
-            p.setFontSize(12);
-            p.print(QStringLiteral("FIM"), Semi, Tab(40), QStringLiteral("PAG %1").arg(p.Page()));
+        p.ownPages([&] {
+            p.setFontSize(8);
+            ui::FramedPages frame({[&](int page) {
+                                       p.setFontSize(12);
+                                       p.print(QStringLiteral("RODAPE"), Semi, Tab(40), QStringLiteral("PAG %1").arg(page));
+                                   },
+                                   [&] { p.print(QStringLiteral("CABECALHO")); }});
+            p.print(QStringLiteral("TITULO"));
+            for (int r = 1; r <= rows; ++r) {
+                const auto row = [&] { p.print(Tab(1), QStringLiteral("LINHA %1").arg(r), Tab(30), QStringLiteral("VALOR")); };
+                const int x = p.CurrentX(), y = p.CurrentY();
+                if (!p.roomFor(row)) p.breakPage();
+                else EXPECT_TRUE(x == p.CurrentX() && y == p.CurrentY() && p.FontSize() == 8) << "a measure moved the print position";
+                row();
+            }
+            QStringList text;
+            for (int i = 1; i <= textLines; ++i) text << QStringLiteral("TEXTO %1").arg(i);
+            if (textLines > 0) p.print(text.join(QLatin1Char('\n')));
+            p.lastPage([&] {
+                for (int i = 1; i < lastLines; ++i) p.print();
+                p.setFontSize(12);
+                p.print(QStringLiteral("FIM"), Semi, Tab(40), QStringLiteral("PAG %1").arg(p.Page()));
+            });
+            p.EndDoc();
         });
-        p.EndDoc();
         return onlyJob();
     };
     p.setFontSize(8);
@@ -531,6 +534,66 @@ TEST_F(PrinterTest, AFramedSheetClosesEachPageUnderItsFooterAndOpensTheNextUnder
         for (int r = 1; r <= rows; ++r) expected << QStringLiteral("LINHA %1").arg(r);
         for (int i = 1; i <= textLines; ++i) expected << QStringLiteral("TEXTO %1").arg(i);
         EXPECT_EQ(body, expected);
+    }
+}
+
+// A sheet whose least type comes only after its first page ended (its closing block, or a row
+// further down) is cut for the scale its whole job prints at: the job laid out for the type it
+// reached first is thrown away unsent and the sheet laid out again for its least, so each of its
+// pages is one sheet of paper carrying its own number, and its type stays at 7 points or more.
+// A sheet that meets no smaller type is laid out once.
+TEST_F(PrinterTest, ASheetWhoseLeastTypeComesAfterItsFirstBreakHasASheetOfPaperPerPage) {
+    QTemporaryDir dir;
+    qputenv("KELBO_DIR", dir.path().toUtf8());
+    seam.printing.realOutput = true;
+    p.setDeviceName(QString());
+    struct Case {
+        const char* what;
+        int smallRow;        // the row printed at 8 points (0: none)
+        double closingType;  // the closing block's type
+        int layouts;
+    };
+    for (const Case& c : {Case{"a closing block at 8 points", 0, 8, 2}, Case{"row 120 at 8 points", 120, 10, 2},
+                          Case{"a closing block at 6 points", 0, 6, 2}, Case{"a closing block at 12 points", 0, 12, 1}}) {
+        SCOPED_TRACE(c.what);
+        seam.printing.jobs.clear();
+        seam.printing.discarded.clear();
+        p.setOrientation(2);
+        int layouts = 0;
+        const auto footer = [&](int page) { p.print(QStringLiteral("RODAPE"), Tab(40), QStringLiteral("Pág .:"), Semi, page); };
+        const int pages = p.ownPages([&] {
+            ++layouts;
+            p.setFontSize(10);
+            ui::FramedPages frame({footer, [&] { p.print(QStringLiteral("CABECALHO")); }});
+            for (int r = 1; r <= 160; ++r) {
+                p.setFontSize(r == c.smallRow ? 8 : 10);
+                const auto row = [&] { p.print(QStringLiteral("LINHA %1").arg(r)); };
+                if (!p.roomFor(row)) p.breakPage();
+                row();
+            }
+            p.lastPage([&] {
+                p.setFontSize(c.closingType);
+                p.print(QStringLiteral("FIM"));
+                footer(p.Page());
+            });
+            const int n = p.Page();
+            p.EndDoc();
+            return n;
+        });
+        EXPECT_EQ(layouts, c.layouts);
+        ASSERT_EQ(seam.printing.jobs.size(), 1) << "a job laid out again was sent";
+        EXPECT_TRUE(seam.printing.discarded.isEmpty());
+        const ui::PrintJob& job = seam.printing.jobs.front();
+        EXPECT_GT(job.pages.size(), 1);
+        EXPECT_EQ(pages, job.pages.size());
+        EXPECT_EQ(job.sheets, job.pages.size()) << "pages " << job.pages.size() << ", sheets of paper " << job.sheets;
+        QString error;
+        const QList<PdfPage> paper = pdfWords(job.file, &error);
+        ASSERT_EQ(paper.size(), job.pages.size()) << error.toStdString();
+        const QStringList faults = sheetFaults(paper, 18, true);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        const double least = std::min({10.0, c.smallRow > 0 ? 8.0 : 10.0, c.closingType});
+        EXPECT_GE(job.scale * least, std::min(7.0, least) - 1e-9);
     }
 }
 

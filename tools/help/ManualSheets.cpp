@@ -256,12 +256,13 @@ void printCover(Cover kind, const Path& path) {
     p.EndDoc();
 }
 
-qint64 printTable(Table kind) {
+namespace {
+
+qint64 drawTable(Table kind) {
     const auto& all = tables();
     const TableMember& t = *std::find_if(all.begin(), all.end(), [&](const TableMember& m) { return m.kind == kind; });
     ui::Printer& p = ui::printer();
     setUp(QString::fromUtf8(t.title), 7, true);
-    p.setBreaksOwnPages(true);
     const QString code = QString::fromLatin1(t.footerCode), version = QString::fromLatin1(t.version), normal = QStringLiteral("NORMAL");
     // Every page closes with the footer and its own number; a row past the table's page limit, or
     // that the paper has no room for above the footer, opens the next page under the heading line.
@@ -294,6 +295,12 @@ qint64 printTable(Table kind) {
     const qint64 pagina = p.Page();
     p.EndDoc();
     return pagina;
+}
+
+} // namespace
+
+qint64 printTable(Table kind) {
+    return ui::printer().ownPages([&] { return drawTable(kind); });
 }
 
 void printFolderLabel(const QString& folder, const QString& quantity) {
