@@ -68,6 +68,7 @@ struct Column {
     bool sixDigits = false;         // a whole number printed in six digits, "000123"
     bool numbered = false;          // a shown column whose printed form is the running item number
     bool numberOnly = false;        // a document shown as "number - date": its number alone
+    bool codeOnly = false;          // a place shown as "code-name": its code alone
     bool nextZone = false;          // the value is followed by a move to the next print zone
     int valueTab = -1;              // the value's tab where it differs from the heading's
     int joinedKey = kNoKey;         // a second value printed after the first, joined by "-"

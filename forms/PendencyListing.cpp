@@ -334,6 +334,7 @@ QString firstChars(const QString& text, int n) {
 
 QString cellText(const Column& c, const QString& cell) {
     if (c.numberOnly) return cell.section(QStringLiteral(" - "), 0, 0);
+    if (c.codeOnly) return cell.section(QLatin1Char('-'), 0, 0);
     if (c.sixDigits) {
         const std::optional<qint64> v = parse::whole(cell);
         if (v && *v >= 0) return QStringLiteral("%1").arg(*v, 6, 10, QLatin1Char('0'));

@@ -113,7 +113,7 @@ Outcome IMPRIMIR_LISTAGEM(const Member& member, const Controls& controls, const 
 // A printed column: its heading at a tab, over the grid's column of the key (kItemNumber: the
 // running item number), the design giving the value `cut` characters.
 gridtable::Column printedColumn(int tab, const QString& heading, int key, int cut = 0);
-// A cell as a member prints it: whole, its number alone, or as a six-digit number.
+// A cell as a member prints it: whole, its number or code alone, or as a six-digit number.
 QString cellText(const gridtable::Column& c, const QString& cell);
 // The grid column a member's key reads.
 int placeOf(const Member& m, int key);

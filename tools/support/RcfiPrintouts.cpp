@@ -126,6 +126,9 @@ listing::Member consultaErros(const QString& chave) {
                  col(285, "PRC", 9, 4),
                  col(295, "TOP", 10, 4),
                  col(305, "AST", 11, 4)};
+    // The procedure, topic and subject print their codes: the grid shows each with its name, which
+    // printed whole would wrap every row onto lines of its own.
+    for (int i = 8; i < 11; ++i) m.columns[i].codeOnly = true;
     return m;
 }
 

@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/PdfWords.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
@@ -304,23 +305,34 @@ TEST_F(BreqErrorsTest, ALongListComesAScreenAtATimeAndPrintsWhole) {
     EXPECT_TRUE(t.contains(QStringLiteral("T-%1").arg(want.last().toLongLong() - 1000)));
 }
 
-// The key names the filters set; the first page holds 60 rows, every further one 76 or as many
-// as the paper holds above the footer where that is fewer, each page with its footer and own
-// number; a row without a code counts but prints nothing; the module's own key lays it out apart.
+// The key names the filters set. The first page holds 60 rows, every further one 76 or as many
+// as the paper holds above the footer where that is fewer, each on a sheet of paper of its own with
+// its footer and own number; every row is one line at 6 points, its procedure, topic and subject
+// printed by their codes (the grid shows them with their names); a row without a code counts but
+// prints nothing; the module's own key lays it out apart.
 TEST_F(BreqErrorsTest, TheListingBreaksItsPagesByTheRowCount) {
     using support::chaveRelatorio;
     EXPECT_EQ(chaveRelatorio(false, false, false), QStringLiteral("GERAL"));
     EXPECT_EQ(chaveRelatorio(true, false, true), QStringLiteral("+MODULO+USUARIO"));
     EXPECT_EQ(chaveRelatorio(true, true, true), QStringLiteral("+MODULO+FORMULARIO+USUARIO"));
     EXPECT_EQ(chaveRelatorio(false, true, false), QStringLiteral("+FORMULARIO"));
+    ui->printing.realOutput = true;
+    ui::printer().setDeviceName(QString());
+    ui::printer().setFontName(QStringLiteral("Arial"));
+    ui::printer().setFontSize(6);
+    const int pitch = ui::printer().lineHeight();
     struct Case { int rows; int pages; };
-    for (const Case& c : {Case{60, 1}, Case{61, 2}, Case{200, 0}}) {
+    for (const Case& c : {Case{60, 1}, Case{61, 2}, Case{74, 2}, Case{200, 0}}) {
         SCOPED_TRACE(std::to_string(c.rows) + " rows");
+        // The cells as the error register's load fills them.
         ui::FlexGrid grid(QStringLiteral("GRIDERRO"), nullptr, c.rows + 1, 13);
         for (int r = 1; r <= c.rows; ++r) {
-            grid.setTextMatrix(r, 0, QString::number(r));
-            grid.setTextMatrix(r, 1, r == 2 ? QString() : QStringLiteral("C-%1").arg(r));
-            grid.setTextMatrix(r, 2, QString(40, QLatin1Char('E')));
+            const QStringList cells = {QString::number(r), r == 2 ? QString() : QStringLiteral("C-%1").arg(r), QString(40, QLatin1Char('E')),
+                                       QStringLiteral("19/12/2026"), QStringLiteral("10:00:00"), QStringLiteral("3"), QStringLiteral("VIZOR"),
+                                       QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), QStringLiteral("1187-CQ-AUDITAR LOTE"),
+                                       QStringLiteral("14001-VELDO - CONTROLE DE QUALIDADE DE ORDEM DE SERVIÇO"),
+                                       QStringLiteral("0001-INSPEÇÃO DE SERVIÇO"), QStringLiteral("0003-CONTROLE DE QUALIDADE")};
+            for (int k = 0; k < cells.size(); ++k) grid.setTextMatrix(r, k, cells[k]);
         }
         ui->printing.jobs.clear();
         listing::Controls ctl;
@@ -330,15 +342,20 @@ TEST_F(BreqErrorsTest, TheListingBreaksItsPagesByTheRowCount) {
         const ui::PrintJob& job = ui->printing.jobs[0];
         if (c.pages > 0) EXPECT_EQ(job.pages.size(), c.pages);
         EXPECT_EQ(out.pages, job.pages.size());
+        EXPECT_EQ(job.sheets, job.pages.size()) << "a page of the listing went on on a sheet of paper of its own";
         int codes = 0;
         for (int p = 0; p < job.pages.size(); ++p) {
             SCOPED_TRACE("page " + std::to_string(p + 1));
             const QStringList page = job.pages[p].texts();
             EXPECT_EQ(page.count(QStringLiteral("0051-RDPDFISCALRSNF")), 1);
             EXPECT_TRUE(page.contains(QStringLiteral(" %1 ").arg(p + 1)));
-            int here = 0;
-            for (const QString& t : page) here += t.startsWith(QStringLiteral("C-"));
+            QList<int> lines;   // where each row's code stands
+            for (const ui::PrintedText& t : job.pages[p].items)
+                if (t.text.startsWith(QStringLiteral("C-"))) lines << t.y;
+            for (int k = 1; k < lines.size(); ++k) ASSERT_EQ(lines[k] - lines[k - 1], pitch) << "the row under row " << k << " of the page";
+            const int here = int(lines.size());
             codes += here;
+            if (p == 0) EXPECT_EQ(here, std::min(c.rows, 60) - (c.rows >= 2 ? 1 : 0));
             if (p > 0 && p + 1 < job.pages.size()) {
                 EXPECT_LE(here, 76);
                 if (here < 76) EXPECT_TRUE(testing_support::pageFull(job, p, QStringLiteral("Arial"), 6, false));
@@ -348,6 +365,17 @@ TEST_F(BreqErrorsTest, TheListingBreaksItsPagesByTheRowCount) {
         const QStringList t = printed();
         EXPECT_FALSE(t.contains(QStringLiteral("C-2")));
         EXPECT_TRUE(t.contains(QString(40, QLatin1Char('E'))));   // whole, past the 30 characters of its design
+        for (const char* code : {"14001", "0001", "0003"}) EXPECT_TRUE(t.contains(QLatin1String(code))) << code;
+        for (const char* name : {"QUALIDADE", "INSPEÇÃO"}) EXPECT_FALSE(t.join(QLatin1Char(' ')).contains(QString::fromUtf8(name))) << name;
+        // As a reader of the paper counts them: 60 rows on the first sheet, the rest on the next ones.
+        QString error;
+        const QList<PdfPage> paper = pdfWords(job.file, &error);
+        ASSERT_EQ(paper.size(), job.pages.size()) << error.toStdString();
+        int first = 0;
+        for (const PdfWord& w : paper[0].words) first += w.text.startsWith(QStringLiteral("C-"));
+        EXPECT_EQ(first, std::min(c.rows, 60) - (c.rows >= 2 ? 1 : 0));
+        const QStringList faults = sheetFaults(paper, 18, true);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
     // Layout A, of the module's key alone: the dates stand further right, the step wider.
     const listing::Member a = support::consultaErros(QStringLiteral("+MODULO")), b = support::consultaErros(QStringLiteral("+MODULO+USUARIO"));
