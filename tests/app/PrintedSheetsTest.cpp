@@ -14,7 +14,9 @@
 #include "platform/ScriptedUi.h"
 #include "protocols/ProtocolSheet.h"
 #include "quality/WarrantyService.h"
+#include "reports/GerenciaListings.h"
 #include "reports/PendencyListings.h"
+#include "tests/support/SheetPages.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/SignIn.h"
 #include "tools/support/RcfiPrintouts.h"
@@ -277,6 +279,59 @@ TEST_P(EverySheet, LiesInsideThePrintableAreaInTypeOfSevenPointsAtLeastWithItsOw
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, EverySheet, ::testing::Range(0, kShares));
+
+// Every printed listing of the family, its values as wide as their columns' design gives them
+// room: each row is one line, the first page holds the rows its count gives under the title block
+// (the break value less 15) and every further page one more than the break value, or, where the
+// paper holds fewer at the least type, as many as it holds. A value its design has no room for
+// (a name printed where the design prints a code) wraps its rows onto lines of their own and
+// leaves the pages half full.
+TEST_F(PrintedSheetsTest, EveryListingPutsOnEachPageTheRowsItsCountGives) {
+    QList<listing::Member> members = warranty::members() + pendency::members();
+    for (const gerencia::Listing& l : gerencia::listings()) members << l.member;
+    members << support::consultaErros(QStringLiteral("GERAL")) << support::consultaErros(QStringLiteral("+MODULO"));
+    for (const listing::Member& m : members) {
+        const int first = m.breakAbove - 15, further = m.breakAbove + 1, rows = first + 2 * further + 3;
+        SCOPED_TRACE(QStringLiteral("%1, %2 rows").arg(m.name).arg(rows).toStdString());
+        ui::printer().reset();
+        ui::printer().setDeviceName(QString());
+        seam.printing.jobs.clear();
+        QList<Place> places;
+        for (const gridtable::Column& col : m.columns) places << Place{col.tab, listing::placeOf(m, col.key), col.cut};
+        const int key = listing::placeOf(m, m.keyColumn);
+        const auto g = widestGrid(rows, 60, places, {});
+        // The key cell names its row, as wide as the value it stands for.
+        for (int r = 1; r <= rows; ++r) {
+            const QString mark = QStringLiteral("R%1-").arg(r, 3, 10, QLatin1Char('0'));
+            g->setTextMatrix(r, key, mark + g->TextMatrix(r, key).mid(mark.size()));
+        }
+        listing::IMPRIMIR_LISTAGEM(m, listingControls(), *g);
+        ASSERT_EQ(seam.printing.jobs.size(), 1);
+        const ui::PrintJob& job = seam.printing.jobs.front();
+        EXPECT_EQ(job.sheets, job.pages.size()) << "a page of the listing went on on a sheet of paper of its own";
+        int next = 1;
+        for (int n = 0; n < job.pages.size(); ++n) {
+            SCOPED_TRACE("page " + std::to_string(n + 1));
+            QList<const ui::PrintedText*> marks;
+            for (const ui::PrintedText& t : job.pages[n].items)
+                if (t.text.startsWith(QStringLiteral("R%1-").arg(next + int(marks.size()), 3, 10, QLatin1Char('0')))) marks << &t;
+            next += int(marks.size());
+            ASSERT_FALSE(marks.isEmpty());
+            ui::printer().setFontName(marks.front()->font);
+            ui::printer().setFontSize(marks.front()->size);
+            ui::printer().setFontBold(marks.front()->bold);
+            for (int k = 1; k < marks.size(); ++k)
+                ASSERT_EQ(marks[k]->y - marks[k - 1]->y, ui::printer().lineHeight()) << "row " << marks[k - 1]->text.left(4).toStdString() << " takes more than a line";
+            if (n + 1 == job.pages.size()) continue;
+            const int count = n == 0 ? first : further;
+            EXPECT_LE(marks.size(), count);
+            if (marks.size() < count)
+                EXPECT_TRUE(testing_support::pageFull(job, n, marks.front()->font, marks.front()->size, marks.front()->bold))
+                    << marks.size() << " rows where the count gives " << count << ", on a page the paper holds more on";
+        }
+        EXPECT_EQ(next, rows + 1) << "the rows printed, in order";
+    }
+}
 
 // A long sheet of each family, its rows more than one sheet of paper holds at the least type.
 struct LongSheet {
