@@ -19,6 +19,7 @@
 #include "platform/Printer.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/support/BreqRecord.h"
@@ -141,9 +142,6 @@ std::unique_ptr<ui::FlexGrid> listingGrid(int rows) {
     return grid;
 }
 
-// The first page takes 60 rows, every further one 76.
-int pagesOf(int n) { return n <= 60 ? 1 : 1 + (n - 60 + 75) / 76; }
-
 void listingToPdf(benchmark::State& state) {
     QTemporaryDir dir;
     // Put back however the run ends (a refusal ends it at once).
@@ -169,7 +167,18 @@ void listingToPdf(benchmark::State& state) {
         state.ResumeTiming();
         const listing::Outcome o = RELATORIO_CONSULTA_ERROS(QStringLiteral("GERAL"), c, *grid);
         state.PauseTiming();
-        if (o.items != g_listingRows || o.pages != pagesOf(g_listingRows)) bench::refuse(state, "not every row on its page");
+        // 60 rows on the first page and 76 on each further one, or what the paper holds, each page
+        // on a sheet of paper of its own.
+        const QString fault = [&]() -> QString {
+            if (g_seam->printing.jobs.size() != 1) return QStringLiteral("not one job");
+            const ui::PrintJob& job = g_seam->printing.jobs.front();
+            if (o.items != g_listingRows || o.pages != job.pages.size())
+                return QStringLiteral("%1 rows counted on %2 pages of a job of %3").arg(o.items).arg(o.pages).arg(job.pages.size());
+            if (job.sheets != job.pages.size()) return QStringLiteral("%1 pages on %2 sheets of paper").arg(job.pages.size()).arg(job.sheets);
+            return testing_support::rowsPerPageFault(job, g_listingRows, 60, 76,
+                                                     [](const ui::PrintedText& t, int r) { return t.text == QString::number(500000 + r); });
+        }();
+        if (!fault.isEmpty()) bench::refuse(state, "the listing's pages: " + fault.toStdString());
         if (g_seam->openedFiles.size() != 1 || QFile(g_seam->openedFiles.front()).size() == 0) bench::refuse(state, "no PDF written");
         state.ResumeTiming();
     }

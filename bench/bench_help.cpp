@@ -19,6 +19,7 @@
 #include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 #include "tools/help/ManualSheets.h"
 #include "tools/help/SIS_FRMAJUDA.h"
@@ -27,6 +28,8 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -127,7 +130,25 @@ struct QueryAnswers {
 };
 constexpr int kScreen = 100;
 
-std::vector<screen_bench::Run> runs(int forms, int pages, const QueryAnswers& q) {
+ui::ScriptedUi* g_seam = nullptr;
+
+// The rows of the one job a print sent when each stands on the page its count gives (`first` on
+// the first page, `further` on each later one, or what the paper holds), each page on a sheet of
+// paper of its own; else -1, the fault told.
+int rowsOnTheirPages(const char* what, int rows, int first, int further, const std::function<bool(const ui::PrintedText&, int)>& isRow,
+                     bool oneLine = true) {
+    QString fault;
+    if (g_seam->printing.jobs.size() != 1) fault = QStringLiteral("not one job");
+    else if (const ui::PrintJob& job = g_seam->printing.jobs.front(); job.sheets != job.pages.size())
+        fault = QStringLiteral("%1 pages on %2 sheets of paper").arg(job.pages.size()).arg(job.sheets);
+    else fault = testing_support::rowsPerPageFault(job, rows, first, further, isRow, oneLine);
+    g_seam->printing.jobs.clear();
+    if (fault.isEmpty()) return rows;
+    std::fprintf(stderr, "%s: %s\n", what, qPrintable(fault));
+    return -1;
+}
+
+std::vector<screen_bench::Run> runs(int forms, const QStringList& subjects, const QueryAnswers& q) {
     return {
         {"query: one module, first screen", [s = q.moduleStart] { return firstScreen(s); }, int(q.moduleStart.size()),
          [] { queryAt(QStringLiteral("MODULO DE BANCADA")); }},
@@ -150,7 +171,18 @@ std::vector<screen_bench::Run> runs(int forms, int pages, const QueryAnswers& q)
          },
          q.every},
         {"query: listing to PDF",
-         [] { return query().IMPRESSAO() ? query().GRIDDADOS->Rows() - 1 : 0; }, q.listed,
+         [] {
+             g_seam->printing.jobs.clear();
+             if (!query().IMPRESSAO()) return 0;
+             // The general listing: 40 places on the first page, 56 on each later one, a row taking
+             // one for each line it prints on (its design is wider than the paper: a form's name
+             // whole, ten columns before the revision, goes on on the lines below).
+             const ui::FlexGrid& g = *query().GRIDDADOS;
+             return rowsOnTheirPages(
+                 "the process listing", g.Rows() - 1, 40, 56, [&g](const ui::PrintedText& t, int r) { return t.x == 0 && t.text == g.TextMatrix(r, 0); },
+                 false);
+         },
+         q.listed,
          [q] {
              // The widest result, cut to the rows the listing prints.
              Query& f = query();
@@ -186,15 +218,27 @@ std::vector<screen_bench::Run> runs(int forms, int pages, const QueryAnswers& q)
              SIS_FRMAJUDA& f = hub();
              if (f.state() != QLatin1String("SPK")) f.CMBSEL->pick(QStringLiteral("AJ01-CONSULTAR STATUS DO PROCESSO-SPK"));
          }},
-        {"general subject table to PDF", [] { return int(manual::printTable(manual::Table::Subjects)); }, pages},
+        {"general subject table to PDF",
+         [subjects] {
+             g_seam->printing.jobs.clear();
+             const qint64 pages = manual::printTable(manual::Table::Subjects);
+             if (g_seam->printing.jobs.size() != 1 || g_seam->printing.jobs.front().pages.size() != pages) return -1;
+             // 95 rows on the first page, 96 on each later one.
+             return rowsOnTheirPages("the subject table", int(subjects.size()), 95, 96,
+                                     [&subjects](const ui::PrintedText& t, int r) { return t.x == 0 && t.text == subjects.at(r - 1); });
+         },
+         int(subjects.size())},
     };
 }
 
-// What the statistics count and the pages the subject table takes (95 rows, then 96 a page).
-std::pair<int, int> expected() {
+// What the statistics count and the subjects the subject table lists, in its order.
+std::pair<int, QStringList> expected() {
     const int forms = g_db->one(DOC, QStringLiteral("SELECT COUNT(*) FROM VANTORIS18_FORMULARIO WHERE SIT_REG = 'E' AND CMS BETWEEN 1 AND 18")).toInt();
-    const int subjects = g_db->one(DOC, QStringLiteral("SELECT COUNT(*) FROM vantoris_doc_ast WHERE SIT_REG = 'E'")).toInt();
-    return {forms, subjects <= 95 ? 1 : 1 + subjects / 96};
+    QStringList subjects;
+    db::ConnectionScope c(DOC);
+    for (db::Recordset rs(QStringLiteral("SELECT AST FROM vantoris_doc_ast WHERE SIT_REG = 'E' ORDER BY AST")); !rs.EOF_(); rs.MoveNext())
+        subjects << rs[0].toString();
+    return {forms, subjects};
 }
 
 } // namespace
@@ -202,7 +246,9 @@ std::pair<int, int> expected() {
 int run(int argc, char** argv) {
     screen_bench::Screens screens(argc, argv);
     ui::ScriptedUi& scripted = screens.seam;
-    const qint64 steps = bench::size("TESRON_BENCH_STEPS", 100000, 1000);
+    g_seam = &scripted;
+    // At 2,000 steps the subject table takes two pages: a quick run breaks a page too.
+    const qint64 steps = bench::size("TESRON_BENCH_STEPS", 100000, 2000);
     const Sizes large = Sizes::of(steps), small = Sizes::of(std::max<qint64>(steps / 100, 1000));
 
     kFirst = screen_bench::demoBook(g_db, DOC,
@@ -214,7 +260,7 @@ int run(int argc, char** argv) {
     scripted.printing.realOutput = true;
     bench::Targets t("bench_help");
     auto measureBook = [&] {
-        const auto [forms, pages] = expected();
+        const auto [forms, subjects] = expected();
         const auto count = [](const QString& where) {
             return g_db->one(DOC, QStringLiteral("SELECT COUNT(*) FROM vantoris_doc_pke_processo AS A"
                                                  " LEFT JOIN vantoris_doc_ast_procedimento AS B ON B.PRC = A.PRC"
@@ -236,7 +282,7 @@ int run(int argc, char** argv) {
         const int every = count(QString());
         const QueryAnswers q{count(QStringLiteral(" AND F.CMS = 99")), every, std::min(every, kListed), start(QStringLiteral(" AND F.CMS = 99")),
                              start(QString())};
-        return screen_bench::measure(argc, argv, runs(forms, pages, q));
+        return screen_bench::measure(argc, argv, runs(forms, subjects, q));
     };
     fill(Sizes{0, 0, 0, 0, 0}, small);
     bench::TwoBooks books(*g_db);

@@ -108,9 +108,11 @@ void listingToPdf(benchmark::State& state, int count) {
         p.EndDoc();
         pages = page;
     }
-    // 60 lines to a page.
+    // 60 lines to a page, each page a sheet of paper.
     state.counters["rows"] = pages;
-    if (pages != (count + 59) / 60) bench::refuse(state, "not a page per 60 lines");
+    const ui::PrintJob* job = seam.printing.jobs.isEmpty() ? nullptr : &seam.printing.jobs.last();
+    if (pages != (count + 59) / 60 || !job || job->pages.size() != pages || job->sheets != pages)
+        bench::refuse(state, "not a page per 60 lines, each on a sheet of paper");
 }
 
 } // namespace
@@ -121,7 +123,8 @@ int run(int argc, char** argv) {
     QTemporaryDir folder;
     const int rows = int(bench::size("TESRON_BENCH_EXPORT_ROWS", 100000, 100));
     const int lines = int(bench::size("TESRON_BENCH_LISTING_LINES", 1000, 100));
-    const int smallRows = std::max(10, rows / 100), smallLines = std::max(60, lines / 10);
+    // The small listing breaks a page too, in a quick run as well.
+    const int smallRows = std::max(10, rows / 100), smallLines = std::max(61, lines / 10);
     auto name = [](const char* what, int n) { return std::string(what) + "/" + std::to_string(n); };
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter = alternateRuns([&](bench::Book b) {

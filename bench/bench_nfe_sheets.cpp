@@ -14,29 +14,19 @@
 #include "platform/Controls.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 ui::ScriptedUi* g_ui = nullptr;
-
-// The pages the paging sheets give n rows: 66 on the first page, 79 on each later one, and a
-// page of its own for the closing when the last holds more than 56 lines of rows.
-int pagesOf(int n) {
-    int pages = 1;
-    qint64 line = 12;
-    for (int i = 0; i < n; ++i)
-        if (++line > 78) {
-            ++pages;
-            line = 0;
-        }
-    return pages + (line > 68);
-}
 
 // The outgoing viewer with a document shown: its labels, n items, n shipping-request units and
 // three instalments, as its loaders fill them.
@@ -81,7 +71,8 @@ std::unique_ptr<FISCAL_SUBFRMNFe_PROPRIO_SAIDA> viewerOf(int n, qint64 key) {
 }
 
 // A CT-e viewer or the correction-letter screen with a document shown: its labels and n service
-// units in the 17 columns of its unit grid (order, name, part number, label, serial, situation).
+// units in the 17 columns of its unit grid (sub-item, order, name, part number, label, serial,
+// situation): a unit without its sub-item prints no row.
 template <class Viewer>
 std::unique_ptr<Viewer> cteViewerOf(int n, qint64 key, const char* dateLabel = "LBLDT_DF") {
     auto v = std::make_unique<Viewer>();
@@ -93,7 +84,7 @@ std::unique_ptr<Viewer> cteViewerOf(int n, qint64 key, const char* dateLabel = "
     units->setRows(n + 1);
     units->setCols(17);
     for (int r = 1; r <= n; ++r)
-        for (const auto& [c, text] : QList<QPair<int, QString>>{{3, QStringLiteral("NOTEBOOK NB-230 14 POLEGADAS")}, {4, QStringLiteral("PN-NB230-A")},
+        for (const auto& [c, text] : QList<QPair<int, QString>>{{1, QStringLiteral("1")}, {3, QStringLiteral("NOTEBOOK NB-230 14 POLEGADAS")}, {4, QStringLiteral("PN-NB230-A")},
                                                                {5, QString::number(250000 + r)}, {6, QStringLiteral("CI%1").arg(250000 + r)},
                                                                {7, QStringLiteral("SN-NB-%1").arg(r, 6, 10, QLatin1Char('0'))}, {16, QStringLiteral("EXPEDIDO")}})
             units->setTextMatrix(r, c, text);
@@ -109,6 +100,20 @@ int pressed(viewer::RecordScreen& v, const char* button) {
     return int(g_ui->printing.jobs.front().pages.size());
 }
 
+// One press of a button that prints a paging sheet of n rows, each told by `isRow`: n when every
+// row stands on the page its count gives (66 on the first page and 79 on each later one, or what
+// the paper holds), else -1, the fault told.
+int pagedRows(viewer::RecordScreen& v, const char* button, int n, const std::function<bool(const ui::PrintedText&, int)>& isRow) {
+    if (pressed(v, button) < 0) return -1;
+    const QString fault = testing_support::rowsPerPageFault(g_ui->printing.jobs.front(), n, 66, 79, isRow);
+    if (fault.isEmpty()) return n;
+    std::fprintf(stderr, "%s of %d rows: %s\n", button, n, qPrintable(fault));
+    return -1;
+}
+// A products report's row by its item number, an FFD's by its item's code.
+bool unitRow(const ui::PrintedText& t, int r) { return t.x == 0 && t.text == QStringLiteral(" %1 ").arg(r); }
+bool itemRow(const ui::PrintedText& t, int r) { return t.text == QString::number(430000 + r); }
+
 } // namespace
 
 int run(int argc, char** argv) {
@@ -117,8 +122,9 @@ int run(int argc, char** argv) {
     g_ui = &scripted;
     scripted.printing.installed = {QStringLiteral("LASER_RELATORIO")};
     scripted.printing.defaultPrinter = QStringLiteral("LASER_RELATORIO");
-    const int large = int(bench::size("TESRON_BENCH_SHEET_ITEMS", 2000, 20));
-    const int small = std::max(10, large / 10);
+    // Both documents take more than a page, in a quick run too.
+    const int large = int(bench::size("TESRON_BENCH_SHEET_ITEMS", 2000, 200));
+    const int small = std::max(80, large / 10);
 
     auto db = std::make_unique<testing_support::TestDatabase>();
     bench::own(*db);
@@ -159,16 +165,16 @@ int run(int argc, char** argv) {
     const auto [atSmall, atLarge] = bench::alternate([&](bench::Book b) {
         if (b == bench::Book::Small)
             return screen_bench::measure(argc, argv,
-                                         {{ffdS, [s] { return pressed(*s, "BTFFD"); }, pagesOf(small)},
-                                          {repS, [s] { return pressed(*s, "BTRPROD"); }, pagesOf(small)},
-                                          {cteS, [cs] { return pressed(*cs, "BTRPROD"); }, pagesOf(small)},
+                                         {{ffdS, [s, small] { return pagedRows(*s, "BTFFD", small, itemRow); }, small},
+                                          {repS, [s, small] { return pagedRows(*s, "BTRPROD", small, unitRow); }, small},
+                                          {cteS, [cs, small] { return pagedRows(*cs, "BTRPROD", small, unitRow); }, small},
                                           {aefS, [s] { return pressed(*s, "BTFEF"); }, aefSmallPages}});
         return screen_bench::measure(argc, argv,
-                                     {{ffdL, [l] { return pressed(*l, "BTFFD"); }, pagesOf(large)},
-                                      {repL, [l] { return pressed(*l, "BTRPROD"); }, pagesOf(large)},
-                                      {cteL, [cl] { return pressed(*cl, "BTRPROD"); }, pagesOf(large)},
-                                      {rcL, [rc] { return pressed(*rc, "BTRPROD"); }, pagesOf(large)},
-                                      {ccL, [cc] { return pressed(*cc, "BTRPROD"); }, pagesOf(large)},
+                                     {{ffdL, [l, large] { return pagedRows(*l, "BTFFD", large, itemRow); }, large},
+                                      {repL, [l, large] { return pagedRows(*l, "BTRPROD", large, unitRow); }, large},
+                                      {cteL, [cl, large] { return pagedRows(*cl, "BTRPROD", large, unitRow); }, large},
+                                      {rcL, [rc, large] { return pagedRows(*rc, "BTRPROD", large, unitRow); }, large},
+                                      {ccL, [cc, large] { return pagedRows(*cc, "BTRPROD", large, unitRow); }, large},
                                       {aefL, [l] { return pressed(*l, "BTFEF"); }, aefLargePages}});
     });
     const screen_bench::Results r = screen_bench::medianOfRounds({atSmall, atLarge});
@@ -176,10 +182,11 @@ int run(int argc, char** argv) {
 
     bench::Targets t("bench_nfe_sheets");
     for (const auto& [name, res] : r) {
-        t.answer(name + " pages", res.error.empty() ? std::to_string(int(res.rows)) : res.error, "as expected", res.error.empty());
+        t.answer(name + (name.rfind("FAEF", 0) == 0 ? " pages" : " rows on their pages"), res.error.empty() ? std::to_string(int(res.rows)) : res.error,
+                 "as expected", res.error.empty());
         t.note(name, res.ms, " ms");
     }
-    t.answer("FAEF sends one job", std::to_string(aefLargePages), "> 0", aefSmallPages > 0 && aefLargePages > 0);
+    t.answer("FAEF sends one job of pages", std::to_string(aefLargePages), "> 1", aefSmallPages > 0 && aefLargePages > 1);
     t.atMost(ffdL, r.at(ffdL).ms, 500, " ms");
     t.atMost(cteL, r.at(cteL).ms, 500, " ms");
     t.atMost(rcL, r.at(rcL).ms, 500, " ms");

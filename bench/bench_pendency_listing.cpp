@@ -9,6 +9,7 @@
 #include "platform/Printer.h"
 #include "platform/ScriptedUi.h"
 #include "reports/PendencyListings.h"
+#include "tests/support/SheetPages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -58,9 +59,6 @@ listing::Controls controls(int rows) {
     return c;
 }
 
-// Pages a grid of n rows takes at the break value 53: 38 rows on the first, 54 on each after.
-int pagesOf(int n) { return n <= 38 ? 1 : 1 + (n - 38 + 53) / 54; }
-
 void printListing(benchmark::State& state, const std::string& name, int rows, bool pdf) {
     ui::ScriptedUi seam;
     QTemporaryDir dir;
@@ -81,15 +79,17 @@ void printListing(benchmark::State& state, const std::string& name, int rows, bo
         const listing::Outcome o = pendency::IMPRIMIR(kMember, c, *grid);
         state.PauseTiming();
         growth = std::max(growth, bench::peakKb() - before);
-        if (!o.printed || o.items != rows || o.pages != pagesOf(rows)) bench::refuse(state, "not every row on its page");
-        if (seam.printing.jobs.size() != 1 || seam.printing.jobs.front().pages.size() != pagesOf(rows))
-            bench::refuse(state, "not one job of its pages");
-        else {
-            const ui::PrintedPage& last = seam.printing.jobs.front().pages.back();
-            bool found = false;
-            for (const ui::PrintedText& t : last.items) found |= t.text == QString::number(100000 + rows);
-            if (!found) bench::refuse(state, "the last row is not on the last page");
-        }
+        // At the break value 53: 38 rows on the first page, 54 on each after it (or what the paper
+        // holds), the last row on the last page.
+        const QString fault = [&]() -> QString {
+            if (seam.printing.jobs.size() != 1) return QStringLiteral("not one job");
+            const ui::PrintJob& job = seam.printing.jobs.front();
+            if (!o.printed || o.items != rows || o.pages != job.pages.size())
+                return QStringLiteral("%1 rows counted on %2 pages of a job of %3").arg(o.items).arg(o.pages).arg(job.pages.size());
+            if (pdf && job.sheets != job.pages.size()) return QStringLiteral("%1 pages on %2 sheets of paper").arg(job.pages.size()).arg(job.sheets);
+            return testing_support::rowsPerPageFault(job, rows, 38, 54, [](const ui::PrintedText& t, int r) { return t.text == QString::number(100000 + r); });
+        }();
+        if (!fault.isEmpty()) bench::refuse(state, "the listing's pages: " + fault.toStdString());
         if (pdf && (seam.openedFiles.size() != 1 || QFile(seam.openedFiles.front()).size() == 0)) bench::refuse(state, "no PDF written");
         state.ResumeTiming();
     }

@@ -11,6 +11,7 @@
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
 #include "protocols/ProtocolSheet.h"
+#include "tests/support/SheetPages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,7 +114,30 @@ void dispatchSheetToPdf(benchmark::State& state, int rows) {
         g_growthPer1000[rows] = double(heap.stop()) * 1000.0 / rows;
         env.clean();
     }
-    if (pages < 1 + rows / 100) bench::refuse(state, "too few pages for the rows");
+    // The pages of one more sheet, on a seam that keeps them: 66 rows on the first and 79 on each
+    // later one, or what the paper holds, each on a sheet of paper of its own.
+    QString fault;
+    {
+        ui::ScriptedUi kept;
+        kept.printing.realOutput = true;
+        ui::printer().setDeviceName(QString());
+        const qint64 keptPages = protocol_sheet::IMPRIMIR_PROTOCOLO(sheet, in, *grid).PAGINA;
+        if (kept.printing.jobs.size() != 1) {
+            fault = QStringLiteral("not one job");
+        } else {
+            const ui::PrintJob& job = kept.printing.jobs.front();
+            if (keptPages != pages || job.pages.size() != pages) fault = QStringLiteral("%1 pages counted, %2 printed").arg(pages).arg(job.pages.size());
+            else if (job.sheets != job.pages.size()) fault = QStringLiteral("%1 pages on %2 sheets of paper").arg(job.pages.size()).arg(job.sheets);
+            else
+                fault = testing_support::rowsPerPageFault(job, rows, 66, 79, [](const ui::PrintedText& t, int r) {
+                    return t.x == 0 && t.text == QStringLiteral(" %1 ").arg(r);
+                });
+        }
+    }
+    ui::setSeam(&env.seam);
+    ui::printer().setDeviceName(QString());
+    env.clean();
+    if (!fault.isEmpty()) bench::refuse(state, "the sheet's pages: " + fault.toStdString());
 }
 
 void hundredStockLabelsToPdf(benchmark::State& state) {
@@ -148,7 +172,8 @@ int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     const int rows = int(bench::size("TESRON_BENCH_SHEET_ROWS", 10000, 100));
-    const int small = std::max(10, rows / 10);
+    // The small sheet breaks a page too, in a quick run as well.
+    const int small = std::max(80, rows / 10);
     const std::string a = "dispatch sheet/" + std::to_string(small), b = "dispatch sheet/" + std::to_string(rows), labels = "100 stock labels";
     benchmark::Initialize(&argc, argv);
     // The two sheets in alternating rounds; the labels, compared with nothing, beside the large one.

@@ -309,27 +309,10 @@ TEST_F(PrintedSheetsTest, EveryListingPutsOnEachPageTheRowsItsCountGives) {
         ASSERT_EQ(seam.printing.jobs.size(), 1);
         const ui::PrintJob& job = seam.printing.jobs.front();
         EXPECT_EQ(job.sheets, job.pages.size()) << "a page of the listing went on on a sheet of paper of its own";
-        int next = 1;
-        for (int n = 0; n < job.pages.size(); ++n) {
-            SCOPED_TRACE("page " + std::to_string(n + 1));
-            QList<const ui::PrintedText*> marks;
-            for (const ui::PrintedText& t : job.pages[n].items)
-                if (t.text.startsWith(QStringLiteral("R%1-").arg(next + int(marks.size()), 3, 10, QLatin1Char('0')))) marks << &t;
-            next += int(marks.size());
-            ASSERT_FALSE(marks.isEmpty());
-            ui::printer().setFontName(marks.front()->font);
-            ui::printer().setFontSize(marks.front()->size);
-            ui::printer().setFontBold(marks.front()->bold);
-            for (int k = 1; k < marks.size(); ++k)
-                ASSERT_EQ(marks[k]->y - marks[k - 1]->y, ui::printer().lineHeight()) << "row " << marks[k - 1]->text.left(4).toStdString() << " takes more than a line";
-            if (n + 1 == job.pages.size()) continue;
-            const int count = n == 0 ? first : further;
-            EXPECT_LE(marks.size(), count);
-            if (marks.size() < count)
-                EXPECT_TRUE(testing_support::pageFull(job, n, marks.front()->font, marks.front()->size, marks.front()->bold))
-                    << marks.size() << " rows where the count gives " << count << ", on a page the paper holds more on";
-        }
-        EXPECT_EQ(next, rows + 1) << "the rows printed, in order";
+        const QString fault = testing_support::rowsPerPageFault(job, rows, first, further, [](const ui::PrintedText& t, int r) {
+            return t.text.startsWith(QStringLiteral("R%1-").arg(r, 3, 10, QLatin1Char('0')));
+        });
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <algorithm>
+#include <functional>
 
 namespace testing_support {
 
@@ -27,10 +28,10 @@ inline QList<QList<ui::PrintedText>> sheetPages(const ui::PrintJob& job) {
     return out;
 }
 
-// Whether page n of a job that breaks its own pages is full: its lowest line and one line more
-// of that type would pass the printable height of its paper (A4 or Letter, in the job's
+// Whether page n of a job that breaks its own pages is full: its lowest line and `lines` lines
+// more of that type would pass the printable height of its paper (A4 or Letter, in the job's
 // orientation) as far as the job may be made smaller, to 7-point type.
-inline bool pageFull(const ui::PrintJob& job, int n, const QString& font, double size, bool bold) {
+inline bool pageFull(const ui::PrintJob& job, int n, const QString& font, double size, bool bold, int lines = 1) {
     ui::Printer& p = ui::printer();
     const auto heightOf = [&p](const QString& f, double s, bool b) {
         p.setFontName(f);
@@ -47,7 +48,74 @@ inline bool pageFull(const ui::PrintJob& job, int n, const QString& font, double
     const bool letter = job.paperSize == 1;
     const double paper = job.orientation == 2 ? (letter ? 12240 : 11906) : (letter ? 15840 : 16838);
     const double room = (paper - 720) * std::max(1.0, smallest / 7);
-    return bottom <= room && bottom + heightOf(font, size, bold) > room;
+    return bottom <= room && bottom + lines * heightOf(font, size, bold) > room;
+}
+
+// What is wrong with the rows of a job whose sheet breaks its pages by a count, as a sentence;
+// empty when nothing is. `isRow(t, r)` tells whether the piece t names row r (1 to rows), at the
+// left margin. Every row is printed once, in order. With `oneLine`, each row is one line below
+// the one before it; else a row takes a place of the count for each line it prints on (up to
+// the next piece at the margin). The first page holds `first` places and every further page
+// `further`, or fewer where the next row would not fit them or the paper (pageFull, in the rows'
+// type); the page of the last row and any after it (a closing block) hold what is left.
+inline QString rowsPerPageFault(const ui::PrintJob& job, int rows, int first, int further,
+                                const std::function<bool(const ui::PrintedText&, int)>& isRow, bool oneLine = true) {
+    ui::Printer& p = ui::printer();
+    int next = 1;
+    for (int n = 0; n < job.pages.size() && next <= rows; ++n) {
+        const QList<ui::PrintedText>& items = job.pages[n].items;
+        QList<int> at;   // the row pieces' places among the page's items
+        for (int i = 0; i < items.size(); ++i)
+            if (next + at.size() <= rows && isRow(items[i], next + int(at.size()))) at << i;
+        const QString page = QStringLiteral("page %1 of %2").arg(n + 1).arg(job.pages.size());
+        if (at.isEmpty()) return page + QStringLiteral(" holds no row; row %1 was next").arg(next);
+        const ui::PrintedText& firstRow = items[at.front()];
+        p.setFontName(firstRow.font);
+        p.setFontSize(firstRow.size);
+        p.setFontBold(firstRow.bold);
+        const int line = p.lineHeight();
+        // Each row's lines: down to the next piece at the left margin.
+        QList<int> lines;
+        for (int k = 0; k < at.size(); ++k) {
+            const int y = items[at[k]].y;
+            int below = -1;
+            for (const ui::PrintedText& t : items)
+                if (t.x == items[at[k]].x && t.y > y && (below < 0 || t.y < below)) below = t.y;
+            const int pitch = below < 0 ? line : below - y;
+            if (pitch % line != 0 || (oneLine && k + 1 < at.size() && pitch != line))
+                return page + QStringLiteral(": row %1 stands %2 twips above the next line at its margin, not %3 of %4")
+                                  .arg(next + k)
+                                  .arg(pitch)
+                                  .arg(oneLine ? QStringLiteral("one line") : QStringLiteral("whole lines"))
+                                  .arg(line);
+            lines << (oneLine ? 1 : pitch / line);
+        }
+        next += int(at.size());
+        if (next > rows) break;
+        // A further page's count starts at the second line of the row that opened it.
+        int places = 0;
+        for (int k = 0; k < lines.size(); ++k) places += k == 0 && n > 0 ? lines[k] - 1 : lines[k];
+        const int count = n == 0 ? first : further - 1;
+        if (places > count) return page + QStringLiteral(" holds rows of %1 lines, more than its count of %2").arg(places).arg(count + (n > 0));
+        // The row that opens the next page, and whether it would have fitted this one.
+        int nextLines = 1;
+        if (!oneLine && n + 1 < job.pages.size())
+            for (int i = 0; i < job.pages[n + 1].items.size(); ++i)
+                if (isRow(job.pages[n + 1].items[i], next)) {
+                    int below = -1;
+                    for (const ui::PrintedText& t : job.pages[n + 1].items)
+                        if (t.x == job.pages[n + 1].items[i].x && t.y > job.pages[n + 1].items[i].y && (below < 0 || t.y < below)) below = t.y;
+                    if (below > 0) nextLines = std::max(1, (below - job.pages[n + 1].items[i].y) / line);
+                    break;
+                }
+        if (places + nextLines <= count && !pageFull(job, n, firstRow.font, firstRow.size, firstRow.bold, nextLines))
+            return page + QStringLiteral(" holds %1 rows (%2 lines) where its count gives %3 and the paper holds more")
+                              .arg(at.size())
+                              .arg(places + (n > 0))
+                              .arg(count + (n > 0));
+    }
+    if (next <= rows) return QStringLiteral("row %1 of %2 is on no page after the rows before it").arg(next).arg(rows);
+    return QString();
 }
 
 } // namespace testing_support

@@ -318,9 +318,6 @@ TEST_F(BreqErrorsTest, TheListingBreaksItsPagesByTheRowCount) {
     EXPECT_EQ(chaveRelatorio(false, true, false), QStringLiteral("+FORMULARIO"));
     ui->printing.realOutput = true;
     ui::printer().setDeviceName(QString());
-    ui::printer().setFontName(QStringLiteral("Arial"));
-    ui::printer().setFontSize(6);
-    const int pitch = ui::printer().lineHeight();
     struct Case { int rows; int pages; };
     for (const Case& c : {Case{60, 1}, Case{61, 2}, Case{74, 2}, Case{200, 0}}) {
         SCOPED_TRACE(std::to_string(c.rows) + " rows");
@@ -343,25 +340,17 @@ TEST_F(BreqErrorsTest, TheListingBreaksItsPagesByTheRowCount) {
         if (c.pages > 0) EXPECT_EQ(job.pages.size(), c.pages);
         EXPECT_EQ(out.pages, job.pages.size());
         EXPECT_EQ(job.sheets, job.pages.size()) << "a page of the listing went on on a sheet of paper of its own";
-        int codes = 0;
         for (int p = 0; p < job.pages.size(); ++p) {
             SCOPED_TRACE("page " + std::to_string(p + 1));
             const QStringList page = job.pages[p].texts();
             EXPECT_EQ(page.count(QStringLiteral("0051-RDPDFISCALRSNF")), 1);
             EXPECT_TRUE(page.contains(QStringLiteral(" %1 ").arg(p + 1)));
-            QList<int> lines;   // where each row's code stands
-            for (const ui::PrintedText& t : job.pages[p].items)
-                if (t.text.startsWith(QStringLiteral("C-"))) lines << t.y;
-            for (int k = 1; k < lines.size(); ++k) ASSERT_EQ(lines[k] - lines[k - 1], pitch) << "the row under row " << k << " of the page";
-            const int here = int(lines.size());
-            codes += here;
-            if (p == 0) EXPECT_EQ(here, std::min(c.rows, 60) - (c.rows >= 2 ? 1 : 0));
-            if (p > 0 && p + 1 < job.pages.size()) {
-                EXPECT_LE(here, 76);
-                if (here < 76) EXPECT_TRUE(testing_support::pageFull(job, p, QStringLiteral("Arial"), 6, false));
-            }
         }
-        EXPECT_EQ(codes, c.rows - (c.rows >= 2 ? 1 : 0));
+        // The rows printed (all but row 2, 59 of them on the first page), each by its code.
+        const QString fault = testing_support::rowsPerPageFault(job, c.rows - 1, 59, 76, [](const ui::PrintedText& t, int k) {
+            return t.text == QStringLiteral("C-%1").arg(k == 1 ? 1 : k + 1);
+        });
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
         const QStringList t = printed();
         EXPECT_FALSE(t.contains(QStringLiteral("C-2")));
         EXPECT_TRUE(t.contains(QString(40, QLatin1Char('E'))));   // whole, past the 30 characters of its design
