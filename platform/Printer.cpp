@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace ui {
@@ -1003,11 +1004,10 @@ void Printer::EndDoc() {
 void Printer::runOwnPages(const std::function<void()>& statements) {
     if (m_sink || m_layingOut) throw ProgramError(QStringLiteral("erro do programa: uma folha que quebra as próprias páginas começou com um trabalho de impressão aberto"));
     // What the statements start from, each time they run.
-    const QString fontName = m_fontName, title = m_title;
-    const double fontSize = m_fontSize;
-    const bool bold = m_bold, orientationChosen = m_orientationChosen;
-    const int orientation = m_orientation, paper = m_paperSize, x = m_x, y = m_y, fileJobs = m_fileJobs;
-    const PageFrame frame = m_frame;
+    const auto startState = [this] {
+        return std::tie(m_fontName, m_fontSize, m_bold, m_orientation, m_orientationChosen, m_paperSize, m_title, m_x, m_y, m_fileJobs, m_frame);
+    };
+    const auto start = std::apply([](const auto&... v) { return std::make_tuple(v...); }, startState());
     struct Leave {
         Printer& p;
         ~Leave() {
@@ -1025,19 +1025,10 @@ void Printer::runOwnPages(const std::function<void()>& statements) {
         // Each layout again knows a smaller type than the one before: they come to an end.
         if (m_layOutAgain <= 0) return;
         m_knownSmallest = m_layOutAgain;
-        m_fontName = fontName;
-        m_fontSize = fontSize;
-        m_bold = bold;
+        startState() = start;
         m_fontInfo = nullptr;
-        m_orientation = orientation;
-        m_orientationChosen = orientationChosen;
-        m_paperSize = paper;
-        m_title = title;
-        m_x = x;
-        m_y = y;
         m_lineDrawn = false;
-        m_fileJobs = fileJobs;
-        setPageFrame(frame);
+        m_footHeights.clear();
     }
 }
 
