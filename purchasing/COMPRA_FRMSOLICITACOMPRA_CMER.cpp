@@ -566,7 +566,13 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         // With no order number known nothing is read: no order is shown by chance.
         const std::optional<qint64> nr = parse::key(LBLNROCF->Caption());
-        if (nr && viewer::load(this, orderRecord(), *nr)) {
+        const auto keep = [this](const db::Recordset& row) {
+            m_purchase.reset();
+            const db::Field n = row[QStringLiteral("nCPRA")], rmr = row[QStringLiteral("RMR")];
+            if (n.isNull() || n.toLong() <= 0) return;
+            m_purchase = orderdeletion::Purchase{n.toLong(), rmr.isNull() || rmr.toLong() <= 0 ? std::nullopt : std::optional<qint64>(rmr.toLong()), {}};
+        };
+        if (nr && viewer::load(this, orderRecord(), *nr, keep)) {
             const bool parcelado = LBLTIPOPAGAMENTO->Caption() == QLatin1String("PARCELADO");
             for (QWidget* w : {static_cast<QWidget*>(LBLMPRAZOOPFI), static_cast<QWidget*>(LBLPRAZOOPFI), static_cast<QWidget*>(LBLTPAR)})
                 w->setVisible(parcelado);
@@ -849,19 +855,21 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::GRIDRELDADOS_Click() {
 void COMPRA_FRMSOLICITACOMPRA_CMER::BTEXCLUIR_Click() {
     proc(QStringLiteral("BTEXCLUIR_Click"), [this] {
         if (ui::MsgBox(QStringLiteral("CONFIRMA A EXCLUSÃO DO PEDIDO DE COMPRA ? "), ui::vbYesNo, QStringLiteral("ATENÇÃO")) != ui::vbYes) return;
-        orderdeletion::Purchase p;
-        const std::optional<qint64> nr = parse::key(LBLnCPRA->Caption());
-        if (!nr) {
+        if (!m_purchase) {
             ui::MsgBox(QStringLiteral("NENHUMA COMPRA FOI LANÇADA PARA ESTE PEDIDO - NADA FOI EXCLUIDO"), ui::vbOKOnly | ui::vbInformation);
             return;
         }
-        p.nCPRA = *nr;
-        p.rmr = parse::key(LBLRMR->Caption());
+        orderdeletion::Purchase p = *m_purchase;
         p.cPeca = LBLC_PECA->Caption();
         auto done = [this](const step::Result<>& o) {
             if (o.ok()) return true;
             step::show(o.refusal());
-            if (o.moved()) BTCANCELAR_Click();
+            // Changed or gone elsewhere: the order and its purchase as they now stand, no item chosen.
+            if (o.moved()) {
+                MOSTRAR_DADOS();
+                LBLC_PECA->setCaption(QString());
+                excluirComo(QStringLiteral("EXCLUIR"));
+            }
             return false;
         };
         const QString compra = QString::number(p.nCPRA);

@@ -3,6 +3,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/TabStrip.h"
+#include "purchasing/OrderDeletion.h"
 #include "purchasing/OrderTotals.h"
 
 // The direct-purchase screen over one supplier purchase order (FIN_OCF) and the supplier order
@@ -163,6 +164,8 @@ private:
     void excluirComo(const QString& caption);
     // The grids' "nothing found" is said once per display.
     bool m_nothingSaid = false;
+    // The purchase on screen as read with the order (its number and receipt), for its deletion.
+    std::optional<orderdeletion::Purchase> m_purchase;
     void saidIfNothing(qint64 rows);
     ordertotals::OrderTotals m_totals;
     ordertotals::LineValues m_line;

@@ -387,6 +387,30 @@ TEST_F(OrderFormTest, TheLineCalculatorWorksOnThePanelAndRefusesAPercentageAbove
     EXPECT_EQ(f.TXTVALOR->Text(), QStringLiteral("100"));
 }
 
+// Received elsewhere after the change showed the purchase unreceived: its deletion is refused,
+// saying what was not done, and the order is shown again with the purchase as it now stands;
+// deleted from there, it goes.
+TEST_F(OrderFormTest, ADeletionOfAPurchaseReceivedSinceItWasShownIsRefusedAndShowsItAgain) {
+    Form& f = typed(kManutencao, QStringLiteral("NR OCF"), QStringLiteral("38102"));
+    f.BtAlterar_Click();
+    ASSERT_EQ(label(f, "LBLRMR"), QString());
+    sql(V, QStringLiteral("UPDATE ESTOQUE_CPRA SET RMR = 38301 WHERE nCPRA = 38202"));
+    ui->clear();
+    ui->answer(ui::vbYes);
+    f.BTEXCLUIR_Click();
+    EXPECT_EQ(last(), QStringLiteral("A COMPRA 38202 FOI ALTERADA POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA - NADA FOI EXCLUÍDO"));
+    EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CPRA"), QStringLiteral("nCPRA = 38202")), 1);
+    EXPECT_EQ(f.state(), QStringLiteral("ALTERAR"));
+    EXPECT_EQ(label(f, "LBLRMR"), QStringLiteral("38301"));
+    EXPECT_EQ(f.BTEXCLUIR->text(), QStringLiteral("EXCLUIR"));
+
+    ui->clear();
+    ui->answer(ui::vbYes);
+    f.BTEXCLUIR_Click();
+    EXPECT_EQ(last(), QStringLiteral("A COMPRA NR >>> 38202 FOI EXCLUIDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"));
+    EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CPRA"), QStringLiteral("nCPRA = 38202")), 0);
+}
+
 TEST_F(OrderFormTest, TheChangeDeletesAnItemOrTheWholePurchaseJudgedByThePurchasesOwnItems) {
     const auto rows = [this](const char* table, const char* where) { return count(V, QString::fromLatin1(table), QString::fromLatin1(where)); };
     Form& f = typed(kManutencao, QStringLiteral("NR OCF"), QStringLiteral("38101"));
