@@ -117,6 +117,7 @@ void rejection(benchmark::State& state) {
         u.os = g_nextUnit;
         u.rmr = noteOf(g_nextUnit);
         u.spk = 430;
+        u.positionCount = 0;   // as its screen reads a position the book added and nothing changed
         u.ccsp = 16;
         u.dm = QStringLiteral("N");
         u.sitItem = falha::Situation::Ok;

@@ -76,6 +76,7 @@ RmrRecord record(rmr::Proc prc, int pke, rmr::State state) {
 RmrRecord sendRecord() {
     RmrRecord r = record(rmr::Proc::Recebimento, 176, rmr::State::Enviar);
     r.spk = 49;
+    r.lastDispatch = 0;   // as its screen reads the RMR reset(): no dispatch
     r.destino = 10;
     r.setor = 230041;
     r.tipoEntrega = 2;

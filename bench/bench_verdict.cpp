@@ -42,6 +42,7 @@ VerdictUnit unitFor(int os) {
     VerdictUnit u;
     u.cus = 1; u.crss = 1; u.pke = 1186; u.prc = 14001; u.decision = VerdictUnit::Decision::Approve;
     u.os = os; u.spk = 400; u.cs = 4; u.ccsp = 416;
+    u.positionCount = 0;   // as its screen reads a position added and never changed
     u.codProd = 5001; u.pnCliente = "PN00001"; u.sitItem = "OK"; u.dm = "N"; u.ibm = true;
     u.crs = 2001; u.cmz = 0; u.rmr = 7001; u.nfEntrada = 123; u.dtNfEntrada = QDate(2024, 3, 5);
     u.pIcms = Money::parse("18,00"); u.pIss = Money::parse("5,00"); u.pPis = Money::parse("1,65"); u.pCofins = Money::parse("7,60");

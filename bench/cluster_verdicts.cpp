@@ -20,6 +20,7 @@ VerdictUnit unitFor(int os) {
     VerdictUnit u;
     u.cus = 1; u.crss = 1; u.pke = 1186; u.prc = 14001; u.decision = VerdictUnit::Decision::Approve;
     u.os = os; u.spk = 400; u.cs = 1; u.ccsp = 11; u.internalDebit = true;
+    u.positionCount = 0;   // as the workstation reads a position the script added and never changed
     u.codProd = 5001; u.pnCliente = "PN12345"; u.ctrlInterno = "CI-" + QString::number(os);
     u.serie = "SN-" + QString::number(os); u.sitItem = "OK"; u.dm = "N"; u.sts = 3; u.ctr = 4;
     u.rmr = 700; u.nfEntrada = 4455; u.dtNfEntrada = QDate(2024, 3, 5); u.idtRs = 1; u.crs = 300;

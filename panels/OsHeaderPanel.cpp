@@ -1,5 +1,6 @@
 #include "panels/OsHeaderPanel.h"
 #include "common/LoginContext.h"
+#include "rules/serviceorder/PositionAsShown.h"
 #include "platform/Form.h"
 #include "platform/Ui.h"
 
@@ -15,8 +16,8 @@ QString daysSinceEntry(const QString& entryDate, const QString& spk) {
     return QString::number(base.daysTo(login::workingDate()));
 }
 
-bool load(ui::Form* form, const Profile& p, qint64 nrOs) {
-    if (viewer::load(form, p.record, nrOs)) return true;
+bool load(ui::Form* form, const Profile& p, qint64 nrOs, const std::function<void(const db::Recordset&)>& keep) {
+    if (viewer::load(form, p.record, nrOs, keep)) return true;
     if (p.quietWhenMissing) return false;
     ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
     return false;
@@ -38,7 +39,8 @@ const QString kWorkstationSql = QStringLiteral(
     " C1.RAZAO_SOCIAL, C1.IDcRS, FA.UF, C1A.IBM, C1B.COBRA, C1C.TFOP, C1C.TPL_OCC, C1C.cTFC,"
     " D.NOME_CCSP, D.TP_DEBITO, D.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.NCM, P.ORIG, P.cFamProd,"
     " F.cSetor, F.NOME_SETOR, G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, G1.NOME_STS, G2.NOME_CTR,"
-    " K.EQP, K.CLPROD, J.PN_CLIENTE, L.PARTN, V.OSVDA, U.NOME AS USUARIO_OS, U1.NOME AS TECNICO, Z.STATUS AS STATUS_VANTORIS"
+    " K.EQP, K.CLPROD, J.PN_CLIENTE, L.PARTN, V.OSVDA, U.NOME AS USUARIO_OS, U1.NOME AS TECNICO, Z.STATUS AS STATUS_VANTORIS, ") +
+    serviceorder::positionCountColumn(QStringLiteral("B")) + QStringLiteral(" AS VERSAO_POSICAO"
     " FROM OS A"
     " LEFT JOIN OS_FICHAENTRADA A1 ON A1.NR_OS = A.NR_OS"
     " LEFT JOIN OS_FICHAENTRADA_IBM AF2 ON AF2.NRFE = A1.NRFE"
@@ -135,7 +137,8 @@ const QString kFailureSql = QStringLiteral(
     " J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS, Z.STATUS AS STATUS_VANTORIS,"
     " CASE WHEN FL.CMZ IS NULL THEN NULL WHEN FL.CMZ = 1 THEN 'SIM' ELSE 'NÃO' END AS COBRA,"
     " CASE WHEN FL.IDtRS IS NULL THEN NULL ELSE 'CLIENTE' END AS TIPO_RS,"
-    " (SELECT R.PN_DIVERGE FROM OS_ARQUIVO_RESTRICAO R WHERE R.NR_OS = A.NR_OS AND R.SIT_REG = 'E' AND R.PN_DIVERGE IS NOT NULL ORDER BY R.ID_RSTR DESC LIMIT 1) AS PN_DIVERGE"
+    " (SELECT R.PN_DIVERGE FROM OS_ARQUIVO_RESTRICAO R WHERE R.NR_OS = A.NR_OS AND R.SIT_REG = 'E' AND R.PN_DIVERGE IS NOT NULL ORDER BY R.ID_RSTR DESC LIMIT 1) AS PN_DIVERGE, ") +
+    serviceorder::positionCountColumn(QStringLiteral("B")) + QStringLiteral(" AS VERSAO_POSICAO"
     " FROM OS A"
     " LEFT JOIN OS_FICHAENTRADA A1 ON A1.NR_OS = A.NR_OS"
     " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS"

@@ -52,8 +52,10 @@ const Profile& technicalReport();
 
 // Loads the order into the form's controls (found by name), every one of them emptied first.
 // False when no row: the not-found message is shown (unless the profile is quiet) and the
-// controls stay empty; the host acts on the answer.
-bool load(ui::Form* form, const Profile& p, qint64 nrOs);
+// controls stay empty; the host acts on the answer. `keep` reads what the host keeps of the
+// row as values (the workstation's and the failure analysis' statements give the position's
+// change count, VERSAO_POSICAO).
+bool load(ui::Form* form, const Profile& p, qint64 nrOs, const std::function<void(const db::Recordset&)>& keep = {});
 // Empties every control the profile fills.
 void clear(ui::Form* form, const Profile& p);
 

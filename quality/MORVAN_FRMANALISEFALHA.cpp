@@ -620,12 +620,12 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_DADOS() {
             clearVerdictPanel();
             m_orderLoaded = false;
             m_shownStatus.reset();
-            // The count before the status: a change between the two reads refuses the verdict.
-            {
-                db::ConnectionScope c(QStringLiteral("VANTORIS"));
-                m_shownCount = serviceorder::positionCount(nr);
-            }
-            if (!osheader::load(this, osheader::failureAnalysis(), nr)) return;
+            // The position's change count, read with its status.
+            m_shownCount.reset();
+            const auto keep = [this](const db::Recordset& row) {
+                if (const db::Field c = row[QStringLiteral("VERSAO_POSICAO")]; !c.isNull()) m_shownCount = c.toLong();
+            };
+            if (!osheader::load(this, osheader::failureAnalysis(), nr, keep)) return;
             m_orderLoaded = true;
             m_shownStatus = parse::whole(cap(QStringLiteral("LBLSPK")));
         } else if (s == S_ANALISE) {

@@ -167,6 +167,6 @@ private:
     bool saleWarranty() const;
     bool m_orderLoaded = false;
     std::optional<qint64> m_shownStatus;   // the position's status when the order was shown
-    std::optional<qint64> m_shownCount;    // and its change count, read before it
+    std::optional<qint64> m_shownCount;    // and its change count, read with it
     QString m_openedAs;      // the caller context the screen opened with
 };

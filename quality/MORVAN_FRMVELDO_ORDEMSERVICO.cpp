@@ -651,15 +651,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
         for (const char* nm : {"LBLvFAT", "LBLvVDA", "LBLvSERV"}) setCap(QString::fromLatin1(nm), QStringLiteral("0"));
         for (const char* nm : {"LBLTDA", "LBLSEMANA", "LBLIDocc"}) setCap(QString::fromLatin1(nm), QString());
         SEQUENCIAL_52S.clear();
-        // The count before the status: a change between the two leaves it older than what is
-        // shown, and the verdict is refused rather than decided on a change it never saw. What
-        // is shown now supersedes what this screen's own block left.
-        {
-            db::ConnectionScope c(QStringLiteral("VANTORIS"));
-            countShown_ = {*nr, serviceorder::positionCount(*nr)};
-        }
+        // The position's change count is read with its status; what is shown now supersedes
+        // what this screen's own block left.
+        countShown_ = {*nr, std::nullopt};
         blockedHere_.remove(*nr);
-        if (!osheader::load(this, osheader::workstation(), *nr)) {
+        const auto keep = [this](const db::Recordset& row) {
+            if (const db::Field c = row[QStringLiteral("VERSAO_POSICAO")]; !c.isNull()) countShown_.count = c.toLong();
+        };
+        if (!osheader::load(this, osheader::workstation(), *nr, keep)) {
             m_orderMissing = true;
             return;
         }

@@ -198,7 +198,7 @@ private:
     // Each unit of the lot as its position stood when the lot was confirmed (order number ->
     // status and change count).
     QHash<qint64, serviceorder::PositionShown> lotShown_;
-    // The change count of the order shown, read before its status (MOSTRAR_DADOS).
+    // The change count of the order shown, read with its status (MOSTRAR_DADOS).
     struct CountShown {
         qint64 os = 0;
         std::optional<qint64> count;

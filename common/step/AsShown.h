@@ -22,6 +22,9 @@ struct AsShown {
     db::Params shownValues;
     Refusal gone;              // no row of the record any more
     Refusal moved;             // the record is there, changed since it was read
+    // Tables the shown condition reads beside the record's, joined to it (" LEFT JOIN ... ON
+    // ..."); the conditions then name their columns by table. A lock locks their rows too.
+    QString besides = {};
 };
 
 // The record's and the shown conditions, each in its own parentheses: an OR in either never
@@ -34,10 +37,9 @@ QString asShownWhere(const AsShown& row);
 void changeAsShown(const AsShown& row, const QString& set, const db::Params& values);
 // Deletes the row as shown; refused as the change is.
 void removeAsShown(const AsShown& row);
-// Locks the record's row until the step ends, then refuses as the change does when it is gone
-// or no longer as shown: for a step that writes the record's other rows first, or whose writes
-// of the row itself are several. A shown condition may read other tables: it is read with the
-// row locked, so a change of the row made elsewhere has been committed before it is read.
+// Locks the record's rows (and the rows joined beside them) until the step ends, in one read,
+// and refuses as the change does when they are gone or no longer as shown: for a step that
+// writes the record's other rows first, or whose writes of the row itself are several.
 void lockAsShown(const AsShown& row);
 
 // A shared row whose every change its triggers count in a table beside it (`countTable`: the
@@ -52,7 +54,9 @@ struct CountedBeside {
 std::optional<qint64> countBeside(const CountedBeside& t, const QVariant& key);
 // The row's count as a column of a statement that reads the row under `alias`.
 QString countBesideColumn(const CountedBeside& t, const QString& alias);
-// The shown condition of the count read with the row ("... = ?", bound to that count).
+// The count's table joined beside the row (AsShown::besides), and the shown condition of the
+// count read with the row ("... = ?", bound to that count) over it.
+QString countBesideJoin(const CountedBeside& t);
 QString countBesideIs(const CountedBeside& t);
 
 } // namespace step

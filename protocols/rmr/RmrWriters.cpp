@@ -263,15 +263,15 @@ void send(RmrRecord& r) {
     const qint64 loadedHeader = r.spk.value_or(-1);
 
     step::Transaction tx;
+    lockHeader(rmr);
     // The header as the screen showed it: its status and the last dispatch read with it, so a
     // send refused and taken back meanwhile, the status come back to what is shown, is seen.
+    // Read once the header is held: every dispatch a send made is committed by then.
     if (loadedHeader >= 0) {
         const step::Refusal changed = stepwrite::movedRefusal(rules::Noun::masculine(what("RMR ", rmr)));
         step::lockAsShown({QStringLiteral("VIZOR_RMR"), QStringLiteral("RMR = ? AND SIT_REG <> 'X'"), {rmr},
                            QStringLiteral("SPK <=> ? AND ") + lastDispatchOf(QStringLiteral("VIZOR_RMR")) + QStringLiteral(" = ?"),
                            {loadedHeader, rules::asshown::countRead(r.lastDispatch)}, changed, changed});
-    } else {
-        lockHeader(rmr);
     }
     lockItems(rmr);
     qint64 qtde = keys.size();

@@ -5,20 +5,27 @@
 namespace serviceorder {
 
 namespace {
-const step::CountedBeside kPosition{QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), QStringLiteral("OS_ARQUIVO_POSICAO_VERSAO")};
-
 QVariant orNull(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::LongLong)); }
 } // namespace
 
-const step::CountedBeside& position() { return kPosition; }
+const step::CountedBeside& position() {
+    static const step::CountedBeside p{QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), QStringLiteral("OS_ARQUIVO_POSICAO_VERSAO")};
+    return p;
+}
 
-std::optional<qint64> positionCount(qint64 os) { return step::countBeside(kPosition, os); }
+QString positionCountColumn(const QString& alias) {
+    return QStringLiteral("IF(%1.NR_OS IS NULL, NULL, %2)").arg(alias, step::countBesideColumn(position(), alias));
+}
+
+std::optional<qint64> positionCount(qint64 os) { return step::countBeside(position(), os); }
 
 PositionShown positionShown(qint64 os) {
     PositionShown s;
-    s.count = positionCount(os);
-    const db::Field spk = db::scalarField(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ?"), {os});
-    if (!spk.isNull()) s.status = spk.toLong();
+    const db::Recordset rs(QStringLiteral("SELECT P.SPK, ") + positionCountColumn(QStringLiteral("P")) + QStringLiteral(" AS VERSAO FROM OS_ARQUIVO_POSICAO P WHERE P.NR_OS = ?"),
+                           {os});
+    if (rs.EOF_()) return s;
+    if (!rs[QStringLiteral("SPK")].isNull()) s.status = rs[QStringLiteral("SPK")].toLong();
+    s.count = rs[QStringLiteral("VERSAO")].toLong();
     return s;
 }
 
@@ -32,12 +39,13 @@ step::AsShown positionAsShown(qint64 os, const PositionShown& shown, const QStri
                        step::kWarning};
     gone.moved = true;
     return {QStringLiteral("OS_ARQUIVO_POSICAO"),
-            activeOnly ? QStringLiteral("NR_OS = ? AND SIT_REG = 'E'") : QStringLiteral("NR_OS = ?"),
+            activeOnly ? QStringLiteral("OS_ARQUIVO_POSICAO.NR_OS = ? AND OS_ARQUIVO_POSICAO.SIT_REG = 'E'") : QStringLiteral("OS_ARQUIVO_POSICAO.NR_OS = ?"),
             {os},
-            QStringLiteral("SPK <=> ? AND ") + step::countBesideIs(kPosition),
+            QStringLiteral("OS_ARQUIVO_POSICAO.SPK <=> ? AND ") + step::countBesideIs(position()),
             {orNull(shown.status), orNull(shown.count)},
             gone,
-            rules::movedRefusal(order, step::kWarning, notDone)};
+            rules::movedRefusal(order, step::kWarning, notDone),
+            step::countBesideJoin(position())};
 }
 
 } // namespace serviceorder

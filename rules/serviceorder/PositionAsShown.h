@@ -11,7 +11,7 @@
 
 namespace serviceorder {
 
-// What a screen read of the order's position: its status and the change count read no later.
+// What a screen read of the order's position: its status and the change count read with it.
 struct PositionShown {
     std::optional<qint64> status;
     std::optional<qint64> count;
@@ -19,11 +19,13 @@ struct PositionShown {
 
 // The position row and the count beside it.
 const step::CountedBeside& position();
+// The count as a column of a statement that reads the position row under `alias`: null where
+// the order has no position row.
+QString positionCountColumn(const QString& alias);
 // The position's change count now, on the open connection of the main database: 0 for a row
 // never changed, none for an order without a position row.
 std::optional<qint64> positionCount(qint64 os);
-// The count, then the status: read in that order, a change made between the two reads leaves
-// a count older than the status shown, and the write it is given to is refused.
+// Both in one read, as the screens read them with the order.
 PositionShown positionShown(qint64 os);
 
 // The order's position row as shown, for step::lockAsShown: the record (with `activeOnly`, an
