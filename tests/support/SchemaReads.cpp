@@ -57,28 +57,34 @@ SchemaRead countersAbove(const QString& from, const QString& to) {
             {to, from}};
 }
 
-SchemaRead insertTriggers(const QString& database, const QString& table) {
-    return {QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = ? AND EVENT_OBJECT_TABLE = ?"
-                           " AND EVENT_MANIPULATION = 'INSERT' ORDER BY ACTION_ORDER"),
+namespace {
+
+// `columns` of a view's rows of one table, its schema and table named by the view's own columns
+// (a trigger's: its table's), then `rest`.
+SchemaRead ofTable(const char* columns, const char* view, const QString& database, const QString& table, const char* rest,
+                   const char* schemaColumn = "TABLE_SCHEMA", const char* tableColumn = "TABLE_NAME") {
+    return {QStringLiteral("SELECT %1 FROM information_schema.%2 WHERE %3 = ? AND %4 = ? %5")
+                .arg(QLatin1String(columns), QLatin1String(view), QLatin1String(schemaColumn), QLatin1String(tableColumn), QLatin1String(rest)),
             {database, table}};
+}
+
+} // namespace
+
+SchemaRead insertTriggers(const QString& database, const QString& table) {
+    return ofTable("TRIGGER_NAME", "TRIGGERS", database, table, "AND EVENT_MANIPULATION = 'INSERT' ORDER BY ACTION_ORDER", "EVENT_OBJECT_SCHEMA",
+                   "EVENT_OBJECT_TABLE");
 }
 
 SchemaRead primaryKey(const QString& database, const QString& table) {
-    return {QStringLiteral("SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?"
-                           " AND INDEX_NAME = 'PRIMARY' ORDER BY SEQ_IN_INDEX"),
-            {database, table}};
+    return ofTable("COLUMN_NAME", "STATISTICS", database, table, "AND INDEX_NAME = 'PRIMARY' ORDER BY SEQ_IN_INDEX");
 }
 
 SchemaRead textLengths(const QString& database, const QString& table) {
-    return {QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ?"
-                           " AND TABLE_NAME = ? AND CHARACTER_MAXIMUM_LENGTH IS NOT NULL"),
-            {database, table}};
+    return ofTable("COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH", "COLUMNS", database, table, "AND CHARACTER_MAXIMUM_LENGTH IS NOT NULL");
 }
 
 SchemaRead writtenColumns(const QString& database, const QString& table) {
-    return {QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?"
-                           " AND EXTRA NOT LIKE '%GENERATED%' ORDER BY ORDINAL_POSITION"),
-            {database, table}};
+    return ofTable("COLUMN_NAME", "COLUMNS", database, table, "AND EXTRA NOT LIKE '%GENERATED%' ORDER BY ORDINAL_POSITION");
 }
 
 SchemaRead rowsChanged(const QStringList& databases) {
@@ -102,47 +108,58 @@ SchemaRead counters(const QString& database, const QStringList& tables) {
     return r;
 }
 
-QVector<SchemaRead> structure(const QString& database) {
-    const QString sql[] = {
-        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'T', TABLE_TYPE, IFNULL(ENGINE, '~'), IFNULL(TABLE_COLLATION, '~'),"
-                       " IFNULL(CREATE_OPTIONS, '~'), TABLE_COMMENT) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
-        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'C', ORDINAL_POSITION, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE,"
-                       " IFNULL(COLUMN_DEFAULT, '~'), EXTRA, IFNULL(COLLATION_NAME, '~'), IFNULL(GENERATION_EXPRESSION, '~'), COLUMN_COMMENT)"
-                       " FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? ORDER BY TABLE_NAME, ORDINAL_POSITION"),
-        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'I', INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE,"
-                       " IFNULL(SUB_PART, '~'), INDEX_TYPE) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ?"
-                       " ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"),
-        QStringLiteral("SELECT TRIGGER_SCHEMA, EVENT_OBJECT_TABLE, CONCAT_WS('|', 'G', TRIGGER_NAME, EVENT_MANIPULATION, ACTION_TIMING,"
-                       " ACTION_ORDER, ACTION_STATEMENT) FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = ?"
-                       " ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER"),
-        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'V', VIEW_DEFINITION) FROM information_schema.VIEWS WHERE TABLE_SCHEMA = ?"),
-        QStringLiteral("SELECT ROUTINE_SCHEMA, '', CONCAT_WS('|', 'R', ROUTINE_TYPE, ROUTINE_NAME, ROUTINE_DEFINITION)"
-                       " FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ? ORDER BY ROUTINE_NAME"),
-    };
+namespace {
+
+// Each kind of object of a database: its view, the view's column of the database its objects
+// are of (a trigger's is its table's), and the columns and order of the two reads of them.
+struct Kind {
+    const char* view;
+    const char* schemaColumn;
+    const char* structure;   // schema, name, a line for the digest
+    const char* listing;     // the kind, then its columns
+};
+
+const Kind kKinds[] = {
+    {"TABLES", "TABLE_SCHEMA",
+     "TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'T', TABLE_TYPE, IFNULL(ENGINE, '~'), IFNULL(TABLE_COLLATION, '~'), IFNULL(CREATE_OPTIONS, '~'),"
+     " TABLE_COMMENT)",
+     "'table', TABLE_NAME, TABLE_TYPE, ENGINE, TABLE_COLLATION"},
+    {"COLUMNS", "TABLE_SCHEMA",
+     "TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'C', ORDINAL_POSITION, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, IFNULL(COLUMN_DEFAULT, '~'), EXTRA,"
+     " IFNULL(COLLATION_NAME, '~'), IFNULL(GENERATION_EXPRESSION, '~'), COLUMN_COMMENT) ORDER BY TABLE_NAME, ORDINAL_POSITION",
+     "'column', TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, EXTRA, CHARACTER_SET_NAME, COLLATION_NAME,"
+     " GENERATION_EXPRESSION, COLUMN_COMMENT"},
+    {"STATISTICS", "TABLE_SCHEMA",
+     "TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'I', INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE, IFNULL(SUB_PART, '~'), INDEX_TYPE)"
+     " ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX",
+     "'index', TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME, SUB_PART, INDEX_TYPE, COLLATION"},
+    {"TRIGGERS", "EVENT_OBJECT_SCHEMA",
+     "TRIGGER_SCHEMA, EVENT_OBJECT_TABLE, CONCAT_WS('|', 'G', TRIGGER_NAME, EVENT_MANIPULATION, ACTION_TIMING, ACTION_ORDER, ACTION_STATEMENT)"
+     " ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER",
+     "'trigger', TRIGGER_NAME, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER, ACTION_STATEMENT"},
+    {"VIEWS", "TABLE_SCHEMA", "TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'V', VIEW_DEFINITION)", "'view', TABLE_NAME, VIEW_DEFINITION"},
+    {"ROUTINES", "ROUTINE_SCHEMA", "ROUTINE_SCHEMA, '', CONCAT_WS('|', 'R', ROUTINE_TYPE, ROUTINE_NAME, ROUTINE_DEFINITION) ORDER BY ROUTINE_NAME",
+     "'routine', ROUTINE_NAME, ROUTINE_TYPE, ROUTINE_DEFINITION"},
+};
+
+// A read per kind of object of one database: `what` of each kind, its " ORDER BY" after the condition.
+QVector<SchemaRead> perKind(const QString& database, const char* Kind::*what) {
     QVector<SchemaRead> out;
-    for (const QString& s : sql) out.push_back({s, {database}});
+    for (const Kind& k : kKinds) {
+        const QString columns = QLatin1String(k.*what);
+        const qsizetype order = columns.indexOf(QLatin1String(" ORDER BY "));
+        out.push_back({QStringLiteral("SELECT %1 FROM information_schema.%2 WHERE %3 = ?%4")
+                           .arg(columns.left(order), QLatin1String(k.view), QLatin1String(k.schemaColumn), order < 0 ? QString() : columns.mid(order)),
+                       {database}});
+    }
     return out;
 }
 
-QVector<SchemaRead> listing(const QString& database) {
-    const QString sql[] = {
-        QStringLiteral("SELECT 'table', TABLE_NAME, TABLE_TYPE, ENGINE, TABLE_COLLATION FROM information_schema.TABLES"
-                       " WHERE TABLE_SCHEMA = ?"),
-        QStringLiteral("SELECT 'column', TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, EXTRA,"
-                       " CHARACTER_SET_NAME, COLLATION_NAME, GENERATION_EXPRESSION, COLUMN_COMMENT FROM information_schema.COLUMNS"
-                       " WHERE TABLE_SCHEMA = ?"),
-        QStringLiteral("SELECT 'index', TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME, SUB_PART, INDEX_TYPE, COLLATION"
-                       " FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ?"),
-        QStringLiteral("SELECT 'trigger', TRIGGER_NAME, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER,"
-                       " ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = ?"),
-        QStringLiteral("SELECT 'routine', ROUTINE_NAME, ROUTINE_TYPE, ROUTINE_DEFINITION FROM information_schema.ROUTINES"
-                       " WHERE ROUTINE_SCHEMA = ?"),
-        QStringLiteral("SELECT 'view', TABLE_NAME, VIEW_DEFINITION FROM information_schema.VIEWS WHERE TABLE_SCHEMA = ?"),
-    };
-    QVector<SchemaRead> out;
-    for (const QString& s : sql) out.push_back({s, {database}});
-    return out;
-}
+} // namespace
+
+QVector<SchemaRead> structure(const QString& database) { return perKind(database, &Kind::structure); }
+
+QVector<SchemaRead> listing(const QString& database) { return perKind(database, &Kind::listing); }
 
 QVector<SchemaRead> all(const QString& database, const QString& other) {
     const QString table = QStringLiteral("sis_produto");
