@@ -303,7 +303,11 @@ int run(int argc, char** argv) {
                           {"general subject table to PDF", {2000.0, 1, 150.0}},
                           // A search's first screen: its rows and the count up to the bound.
                           {"query: one module, first screen", {screen_bench::kFirstScreenMs, 2}},
-                          {"query: every step, first screen", {screen_bench::kFirstScreenMs, 2}},
+                          // The server sorts every step of the small book for it (its plan for a
+                          // small table) and walks the large book's key to the hundredth: its wait
+                          // is 0.3 to 0.6 ms below the small book's, so 2 ms more would grow it by
+                          // 1.4 ms only. Held to a millisecond.
+                          {"query: every step, first screen", {screen_bench::kFirstScreenMs, 2, 2.0, 1.0}},
                           // The counts per status the steps' triggers keep: a row per status.
                           {"query: status statistics", {100.0, 1}},
                           // The small book lists all its steps, a tenth of the large one's listing.
