@@ -83,7 +83,7 @@ void closeDocument(benchmark::State& state) {
         // One unit of work as the closing runs it: a try that has to run again starts from
         // the record as handed.
         bool refused = false;
-        (void)step::run(r, [&] {
+        const auto closed = step::run(r, [&] {
             db::Transaction tx;
             const step::Result<int> first = invoice::writeOutgoingDocument(r);
             const step::Result<int> second = invoice::storeItemTotals(r);
@@ -92,7 +92,7 @@ void closeDocument(benchmark::State& state) {
             tx.commit();
             rows = first.value();
         });
-        if (refused) bench::refuse(state, "refused");
+        if (refused || closed.refused()) bench::refuse(state, "refused");
         statements += db::statementCount() - before;
         ++runs;
     }

@@ -105,7 +105,7 @@ private:
 void BM_RecordOneUnit(benchmark::State& state) {
     addOrders(g_nextOs, int(state.max_iterations) + 1);
     VerdictUnit warm = unitFor(g_nextOs++);   // the unit's statements prepared before counting
-    (void)veldo::CONCLUIR_UNIDADE(warm);
+    if (veldo::CONCLUIR_UNIDADE(warm).refused()) bench::refuse(state, "the warming unit's verdict was refused");
     quint64 statements = 0;
     int sent = 0;
     db::setStatementObserver([&](const QString&, const QString&, const db::Params&) { ++sent; });

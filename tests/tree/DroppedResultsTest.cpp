@@ -1,6 +1,7 @@
 // What a step gives back (step::Result) is marked [[nodiscard]], and a cast to void silences
 // that: a refusal the step gave would vanish, nothing shown and nothing passed on. No source of
-// the program casts away the result of a function that gives back a step's result.
+// the program or of its benchmarks casts away the result of a function that gives back a step's
+// result (a benchmark that drops one would time a refused run as a good one).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -120,7 +121,7 @@ TEST(DroppedResultsTest, TheProgramDropsNoStepsResult) {
     const QDir root(QStringLiteral(TESRON_SOURCE_DIR));
     QMap<QString, QString> texts;
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (folder.startsWith(QLatin1Char('.')) || folder == QLatin1String("tests") || folder == QLatin1String("bench") ||
+        if (folder.startsWith(QLatin1Char('.')) || folder == QLatin1String("tests") ||
             folder == QLatin1String("scripts") || folder.startsWith(QLatin1String("build")))
             continue;
         QDirIterator it(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
