@@ -136,12 +136,12 @@ ui::ScriptedUi* g_seam = nullptr;
 // the first page, `further` on each later one, or what the paper holds), each page on a sheet of
 // paper of its own; else -1, the fault told.
 int rowsOnTheirPages(const char* what, int rows, int first, int further, const std::function<bool(const ui::PrintedText&, int)>& isRow,
-                     bool oneLine = true) {
+                     testing_support::RowPlaces places = testing_support::RowPlaces::OneLine) {
     QString fault;
     if (g_seam->printing.jobs.size() != 1) fault = QStringLiteral("not one job");
     else if (const ui::PrintJob& job = g_seam->printing.jobs.front(); job.sheets != job.pages.size())
         fault = QStringLiteral("%1 pages on %2 sheets of paper").arg(job.pages.size()).arg(job.sheets);
-    else fault = testing_support::rowsPerPageFault(job, rows, first, further, isRow, oneLine);
+    else fault = testing_support::rowsPerPageFault(job, rows, first, further, isRow, places);
     g_seam->printing.jobs.clear();
     if (fault.isEmpty()) return rows;
     std::fprintf(stderr, "%s: %s\n", what, qPrintable(fault));
@@ -180,7 +180,7 @@ std::vector<screen_bench::Run> runs(int forms, const QStringList& subjects, cons
              const ui::FlexGrid& g = *query().GRIDDADOS;
              return rowsOnTheirPages(
                  "the process listing", g.Rows() - 1, 40, 56, [&g](const ui::PrintedText& t, int r) { return t.x == 0 && t.text == g.TextMatrix(r, 0); },
-                 false);
+                 testing_support::RowPlaces::EachLine);
          },
          q.listed,
          [q] {

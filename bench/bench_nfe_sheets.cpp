@@ -102,17 +102,26 @@ int pressed(viewer::RecordScreen& v, const char* button) {
 
 // One press of a button that prints a paging sheet of n rows, each told by `isRow`: n when every
 // row stands on the page its count gives (66 on the first page and 79 on each later one, or what
-// the paper holds), else -1, the fault told.
-int pagedRows(viewer::RecordScreen& v, const char* button, int n, const std::function<bool(const ui::PrintedText&, int)>& isRow) {
+// the paper holds), each row taking the places `places` says, else -1, the fault told.
+int pagedRows(viewer::RecordScreen& v, const char* button, int n, const std::function<bool(const ui::PrintedText&, int)>& isRow,
+              testing_support::RowPlaces places) {
     if (pressed(v, button) < 0) return -1;
-    const QString fault = testing_support::rowsPerPageFault(g_ui->printing.jobs.front(), n, 66, 79, isRow);
+    const QString fault = testing_support::rowsPerPageFault(g_ui->printing.jobs.front(), n, 66, 79, isRow, places);
     if (fault.isEmpty()) return n;
     std::fprintf(stderr, "%s of %d rows: %s\n", button, n, qPrintable(fault));
     return -1;
 }
-// A products report's row by its item number, an FFD's by its item's code.
-bool unitRow(const ui::PrintedText& t, int r) { return t.x == 0 && t.text == QStringLiteral(" %1 ").arg(r); }
-bool itemRow(const ui::PrintedText& t, int r) { return t.text == QString::number(430000 + r); }
+// A products report's row by its item number, an FFD's by its item's code: an FFD's item is one
+// line; from item 1000 on a products report's number passes its next column, and the row goes on
+// on a second line, one place of the count.
+int unitRows(viewer::RecordScreen& v, int n) {
+    return pagedRows(v, "BTRPROD", n, [](const ui::PrintedText& t, int r) { return t.x == 0 && t.text == QStringLiteral(" %1 ").arg(r); },
+                     testing_support::RowPlaces::OneEach);
+}
+int itemRows(viewer::RecordScreen& v, int n) {
+    return pagedRows(v, "BTFFD", n, [](const ui::PrintedText& t, int r) { return t.text == QString::number(430000 + r); },
+                     testing_support::RowPlaces::OneLine);
+}
 
 } // namespace
 
@@ -122,8 +131,10 @@ int run(int argc, char** argv) {
     g_ui = &scripted;
     scripted.printing.installed = {QStringLiteral("LASER_RELATORIO")};
     scripted.printing.defaultPrinter = QStringLiteral("LASER_RELATORIO");
-    // Both documents take more than a page, in a quick run too.
-    const int large = int(bench::size("TESRON_BENCH_SHEET_ITEMS", 2000, 200));
+    // Both documents take more than a page, in a quick run too, and the large one's items pass
+    // 999 there as well: from item 1000 on the item number passes the products report's next
+    // column, each row goes on to a second line and the paper ends its pages before the count.
+    const int large = int(bench::size("TESRON_BENCH_SHEET_ITEMS", 2000, 1100));
     const int small = std::max(80, large / 10);
 
     auto db = std::make_unique<testing_support::TestDatabase>();
@@ -165,16 +176,16 @@ int run(int argc, char** argv) {
     const auto [atSmall, atLarge] = bench::alternate([&](bench::Book b) {
         if (b == bench::Book::Small)
             return screen_bench::measure(argc, argv,
-                                         {{ffdS, [s, small] { return pagedRows(*s, "BTFFD", small, itemRow); }, small},
-                                          {repS, [s, small] { return pagedRows(*s, "BTRPROD", small, unitRow); }, small},
-                                          {cteS, [cs, small] { return pagedRows(*cs, "BTRPROD", small, unitRow); }, small},
+                                         {{ffdS, [s, small] { return itemRows(*s, small); }, small},
+                                          {repS, [s, small] { return unitRows(*s, small); }, small},
+                                          {cteS, [cs, small] { return unitRows(*cs, small); }, small},
                                           {aefS, [s] { return pressed(*s, "BTFEF"); }, aefSmallPages}});
         return screen_bench::measure(argc, argv,
-                                     {{ffdL, [l, large] { return pagedRows(*l, "BTFFD", large, itemRow); }, large},
-                                      {repL, [l, large] { return pagedRows(*l, "BTRPROD", large, unitRow); }, large},
-                                      {cteL, [cl, large] { return pagedRows(*cl, "BTRPROD", large, unitRow); }, large},
-                                      {rcL, [rc, large] { return pagedRows(*rc, "BTRPROD", large, unitRow); }, large},
-                                      {ccL, [cc, large] { return pagedRows(*cc, "BTRPROD", large, unitRow); }, large},
+                                     {{ffdL, [l, large] { return itemRows(*l, large); }, large},
+                                      {repL, [l, large] { return unitRows(*l, large); }, large},
+                                      {cteL, [cl, large] { return unitRows(*cl, large); }, large},
+                                      {rcL, [rc, large] { return unitRows(*rc, large); }, large},
+                                      {ccL, [cc, large] { return unitRows(*cc, large); }, large},
                                       {aefL, [l] { return pressed(*l, "BTFEF"); }, aefLargePages}});
     });
     const screen_bench::Results r = screen_bench::medianOfRounds({atSmall, atLarge});

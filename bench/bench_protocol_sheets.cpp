@@ -115,7 +115,8 @@ void dispatchSheetToPdf(benchmark::State& state, int rows) {
         env.clean();
     }
     // The pages of one more sheet, on a seam that keeps them: 66 rows on the first and 79 on each
-    // later one, or what the paper holds, each on a sheet of paper of its own.
+    // later one, or what the paper holds (a row of two lines one of the count), each on a sheet
+    // of paper of its own.
     QString fault;
     {
         ui::ScriptedUi kept;
@@ -129,9 +130,9 @@ void dispatchSheetToPdf(benchmark::State& state, int rows) {
             if (keptPages != pages || job.pages.size() != pages) fault = QStringLiteral("%1 pages counted, %2 printed").arg(pages).arg(job.pages.size());
             else if (job.sheets != job.pages.size()) fault = QStringLiteral("%1 pages on %2 sheets of paper").arg(job.pages.size()).arg(job.sheets);
             else
-                fault = testing_support::rowsPerPageFault(job, rows, 66, 79, [](const ui::PrintedText& t, int r) {
-                    return t.x == 0 && t.text == QStringLiteral(" %1 ").arg(r);
-                });
+                fault = testing_support::rowsPerPageFault(
+                    job, rows, 66, 79, [](const ui::PrintedText& t, int r) { return t.x == 0 && t.text == QStringLiteral(" %1 ").arg(r); },
+                    testing_support::RowPlaces::OneEach);
         }
     }
     ui::setSeam(&env.seam);
@@ -171,7 +172,10 @@ void hundredStockLabelsToPdf(benchmark::State& state) {
 int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    const int rows = int(bench::size("TESRON_BENCH_SHEET_ROWS", 10000, 100));
+    // The large sheet's rows pass 999 in a quick run too: from row 1000 on the item number passes
+    // the next column, each row goes on to a second line and the paper ends its pages before the
+    // count.
+    const int rows = int(bench::size("TESRON_BENCH_SHEET_ROWS", 10000, 1100));
     // The small sheet breaks a page too, in a quick run as well.
     const int small = std::max(80, rows / 10);
     const std::string a = "dispatch sheet/" + std::to_string(small), b = "dispatch sheet/" + std::to_string(rows), labels = "100 stock labels";

@@ -51,16 +51,37 @@ inline bool pageFull(const ui::PrintJob& job, int n, const QString& font, double
     return bottom <= room && bottom + lines * heightOf(font, size, bold) > room;
 }
 
+// How the rows of a sheet that breaks its pages by a count take the places of that count.
+enum class RowPlaces {
+    // Each row is one line, one line below the one before it.
+    OneLine,
+    // A row takes a place for each line it prints on (a field wider than its room goes on on the
+    // lines below).
+    EachLine,
+    // A row takes one place however many lines it prints on: a piece placed at a column the row's
+    // line has already passed (an item number of four digits before the next column) goes on on
+    // the next line. The paper may end a page of such rows before the count does.
+    OneEach,
+};
+
 // What is wrong with the rows of a job whose sheet breaks its pages by a count, as a sentence;
 // empty when nothing is. `isRow(t, r)` tells whether the piece t names row r (1 to rows), at the
-// left margin. Every row is printed once, in order. With `oneLine`, each row is one line below
-// the one before it; else a row takes a place of the count for each line it prints on (up to
-// the next piece at the margin). The first page holds `first` places and every further page
+// left margin. Every row is printed once, in order, and takes the places `places` says; a row of
+// several lines is whole lines down to the next piece at its margin, each of them holding some of
+// it (an empty one is a gap). The first page holds `first` places and every further page
 // `further`, or fewer where the next row would not fit them or the paper (pageFull, in the rows'
 // type); the page of the last row and any after it (a closing block) hold what is left.
 inline QString rowsPerPageFault(const ui::PrintJob& job, int rows, int first, int further,
-                                const std::function<bool(const ui::PrintedText&, int)>& isRow, bool oneLine = true) {
+                                const std::function<bool(const ui::PrintedText&, int)>& isRow, RowPlaces places = RowPlaces::OneLine) {
     ui::Printer& p = ui::printer();
+    // The distance from a piece down to the next piece at its margin; -1 when none is below it.
+    const auto pitchOf = [](const QList<ui::PrintedText>& items, int i) {
+        int below = -1;
+        for (const ui::PrintedText& t : items)
+            if (t.x == items[i].x && t.y > items[i].y && (below < 0 || t.y < below)) below = t.y;
+        return below < 0 ? -1 : below - items[i].y;
+    };
+    const bool oneLine = places == RowPlaces::OneLine;
     int next = 1;
     for (int n = 0; n < job.pages.size() && next <= rows; ++n) {
         const QList<ui::PrintedText>& items = job.pages[n].items;
@@ -74,44 +95,46 @@ inline QString rowsPerPageFault(const ui::PrintJob& job, int rows, int first, in
         p.setFontSize(firstRow.size);
         p.setFontBold(firstRow.bold);
         const int line = p.lineHeight();
-        // Each row's lines: down to the next piece at the left margin.
+        // Each row's places: its lines down to the next piece at the left margin, or one.
         QList<int> lines;
         for (int k = 0; k < at.size(); ++k) {
-            const int y = items[at[k]].y;
-            int below = -1;
-            for (const ui::PrintedText& t : items)
-                if (t.x == items[at[k]].x && t.y > y && (below < 0 || t.y < below)) below = t.y;
-            const int pitch = below < 0 ? line : below - y;
-            if (pitch % line != 0 || (oneLine && k + 1 < at.size() && pitch != line))
+            const int below = pitchOf(items, at[k]), pitch = below < 0 ? line : below;
+            const bool notLast = k + 1 < at.size();
+            if (pitch % line != 0 || (oneLine && notLast && pitch != line))
                 return page + QStringLiteral(": row %1 stands %2 twips above the next line at its margin, not %3 of %4")
                                   .arg(next + k)
                                   .arg(pitch)
                                   .arg(oneLine ? QStringLiteral("one line") : QStringLiteral("whole lines"))
                                   .arg(line);
-            lines << (oneLine ? 1 : pitch / line);
+            // The lines a row goes on on hold some of it; below the last row of a page may come
+            // the page's own blank line.
+            const int y = items[at[k]].y;
+            for (int l = 1; notLast && l < pitch / line; ++l)
+                if (std::none_of(items.begin(), items.end(), [&](const ui::PrintedText& t) { return t.y == y + l * line; }))
+                    return page + QStringLiteral(": row %1 leaves its line %2 of %3 empty").arg(next + k).arg(l + 1).arg(pitch / line);
+            lines << (places == RowPlaces::EachLine ? pitch / line : 1);
         }
         next += int(at.size());
         if (next > rows) break;
         // A further page's count starts at the second line of the row that opened it.
-        int places = 0;
-        for (int k = 0; k < lines.size(); ++k) places += k == 0 && n > 0 ? lines[k] - 1 : lines[k];
+        int taken = 0;
+        for (int k = 0; k < lines.size(); ++k) taken += k == 0 && n > 0 ? lines[k] - 1 : lines[k];
         const int count = n == 0 ? first : further - 1;
-        if (places > count) return page + QStringLiteral(" holds rows of %1 lines, more than its count of %2").arg(places).arg(count + (n > 0));
-        // The row that opens the next page, and whether it would have fitted this one.
+        if (taken > count) return page + QStringLiteral(" holds rows of %1 places, more than its count of %2").arg(taken).arg(count + (n > 0));
+        // The row that opens the next page: its places, its lines, and whether it would have
+        // fitted this one.
         int nextLines = 1;
         if (!oneLine && n + 1 < job.pages.size())
             for (int i = 0; i < job.pages[n + 1].items.size(); ++i)
                 if (isRow(job.pages[n + 1].items[i], next)) {
-                    int below = -1;
-                    for (const ui::PrintedText& t : job.pages[n + 1].items)
-                        if (t.x == job.pages[n + 1].items[i].x && t.y > job.pages[n + 1].items[i].y && (below < 0 || t.y < below)) below = t.y;
-                    if (below > 0) nextLines = std::max(1, (below - job.pages[n + 1].items[i].y) / line);
+                    nextLines = std::max(1, pitchOf(job.pages[n + 1].items, i) / line);
                     break;
                 }
-        if (places + nextLines <= count && !pageFull(job, n, firstRow.font, firstRow.size, firstRow.bold, nextLines))
-            return page + QStringLiteral(" holds %1 rows (%2 lines) where its count gives %3 and the paper holds more")
+        const int nextPlaces = places == RowPlaces::EachLine ? nextLines : 1;
+        if (taken + nextPlaces <= count && !pageFull(job, n, firstRow.font, firstRow.size, firstRow.bold, nextLines))
+            return page + QStringLiteral(" holds %1 rows (%2 places) where its count gives %3 and the paper holds more")
                               .arg(at.size())
-                              .arg(places + (n > 0))
+                              .arg(taken + (n > 0))
                               .arg(count + (n > 0));
     }
     if (next <= rows) return QStringLiteral("row %1 of %2 is on no page after the rows before it").arg(next).arg(rows);
