@@ -425,16 +425,16 @@ public:
         m_rows.back().answer = true;
     }
     void equal(const std::string& measure, double figure, double want) {
-        answer(measure, number(figure), "= " + number(want), figure == want);
+        answer(measure, told(figure, ""), "= " + number(want), figure == want);
     }
     // A figure and its limit (time, ratio, statements, memory): judged at the real sizes only
     // (`always` for counts that do not depend on the size or the load).
     void atMost(const std::string& measure, double figure, double limit, const std::string& unit, bool always = false) {
-        add(measure, number(figure) + unit, "< " + number(limit) + unit,
+        add(measure, told(figure, unit), "< " + number(limit) + unit,
             !(figure < limit) ? (always || fullSize() ? Holds::No : Holds::NotJudged) : (always || fullSize() ? Holds::Yes : Holds::NotJudged));
     }
     void noMoreThan(const std::string& measure, double figure, double limit, const std::string& unit, bool always = false) {
-        add(measure, number(figure) + unit, "<= " + number(limit) + unit,
+        add(measure, told(figure, unit), "<= " + number(limit) + unit,
             !(figure <= limit) ? (always || fullSize() ? Holds::No : Holds::NotJudged) : (always || fullSize() ? Holds::Yes : Holds::NotJudged));
     }
     // The figure on the real book within `times` its figure on the small one. Both are medians of
@@ -446,12 +446,12 @@ public:
     // A time a user waits on (in milliseconds) is given `allowanceMs` (kGrowthAllowanceMs): its
     // ratio fails only when it is also slower by more than that (holdsAgainstSmall).
     void ratio(const std::string& measure, const Figure& small, const Figure& large, double times = 2.0, double allowanceMs = 0) {
-        growth(measure + " (ratio to the small book)", small, large, times, allowanceMs);
+        growth(measure + " (ratio to the small book)", small, large, times, allowanceMs, "the small book", "the large book");
     }
     // The other way round, for a call that costs the same at any size: the small book's figure
     // within `times` of the large book's, judged as ratio() judges the large one's.
     void reverseRatio(const std::string& measure, const Figure& small, const Figure& large, double times = 2.0, double allowanceMs = 0) {
-        growth(measure + " (small book / large book)", large, small, times, allowanceMs);
+        growth(measure + " (small book / large book)", large, small, times, allowanceMs, "the large book", "the small book");
     }
     // A first screen's time on the real book against the small one: within `times` of it, and
     // grown by less than `slackMs`. Once the small book takes over 2 ms the ratio alone lets a
@@ -470,14 +470,14 @@ public:
         const bool waited = std::isfinite(smallWait.median) && std::isfinite(largeWait.median);
         const Figure& s = waited ? smallWait : small;
         const Figure& l = waited ? largeWait : large;
-        std::string figure = number(l.median - s.median) + " ms";
-        if (hasLeast(s) || hasLeast(l)) figure += " (least " + number(l.least - s.least) + ")";
+        std::string figure = told(l.median - s.median, " ms");
+        if (std::isfinite(l.median - s.median) && (hasLeast(s) || hasLeast(l))) figure += " (least " + number(l.least - s.least) + ")";
         add(measure + (waited ? " (its wait's growth over the small book)" : " (growth over the small book)"), figure,
             "< " + number(slackMs) + " ms", judged(growthWithin(s, l, slackMs)));
     }
     static constexpr double kGrowthSlackMs = 1.5;
     // A figure printed for the record, with no target.
-    void note(const std::string& measure, double figure, const std::string& unit) { add(measure, number(figure) + unit, "-", Holds::Note); }
+    void note(const std::string& measure, double figure, const std::string& unit) { add(measure, told(figure, unit), "-", Holds::Note); }
 
     bool ok() const {
         return std::none_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.holds == Holds::No; });
@@ -519,17 +519,29 @@ private:
         }
         return "?";
     }
-    // `grown` against `base`: a ratio (and its growth in milliseconds, with an allowance).
-    void growth(const std::string& measure, const Figure& base, const Figure& grown, double times, double allowanceMs) {
-        const auto told = [&](double s, double l) {
+    // `grown` against `base`: a ratio (and its growth in milliseconds, with an allowance). A
+    // book whose figure was not measured (its run stopped: its answer's row says why) is named in
+    // its place.
+    void growth(const std::string& measure, const Figure& base, const Figure& grown, double times, double allowanceMs, const char* baseBook,
+                const char* grownBook) {
+        const auto ratioOf = [&](double s, double l) {
             const double r = s > 0 ? l / s : 0;
             return allowanceMs > 0 ? number(r) + "x, " + signedMs(l - s) : number(r);
         };
-        std::string figure = told(base.median, grown.median);
-        if (hasLeast(base) || hasLeast(grown)) figure += " (least " + told(base.least, grown.least) + ")";
+        const auto measured = [](const Figure& f) { return std::isfinite(f.median) && f.median > 0; };
+        std::string figure;
+        if (!measured(base) || !measured(grown)) {
+            figure = std::string("not measured on ") + (measured(base) ? grownBook : measured(grown) ? baseBook : "either book") +
+                     " (its run stopped or did not run)";
+        } else {
+            figure = ratioOf(base.median, grown.median);
+            if (hasLeast(base) || hasLeast(grown)) figure += " (least " + ratioOf(base.least, grown.least) + ")";
+        }
         const std::string target = allowanceMs > 0 ? "<= " + number(times) + "x or <= " + signedMs(allowanceMs) : "<= " + number(times);
         add(measure, figure, target, judged(growthHolds(base, grown, times, allowanceMs)));
     }
+    // A figure with its unit; one not measured (NaN: its run stopped) says so.
+    static std::string told(double v, const std::string& unit) { return std::isnan(v) ? "not measured" : number(v) + unit; }
     // A figure whose least round is known apart from its median.
     static bool hasLeast(const Figure& f) { return std::isfinite(f.least) && f.least != f.median; }
     // A growth in milliseconds, its sign told.

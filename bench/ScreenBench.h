@@ -43,7 +43,8 @@ struct Run {
 };
 
 struct Result {
-    double ms = 0, statements = 0, rows = -1;
+    // A run that stopped has no figures (NaN): no target of them holds.
+    double ms = std::nan(""), statements = std::nan(""), rows = -1;
     double wait = std::nan("");   // the least wait on the database of a call (bench::Sent)
     std::string error;   // why a run stopped, when one did
     // Over rounds (medianOfRounds): the least round's time and wait beside the medians.

@@ -191,14 +191,15 @@ int run(int argc, char** argv) {
 
     bench::Targets t("bench_protocol_sheets");
     answers(t, reporter, {a, b, labels});
-    t.note(b, reporter.millis[b], " ms");
-    t.note(b + " pages", reporter.rows[b], "");
+    // A run that stopped has no figures (not a 0 of its own).
+    t.note(b, reporter.time(b).median, " ms");
+    t.note(b + " pages", reporter.rows.count(b) ? reporter.rows.at(b) : std::nan(""), "");
     t.ratio("dispatch sheet per row", reporter.time(a) / small, reporter.time(b) / rows);
     // The peak grows no more per row with ten times the rows (the PDF back end's fonts are a
     // fixed part of both).
     t.note(a + " memory growth per 1,000 rows", g_growthPer1000[small] / 1024.0, " MB");
     t.noMoreThan(b + " memory growth per 1,000 rows", g_growthPer1000[rows] / 1024.0, std::max(1.0, 1.2 * g_growthPer1000[small] / 1024.0), " MB");
-    t.note(labels, reporter.millis[labels], " ms");
+    t.note(labels, reporter.time(labels).median, " ms");
     return t.finish();
 }
 
