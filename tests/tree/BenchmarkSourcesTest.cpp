@@ -45,10 +45,12 @@ TEST(BenchmarkSources, RunsAreRegisteredAndRefusedThroughTheSharedPieces) {
 }
 
 TEST(BenchmarkSources, ObjectsOfTheDatabasesAreReadThroughTheSchemaReads) {
-    // The views of a database's objects; those of the server's own counters and sessions read no folder.
+    // Only the views of the server's own counters and sessions read no database's folder; any
+    // other mention of information_schema (a view of a database's objects, a view's name put in
+    // by .arg(), a name split over two lines) is a read the plans' check does not see.
     static const QRegularExpression objects(
-        QStringLiteral(R"(information_schema\.(TABLES|COLUMNS|STATISTICS|TRIGGERS|VIEWS|ROUTINES|PARAMETERS|EVENTS|PARTITIONS|)"
-                       R"(KEY_COLUMN_USAGE|TABLE_CONSTRAINTS|REFERENTIAL_CONSTRAINTS|CHECK_CONSTRAINTS)\b)"),
+        QStringLiteral(R"(information_schema(?!\s*\.\s*`?(GLOBAL_STATUS|GLOBAL_VARIABLES|SESSION_STATUS|SESSION_VARIABLES|)"
+                       R"(INNODB_METRICS|TABLE_STATISTICS|INDEX_STATISTICS|PROCESSLIST)\b))"),
         QRegularExpression::CaseInsensitiveOption);
     const QStringList found = linesMatching({QStringLiteral("bench"), QStringLiteral("tests/support")}, objects,
                                             {QStringLiteral("tests/support/SchemaReads.cpp")});
