@@ -1,7 +1,7 @@
 // One ABRIR_CONEXAO plus one point lookup: pooled connection against a fresh connection
 // (and INI read) per operation, as the old client did, and against the bare C client's
-// one prepared execute over the same socket. Prints the ratios, measured side by side (the
-// pooled lookup against the bare client with the machine kept busy beside them,
+// one prepared execute on the pool's own connection. Prints the ratios, measured side by side
+// (the pooled lookup against the bare client with the machine kept busy beside them,
 // bench_bare::BusyProcesses), and what the server counted per lookup.
 #include "bench/BareClient.h"
 #include "bench/MedianReporter.h"
@@ -10,6 +10,7 @@
 #include "tests/support/DbTest.h"
 
 #include <QApplication>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -77,15 +78,29 @@ void BM_FreshConnectionPerOperation(benchmark::State& state) {
     for (auto _ : state) freshLookup();
 }
 
+// The pool's connection for `purpose`, opened if it was not: the driver's native handle.
+MYSQL* pooledHandle(const QString& purpose) {
+    db::ABRIR_CONEXAO(purpose);
+    const QVariant v = db::CONEXAO_BANCO().driver()->handle();
+    db::FECHAR_CONEXAO();
+    if (!v.isValid() || (qstrcmp(v.typeName(), "MYSQL*") != 0 && qstrcmp(v.typeName(), "st_mysql*") != 0))
+        bench::fail(QStringLiteral("the pool's connection has no native handle"));
+    return *static_cast<MYSQL* const*>(v.constData());
+}
+
 void sideBySide(bench::Targets& t) {
-    bench_bare::Connection c(*g_db, QStringLiteral("VANTORIS"));
-    bench_bare::Statement bare(c.handle(), QLatin1String(kLookup), {1});
     db::resetConnections();
     lookup();
     // The real run takes ten times the quick run's blocks: its median must outlast the load's bursts.
     const int rounds = bench::fullSize() ? 10 : 1;
     int busy = 0;
     const auto pb = [&] {
+        // The bare client's statement on the pool's own connection: both then run on one thread
+        // of the server, so the room the busy processes leave that thread falls on both alike.
+        // On a connection of its own it ran on another thread, not served alike: the pooled
+        // lookup came out 2.15x the bare client in one run, 0.51x and 0.58x in others, 1.07x in
+        // the rest.
+        bench_bare::Statement bare(pooledHandle(QStringLiteral("VANTORIS")), QLatin1String(kLookup), {1});
         const bench_bare::BusyProcesses spinning;
         busy = spinning.count();
         return bench_bare::sideBySide(20 * rounds, 50, 50, lookup, [&] { bare.run(); });
