@@ -5,6 +5,7 @@
 #include "tests/support/DbFixture.h"
 #include "tests/support/SchemaReads.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -61,6 +62,32 @@ TEST_F(SchemaReads, AReadAnswersItsOwnDatabaseOnly) {
     // A name that is no database's answers nothing, whatever it holds.
     QSqlQuery none = runRead(TestDatabase::admin(), schema_reads::triggerNames(book + QStringLiteral("' OR '1' = '1")));
     EXPECT_FALSE(none.next());
+}
+
+// The check above plans the reads all() gives: a read declared beside them and left out of it
+// would go unplanned, so every one is there.
+TEST(SchemaReadsList, EveryDeclaredReadIsAmongThosePlanned) {
+    const auto text = [](const char* path) {
+        QFile f(QStringLiteral(TESRON_SOURCE_DIR "/") + QLatin1String(path));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QString header = text("tests/support/SchemaReads.h"), source = text("tests/support/SchemaReads.cpp");
+    ASSERT_FALSE(header.isEmpty());
+    const qsizetype from = source.indexOf(QLatin1String("QVector<SchemaRead> all("));
+    ASSERT_GE(from, 0) << "SchemaReads.cpp defines all()";
+    const QString listed = source.mid(from, source.indexOf(QLatin1String("\n}"), from) - from);
+    static const QRegularExpression declared(QStringLiteral(R"(^(?:QVector<SchemaRead>|SchemaRead)\s+(\w+)\s*\()"),
+                                             QRegularExpression::MultilineOption);
+    int reads = 0;
+    for (auto m = declared.globalMatch(header.mid(header.indexOf(QLatin1String("namespace schema_reads")))); m.hasNext();) {
+        const QString name = m.next().captured(1);
+        if (name == QLatin1String("all")) continue;
+        ++reads;
+        EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("\\b%1\\(").arg(name))))
+            << "schema_reads::" << name.toStdString() << " is declared in tests/support/SchemaReads.h but all() leaves it out, "
+            << "so no test sees how the server plans it";
+    }
+    EXPECT_GE(reads, 12) << "the declarations were read";
 }
 
 } // namespace
