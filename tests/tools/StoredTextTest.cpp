@@ -158,6 +158,16 @@ TEST_P(AWriter, RefusesATextLongerThanItsColumnNamingTheLimit) {
     }
 }
 
+// The pager's column takes the first characters of a longer pager: it is stored cut, never refused.
+TEST_F(StoredTextTest, AContactsPagerLongerThanItsColumnIsStoredAsItsFirstCharacters) {
+    contacts::Contact c = contact();
+    c.bip = QStringLiteral("12345678901234567890");
+    const step::Result<qint64> added = contacts::add(c, 1, kDay);
+    ASSERT_FALSE(added.refused()) << added.refusal().text.toStdString();
+    EXPECT_EQ(one(V, QStringLiteral("SELECT BIP FROM SIS_AGENDA WHERE NR_CONTATO = %1").arg(added.value())).toString(),
+              QStringLiteral("123456789012345"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, AWriter, ::testing::ValuesIn(kWriters),
                          [](const ::testing::TestParamInfo<Writer>& i) { return std::string(i.param.name); });
 

@@ -24,6 +24,7 @@ struct Column {
     QString Contact::*text;
     step::TextField field;
     bool always;
+    bool cut = false;   // stored as its first characters, never refused as too long
 };
 const Column kColumns[] = {
     {"RAZAO_SOCIAL", &Contact::razaoSocial, {QStringLiteral("O NOME DO CONTATO"), kNome}, true},
@@ -38,17 +39,17 @@ const Column kColumns[] = {
     {"CELULAR", &Contact::celular, {QStringLiteral("O CELULAR DO CONTATO"), 9}, true},
     {"CEP", &Contact::cep, {QStringLiteral("O CEP DO CONTATO"), 9}, false},
     {"DDD", &Contact::ddd, {QStringLiteral("O DDD DO CONTATO"), 4}, false},
-    {"BIP", &Contact::bip, {QStringLiteral("O BIP DO CONTATO"), kBip}, false},
+    {"BIP", &Contact::bip, {QStringLiteral("O BIP DO CONTATO"), kBip}, false, true},
     {"EMAIL", &Contact::email, {QStringLiteral("O EMAIL DO CONTATO"), kEmail}, false},
 };
 
 // What a save writes to the column: none for a column written only when its field is filled.
 // An empty field is stored as empty text, never as null (the name, street and kind columns take
-// no null); the pager takes its first characters.
+// no null).
 std::optional<QString> stored(const Column& col, const Contact& c) {
     QString v = c.*col.text;
     if (!col.always && v.isEmpty()) return std::nullopt;
-    if (col.text == &Contact::bip) v = v.left(kBip);
+    if (col.cut) v = v.left(col.field.chars);
     return v.isNull() ? QStringLiteral("") : v;
 }
 
