@@ -115,6 +115,13 @@ listing::Member consultaErros(const QString& chave) {
     m.tableFontSize = 6;
     m.keyColumn = 1;
     auto col = [](int tab, const char* heading, int source, int cut) { return listing::printedColumn(tab, QString::fromLatin1(heading), source, cut); };
+    // The procedure, topic and subject print their codes: the grid shows each with its name, which
+    // printed whole would wrap every row onto lines of its own.
+    auto code = [&col](int tab, const char* heading, int source, int cut) {
+        gridtable::Column c = col(tab, heading, source, cut);
+        c.codeOnly = true;
+        return c;
+    };
     m.columns = {col(0, "Nr", 0, 0),
                  col(10, "CODIGO", 1, 0),
                  col(30, "ERRO", 2, 30),
@@ -123,12 +130,9 @@ listing::Member consultaErros(const QString& chave) {
                  col(a ? 130 : 125, "MODULO", 6, 25),
                  col(a ? 180 : 150, "FORMULARIO", 7, 40),
                  col(a ? 230 : 200, "PROCESSO", 8, a ? 40 : 60),
-                 col(285, "PRC", 9, 4),
-                 col(295, "TOP", 10, 4),
-                 col(305, "AST", 11, 4)};
-    // The procedure, topic and subject print their codes: the grid shows each with its name, which
-    // printed whole would wrap every row onto lines of its own.
-    for (int i = 8; i < 11; ++i) m.columns[i].codeOnly = true;
+                 code(285, "PRC", 9, 4),
+                 code(295, "TOP", 10, 4),
+                 code(305, "AST", 11, 4)};
     return m;
 }
 
