@@ -21,12 +21,14 @@ const step::TextField kAcaoField{QStringLiteral("A AÇÃO DA TAREFA"), 60};
 const step::TextField kUsuarioField{QStringLiteral("O NOME DO DESTINATARIO"), 120};
 const step::TextField kEmitenteField{QStringLiteral("O NOME DO EMITENTE"), 120};
 const step::TextField kRedatorField{QStringLiteral("O NOME DO REDATOR"), 120};
+
+// A task no longer in the employee's list, and what was not done of it.
+QString notInList(const QString& notDone) { return QStringLiteral("ESTA TAREFA NÃO ESTÁ NA SUA LISTA - ") + notDone; }
 } // namespace
 
 const QString kOpNovo = QStringLiteral("SERVIÇO NOVO"), kOpLidos = QStringLiteral("SERVIÇO LIDOS"),
               kOpArquivado = QStringLiteral("SERVIÇO ARQUIVADO"), kOpAndamento = QStringLiteral("SERVIÇO ANDAMENTO"),
               kOpPendente = QStringLiteral("SERVIÇO PENDENTE");
-QString notInList(const QString& notDone) { return QStringLiteral("ESTA TAREFA NÃO ESTÁ NA SUA LISTA - ") + notDone; }
 
 const QString kNaoLida = QStringLiteral("A TAREFA NÃO FOI MARCADA COMO LIDA"), kNaoArquivada = QStringLiteral("A TAREFA NÃO FOI ARQUIVADA");
 const QString kNaoExcluida = notInList(rules::kNadaExcluido);
