@@ -1021,56 +1021,59 @@ QString sqlLiteral(const QVariant& v) {
     return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
-// The statement that gives the rows `where` names, by their key, a value the new definition
-// `to` holds: NULL, or the VALUE the operator chooses. Empty for a table without a key; `every`
-// false when it names only the first rows.
-QString mendOf(QSqlQuery& q, const QString& database, const TableShape* table, const QString& column, const ColumnType& to,
-               const QString& where, bool& every) {
-    every = true;
-    const QStringList keyColumns = table ? primaryKeyOf(*table) : QStringList();
-    if (keyColumns.isEmpty()) return QString();
-    QStringList key;
-    for (const QString& k : keyColumns) key << quoted(k);
-    exec(q, QStringLiteral("SELECT %1").arg(key.join(QStringLiteral(", "))) + where + QStringLiteral(" ORDER BY ") + key.join(QStringLiteral(", ")) +
-                QStringLiteral(" LIMIT %1").arg(kMendKeys + 1));
-    QStringList rowKeys;
-    while (q.next()) {
-        QStringList one;
-        for (int i = 0; i < key.size(); ++i) one << sqlLiteral(q.value(i));
-        rowKeys << (one.size() == 1 ? one.first() : QStringLiteral("(%1)").arg(one.join(QStringLiteral(", "))));
-    }
-    every = rowKeys.size() <= kMendKeys;
-    rowKeys = rowKeys.mid(0, kMendKeys);
-    const QString keyList = keyColumns.size() == 1 ? keyColumns.first() : QStringLiteral("(%1)").arg(keyColumns.join(QStringLiteral(", ")));
-    return QStringLiteral("UPDATE %1.%2 SET %3 = %4 WHERE %5 IN (%6)")
-        .arg(database, table->name, column, to.notNull ? QStringLiteral("VALUE") : QStringLiteral("NULL"), keyList, rowKeys.join(QStringLiteral(", ")));
-}
-
-// The rows `where` (from " FROM ... WHERE ...") names: how many, and the first by their key,
-// each with its value of `column`.
+// The rows `where` (from " FROM ... WHERE ...") names: how many, the longest value of `column`,
+// and the first by their key, each with its value; read once for the refusal and its statement.
 struct NamedRows {
     qint64 count = 0;
+    qint64 longest = 0;     // characters
     QString list;
+    QString table;          // the table's name, and its key's columns: none for a table without a key
+    QStringList keyColumns;
+    QStringList keys;       // the first kMendKeys + 1 rows' keys as a statement writes them
 };
 NamedRows namedRows(QSqlQuery& q, const TableShape* table, const QString& column, const QString& where) {
     NamedRows out;
-    exec(q, QStringLiteral("SELECT COUNT(*)") + where);
+    exec(q, QStringLiteral("SELECT COUNT(*), MAX(CHAR_LENGTH(%1))").arg(column) + where);
     q.next();
     out.count = q.value(0).toLongLong();
+    out.longest = q.value(1).toLongLong();
     if (out.count == 0) return out;
-    const QStringList keyColumns = table ? primaryKeyOf(*table) : QStringList();
+    if (table) {
+        out.table = table->name;
+        out.keyColumns = primaryKeyOf(*table);
+    }
     QStringList key;
-    for (const QString& k : keyColumns) key << quoted(k);
+    for (const QString& k : out.keyColumns) key << quoted(k);
     QStringList named;
     exec(q, QStringLiteral("SELECT %1, %2").arg(key.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("CONCAT_WS(' ', %1)").arg(key.join(QStringLiteral(", "))),
                                                  column) +
-                where + (key.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + key.join(QStringLiteral(", "))) + QStringLiteral(" LIMIT 5"));
-    const QString keyNames = keyColumns.join(QLatin1Char(' '));
-    while (q.next())
-        named << (keyNames.isEmpty() ? shown(q.value(1)) : QStringLiteral("%1 %2 holds %3").arg(keyNames, q.value(0).toString(), shown(q.value(1))));
+                (key.isEmpty() ? QString() : QStringLiteral(", ") + key.join(QStringLiteral(", "))) + where +
+                (key.isEmpty() ? QStringLiteral(" LIMIT 5")
+                               : QStringLiteral(" ORDER BY %1 LIMIT %2").arg(key.join(QStringLiteral(", "))).arg(kMendKeys + 1)));
+    const QString keyNames = out.keyColumns.join(QLatin1Char(' '));
+    while (q.next()) {
+        if (named.size() < 5)
+            named << (keyNames.isEmpty() ? shown(q.value(1)) : QStringLiteral("%1 %2 holds %3").arg(keyNames, q.value(0).toString(), shown(q.value(1))));
+        QStringList one;
+        for (int i = 0; i < key.size(); ++i) one << sqlLiteral(q.value(2 + i));
+        if (!one.isEmpty()) out.keys << (one.size() == 1 ? one.first() : QStringLiteral("(%1)").arg(one.join(QStringLiteral(", "))));
+    }
     if (out.count > named.size()) named << QStringLiteral("%1 more").arg(out.count - named.size());
     out.list = named.join(QStringLiteral(", "));
     return out;
+}
+
+// The statement that gives the rows named, by their key, a value the new definition `to`
+// holds: NULL, or the VALUE the operator chooses. Empty for a table without a key; `every`
+// false when it names only the first rows.
+QString mendOf(const QString& database, const NamedRows& rows, const QString& column, const ColumnType& to, bool& every) {
+    every = rows.keys.size() <= kMendKeys;
+    if (rows.keyColumns.isEmpty()) return QString();
+    const QStringList& keyColumns = rows.keyColumns;
+    const QString keyList = keyColumns.size() == 1 ? keyColumns.first() : QStringLiteral("(%1)").arg(keyColumns.join(QStringLiteral(", ")));
+    return QStringLiteral("UPDATE %1.%2 SET %3 = %4 WHERE %5 IN (%6)")
+        .arg(database, rows.table, column, to.notNull ? QStringLiteral("VALUE") : QStringLiteral("NULL"), keyList,
+             rows.keys.mid(0, kMendKeys).join(QStringLiteral(", ")));
 }
 
 // A unique key the changes of one statement would make compare otherwise, while rows it held
@@ -1134,18 +1137,15 @@ void refuseCuts(QSqlDatabase c, const QString& database, const QVector<Step>& pe
         const int t = live.table(ch.table);
         const NamedRows rows = namedRows(q, t >= 0 ? &live.tables[t] : nullptr, column, where);
         if (rows.count == 0) continue;
-        exec(q, QStringLiteral("SELECT MAX(CHAR_LENGTH(%1))").arg(column) + where);
-        q.next();
-        const qint64 longest = q.value(0).toLongLong();
         bool every = true;
-        const QString mend = mendOf(q, database, t >= 0 ? &live.tables[t] : nullptr, ch.column, to, where, every);
+        const QString mend = mendOf(database, rows, ch.column, to, every);
         throw ValueRefusal(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 %7 a value that does not fit unchanged "
                                       "(the longest is %8 characters long): %9. ")
                            .arg(database, ch.table, ch.column, described(to, from) + (to.notNull ? QStringLiteral(" not null") : QString()),
                                 described(from, to))
                            .arg(rows.count)
                            .arg(rows.count == 1 ? QStringLiteral("row holds") : QStringLiteral("rows hold"))
-                           .arg(longest)
+                           .arg(rows.longest)
                            .arg(rows.list) +
                        QStringLiteral("Nothing was changed."),
                        mend, rows.count, every, to.notNull);
