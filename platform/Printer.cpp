@@ -229,6 +229,12 @@ QStringList systemQueues(QString* defaultQueue = nullptr) {
     return names;
 }
 
+// How tall a drawn text or bar code stands, twips.
+int itemHeight(const PrintedText& t) {
+    if (!t.bars.isEmpty()) return t.barHeight;
+    return fontInfo(t.font, t.size, t.bold).lineHeight;
+}
+
 } // namespace
 
 // One open job. Its pages are kept as drawn in the model and go to paper when the job ends:
@@ -342,10 +348,6 @@ private:
     static int itemWidth(const PrintedText& t) {
         if (!t.bars.isEmpty()) return t.bars.last().first + t.bars.last().second - t.x;
         return widthOf(fontInfo(t.font, t.size, t.bold), t.text);
-    }
-    static int itemHeight(const PrintedText& t) {
-        if (!t.bars.isEmpty()) return t.barHeight;
-        return fontInfo(t.font, t.size, t.bold).lineHeight;
     }
 
     // A line that runs past the right margin is condensed from its first item that does, so the
@@ -820,11 +822,11 @@ void Printer::put(const PrintedText& t) {
     if (t.bars.isEmpty() && t.size > 0 && (m_smallest == 0 || t.size < m_smallest)) m_smallest = t.size;
     m_lineDrawn = true;
     if (m_dry) {
-        m_dryBottom = std::max(m_dryBottom, t.y + (t.bars.isEmpty() ? fontInfo(t.font, t.size, t.bold).lineHeight : t.barHeight));
+        m_dryBottom = std::max(m_dryBottom, t.y + itemHeight(t));
         return;
     }
     m_pageHasBody = true;
-    m_tallest = std::max(m_tallest, t.y + (t.bars.isEmpty() ? fontInfo(t.font, t.size, t.bold).lineHeight : t.barHeight));
+    m_tallest = std::max(m_tallest, t.y + itemHeight(t));
     m_sink->draw(t);
 }
 
