@@ -3,6 +3,8 @@
 
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA_CMER.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
 
 namespace layoutwalk {
 namespace {
@@ -145,6 +147,23 @@ QList<Step> purchaseOrderWalk() {
                       Order* f = changing("38101");
                       f->TABGERAL->setTab(3);
                       f->GRIDRELDADOS->clickCell(2, 3);
+                      return form(f);
+                  }};
+    // The purchase received again elsewhere after it was shown: the item's deletion is refused
+    // and the order and its purchase shown again as they now stand, no item chosen.
+    steps << Step{QStringLiteral("ALTERAR item recusado, mostrado de novo"), [changing, form] {
+                      Order* f = changing("38101");
+                      f->TABGERAL->setTab(3);
+                      for (int r = 1; r < f->GRIDRELDADOS->Rows(); ++r)
+                          if (f->GRIDRELDADOS->TextMatrix(r, 3) == QLatin1String("PM-3001")) f->GRIDRELDADOS->clickCell(r, 3);
+                      const auto receipt = [](int rmr) {
+                          db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+                          db::Execute(QStringLiteral("UPDATE ESTOQUE_CPRA SET RMR = ? WHERE nCPRA = 37501"), {rmr});
+                      };
+                      receipt(38302);
+                      static_cast<ui::ScriptedUi&>(ui::seam()).answer(ui::vbYes);
+                      f->BTEXCLUIR_Click();
+                      receipt(38301);
                       return form(f);
                   }};
     steps << Step{QStringLiteral("ALTERAR item excluido"), [changing, form] {

@@ -281,6 +281,20 @@ QList<Step> failureWalk() {
                       f.TXTOBSINSP->setText(QStringLiteral("EMBALAGEM ORIGINAL, LACRE DE GARANTIA INTACTO"));
                       return static_cast<ui::Form*>(&f);
                   }};
+    // Changed elsewhere after it was shown (its status gone and come back): the verdict is
+    // refused and the note's units shown again as they now stand, none chosen.
+    steps << Step{QStringLiteral("VISTO recusado, nota mostrada de novo"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170001"), QStringLiteral("170016"));
+                      f.CMBINSPECAO->pick(QStringLiteral("OK-LIBERADO"));
+                      f.TXTOBSINSP->setText(QStringLiteral("EMBALAGEM ORIGINAL, LACRE DE GARANTIA INTACTO"));
+                      {
+                          db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+                          db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = -SPK WHERE NR_OS = 170016"));
+                          db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = -SPK WHERE NR_OS = 170016"));
+                      }
+                      f.BTVISTO_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
     steps << Step{QStringLiteral("SEL GARANTIA DE VENDA"), [] {
                       Failure& f = failureUnit(QStringLiteral("170001"), QStringLiteral("170012"));
                       f.CMBINSPECAO->pick(QStringLiteral("OK-LIBERADO"));
