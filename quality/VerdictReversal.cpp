@@ -93,8 +93,7 @@ step::Result<qint64> ESTORNAR_VEREDITO(VerdictUnit& u, const ReversalRequest& r)
         openMain();
         step::Transaction tx;
         // The audit reversed is the one the screen showed, not one recorded elsewhere since.
-        lockPositionAsShown(u, os, QStringLiteral("NADA FOI ESTORNADO"), true);
-        const db::Field held = db::scalarField(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ?"), {os});
+        const std::optional<qint64> held = lockPositionAsShown(u, os, QStringLiteral("NADA FOI ESTORNADO"), true);
         const QString why = whyNot(os, true);
         if (!why.isEmpty()) step::refuse(why, ui::vbExclamation, kAtencao);
 
@@ -106,7 +105,7 @@ step::Result<qint64> ESTORNAR_VEREDITO(VerdictUnit& u, const ReversalRequest& r)
             step::refuse(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA O ESTORNO DO PROCESSO ") + shown(u.pke) + QStringLiteral(" - NADA FOI ESTORNADO"));
         openMain();
         // ESTORNAR_OS_ARQUIVO_POSICAO
-        const bool statusChanged = held.isNull() || held.toLong() != *u.spkNew;
+        const bool statusChanged = !held || *held != *u.spkNew;
         db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'"), {*u.spkNew, os});
         step::follow(step::Document::Os, os);
         // ESTORNAR_OS_DISPONIVEL

@@ -555,8 +555,10 @@ void writeUnit(VerdictUnit& u, qint64 cs, qint64 ccsp) {
 
 namespace detail {
 
-void lockPositionAsShown(const VerdictUnit& u, qint64 os, const QString& notDone, bool activeOnly) {
-    step::lockAsShown(serviceorder::positionAsShown(os, {u.spkHeld ? u.spkHeld : u.spk, u.positionCount}, notDone, activeOnly));
+std::optional<qint64> lockPositionAsShown(const VerdictUnit& u, qint64 os, const QString& notDone, bool activeOnly) {
+    const std::optional<qint64> shown = u.spkHeld ? u.spkHeld : u.spk;
+    step::lockAsShown(serviceorder::positionAsShown(os, {shown, u.positionCount}, notDone, activeOnly));
+    return shown;
 }
 
 } // namespace detail

@@ -82,8 +82,8 @@ void openMain();
 // Locks the order's position row (with `activeOnly`, an active one) until the unit's step ends,
 // and refuses, moved, when it is no longer as the screen showed it: the status shown (the
 // block this screen wrote, else the unit's status) and the change count read with it.
-// `notDone` says what was not done ("NADA FOI GRAVADO").
-void lockPositionAsShown(const VerdictUnit& u, qint64 os, const QString& notDone, bool activeOnly = false);
+// `notDone` says what was not done ("NADA FOI GRAVADO"). The status the row holds, then: the one shown.
+std::optional<qint64> lockPositionAsShown(const VerdictUnit& u, qint64 os, const QString& notDone, bool activeOnly = false);
 } // namespace detail
 
 // The observation and justification columns (audit header and line, service history,
