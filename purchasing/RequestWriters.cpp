@@ -8,11 +8,10 @@
 #include "common/step/WorkQueue.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-
-#include <algorithm>
 #include "purchasing/RequestGrids.h"
 
 #include <QVariant>
+#include <algorithm>
 
 namespace scpra {
 
@@ -70,11 +69,7 @@ auto act(RequestStep& s, Fn&& body) {
 
 // Another workstation changed what this one showed: nothing is written, and the screen reads
 // the request again.
-[[noreturn]] void moved(const rules::Noun& what) {
-    step::Refusal r{rules::changedElsewhere(what), step::kWarning};
-    r.moved = true;
-    step::refuse(r);
-}
+[[noreturn]] void moved(const rules::Noun& what) { step::refuse(rules::movedRefusal(what, step::kWarning)); }
 rules::Noun requestNamed(qint64 nr) { return rules::Noun::masculine(QStringLiteral("PEDIDO DE SOLICITAÇÃO DE COMPRA ") + QString::number(nr)); }
 rules::Noun itemNamed(qint64 nr, qint64 item) {
     return rules::Noun::masculine(QStringLiteral("ITEM ") + QString::number(item) + QStringLiteral(" DA SOLICITAÇÃO DE COMPRA ") + QString::number(nr));
