@@ -47,6 +47,8 @@ void dispatchIs(RmrRecord& r, qint64 nEnvio) {
 }
 bool oneOf(int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
 QString what(const char* name, qint64 key) { return QString::fromLatin1(name) + QString::number(key); }
+rules::Noun rmrNamed(qint64 rmr) { return rules::Noun::masculine(what("RMR ", rmr)); }
+rules::Noun dispatchNamed(qint64 nEnvio) { return rules::Noun::masculine(what("ENVIO ", nEnvio)); }
 // A code in a refusal's text (empty for none).
 QString codeText(const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); }
 
@@ -64,7 +66,7 @@ qint64 statusIn(RmrRecord& r, State state) {
 // The header, locked for the whole step; its status now.
 qint64 lockHeader(qint64 rmr) {
     db::Recordset rs(QStringLiteral("SELECT SPK FROM VIZOR_RMR WHERE RMR = ? AND SIT_REG <> 'X' FOR UPDATE"), {rmr});
-    if (rs.EOF_()) moved(rules::Noun::masculine(what("RMR ", rmr)));
+    if (rs.EOF_()) moved(rmrNamed(rmr));
     return rs["SPK"].toLong();
 }
 
@@ -76,7 +78,7 @@ struct DispatchRow {
 DispatchRow lockDispatch(qint64 nEnvio, qint64 rmr, qint64 loaded) {
     db::Recordset rs(QStringLiteral("SELECT RMR, SPK, dPSS, DT_LDP, DT_LNCP FROM VIZOR_RMR_POSICAO WHERE nENVIO = ? AND SIT_REG = 'E' FOR UPDATE"),
                      {nEnvio});
-    const rules::Noun dispatch = rules::Noun::masculine(what("ENVIO ", nEnvio));
+    const rules::Noun dispatch = dispatchNamed(nEnvio);
     if (rs.EOF_() || rs["RMR"].toLong() != rmr) moved(dispatch);
     if (loaded >= 0 && (rs["SPK"].isNull() || rs["SPK"].toLong() != loaded)) moved(dispatch);
     DispatchRow d;
@@ -268,7 +270,7 @@ void send(RmrRecord& r) {
     // send refused and taken back meanwhile, the status come back to what is shown, is seen.
     // Read once the header is held: every dispatch a send made is committed by then.
     if (loadedHeader >= 0) {
-        const step::Refusal changed = stepwrite::movedRefusal(rules::Noun::masculine(what("RMR ", rmr)));
+        const step::Refusal changed = stepwrite::movedRefusal(rmrNamed(rmr));
         step::lockAsShown({QStringLiteral("VIZOR_RMR"), QStringLiteral("RMR = ? AND SIT_REG <> 'X'"), {rmr},
                            QStringLiteral("SPK <=> ? AND ") + lastDispatchOf(QStringLiteral("VIZOR_RMR")) + QStringLiteral(" = ?"),
                            {loadedHeader, rules::asshown::countRead(r.lastDispatch)}, changed, changed});
@@ -285,7 +287,7 @@ void send(RmrRecord& r) {
         if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E'"
                                        " AND SPK BETWEEN 36 AND 49"),
                         {nEnvio, spk, rmr}) != qtde)
-            moved(rules::Noun::masculine(what("RMR ", rmr)));
+            moved(rmrNamed(rmr));
     } else if (writesItems) {
         const QString column = byStockUnit(type) ? QStringLiteral("IDProd") : QStringLiteral("NR_OS");
         const QString waiting = QStringLiteral(" WHERE RMR = ? AND SIT_REG = 'E' AND SPK BETWEEN 36 AND 49 AND ") + column + QStringLiteral(" IN (%1)");
@@ -326,7 +328,7 @@ bool takeBack(RmrRecord& r) {
     step::Transaction tx;
     lockHeader(rmr);
     const DispatchRow d = lockDispatch(nEnvio, rmr, loaded);
-    if (d.takenBack) moved(rules::Noun::masculine(what("ENVIO ", nEnvio)));
+    if (d.takenBack) moved(dispatchNamed(nEnvio));
     lockItems(rmr);
     setHeader(rmr, headerStatus);
     QString sets = QStringLiteral("CF_LNCP = ?, DT_LNCP = ?, HR_LNCP = ?");
@@ -338,7 +340,7 @@ bool takeBack(RmrRecord& r) {
     p << received << nEnvio;
     if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET ") + sets + QStringLiteral(", SPK = ?, SIT_REG = 'E' WHERE nENVIO = ? AND SIT_REG = 'E' AND DT_LNCP IS NULL"),
                     p) != 1)
-        moved(rules::Noun::masculine(what("ENVIO ", nEnvio)));
+        moved(dispatchNamed(nEnvio));
     if (!again) {
         db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 49 WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {rmr, nEnvio});
         tx.commit();
@@ -392,7 +394,7 @@ void decide(const RmrRecord& r, qint64 nEnvio, qint64 loaded, qint64 spk, bool r
     if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET ") + sets +
                         QStringLiteral(", SPK = ?, SIT_REG = 'E' WHERE nENVIO = ? AND SIT_REG = 'E' AND SPK = ? AND DT_LDP IS NULL"),
                     p) != 1)
-        moved(rules::Noun::masculine(what("ENVIO ", nEnvio)));
+        moved(dispatchNamed(nEnvio));
 }
 
 // The destination's decision, with the header, the dispatch and the items locked in that order.
