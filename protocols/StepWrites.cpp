@@ -1,6 +1,5 @@
 #include "protocols/StepWrites.h"
 #include "common/step/PlainText.h"
-#include "common/step/ReversalRegister.h"
 #include "common/LoginContext.h"
 #include "common/ChangedElsewhere.h"
 #include "db/Sql.h"
@@ -88,8 +87,6 @@ QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVaria
 void requireTyped(const QString& text, const step::TextField& field) { step::require(text, field, kTitulo); }
 
 step::TextField note(const QString& name) { return {name, 255}; }
-
-const step::TextField kJustificativaEstorno{step::kJustification.name, step::kJustification.chars, step::Lines::One, step::kJustification.bytes};
 
 QString today() { return login::workingDate().isValid() ? login::workingDateSql() : ui::Date().toString(QStringLiteral("yyyy-MM-dd")); }
 

@@ -105,10 +105,9 @@ QVariant code(const std::optional<qint64>& n, const QString& field);
 QVariant textOrNull(const QString& s);
 // A text its field's column cannot hold (step::TextField) is refused, naming the field.
 void requireTyped(const QString& text, const step::TextField& field);
-// A note the protocols' screens take in a box of one line, as its column (OBS_..., 255) holds it;
-// the justification of a reversal, taken the same way.
+// A note the protocols' screens take in a box of one line, as its column (OBS_..., 255) holds it
+// (the justification of a reversal, taken the same way: step::kJustificationOneLine).
 step::TextField note(const QString& name);
-extern const step::TextField kJustificativaEstorno;
 
 QString today();   // the working date, "yyyy-mm-dd"
 QString now();     // the workstation's time, "HH:MM:SS"

@@ -71,7 +71,7 @@ step::Result<> CONSISTE_ESTORNO(const VerdictUnit& u, const ReversalRequest& r) 
     if (r.justification.trimmed().isEmpty())
         return step::Refusal{QStringLiteral("Informação Obrigatoria Ausente !! Justificativa do Estorno !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
                              ui::vbExclamation, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario")};
-    if (const QString why = step::unfit(r.justification, kJustificativaEstorno); !why.isEmpty()) return step::Refusal{why, ui::vbExclamation};
+    if (const QString why = step::unfit(r.justification, step::kJustificationOneLine); !why.isEmpty()) return step::Refusal{why, ui::vbExclamation};
     if (!u.os) return step::Refusal{QStringLiteral("NÚMERO DA OS INVÁLIDO: \"\" - NADA FOI ESTORNADO"), ui::vbExclamation};
     shared::ConnectionScope c(QStringLiteral("VANTORIS"));
     const QString why = whyNot(*u.os, false);
@@ -89,7 +89,7 @@ step::Result<qint64> ESTORNAR_VEREDITO(VerdictUnit& u, const ReversalRequest& r)
     if (!u.pke) u.pke = 9310;
     auto reversed = step::run(u, [&]() -> qint64 {
         const qint64 os = required(u.os, QStringLiteral("NR OS"), QStringLiteral("NADA FOI ESTORNADO"));
-        step::require(r.justification, kJustificativaEstorno);
+        step::require(r.justification, step::kJustificationOneLine);
         openMain();
         step::Transaction tx;
         // The audit reversed is the one the screen showed, not one recorded elsewhere since.

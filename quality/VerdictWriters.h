@@ -88,11 +88,10 @@ std::optional<qint64> lockPositionAsShown(const VerdictUnit& u, qint64 os, const
 
 // The observation and justification columns (audit header and line, service history,
 // rejection record, reversal log) are TEXT, 65,535 bytes: their boxes take as many
-// characters as fit whatever the characters are. Each is typed into a box of one line.
+// characters as fit whatever the characters are. Each is typed into a box of one line (the
+// justification: step::kJustificationOneLine).
 inline const step::TextField kObservacao{QStringLiteral("A OBSERVAÇÃO"), 16383, step::Lines::One, step::kTextBytes};
 inline const step::TextField kObservacaoReprovacao{QStringLiteral("A OBSERVAÇÃO DA REPROVAÇÃO"), kObservacao.chars, step::Lines::One,
-                                                   step::kTextBytes};
-inline const step::TextField kJustificativaEstorno{QStringLiteral("A JUSTIFICATIVA DO ESTORNO"), kObservacao.chars, step::Lines::One,
                                                    step::kTextBytes};
 
 } // namespace veldo

@@ -28,6 +28,8 @@ struct ReversalDetail {
 // The justification as its column holds it (TEXT): a text of many lines, whoever writes it. A
 // step whose screen takes it in a box of one line checks it as one first.
 inline const TextField kJustification{QStringLiteral("A JUSTIFICATIVA DO ESTORNO"), 16383, Lines::Many, kTextBytes};
+// The same justification as those screens take it.
+inline const TextField kJustificationOneLine{kJustification.name, kJustification.chars, Lines::One, kJustification.bytes};
 
 // Writes the register's row and its details (none: only the row); answers the register's number.
 // A justification its column cannot hold refuses the step.

@@ -602,7 +602,7 @@ void refusal(RmeStep& s) {
 
 void reversal(RmeStep& s) {
     const qint64 rme = rmeOf(s);
-    stepwrite::requireTyped(s.justificativa, stepwrite::kJustificativaEstorno);
+    stepwrite::requireTyped(s.justificativa, step::kJustificationOneLine);
     const QVariant ces = s.motivoEstorno ? QVariant(required(s.motivoEstorno, QStringLiteral("MOTIVO DO ESTORNO"))) : QVariant(0);
 
     step::Transaction tx;

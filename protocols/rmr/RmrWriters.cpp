@@ -530,7 +530,7 @@ void reversal(RmrRecord& r) {
     const qint64 nEnvio = ofRelease ? r.nEnvio.value_or(0) : 0;
     if (ofRelease && nEnvio <= 0)
         refuse(QStringLiteral("NENHUM ENVIO ESTÁ NA TELA PARA ESTORNAR A SUA LIBERAÇÃO"));
-    stepwrite::requireTyped(r.justificativa, stepwrite::kJustificativaEstorno);
+    stepwrite::requireTyped(r.justificativa, step::kJustificationOneLine);
     r.state = State::Concluir;
 
     step::Transaction tx;
