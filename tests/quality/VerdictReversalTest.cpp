@@ -207,6 +207,20 @@ TEST_F(ReversalTest, ACustomerNotTiedKeepsItsPurchaseOrderLine) {
 
 // Each refusal writes nothing; one the order's rows decide is given again by the step itself,
 // which reads them again under lock.
+// An order already waiting for its verdict, with nothing released or billed, has no audit to
+// reverse: the reversal shown at that status writes nothing, not even its register.
+TEST_F(ReversalTest, AnOrderAlreadyWaitingForItsVerdictHasNothingToReverse) {
+    addOrder(1170);
+    VerdictUnit u = toReverse(unit(1170, "4", "11"));
+    u.spk = 400;
+    const step::Result<qint64> reversed = reverse(u, request());
+    ASSERT_TRUE(reversed.refused()) << "reversed an order that was never audited";
+    EXPECT_EQ(reversed.refusal().text,
+              QStringLiteral("A OS 1170 JÁ ESTÁ AGUARDANDO O VELDO (STATUS 400) - NÃO HÁ AUDITORIA A ESTORNAR, NADA FOI ESTORNADO"));
+    EXPECT_EQ(rows("SIS_REG_ESTORNO") + rows("SIS_REG_ESTORNO_DETALHE"), 0);
+    EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 1170"), QStringList{"400"});
+}
+
 TEST_F(ReversalTest, RefusalsWriteNothing) {
     struct Case { const char* name; std::function<void(VerdictTest*, VerdictUnit&, ReversalRequest&)> change; const char* message; bool ofTheOrder; };
     const Case cases[] = {
