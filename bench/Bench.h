@@ -159,16 +159,20 @@ benchmark::internal::Benchmark* add(const std::string& name, Fn&& fn) {
 
 enum class Book { Small, Large };
 
+// A figure kept by name over its rounds: its median, and its least round where that is kept
+// apart; none (NaN) when it was not kept.
+inline Figure figureOf(const std::map<std::string, double>& medians, const std::map<std::string, double>& leasts, const std::string& name) {
+    const auto m = medians.find(name);
+    if (m == medians.end()) return {};
+    const auto l = leasts.find(name);
+    return {m->second, l == leasts.end() ? m->second : l->second};
+}
+
 // A book's figures kept by name, each the median of its rounds; the least round's beside.
 struct Figures : std::map<std::string, double> {
     std::map<std::string, double> least;
     // A figure over its rounds; none (NaN) when it was not kept.
-    Figure of(const std::string& name) const {
-        const auto m = find(name);
-        if (m == end()) return {};
-        const auto l = least.find(name);
-        return {m->second, l == least.end() ? m->second : l->second};
-    }
+    Figure of(const std::string& name) const { return figureOf(*this, least, name); }
 };
 
 // The rounds of one book as one, for figures kept by name: each the median of its rounds.
@@ -178,8 +182,7 @@ inline Figures medianOfRounds(const std::vector<std::map<std::string, double>>& 
         for (const auto& [name, v] : r) all[name].push_back(v);
     Figures out;
     for (auto& [name, vs] : all) {
-        for (const double v : vs)
-            if (!std::isnan(v) && !(out.least.count(name) && out.least[name] <= v)) out.least[name] = v;
+        if (const double least = leastOf(vs); !std::isnan(least)) out.least[name] = least;
         out[name] = median(std::move(vs));
     }
     return out;

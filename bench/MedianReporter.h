@@ -25,8 +25,8 @@ public:
 
     // A run's time and wait over its rounds (bench::Figure); none (NaN) for a run that did not
     // come through.
-    bench::Figure time(const std::string& name) const { return of(millis, leastMillis, name); }
-    bench::Figure wait(const std::string& name) const { return of(waits, leastWaits, name); }
+    bench::Figure time(const std::string& name) const { return bench::figureOf(millis, leastMillis, name); }
+    bench::Figure wait(const std::string& name) const { return bench::figureOf(waits, leastWaits, name); }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) errors[r.run_name.function_name] = r.error_message;
@@ -71,26 +71,15 @@ public:
         }
         for (const MedianReporter& r : rounds) out.errors.insert(r.errors.begin(), r.errors.end());
         const auto least = [&](Figures& into, const Figures MedianReporter::*figures, const Figures MedianReporter::*leasts) {
+            std::map<std::string, std::vector<double>> all;
             for (const MedianReporter& r : rounds)
-                for (const auto& [name, v] : r.*figures) {
-                    const auto l = (r.*leasts).find(name);
-                    const double value = l == (r.*leasts).end() ? v : l->second;
-                    if (std::isnan(value)) continue;
-                    const auto it = into.find(name);
-                    if (it == into.end() || value < it->second) into[name] = value;
-                }
+                for (const auto& [name, v] : r.*figures) all[name].push_back(bench::figureOf(r.*figures, r.*leasts, name).least);
+            for (const auto& [name, vs] : all)
+                if (const double l = bench::leastOf(vs); !std::isnan(l)) into[name] = l;
         };
         least(out.leastMillis, &MedianReporter::millis, &MedianReporter::leastMillis);
         least(out.leastWaits, &MedianReporter::waits, &MedianReporter::leastWaits);
         return out;
-    }
-
-private:
-    static bench::Figure of(const std::map<std::string, double>& medians, const std::map<std::string, double>& leasts, const std::string& name) {
-        const auto m = medians.find(name);
-        if (m == medians.end()) return {};
-        const auto l = leasts.find(name);
-        return {m->second, l == leasts.end() ? m->second : l->second};
     }
 };
 

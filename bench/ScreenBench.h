@@ -111,15 +111,9 @@ inline Results medianOfRounds(const std::vector<Results>& rounds) {
         }
         if (!o.error.empty()) continue;
         o.ms = bench::median(ms), o.statements = bench::median(statements), o.rows = bench::median(rows), o.wait = bench::median(wait);
-        const auto least = [](const std::vector<double>& v) {
-            double l = std::nan("");
-            for (const double x : v)
-                if (!std::isnan(x) && !(l <= x)) l = x;
-            return l;
-        };
         std::vector<double> leastMs, leastWait;
         for (const Result* r : results) leastMs.push_back(r->time().least), leastWait.push_back(r->waited().least);
-        o.leastMs = least(leastMs), o.leastWait = least(leastWait);
+        o.leastMs = bench::leastOf(leastMs), o.leastWait = bench::leastOf(leastWait);
     }
     return out;
 }

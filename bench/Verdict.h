@@ -60,4 +60,12 @@ inline double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The least of a figure's values, those not measured (NaN) left out; NaN when none was.
+inline double leastOf(const std::vector<double>& values) {
+    double least = std::nan("");
+    for (const double v : values)
+        if (!std::isnan(v) && !(least <= v)) least = v;
+    return least;
+}
+
 } // namespace bench

@@ -105,4 +105,11 @@ TEST(RoundsMedian, TakesTheMiddleOfTheRoundsThatWereMeasured) {
     EXPECT_TRUE(std::isnan(bench::median({kNone})));
 }
 
+TEST(RoundsLeast, TakesTheLeastOfTheRoundsThatWereMeasured) {
+    EXPECT_EQ(bench::leastOf({3.0, 1.0, 2.0}), 1.0);
+    EXPECT_EQ(bench::leastOf({kNone, 2.0, 1.5, kNone}), 1.5) << "a round not measured is no least";
+    EXPECT_TRUE(std::isnan(bench::leastOf({})));
+    EXPECT_TRUE(std::isnan(bench::leastOf({kNone, kNone})));
+}
+
 } // namespace
