@@ -66,7 +66,9 @@ void runOnRealDisplay() {
     run.setProcessChannelMode(QProcess::MergedChannels);
     if (!startAgain(run, {{QStringLiteral("DISPLAY"), x.display()},
                           {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
-                          {QString::fromLatin1(kMark), QStringLiteral("1")}}))
+                          {QString::fromLatin1(kMark), QStringLiteral("1")},
+                          // The private server keeps no cookie: the session's own is not for it.
+                          {QStringLiteral("XAUTHORITY"), QString()}}))
         return;
     const bool ended = run.waitForFinished(120000);
     const QString said = QString::fromLocal8Bit(run.readAll());
