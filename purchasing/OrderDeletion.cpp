@@ -11,10 +11,11 @@ namespace {
 
 // The purchase's header, locked for the step: nothing else deletes it meanwhile. Its receipt
 // must still be the one the screen showed: the books deleted are that receipt's, and a purchase
-// received elsewhere since is left for the user to see again.
+// received elsewhere since is left for the user to see again. A receipt of 0 is none, as the
+// screen reads it (other modules write 0 for a purchase not yet received).
 void lockPurchase(const Purchase& p) {
     const rules::Noun purchase = rules::Noun::feminine(QStringLiteral("COMPRA ") + QString::number(p.nCPRA));
-    step::lockAsShown({QStringLiteral("ESTOQUE_CPRA"), QStringLiteral("nCPRA = ?"), {p.nCPRA}, QStringLiteral("RMR <=> ?"),
+    step::lockAsShown({QStringLiteral("ESTOQUE_CPRA"), QStringLiteral("nCPRA = ?"), {p.nCPRA}, QStringLiteral("IF(RMR > 0, RMR, NULL) <=> ?"),
                        {p.rmr ? QVariant(*p.rmr) : QVariant(QMetaType(QMetaType::LongLong))},
                        rules::goneRefusal(purchase, step::kWarning, rules::kNadaExcluido),
                        rules::movedRefusal(purchase, step::kWarning, rules::kNadaExcluido)});

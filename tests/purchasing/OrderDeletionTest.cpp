@@ -80,6 +80,14 @@ TEST_F(OrderDeletionTest, APurchaseNeverReceivedLeavesTheBooksOfOtherReceiptsAlo
     EXPECT_EQ(count(V, QStringLiteral("FIN_DESPESA"), QStringLiteral("NR_DESPESA = 38401")), 1);
 }
 
+// A purchase whose receipt is stored as 0 is shown as never received, and deleted as one.
+TEST_F(OrderDeletionTest, APurchaseWhoseReceiptIsStoredAsZeroIsDeletedAsNeverReceived) {
+    sql(V, QStringLiteral("UPDATE ESTOQUE_CPRA SET RMR = 0 WHERE nCPRA = 38202"));
+    const step::Result<> o = orderdeletion::excluirCompra(orderdeletion::Purchase{38202, std::nullopt, {}});
+    ASSERT_TRUE(o.ok()) << "a purchase shown as never received is refused as changed elsewhere: " << o.refusal().text.toStdString();
+    EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CPRA"), QStringLiteral("nCPRA = 38202")), 0);
+}
+
 TEST_F(OrderDeletionTest, AFailureOnTheLastStatementLeavesEveryRowAsItWas) {
     sql(V, QStringLiteral("CREATE TRIGGER tr_estoque_cpra_falha BEFORE DELETE ON ESTOQUE_CPRA FOR EACH ROW "
                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha na exclusao'"));
