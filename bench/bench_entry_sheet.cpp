@@ -14,6 +14,7 @@
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
 #include "tests/support/TestDay.h"
 
+#include <cmath>
 #include <benchmark/benchmark.h>
 #include <map>
 
@@ -99,16 +100,16 @@ int main(int argc, char** argv) {
         "bench_entry_sheet", argc, argv, g_book, {QStringLiteral("OS_FICHAENTRADA.NR_OS")}, [] { screen(); }, fillBook, measure,
         [](bench::Targets& t, const Figures& atSmall, const Figures& atLarge) {
             for (const char* name : {"CONSISTE+MOSTRAR_DADOS", "BTSALVAR"}) {
-                const double l = atLarge.count(name) ? atLarge.at(name) : 0;
-                const bench::Figure s = atSmall.count(name) ? atSmall.of(name) : 0, large = atLarge.count(name) ? atLarge.of(name) : 0;
+                const double l = atLarge.of(name).median;
+                const bench::Figure s = atSmall.of(name), large = atLarge.of(name);
                 if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.atMost(name, l, screen_bench::kFirstScreenMs, " ms");
                 else t.note(name, l, " ms");
                 if (std::string(name) == "CONSISTE+MOSTRAR_DADOS")
                     t.grows(name, s, large, 2.0, bench::Targets::kGrowthSlackMs, atSmall.of("show wait"), atLarge.of("show wait"));
                 else t.ratio(name, s, large, 2.0, bench::kGrowthAllowanceMs);
             }
-            const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
-            const double ws = atLarge.count("save statements") ? atLarge.at("save statements") : 0;
+            const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : NAN;
+            const double ws = atLarge.count("save statements") ? atLarge.at("save statements") : NAN;
             t.noMoreThan("statements per order shown", ss, 8, "", true);
             t.noMoreThan("statements per correction saved", ws, 12, "", true);
         });

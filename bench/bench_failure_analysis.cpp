@@ -250,12 +250,12 @@ int run(int argc, char** argv) {
     t.equal("CARREGAR_GRIDNFE notes on the first screen", rows(atLarge, kRuns[0]), std::min(100.0, rows(atLarge, kRuns[5])));
     t.equal("CARREGAR_GRIDINSPECAO units of the big note", rows(atLarge, kRuns[2]), 2 * double(kUnitsPerNote));
     for (const std::string& n : {kRuns[0], kRuns[2]}) {
-        const double l = atLarge.millis.count(n) ? atLarge.millis.at(n) : 0;
+        const double l = atLarge.time(n).median;
         t.atMost(n, l, screen_bench::kFirstScreenMs, " ms");
-        t.grows(n, atSmall.millis.count(n) ? atSmall.time(n) : 0, atLarge.millis.count(n) ? atLarge.time(n) : 0, 2.0, bench::Targets::kGrowthSlackMs,
+        t.grows(n, atSmall.time(n), atLarge.time(n), 2.0, bench::Targets::kGrowthSlackMs,
                 atSmall.wait(n), atLarge.wait(n));
     }
-    for (const std::string& n : {kRuns[1], kRuns[5]}) t.note(n, atLarge.millis.count(n) ? atLarge.millis.at(n) : 0, " ms");
+    for (const std::string& n : {kRuns[1], kRuns[5]}) t.note(n, atLarge.time(n).median, " ms");
     // A figure that was not measured holds no target.
     const double panel = atLarge.statements.count(kRuns[3]) ? atLarge.statements.at(kRuns[3]) : NAN;
     const double verdict = atLarge.statements.count(kRuns[4]) ? atLarge.statements.at(kRuns[4]) : NAN;
