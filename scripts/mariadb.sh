@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Private MariaDB server in a folder, on a Unix socket, no network port, reached by its owner only.
+# Private MariaDB server in a folder, on a Unix socket, no network port, reached by its owner only
+# (a test's server of a site's kind also listens on TESRON_DB_ADDRESS, see launch).
 #   mariadb.sh start DIR   creates the data folder on first use (brings an older one up to date) and starts the server
 #   mariadb.sh stop DIR
 # Prints nothing on success. The socket is DIR/mysqld.sock. DIR, the data folder and the socket's folder
@@ -78,6 +79,14 @@ pid=
 launch() {
   chmod 700 "$dir/data"
   alive && return 0
+  # TESRON_DB_ADDRESS: the server listens there too (port TESRON_DB_PORT, else 3306), as a site's
+  # server does for its workstations, knowing them by their address only.
+  local network=skip-networking
+  if [ -n "${TESRON_DB_ADDRESS:-}" ]; then
+    network="bind-address=$TESRON_DB_ADDRESS
+port=${TESRON_DB_PORT:-3306}
+skip-name-resolve"
+  fi
   cat >"$dir/my.cnf" <<CNF
 [mysqld]
 datadir=$dir/data
@@ -85,7 +94,7 @@ socket=$sock
 pid-file=$dir/mysqld.pid
 log-error=$dir/mysqld.err
 tmpdir=$dir/tmp
-skip-networking
+$network
 lower_case_table_names=1
 character-set-server=utf8mb4
 collation-server=utf8mb4_unicode_ci

@@ -3,9 +3,13 @@
 // databases only, and keeps its connection files in step with it (db::keepClientFiles). It signs
 // in as the server's owner, by socket identity. Stopped anywhere and run again, it ends as a run
 // that never stopped. Both roads take only the step files the program was built with.
-//   tesron-setup --socket PATH [--demo]              --demo: the demo's sample rows too (db/Demo.h),
-//                                                    for the private demo server ./run makes
-//   tesron-setup --print-sql [--socket PATH]        the pending steps, for a server's administrator
+//   tesron-setup --socket PATH [--demo] [--workstations HOSTS] [--new-client-password]
+//        --demo: the demo's sample rows too (db/Demo.h), for the private demo server ./run makes
+//        --workstations: the client's user for the hosts workstations connect from (comma separated),
+//                        with the same password and rights; kept by every later run
+//        --new-client-password: a new password for the client's user, into this folder's files
+//   tesron-setup --print-sql [--socket PATH] [--workstations HOSTS]
+//        the pending steps, for a server's administrator; with the client's user for those hosts
 //   tesron-setup --print-structure [--socket PATH]  each database's structure as the steps write it
 // Without a socket the two prints read the server through the connection files.
 #include "db/Accounts.h"
@@ -37,12 +41,47 @@ QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections)
     QHash<QString, QString> dbs;
     for (const QString& p : db::setupPurposes()) {
         db::ABRIR_CONEXAO(p);
-        if (db::CONEXAO_ABERTA == 0)
-            throw db::SqlError(QStringLiteral("the connection file %1 does not open its server").arg(db::iniFileFor(p)));
+        if (db::CONEXAO_ABERTA == 0) {
+            QString why;
+            if (db::opensItsServer(db::iniFileFor(p), &why) || why.isEmpty()) why = QStringLiteral("the server did not answer");
+            throw db::SqlError(QStringLiteral("the connection file %1 does not open its server (%2)").arg(db::iniFileFor(p), why));
+        }
         connections.insert(p, db::CONEXAO_BANCO());
         dbs.insert(p, db::CONEXAO_BANCO().databaseName());
     }
     return dbs;
+}
+
+// The statements that give the client's user an account at each host workstations connect from,
+// signing in with the password it has and with its rights: the user and password the main
+// connection file names, or on a socket the one the server holds at localhost.
+QString accountsFor(const QStringList& hosts, const QString& socket, const QHash<QString, QSqlDatabase>& connections,
+                    const QHash<QString, QString>& dbs) {
+    QString user = kClient, hash;
+    if (socket.isEmpty()) {
+        QString server, password;
+        if (!db::readConnectionFile(db::iniFileFor(QStringLiteral("VANTORIS")), server, user, password))
+            throw db::SqlError(QStringLiteral("the connection file %1 cannot be read").arg(db::iniFileFor(QStringLiteral("VANTORIS"))));
+        hash = db::passwordHash(password);
+    } else {
+        QSqlQuery q(connections.value(QStringLiteral("VANTORIS")));
+        q.prepare(QStringLiteral("SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = ? AND Host = 'localhost'"));
+        q.addBindValue(user);
+        if (!q.exec()) throw db::SqlError(q.lastError().text());
+        if (!q.next())
+            throw db::SqlError(QStringLiteral("The database user %1 does not exist on this server: run tesron-setup --socket %2 first, "
+                                              "or print the steps through the connection files.")
+                                   .arg(user, socket));
+        hash = q.value(0).toString();
+    }
+    QString out = QStringLiteral("\n-- The client's user %1 at the hosts workstations connect from, with the password and rights it has.\n"
+                                 "-- This script holds the password's hash: keep it as the connection files are kept.\n")
+                      .arg(user);
+    QStringList databases = dbs.values();
+    databases.sort();
+    for (const QString& h : hosts)
+        for (const QString& st : db::accountStatements(user, h, hash, databases)) out += st + QStringLiteral(";\n");
+    return out;
 }
 
 // A word as a shell reads it back unchanged.
@@ -93,22 +132,32 @@ QString whatToDo(const db::ValueRefusal& e, Road road, const QString& socket) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString socket;
-    bool printSql = false, printStructure = false, demo = false, bad = false;
+    QStringList hosts;
+    bool printSql = false, printStructure = false, demo = false, askedPassword = false, bad = false;
     const QStringList a = app.arguments();
     for (int i = 1; i < a.size(); ++i) {
         if (a[i] == QLatin1String("--socket") && i + 1 < a.size()) socket = a[++i];
+        else if (a[i] == QLatin1String("--workstations") && i + 1 < a.size()) hosts += a[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a[i] == QLatin1String("--print-sql")) printSql = true;
         else if (a[i] == QLatin1String("--print-structure")) printStructure = true;
         else if (a[i] == QLatin1String("--demo")) demo = true;
+        else if (a[i] == QLatin1String("--new-client-password")) askedPassword = true;
         else bad = true;
     }
-    if (bad || (printSql && printStructure) || (demo && (printSql || printStructure)) || (socket.isEmpty() && !printSql && !printStructure)) {
-        std::fprintf(stderr, "usage: tesron-setup --socket PATH [--demo]\n"
-                             "       tesron-setup --print-sql [--socket PATH]\n"
-                             "       tesron-setup --print-structure [--socket PATH]\n");
+    for (QString& h : hosts) h = h.trimmed();
+    // ./run's private server is reached by its owner's socket only.
+    if (bad || (printSql && printStructure) || (demo && (printSql || printStructure || !hosts.isEmpty())) ||
+        (askedPassword && (printSql || printStructure)) || (!hosts.isEmpty() && printStructure) ||
+        (socket.isEmpty() && !printSql && !printStructure)) {
+        std::fprintf(stderr, "usage: tesron-setup --socket PATH [--demo] [--workstations HOSTS] [--new-client-password]\n"
+                             "       tesron-setup --print-sql [--socket PATH] [--workstations HOSTS]\n"
+                             "       tesron-setup --print-structure [--socket PATH]\n"
+                             "HOSTS: where workstations connect from, comma separated: an address (192.168.1.20), a network\n"
+                             "(192.168.1.0/255.255.255.0) or a pattern (192.168.1.%%); --demo takes none.\n");
         return 2;
     }
     try {
+        for (const QString& h : hosts) db::workstationHost(h);
         // The steps this program was built with, as its sign-in weighs a database, or none.
         const db::StepLists& steps = db::sourceSteps();
         if (!printStructure) db::refuseStepsNotBuilt(steps, db::sourceFile(QStringLiteral("db/migrations")));
@@ -137,6 +186,7 @@ int main(int argc, char** argv) {
                 if (!s.triggersKnown) out += QStringLiteral("-- (the triggers are not listed to this account)\n");
                 for (const QString& st : db::comparableStatements(s)) out += st + QStringLiteral(";\n\n");
             }
+            if (printSql && !hosts.isEmpty()) out += accountsFor(hosts, socket, connections, dbs);
             std::fputs(out.toUtf8().constData(), stdout);
             return 0;
         }
@@ -168,17 +218,24 @@ int main(int argc, char** argv) {
 
         const bool existed = db::userExists(admin, kClient);
         const QStringList before = existed ? db::grantsOf(admin, kClient) : QStringList();
-        if (!existed) db::setUserPassword(admin, kClient, db::newPassword());
-        db::grantClientRights(admin, kClient, dbs.values());
-        bool changed = existed && db::grantsOf(admin, kClient) != before;
-
         const QString folder = db::settingsFolder();
-        const db::ClientFiles files = db::keepClientFiles(admin, socket, kClient, folder, dbs, {kOldPassword});
-        if (!files.written.isEmpty()) std::printf("Connection files written to %s\n", qPrintable(folder));
+        db::ClientUser client{kClient, hosts, {kOldPassword}, db::ClientUser::NewPassword::Refused};
+        // On ./run's private server no other computer holds the files.
+        if (demo) client.newPassword = db::ClientUser::NewPassword::WhenNoneSignsIn;
+        if (askedPassword) client.newPassword = db::ClientUser::NewPassword::Asked;
+        const db::ClientFiles files = db::keepClientFiles(admin, socket, client, folder, dbs);
+        using Replaced = db::ClientFiles::Replaced;
+        if (files.replaced == Replaced::Asked)
+            std::printf("The database user %s has a new password, and the connection files in %s hold it. Every other computer's "
+                        "connection files no longer open the server: copy them again from %s (docs/operations.md, \"Workstations\").\n",
+                        qPrintable(kClient), qPrintable(folder), qPrintable(folder));
+        else if (files.replaced == Replaced::NoFileSignedIn)
+            std::printf("The database user %s has a new password: the connection files in %s hold it.\n", qPrintable(kClient), qPrintable(folder));
+        else if (!files.written.isEmpty())
+            std::printf("Connection files written to %s\n", qPrintable(folder));
         if (!files.mended.isEmpty())
             std::printf("Connection files given the client's password again: %s\n", qPrintable(files.mended.join(QStringLiteral(", "))));
-        changed = changed || (existed && files.passwordReplaced);
-        if (changed)
+        if (existed && (db::grantsOf(admin, kClient) != before || files.replaced == Replaced::SharedPassword))
             std::printf("The database user %s now has a password of this install's own and rights on the module's "
                         "databases only; the connection files in %s were updated.\n",
                         qPrintable(kClient), qPrintable(folder));

@@ -1,14 +1,20 @@
 // The client's connection files, as the set-up keeps them: a run stopped between two of them (the
-// seam stops it once a file is in place) and run again leaves every file opening its server, and
-// a file of the client's that still does not open it is told.
+// seam stops it once a file is in place, or just before its rename) and run again leaves every file
+// opening its server and nothing else in the folder; a file of the client's that still does not
+// open it is told; the password every computer holds is never replaced on its own; a file of
+// another server is left as it is; the workstations' accounts sign in as the socket's does.
 #include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
 #include "db/SqlError.h"
 #include "tests/support/DbFixture.h"
 
+#include <QRegularExpression>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -22,47 +28,105 @@ struct Stopped {};
 
 class ClientFilesTest : public DbFixture {
 protected:
+    using NewPassword = db::ClientUser::NewPassword;
+    using Replaced = db::ClientFiles::Replaced;
+
     void SetUp() override {
         DbFixture::SetUp();
         static int seq = 0;
+        // Made by the first keep(), as the set-up makes the client's user.
         user = QStringLiteral("cf%1_%2").arg(::getpid()).arg(++seq);
-        db::setUserPassword(TestDatabase::admin(), user, db::newPassword());
-        db::grantClientRights(TestDatabase::admin(), user, m_db->databases().values());
     }
     void TearDown() override {
         db::dropUser(TestDatabase::admin(), user);
         DbFixture::TearDown();
     }
-    QString file(const QString& purpose) const { return folder.path() + QLatin1Char('/') + QFileInfo(db::iniFileFor(purpose)).fileName(); }
+    QString file(const QString& purpose, const QTemporaryDir& in) const {
+        return in.path() + QLatin1Char('/') + QFileInfo(db::iniFileFor(purpose)).fileName();
+    }
+    QString file(const QString& purpose) const { return file(purpose, folder); }
     // Keeps the files; with `stopAfter`, stopped once that many files are in place.
-    db::ClientFiles keep(int stopAfter = -1) {
+    db::ClientFiles keep(int stopAfter = -1, NewPassword mode = NewPassword::Refused, const QStringList& hosts = {}) {
+        return keepIn(folder, stopAfter, mode, hosts);
+    }
+    db::ClientFiles keepIn(const QTemporaryDir& in, int stopAfter = -1, NewPassword mode = NewPassword::Refused, const QStringList& hosts = {}) {
         int placed = 0;
-        return db::keepClientFiles(TestDatabase::admin(), TestDatabase::socket(), user, folder.path(), m_db->databases(), {kShared},
-                                   [&](const QString&) {
+        return db::keepClientFiles(TestDatabase::admin(), TestDatabase::socket(), db::ClientUser{user, hosts, {kShared}, mode}, in.path(),
+                                   m_db->databases(), [&](const QString&) {
                                        if (++placed == stopAfter) throw Stopped{};
                                    });
     }
     // Each file's name and whether it opens its server, or why not.
-    QString opening() const {
+    QString opening(const QTemporaryDir& in) const {
         QStringList out;
         for (const QString& p : db::setupPurposes()) {
             QString why;
-            out << QFileInfo(file(p)).fileName() + (db::opensItsServer(file(p), &why) ? QStringLiteral(" opens") : QStringLiteral(" fails: ") + why);
+            out << QFileInfo(file(p, in)).fileName() + (db::opensItsServer(file(p, in), &why) ? QStringLiteral(" opens") : QStringLiteral(" fails: ") + why);
         }
         return out.join(QLatin1Char('\n'));
     }
+    QString opening() const { return opening(folder); }
     QString everyOneOpens() const {
         QStringList out;
         for (const QString& p : db::setupPurposes()) out << QFileInfo(file(p)).fileName() + QStringLiteral(" opens");
         return out.join(QLatin1Char('\n'));
     }
-    QByteArray bytes(const QString& purpose) const {
-        QFile f(file(purpose));
+    QByteArray bytes(const QString& purpose, const QTemporaryDir& in) const {
+        QFile f(file(purpose, in));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray bytes(const QString& purpose) const { return bytes(purpose, folder); }
+    // What the folder holds, by name.
+    QStringList entries(const QTemporaryDir& in) const {
+        QStringList out = QDir(in.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        out.sort();
+        return out;
+    }
+    QStringList theFourFiles() const {
+        QStringList out;
+        for (const QString& p : db::setupPurposes()) out << QFileInfo(file(p)).fileName();
+        out.sort();
+        return out;
+    }
+    // The account's password hash as the server keeps it.
+    QString hashAt(const QString& host) const {
+        QSqlQuery q(TestDatabase::admin());
+        q.prepare(QStringLiteral("SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = ? AND Host = ?"));
+        q.addBindValue(user);
+        q.addBindValue(host);
+        return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("(no account)");
+    }
+    // The account's grants, written for any host.
+    QStringList grantsAt(const QString& host) const {
+        QSqlQuery q(TestDatabase::admin());
+        QStringList out;
+        if (!q.exec(QStringLiteral("SHOW GRANTS FOR '%1'@'%2'").arg(user, host))) return {QStringLiteral("(no account)")};
+        while (q.next()) out << q.value(0).toString().replace(QStringLiteral("@`%1`").arg(host), QStringLiteral("@HOST")).remove(QRegularExpression(QStringLiteral(" IDENTIFIED BY PASSWORD '[^']*'")));
+        out.sort();
+        return out;
+    }
+    // Why keep() refused, or "" when it did not.
+    QString refusal(const QTemporaryDir& in, NewPassword mode = NewPassword::Refused) {
+        try {
+            keepIn(in, -1, mode);
+        } catch (const db::SqlError& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
     }
 
     QTemporaryDir folder;
     QString user;
+};
+
+// Stops the writes before their rename for as long as it lives.
+struct StopBeforeRename {
+    explicit StopBeforeRename(int nth) {
+        db::stopBeforeEachRename([nth, seen = 0](const QString&) mutable {
+            if (++seen == nth) throw Stopped{};
+        });
+    }
+    ~StopBeforeRename() { db::stopBeforeEachRename({}); }
 };
 
 struct Start {
@@ -88,7 +152,7 @@ TEST_P(AStoppedRun, RunAgainLeavesEveryFileOpeningItsServer) {
     const db::ClientFiles again = keep();
     EXPECT_EQ(opening().toStdString(), everyOneOpens().toStdString());
     // The run again finishes the stopped one's work, without a password of its own.
-    EXPECT_FALSE(again.passwordReplaced);
+    EXPECT_TRUE(again.replaced == Replaced::No);
     EXPECT_EQ(again.written.size() + again.mended.size(), 4 - stopAfter);
     for (const QString& p : db::setupPurposes()) {
         QString server, named, password;
@@ -97,7 +161,7 @@ TEST_P(AStoppedRun, RunAgainLeavesEveryFileOpeningItsServer) {
     }
     // Once more: nothing left to do.
     const db::ClientFiles third = keep();
-    EXPECT_TRUE(third.written.isEmpty() && third.mended.isEmpty() && !third.passwordReplaced);
+    EXPECT_TRUE(third.written.isEmpty() && third.mended.isEmpty() && third.replaced == Replaced::No);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientFiles, AStoppedRun, ::testing::Combine(::testing::ValuesIn(kStarts), ::testing::Values(1, 2, 3)),
@@ -105,13 +169,168 @@ INSTANTIATE_TEST_SUITE_P(ClientFiles, AStoppedRun, ::testing::Combine(::testing:
                              return std::string(std::get<0>(i.param).name) + "_StoppedAfter" + std::to_string(std::get<1>(i.param));
                          });
 
-// The server's password changed behind the files: none of them signs in, and all are given a new one.
-TEST_F(ClientFilesTest, FilesThatNoLongerSignInGetANewPasswordAllAlike) {
+class AStopBeforeARename : public ClientFilesTest, public ::testing::WithParamInterface<std::tuple<Start, int>> {};
+
+// Stopped just before the first, second, third or fourth file takes its name (as a kill there
+// leaves its temporary file, which holds the password), then run again: the folder holds the
+// four files, each opening its server, and nothing else.
+TEST_P(AStopBeforeARename, RunAgainLeavesOnlyTheFourFilesEachOpening) {
+    const auto& [start, nth] = GetParam();
+    if (start.sharedPassword) {
+        db::setUserPassword(TestDatabase::admin(), user, kShared);
+        db::writeIniFiles(folder.path(), TestDatabase::socket(), user, kShared, m_db->databases());
+    }
+    {
+        const StopBeforeRename stop(nth);
+        EXPECT_THROW(keep(), Stopped);
+    }
+    ASSERT_NE(entries(folder), theFourFiles()) << "the stop left no temporary file to remove";
+    keep();
+    EXPECT_EQ(entries(folder).join(QLatin1Char(' ')).toStdString(), theFourFiles().join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(opening().toStdString(), everyOneOpens().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientFiles, AStopBeforeARename, ::testing::Combine(::testing::ValuesIn(kStarts), ::testing::Values(1, 2, 3, 4)),
+                         [](const ::testing::TestParamInfo<std::tuple<Start, int>>& i) {
+                             return std::string(std::get<0>(i.param).name) + "_BeforeRename" + std::to_string(std::get<1>(i.param));
+                         });
+
+// A second folder (another account's, another computer's) whose files do not sign in while the
+// user exists: refused, saying what to do, with the first folder's files and the server's
+// password as they were. Asked for, a new password goes to every file of the running folder.
+struct ASecondFolder {
+    const char* name;
+    bool staleFiles;   // it holds the client's files with another password; else none at all
+    const char* said;
+};
+
+void PrintTo(const ASecondFolder& c, std::ostream* os) { *os << c.name; }
+
+const ASecondFolder kSecondFolders[] = {
+    {"Empty", false, "it holds none of the client's"},
+    {"HoldingAnotherPassword", true, "their password is not the user's"},
+};
+
+class ASecondFolderWhoseFilesDoNotSignIn : public ClientFilesTest, public ::testing::WithParamInterface<ASecondFolder> {};
+
+TEST_P(ASecondFolderWhoseFilesDoNotSignIn, IsRefusedAndTheFirstStillOpensUntilANewPasswordIsAsked) {
+    const ASecondFolder& c = GetParam();
+    keep();
+    const QTemporaryDir second;
+    if (c.staleFiles) db::writeIniFiles(second.path(), TestDatabase::socket(), user, QStringLiteral("an0ther"), m_db->databases());
+    const QStringList before = entries(second);
+    const QString hash = hashAt(QStringLiteral("localhost"));
+
+    const QString why = refusal(second);
+    EXPECT_TRUE(why.contains(QStringLiteral("The database user %1 exists on this server, and no connection file in %2 signs in as it (%3)")
+                                 .arg(user, second.path(), QLatin1String(c.said))))
+        << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("copy the connection files (VANTORIS18.INI, VANTORIS18_DOC.INI, VANTORIS18_PELUMA.INI, "
+                                            "VANTORIS18_LOG.INI) into %1 from a folder or computer whose files sign in")
+                                 .arg(second.path())))
+        << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("--new-client-password"))) << why.toStdString();
+    EXPECT_EQ(entries(second), before);
+    EXPECT_EQ(hashAt(QStringLiteral("localhost")), hash);
+    EXPECT_EQ(opening().toStdString(), everyOneOpens().toStdString());
+
+    // Copied from the first folder, the second opens and is left as copied.
+    const QTemporaryDir copied;
+    for (const QString& p : db::setupPurposes()) ASSERT_TRUE(QFile::copy(file(p), file(p, copied)));
+    const db::ClientFiles kept = keepIn(copied);
+    EXPECT_TRUE(kept.written.isEmpty() && kept.mended.isEmpty() && kept.replaced == Replaced::No);
+    EXPECT_EQ(opening(copied).toStdString(), everyOneOpens().toStdString());
+
+    // Asked for: every file of the running folder holds the new password; the first's no longer open.
+    const db::ClientFiles asked = keepIn(second, -1, NewPassword::Asked);
+    EXPECT_TRUE(asked.replaced == Replaced::Asked);
+    EXPECT_NE(hashAt(QStringLiteral("localhost")), hash);
+    EXPECT_EQ(opening(second).toStdString(), everyOneOpens().toStdString());
+    for (const QString& p : db::setupPurposes()) EXPECT_FALSE(db::opensItsServer(file(p))) << p.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientFiles, ASecondFolderWhoseFilesDoNotSignIn, ::testing::ValuesIn(kSecondFolders),
+                         [](const ::testing::TestParamInfo<ASecondFolder>& i) { return std::string(i.param.name); });
+
+// Where no other computer holds the files (./run's private server), files that no longer sign in
+// get a new password, all alike; asked for, one is given though the files sign in.
+TEST_F(ClientFilesTest, WhereNoOtherComputerHoldsTheFilesAStalePasswordIsReplacedForAll) {
     keep();
     db::setUserPassword(TestDatabase::admin(), user, db::newPassword());
-    const db::ClientFiles again = keep();
-    EXPECT_TRUE(again.passwordReplaced);
+    const db::ClientFiles again = keep(-1, NewPassword::WhenNoneSignsIn);
+    EXPECT_TRUE(again.replaced == Replaced::NoFileSignedIn);
     EXPECT_EQ(opening().toStdString(), everyOneOpens().toStdString());
+    const QString hash = hashAt(QStringLiteral("localhost"));
+    EXPECT_TRUE(keep(-1, NewPassword::WhenNoneSignsIn).replaced == Replaced::No);
+    EXPECT_EQ(hashAt(QStringLiteral("localhost")), hash);
+    EXPECT_TRUE(keep(-1, NewPassword::Asked).replaced == Replaced::Asked);
+    EXPECT_NE(hashAt(QStringLiteral("localhost")), hash);
+    EXPECT_EQ(opening().toStdString(), everyOneOpens().toStdString());
+}
+
+// A file naming another server is left as it is whichever of the others is missing (the main one
+// too), on every road: the missing file is written and opens this server.
+struct OtherServer {
+    const char* other;     // the purpose whose file names another server
+    const char* removed;   // the purpose whose file is missing
+    db::ClientUser::NewPassword road;
+};
+
+void PrintTo(const OtherServer& c, std::ostream* os) { *os << c.other << " names another server, " << c.removed << " missing"; }
+
+std::vector<OtherServer> otherServerCases() {
+    std::vector<OtherServer> out;
+    for (const char* other : {"VANTORIS", "VANTORIS_DOC"})
+        for (const char* removed : {"VANTORIS", "VANTORIS_DOC", "PELUMA", "VANTORIS_LOG"})
+            for (auto road : {db::ClientUser::NewPassword::Refused, db::ClientUser::NewPassword::WhenNoneSignsIn, db::ClientUser::NewPassword::Asked})
+                if (std::string(other) != removed) out.push_back({other, removed, road});
+    return out;
+}
+
+class AnotherServersFile : public ClientFilesTest, public ::testing::WithParamInterface<OtherServer> {};
+
+TEST_P(AnotherServersFile, IsLeftAsItIsWhicheverFileIsMissing) {
+    const OtherServer& c = GetParam();
+    const QString other = QString::fromLatin1(c.other), removed = QString::fromLatin1(c.removed);
+    const NewPassword mode = c.road;
+    keep();
+    db::writeIniFiles(folder.path(), QStringLiteral("/elsewhere/mysqld.sock"), user, QStringLiteral("theirs"), {{other, QStringLiteral("outro")}});
+    const QByteArray theirs = bytes(other);
+    ASSERT_TRUE(QFile::remove(file(removed)));
+    const db::ClientFiles done = keep(-1, mode);
+    EXPECT_EQ(bytes(other), theirs);
+    EXPECT_TRUE(done.written.contains(file(removed))) << done.written.join(QLatin1Char(' ')).toStdString();
+    for (const QString& p : db::setupPurposes()) {
+        if (p == other) continue;
+        QString why;
+        EXPECT_TRUE(db::opensItsServer(file(p), &why)) << p.toStdString() << ": " << why.toStdString();
+    }
+}
+
+const char* const kRoads[] = {"OnASite", "OnThePrivateServer", "AskingANewPassword"};
+
+INSTANTIATE_TEST_SUITE_P(ClientFiles, AnotherServersFile, ::testing::ValuesIn(otherServerCases()),
+                         [](const ::testing::TestParamInfo<OtherServer>& i) {
+                             return std::string(i.param.other) + "_NamesAnotherServer_" + i.param.removed + "_Missing_" + kRoads[int(i.param.road)];
+                         });
+
+// The workstations' hosts get accounts that sign in with the socket's password and rights; a
+// later run without them keeps them, and a new password goes to every one.
+TEST_F(ClientFilesTest, AWorkstationsAccountSignsInAsTheSocketsAndIsKeptInStep) {
+    const QString network = QStringLiteral("192.0.2.0/255.255.255.0"), pattern = QStringLiteral("198.51.100.%");
+    keep(-1, NewPassword::Refused, {network, pattern});
+    const QString hash = hashAt(QStringLiteral("localhost"));
+    for (const QString& host : {network, pattern}) {
+        EXPECT_EQ(hashAt(host), hash) << host.toStdString();
+        EXPECT_EQ(grantsAt(host), grantsAt(QStringLiteral("localhost"))) << host.toStdString();
+    }
+    keep(-1, NewPassword::Asked);
+    EXPECT_NE(hashAt(QStringLiteral("localhost")), hash);
+    for (const QString& host : {network, pattern}) {
+        EXPECT_EQ(hashAt(host), hashAt(QStringLiteral("localhost"))) << host.toStdString();
+        EXPECT_EQ(grantsAt(host), grantsAt(QStringLiteral("localhost"))) << host.toStdString();
+    }
+    EXPECT_THROW(db::workstationHost(QStringLiteral("10.0.0.1' OR '1")), db::SqlError);
 }
 
 // A file of the client's that does not open its server though its password is the user's is

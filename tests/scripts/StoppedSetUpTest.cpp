@@ -28,6 +28,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <unistd.h>
 #include <memory>
 
 using namespace testing_support;
@@ -46,9 +47,11 @@ const QStringList& databases() {
 // A private server in a folder of its own, with the settings folder the set-up writes into.
 class Site {
 public:
-    explicit Site(const QString& tag) {
+    // `address`: the server listens there too (port 3306), as a site's server does for its workstations.
+    explicit Site(const QString& tag, const QString& address = QString()) {
         m_dir = std::make_unique<ServerFolder>(QStringLiteral("tesron-") + tag);
         m_env = QProcessEnvironment::systemEnvironment();
+        if (!address.isEmpty()) m_env.insert(QStringLiteral("TESRON_DB_ADDRESS"), address);
         m_env.insert(QStringLiteral("KELBO_DIR"), settings());
         // A throwaway server: nothing needs to survive the machine's crash.
         m_env.insert(QStringLiteral("TESRON_DB_FLUSH"), QStringLiteral("2"));
@@ -613,6 +616,142 @@ TEST(AnOldDemoFolder, HasTheDemosOwnRowMendedAndTellsWhatToTypeForItsOwn) {
         EXPECT_FALSE(gap.behind() || gap.ahead() || !gap.altered.isEmpty()) << p.toStdString() << ": " << gap.firstMissing.toStdString() << gap.altered.toStdString();
     }
     EXPECT_EQ(demoUser(site), "1");
+}
+
+// ---- workstations and their connection files ----
+
+// A loopback address of the test's own: each test's server listens on its own address, port 3306.
+QString loopbackAddress() {
+    static int seq = 0;
+    return QStringLiteral("127.%1.%2.%3").arg(20 + ::getpid() % 200).arg(++seq).arg(2 + QRandomGenerator::global()->bounded(250));
+}
+
+// The four connection files of `from` copied into `to` as a workstation holds them: the server
+// named by `server` instead of the socket.
+void copyFiles(const QString& from, const QString& to, const QString& server = QString()) {
+    QDir().mkpath(to);
+    for (const QString& p : db::setupPurposes()) {
+        const QString name = QFileInfo(db::iniFileFor(p)).fileName();
+        QFile in(from + QLatin1Char('/') + name);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << name.toStdString();
+        QList<QByteArray> lines = in.readAll().split('\n');
+        if (!server.isEmpty())
+            for (QByteArray& l : lines)
+                if (l.startsWith("Servidor")) l = "Servidor = " + server.toLatin1();
+        db::writeOwnerOnly(to + QLatin1Char('/') + name, lines.join('\n'));
+    }
+}
+
+// --print-sql through the connection files of a settings folder: the check a workstation's
+// files open the server.
+std::pair<int, QString> printThrough(Site& site, const QString& folder, const QStringList& extra = {}) {
+    site.setEnv(QStringLiteral("KELBO_DIR"), folder);
+    auto out = site.run(Site::setupProgram(), QStringList{QStringLiteral("--print-sql")} + extra);
+    site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
+    return out;
+}
+
+// A server listening on an address, as a site's: a workstation's files naming it by address open
+// it from a host the administrator named, on either road, and from no other; every later run keeps
+// the workstations' accounts; ./run's road takes no host.
+TEST(AWorkstation, OpensTheServerByItsAddressFromAHostTheAdministratorNamedOnly) {
+    const QString address = loopbackAddress();
+    Site site(QStringLiteral("network"), address);
+    ASSERT_TRUE(site.started());
+    const QString workstation = site.path() + QStringLiteral("/workstation");
+    // A connection from this machine to its loopback address comes from 127.0.0.1.
+    const auto named = site.setup({QStringLiteral("--workstations"), QStringLiteral("192.0.2.7")});
+    ASSERT_EQ(named.first, 0) << named.second.toStdString();
+    copyFiles(site.settings(), workstation, address);
+    const auto refused = printThrough(site, workstation);
+    EXPECT_EQ(refused.first, 1) << refused.second.toStdString();
+    EXPECT_TRUE(refused.second.contains(QStringLiteral("Host '127.0.0.1' is not allowed to connect"))) << refused.second.toStdString();
+
+    const auto added = site.setup({QStringLiteral("--workstations"), QStringLiteral("127.0.0.1")});
+    ASSERT_EQ(added.first, 0) << added.second.toStdString();
+    const auto opens = printThrough(site, workstation);
+    EXPECT_EQ(opens.first, 0) << opens.second.toStdString();
+    EXPECT_TRUE(opens.second.startsWith(QStringLiteral("-- The pending schema steps"))) << opens.second.toStdString();
+    const auto hosts = [&] {
+        return site.one(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(Host, ' ', JSON_VALUE(Priv, '$.authentication_string') = "
+                                       "(SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = 'tesron' AND Host = 'localhost'))"
+                                       " ORDER BY Host) FROM mysql.global_priv WHERE User = 'tesron'"))
+            .toStdString();
+    };
+    EXPECT_EQ(hosts(), "127.0.0.1 1,192.0.2.7 1,localhost 1");
+
+    // A later run (an upgrade's too) keeps them.
+    ASSERT_EQ(site.setup().first, 0);
+    EXPECT_EQ(hosts(), "127.0.0.1 1,192.0.2.7 1,localhost 1");
+    EXPECT_EQ(printThrough(site, workstation).first, 0);
+
+    // The administrator's road: printed through the workstation's files, run by the server's client.
+    const auto printed = printThrough(site, workstation, {QStringLiteral("--workstations"), QStringLiteral("203.0.113.0/255.255.255.0")});
+    ASSERT_EQ(printed.first, 0) << printed.second.toStdString();
+    EXPECT_TRUE(printed.second.contains(QStringLiteral("CREATE USER IF NOT EXISTS 'tesron'@'203.0.113.0/255.255.255.0' IDENTIFIED BY PASSWORD '*")))
+        << printed.second.toStdString();
+    const auto ran = site.run(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + site.socket(),
+                                                          QStringLiteral("-u") + db::osUserName()},
+                              printed.second.toUtf8());
+    ASSERT_EQ(ran.first, 0) << ran.second.toStdString();
+    EXPECT_EQ(hosts(), "127.0.0.1 1,192.0.2.7 1,203.0.113.0/255.255.255.0 1,localhost 1");
+    EXPECT_EQ(site.one(QStringLiteral("SHOW GRANTS FOR 'tesron'@'203.0.113.0/255.255.255.0'")),
+              site.one(QStringLiteral("SHOW GRANTS FOR 'tesron'@'127.0.0.1'")).replace(QStringLiteral("127.0.0.1"), QStringLiteral("203.0.113.0/255.255.255.0")));
+
+    // ./run's private server is its owner's socket's only.
+    EXPECT_EQ(site.setup({QStringLiteral("--demo"), QStringLiteral("--workstations"), QStringLiteral("127.0.0.1")}).first, 2);
+    EXPECT_EQ(site.setup({QStringLiteral("--workstations"), QStringLiteral("10.0.0.1';")}).first, 1);
+}
+
+// The client's password is the site's: a set-up from a second settings folder is refused, saying
+// what to do, and the first folder's files still open; copied as the documents say, the second
+// opens; asked for, a new password goes to every file of the running folder, and the tool says
+// the other computers need them again.
+TEST(ASecondSettingsFolder, IsRefusedTheFirstStillOpensAndANewPasswordIsGivenOnlyWhenAsked) {
+    Site site(QStringLiteral("folders"));
+    ASSERT_TRUE(site.started());
+    // A settings folder that cannot be written is refused in the tool's words.
+    {
+        QFile blocker(site.path() + QStringLiteral("/blocker"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    site.setEnv(QStringLiteral("KELBO_DIR"), site.path() + QStringLiteral("/blocker/kelbo"));
+    const auto unwritable = site.setup();
+    EXPECT_EQ(unwritable.first, 1);
+    EXPECT_TRUE(unwritable.second.contains(site.path() + QStringLiteral("/blocker/kelbo/VANTORIS18.INI could not be written (")))
+        << unwritable.second.toStdString();
+    site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
+
+    const auto first = site.setup();
+    ASSERT_EQ(first.first, 0) << first.second.toStdString();
+    EXPECT_EQ(filesOpening(site).toStdString(), everyFileOpens().toStdString());
+    const QString second = site.path() + QStringLiteral("/second");
+    site.setEnv(QStringLiteral("KELBO_DIR"), second);
+    const auto refused = site.setup();
+    EXPECT_EQ(refused.first, 1);
+    EXPECT_TRUE(refused.second.contains(QStringLiteral("The database user tesron exists on this server, and no connection file in %1 signs in as it").arg(second)))
+        << refused.second.toStdString();
+    EXPECT_TRUE(QDir(second).entryList(QDir::Files).isEmpty()) << QDir(second).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(filesOpening(site).toStdString(), everyFileOpens().toStdString());
+
+    // Copied from the first folder, the second opens.
+    copyFiles(site.settings(), second);
+    EXPECT_EQ(printThrough(site, second).first, 0);
+    site.setEnv(QStringLiteral("KELBO_DIR"), second);
+    const auto kept = site.setup();
+    EXPECT_EQ(kept.first, 0);
+    EXPECT_EQ(kept.second.toStdString(), "");
+
+    // Asked for: a new password in every file of the folder it ran from, and said.
+    const auto asked = site.setup({QStringLiteral("--new-client-password")});
+    site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
+    EXPECT_EQ(asked.first, 0) << asked.second.toStdString();
+    EXPECT_EQ(asked.second.trimmed(), QStringLiteral("The database user tesron has a new password, and the connection files in %1 hold it. Every other "
+                                                     "computer's connection files no longer open the server: copy them again from %1 "
+                                                     "(docs/operations.md, \"Workstations\").")
+                                          .arg(second));
+    EXPECT_EQ(printThrough(site, second).first, 0);
+    EXPECT_EQ(printThrough(site, site.settings()).first, 1);
 }
 
 } // namespace
