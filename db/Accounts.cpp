@@ -314,8 +314,8 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
                 throw SqlError(QStringLiteral("The database user %1 exists on this server, and no connection file in %2 signs in as it (%3). "
                                               "Every computer of the site holds its password in its connection files, so the set-up gives it no "
                                               "new one: copy the connection files (%4) into %2 from a folder or computer whose files sign in, "
-                                              "then run the set-up again. Or ask for a new password with --new-client-password: every other "
-                                              "computer's connection files must then be copied again from %2.")
+                                              "then run the set-up again (docs/operations.md, \"Workstations\", says how). Or ask for a new password with "
+                                              "--new-client-password: every other computer's connection files must then be copied again from %2.")
                                    .arg(user.name, folder,
                                         own.isEmpty() ? QStringLiteral("it holds none of the client's") : QStringLiteral("their password is not the user's"),
                                         names.join(QStringLiteral(", "))));
