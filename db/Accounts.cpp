@@ -245,11 +245,15 @@ QFileInfoList leftovers(const QString& folder, const QStringList& names) {
 // Before the server is given a new password, a file beside the main one holds it, named as a
 // leftover: a run stopped before any file took the password finds it there.
 void writePending(const QString& main, const QString& socket, const QString& user, const QString& password) {
+    // A folder made here is its owner's only, like the files in it.
+    const QString folder = QFileInfo(main).absolutePath();
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QTemporaryFile tmp(main + QStringLiteral(".XXXXXX"));
     QString pw = password;
     const QByteArray text = ("[CONEXAO]\nServidor = " + socket + "\nusuario=" + user + "\nSenha = " + EMBARALHAR_SENHA(pw) + '\n').toLatin1();
     if (!tmp.open() || tmp.write(text) != text.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0)
-        throw SqlError(QStringLiteral("%1 could not be written (%2); nothing was changed.").arg(tmp.fileName(), tmp.errorString()));
+        throw SqlError(QStringLiteral("A file beside %1 could not be written (%2); the password was not changed.").arg(main, tmp.errorString()));
     tmp.setAutoRemove(false);
 }
 

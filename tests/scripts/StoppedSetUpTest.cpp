@@ -752,6 +752,17 @@ TEST(ASecondSettingsFolder, IsRefusedTheFirstStillOpensAndANewPasswordIsGivenOnl
                                           .arg(second));
     EXPECT_EQ(printThrough(site, second).first, 0);
     EXPECT_EQ(printThrough(site, site.settings()).first, 1);
+
+    // ./run's road, where no other computer holds the files: a new password, said in one line.
+    const QString third = site.path() + QStringLiteral("/third");
+    site.setEnv(QStringLiteral("KELBO_DIR"), third);
+    const auto demo = site.setup({QStringLiteral("--demo")});
+    site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
+    EXPECT_EQ(demo.first, 0) << demo.second.toStdString();
+    EXPECT_EQ(demo.second.split(QLatin1Char('\n')).filter(QStringLiteral("password")),
+              QStringList{QStringLiteral("The database user tesron has a new password: the connection files in %1 hold it.").arg(third)})
+        << demo.second.toStdString();
+    EXPECT_EQ(printThrough(site, third).first, 0);
 }
 
 } // namespace
