@@ -139,15 +139,30 @@ const Start kStarts[] = {{"WritingTheFilesFirst", false}, {"ReplacingTheSharedPa
 
 void PrintTo(const Start& s, std::ostream* os) { *os << s.name; }
 
-class AStoppedRun : public ClientFilesTest, public ::testing::WithParamInterface<std::tuple<Start, int>> {};
+// A run stopped part-way from each start, at the nth file.
+class AStop : public ClientFilesTest, public ::testing::WithParamInterface<std::tuple<Start, int>> {
+protected:
+    void begin(const Start& start) {
+        if (!start.sharedPassword) return;
+        db::setUserPassword(TestDatabase::admin(), user, kShared);
+        db::writeIniFiles(folder.path(), TestDatabase::socket(), user, kShared, m_db->databases());
+    }
+};
+
+// The case's name: its start, and where it stopped.
+template <const char* At>
+std::string stopName(const ::testing::TestParamInfo<std::tuple<Start, int>>& i) {
+    return std::string(std::get<0>(i.param).name) + At + std::to_string(std::get<1>(i.param));
+}
+constexpr char kAfter[] = "_StoppedAfter";
+constexpr char kBeforeRename[] = "_BeforeRename";
+
+class AStoppedRun : public AStop {};
 
 // Stopped after the first, second or third of the four files, then run again.
 TEST_P(AStoppedRun, RunAgainLeavesEveryFileOpeningItsServer) {
     const auto& [start, stopAfter] = GetParam();
-    if (start.sharedPassword) {
-        db::setUserPassword(TestDatabase::admin(), user, kShared);
-        db::writeIniFiles(folder.path(), TestDatabase::socket(), user, kShared, m_db->databases());
-    }
+    begin(start);
     EXPECT_THROW(keep(stopAfter), Stopped);
     const db::ClientFiles again = keep();
     EXPECT_EQ(opening().toStdString(), everyOneOpens().toStdString());
@@ -164,22 +179,16 @@ TEST_P(AStoppedRun, RunAgainLeavesEveryFileOpeningItsServer) {
     EXPECT_TRUE(third.written.isEmpty() && third.mended.isEmpty() && third.replaced == Replaced::No);
 }
 
-INSTANTIATE_TEST_SUITE_P(ClientFiles, AStoppedRun, ::testing::Combine(::testing::ValuesIn(kStarts), ::testing::Values(1, 2, 3)),
-                         [](const ::testing::TestParamInfo<std::tuple<Start, int>>& i) {
-                             return std::string(std::get<0>(i.param).name) + "_StoppedAfter" + std::to_string(std::get<1>(i.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(ClientFiles, AStoppedRun, ::testing::Combine(::testing::ValuesIn(kStarts), ::testing::Values(1, 2, 3)), stopName<kAfter>);
 
-class AStopBeforeARename : public ClientFilesTest, public ::testing::WithParamInterface<std::tuple<Start, int>> {};
+class AStopBeforeARename : public AStop {};
 
 // Stopped just before the first, second, third or fourth file takes its name (as a kill there
 // leaves its temporary file, which holds the password), then run again: the folder holds the
 // four files, each opening its server, and nothing else.
 TEST_P(AStopBeforeARename, RunAgainLeavesOnlyTheFourFilesEachOpening) {
     const auto& [start, nth] = GetParam();
-    if (start.sharedPassword) {
-        db::setUserPassword(TestDatabase::admin(), user, kShared);
-        db::writeIniFiles(folder.path(), TestDatabase::socket(), user, kShared, m_db->databases());
-    }
+    begin(start);
     {
         const StopBeforeRename stop(nth);
         EXPECT_THROW(keep(), Stopped);
@@ -191,9 +200,7 @@ TEST_P(AStopBeforeARename, RunAgainLeavesOnlyTheFourFilesEachOpening) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientFiles, AStopBeforeARename, ::testing::Combine(::testing::ValuesIn(kStarts), ::testing::Values(1, 2, 3, 4)),
-                         [](const ::testing::TestParamInfo<std::tuple<Start, int>>& i) {
-                             return std::string(std::get<0>(i.param).name) + "_BeforeRename" + std::to_string(std::get<1>(i.param));
-                         });
+                         stopName<kBeforeRename>);
 
 // A second folder (another account's, another computer's) whose files do not sign in while the
 // user exists: refused, saying what to do, with the first folder's files and the server's
