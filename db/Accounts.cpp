@@ -103,6 +103,14 @@ QString workstationHost(const QString& host) {
     return host;
 }
 
+QString passwordHashOf(QSqlDatabase admin, const QString& user) {
+    QSqlQuery q(admin);
+    q.prepare(QStringLiteral("SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = ? AND Host = 'localhost'"));
+    q.addBindValue(user);
+    if (!q.exec()) throw SqlError(q.lastError().text());
+    return q.next() ? q.value(0).toString() : QString();
+}
+
 QString passwordHash(const QString& password) {
     const QByteArray once = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
     return QLatin1Char('*') + QString::fromLatin1(QCryptographicHash::hash(once, QCryptographicHash::Sha1).toHex().toUpper());
@@ -336,8 +344,9 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
         if (kept.isEmpty()) kept = newPassword();
     }
 
-    // A new password goes to the server before the files: a run stopped among them leaves a file
-    // that signs in. A user that did not exist is made after them, with the password they hold.
+    // A new password goes to the server before the files (and to a file beside them before that):
+    // a run stopped anywhere leaves a file that signs in. A user that did not exist is made after
+    // them, with the password they hold.
     if (existed && done.replaced != Replaced::No) {
         writePending(fileOf(purposes.first()), socket, user.name, kept);
         setUserPassword(admin, user.name, kept);
@@ -365,11 +374,7 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
 
     // An account for each host workstations connect from, signing in as the one at localhost does.
     if (!user.hosts.isEmpty()) {
-        QSqlQuery q(admin);
-        q.prepare(QStringLiteral("SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = ? AND Host = 'localhost'"));
-        q.addBindValue(user.name);
-        if (!q.exec() || !q.next()) throw SqlError(q.lastError().text());
-        const QString hash = q.value(0).toString();
+        const QString hash = passwordHashOf(admin, user.name);
         for (const QString& host : user.hosts)
             for (const QString& sql : accountStatements(user.name, host, hash, databaseOf.values())) exec(admin, sql);
     }

@@ -28,6 +28,8 @@ QStringList hostsOf(QSqlDatabase admin, const QString& user);
 QString workstationHost(const QString& host);
 // The hash the server keeps of a password (mysql_native_password).
 QString passwordHash(const QString& password);
+// The hash of the password the user signs in with at localhost; empty where it has no account there.
+QString passwordHashOf(QSqlDatabase admin, const QString& user);
 // Creates the user at localhost when missing and gives it the password there and at every other
 // host it has an account at: every account of the user signs in with the one password.
 void setUserPassword(QSqlDatabase admin, const QString& user, const QString& password);

@@ -57,7 +57,7 @@ SqlScript parseSqlScript(const QString& text) {
 
 static QString readText(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw SqlError(QStringLiteral("arquivo não encontrado: ") + path);
+    if (!f.open(QIODevice::ReadOnly)) throw SqlError(QStringLiteral("file not found: ") + path);
     return QString::fromUtf8(f.readAll());
 }
 
@@ -86,7 +86,7 @@ void applyScript(QSqlDatabase admin, const SqlScript& script, const QHash<QStrin
     QSqlQuery q(admin);
     for (auto it = script.statements.begin(); it != script.statements.end(); ++it) {
         const QString dbName = databaseOf.value(it.key());
-        if (dbName.isEmpty()) throw SqlError(QStringLiteral("sem banco para a seção ") + it.key());
+        if (dbName.isEmpty()) throw SqlError(QStringLiteral("no database for the section ") + it.key());
         if (!q.exec(QStringLiteral("USE `%1`").arg(dbName))) throw SqlError(q.lastError().text());
         for (const QString& st : it.value())
             if (!q.exec(st)) throw SqlError(q.lastError().text() + QStringLiteral(" [") + st.left(200) + QLatin1Char(']'));

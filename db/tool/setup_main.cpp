@@ -64,15 +64,11 @@ QString accountsFor(const QStringList& hosts, const QString& socket, const QHash
             throw db::SqlError(QStringLiteral("the connection file %1 cannot be read").arg(db::iniFileFor(QStringLiteral("VANTORIS"))));
         hash = db::passwordHash(password);
     } else {
-        QSqlQuery q(connections.value(QStringLiteral("VANTORIS")));
-        q.prepare(QStringLiteral("SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = ? AND Host = 'localhost'"));
-        q.addBindValue(user);
-        if (!q.exec()) throw db::SqlError(q.lastError().text());
-        if (!q.next())
+        hash = db::passwordHashOf(connections.value(QStringLiteral("VANTORIS")), user);
+        if (hash.isEmpty())
             throw db::SqlError(QStringLiteral("The database user %1 does not exist on this server: run tesron-setup --socket %2 first, "
                                               "or print the steps through the connection files.")
                                    .arg(user, socket));
-        hash = q.value(0).toString();
     }
     QString out = QStringLiteral("\n-- The client's user %1 at the hosts workstations connect from, with the password and rights it has.\n"
                                  "-- This script holds the password's hash: keep it as the connection files are kept.\n")
