@@ -698,6 +698,15 @@ TEST(AWorkstation, OpensTheServerByItsAddressFromAHostTheAdministratorNamedOnly)
     EXPECT_EQ(site.one(QStringLiteral("SHOW GRANTS FOR 'tesron'@'203.0.113.0/255.255.255.0'")),
               site.one(QStringLiteral("SHOW GRANTS FOR 'tesron'@'127.0.0.1'")).replace(QStringLiteral("127.0.0.1"), QStringLiteral("203.0.113.0/255.255.255.0")));
 
+    // Printed on the server's socket, they take the hash the server holds.
+    const auto onSocket = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket(),
+                                                          QStringLiteral("--workstations"), QStringLiteral("198.51.100.9")});
+    ASSERT_EQ(onSocket.first, 0) << onSocket.second.toStdString();
+    EXPECT_TRUE(onSocket.second.contains(QStringLiteral("CREATE USER IF NOT EXISTS 'tesron'@'198.51.100.9' IDENTIFIED BY PASSWORD '%1'")
+                                             .arg(site.one(QStringLiteral("SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv"
+                                                                          " WHERE User = 'tesron' AND Host = 'localhost'")))))
+        << onSocket.second.toStdString();
+
     // ./run's private server is its owner's socket's only.
     EXPECT_EQ(site.setup({QStringLiteral("--demo"), QStringLiteral("--workstations"), QStringLiteral("127.0.0.1")}).first, 2);
     EXPECT_EQ(site.setup({QStringLiteral("--workstations"), QStringLiteral("10.0.0.1';")}).first, 1);
