@@ -158,7 +158,7 @@ struct Outcome {
     QString files;
 };
 
-// Each connection file's name, and "opens" or why it does not.
+// Each connection file's name, and "opens" or why it does not; what else the folder holds.
 QString filesOpening(const Site& site) {
     qputenv("KELBO_DIR", site.settings().toLocal8Bit());
     QStringList out;
@@ -170,6 +170,10 @@ QString filesOpening(const Site& site) {
         else if (server != site.socket()) out << name + QStringLiteral(": names ") + server;
         else out << name + (db::opensItsServer(file, &why) ? QStringLiteral(" opens") : QStringLiteral(": ") + why);
     }
+    // Nothing else: no temporary file a stop left.
+    QStringList others = QDir(site.settings()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& p : db::setupPurposes()) others.removeAll(QFileInfo(db::iniFileFor(p)).fileName());
+    if (!others.isEmpty()) out << QStringLiteral("beside them: ") + others.join(QLatin1Char(' '));
     return out.join(QLatin1Char('\n'));
 }
 
