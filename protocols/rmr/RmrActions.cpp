@@ -207,6 +207,7 @@ void VIZOR_FRMPSS_RMR::BTRECUSAR_Click() {
 
 void VIZOR_FRMPSS_RMR::BTESTORNAR_Click() {
     proc(QStringLiteral("BTESTORNAR_Click"), [this] {
+        const QString shown = state();
         setState(QStringLiteral("CONCLUIR"));
         if (check().refused()) return;
         const QString ask = stepCode() == 9407 ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
@@ -215,17 +216,24 @@ void VIZOR_FRMPSS_RMR::BTESTORNAR_Click() {
             BTCANCELAR_Click();
             return;
         }
+        // A refused reversal keeps the dispatch, its reason and its justification on screen to be
+        // mended (one changed elsewhere shows the list again); the terms are to be accepted again.
+        auto refused = [&](const step::Refusal& why) {
+            setState(shown);
+            CHKESTORNO->setValue(0);
+            shownRefusal(why);
+        };
         step::Result<RmrRecord> r = record();
-        if (r.refused()) {
-            step::show(r.refusal());
-            BTCANCELAR_Click();
-            return;
-        }
+        if (r.refused()) return refused(r.refusal());
         const step::Result<> done = rmr::ESTORNAR(r.value());
         takeBack(r.value());
-        if (done.refused()) step::show(done.refusal());
+        if (done.refused()) return refused(done.refusal());
         BTCANCELAR_Click();
     });
+}
+
+void VIZOR_FRMPSS_RMR::CHKESTORNO_Click() {
+    proc(QStringLiteral("CHKESTORNO_Click"), [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
 }
 
 void VIZOR_FRMPSS_RMR::IMPRESSAO() {

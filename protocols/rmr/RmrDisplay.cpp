@@ -42,6 +42,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         clearRecordLabels();
         m_lastDispatch = {};
+        m_dispatchShown = {};
         const QString rmrText = cap(QStringLiteral("LBLRMR"));
         if (rmrText.isEmpty()) return;
         const bool dispatch = LBLMSELECAO->Caption() == QLatin1String("ENVIO");
@@ -81,6 +82,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
                 set("LBLRMR", v("RMR"));
                 m_lastDispatch = {v("RMR").toLongLong(), v("ULTIMO_ENVIO").toLongLong()};
             }
+            if (dispatch && !v("nENVIO").isNull()) m_dispatchShown = {v("nENVIO").toLongLong(), v("VERSAO_ENVIO").toLongLong()};
             pair("LBLIDtRMR", "IDtRMR", zero, {{"LBLTIPO_RMR", "TIPO_RMR"}});
             pair("LBLIDtPSS", "IDtPSS", zero, {{"LBLTIPO_PROTOCOLO", "TIPO_PROTOCOLO"}});
             set("LBLQTDEITENS", v("QTD_Itens"));

@@ -1,8 +1,10 @@
 #include "protocols/rmr/RmrQueries.h"
 #include "common/step/Parse.h"
 #include "common/PeriodFilter.h"
+#include "protocols/rmr/RmrSteps.h"
 
 #include <QDate>
+#include <climits>
 
 namespace rmr {
 
@@ -91,10 +93,9 @@ SqlText dispatchList(const ListFilter& f) {
                                       " FROM sis_rs_empresa_diretoria_depto_setor SA4 WHERE SA4.cSetor = A.cSetor)"
                                       " LEFT JOIN VIZOR_RMR D ON D.RMR = A.RMR"),
                        QStringLiteral(" LEFT JOIN VIZOR_RMR_IDTIPO Z ON Z.IDtRMR = D.IDtRMR"), QStringLiteral(" WHERE A.SIT_REG = 'E'"));
-    static const QHash<QString, int> status = {{QStringLiteral("182"), 30},  {QStringLiteral("185"), 300}, {QStringLiteral("186"), 200},
-                                               {QStringLiteral("187"), 299}, {QStringLiteral("189"), 421}, {QStringLiteral("190"), 110},
-                                               {QStringLiteral("9410"), 200}};
-    if (status.contains(f.pke)) s.add(QStringLiteral(" AND A.SPK = ?"), {status.value(f.pke)});
+    const auto pke = parse::whole(f.pke);
+    const int listed = pke && *pke >= INT_MIN && *pke <= INT_MAX ? step(int(*pke)).listStatus : 0;
+    if (listed > 0) s.add(QStringLiteral(" AND A.SPK = ?"), {listed});
 
     static const QHash<QString, QString> dateColumns = {{QStringLiteral("Data Emissão"), QStringLiteral("D.DT_EM")},
                                                         {QStringLiteral("Data Recbto"), QStringLiteral("D.DT_EDF")},
@@ -151,6 +152,11 @@ QString lastDispatchOf(const QString& alias) {
     return QStringLiteral("IFNULL((SELECT MAX(LP.nENVIO) FROM VIZOR_RMR_POSICAO LP WHERE LP.RMR = %1.RMR), 0)").arg(alias);
 }
 
+const step::CountedBeside& dispatchCounted() {
+    static const step::CountedBeside d{QStringLiteral("VIZOR_RMR_POSICAO"), QStringLiteral("nENVIO"), QStringLiteral("VIZOR_RMR_POSICAO_VERSAO")};
+    return d;
+}
+
 SqlText recordOf(bool dispatch, qint64 key, bool ownIssue) {
     SqlText s;
     s << QStringLiteral("SELECT ") << lastDispatchOf(QStringLiteral("D")) << QStringLiteral(" AS ULTIMO_ENVIO, ");
@@ -169,7 +175,9 @@ SqlText recordOf(bool dispatch, qint64 key, bool ownIssue) {
         s << QStringLiteral(
             ", A.SPK, A.nENVIO, A.IDtENTREGA, A1.TIPO_ENTREGA, A.IDtENVIO, A2.TIPO_ENVIO, A.dPSS, A3.DESTINO_PSS, A.cSetor, A4.NOME_SETOR,"
             " A4.cDepto, A5.NOME_DEPTO, U1.NOME AS NOME_ERMR, A.DT_EVP, A.HR_EVP, A.OBS_EVP, A.SIT_LDP, A6.POSICAO_LDP, A.OBS_LDP,"
-            " U5.NOME AS NOME_RNCP, A.DT_RNCP, A.HR_RNCP, A.OBS_RNCP, A.sRNCP, A7.RECUSA"
+            " U5.NOME AS NOME_RNCP, A.DT_RNCP, A.HR_RNCP, A.OBS_RNCP, A.sRNCP, A7.RECUSA, ")
+          << step::countBesideColumn(dispatchCounted(), QStringLiteral("A"))
+          << QStringLiteral(" AS VERSAO_ENVIO"
             " FROM VIZOR_RMR_POSICAO A"
             " LEFT JOIN ztr_protocolo_envio_tipoentrega A1 ON A1.IDtENTREGA = A.IDtENTREGA"
             " LEFT JOIN ztr_protocolo_envio A2 ON A2.IDtENVIO = A.IDtENVIO"

@@ -2,6 +2,7 @@
 // The statements of the RMR screen's lists and record, each built from plain values with
 // every value bound. A value that is not the number its column holds matches nothing.
 #include "common/SqlText.h"
+#include "common/step/AsShown.h"
 
 #include <QString>
 
@@ -31,8 +32,12 @@ SqlText issuer(qint64 rmr);
 // status can come back to one a screen showed (a send refused and taken back), never without a
 // dispatch newer than the screen read.
 QString lastDispatchOf(const QString& alias);
-// The whole record: the RMR, or one active dispatch with its RMR, and the RMR's last dispatch
-// (ULTIMO_ENVIO, read with it). ownIssue joins the company's own NF-e instead of the received one.
+// The dispatch row and its change count beside it: its status comes back to one a screen showed
+// (a release reversed), never its count.
+const step::CountedBeside& dispatchCounted();
+// The whole record: the RMR, or one active dispatch with its RMR and its change count
+// (VERSAO_ENVIO), and the RMR's last dispatch (ULTIMO_ENVIO, read with it). ownIssue joins the
+// company's own NF-e instead of the received one.
 SqlText recordOf(bool dispatch, qint64 key, bool ownIssue);
 
 // The items of an RMR or of one dispatch for the item grid.

@@ -81,6 +81,9 @@ struct RmrRecord {
     // number until it is inserted); its destination, department, sector (and the sector's name
     // as chosen), delivery and dispatch kinds, and note.
     std::optional<qint64> nEnvio;
+    // The open dispatch's change count read with it (rmr::dispatchCounted): the screen's value,
+    // no label's; none when none was read.
+    std::optional<qint64> dispatchCount;
     bool freshDispatch = false;
     std::optional<qint64> destino, depto, setor, tipoEntrega, tipoEnvio;
     QString sectorName;

@@ -51,6 +51,8 @@ const QHash<int, Step>& steps() {
             onDispatch(189, 421, D::Release, true, 4),
             onDispatch(190, 110, D::Release, false, 4),
             onDispatch(9410, 200, D::ReadOnly, true, 3),
+            // The reversal of a release: the released dispatches, the justification in front.
+            onDispatch(9407, 999, D::Reversal, true, 6),
         };
         // The cover print and the protocol's reprint open the RMR as it is: no dispatch preset.
         for (int pke : {181, 9411}) {

@@ -22,7 +22,7 @@ const Procedure* procedure(Proc prc);
 
 // What a step opens and how the opened record is laid out.
 struct Step {
-    enum class Dispatch { Send, None, TakeBack, Release, ReadOnly };
+    enum class Dispatch { Send, None, TakeBack, Release, ReadOnly, Reversal };
     int pke = 0;
     bool dispatches = false;            // works on dispatch rows ("ENVIO"), else on whole RMRs ("RMR")
     int listStatus = 0;                 // the dispatch list's status of the step (0: every status)

@@ -72,18 +72,23 @@ qint64 lockHeader(qint64 rmr) {
 
 struct DispatchRow {
     qint64 dPSS = 0;
-    bool decided = false, takenBack = false;
+    bool decided = false, refused = false, takenBack = false;
 };
-// The dispatch, locked; it must still be this RMR's, active, at the status the screen loaded.
-DispatchRow lockDispatch(qint64 nEnvio, qint64 rmr, qint64 loaded) {
-    db::Recordset rs(QStringLiteral("SELECT RMR, SPK, dPSS, DT_LDP, DT_LNCP FROM VIZOR_RMR_POSICAO WHERE nENVIO = ? AND SIT_REG = 'E' FOR UPDATE"),
-                     {nEnvio});
-    const rules::Noun dispatch = dispatchNamed(nEnvio);
-    if (rs.EOF_() || rs["RMR"].toLong() != rmr) moved(dispatch);
-    if (loaded >= 0 && (rs["SPK"].isNull() || rs["SPK"].toLong() != loaded)) moved(dispatch);
+// The dispatch, locked as the screen showed it: still this RMR's, active, at the status and the
+// change count the screen read with it. Its status comes back to one a screen showed (a release
+// reversed waits at its destination again), its count never does.
+DispatchRow lockDispatch(const RmrRecord& r, qint64 nEnvio, qint64 rmr, qint64 loaded) {
+    const step::CountedBeside& counted = dispatchCounted();
+    const step::Refusal changed = stepwrite::movedRefusal(dispatchNamed(nEnvio));
+    step::lockAsShown({QStringLiteral("VIZOR_RMR_POSICAO"),
+                       QStringLiteral("VIZOR_RMR_POSICAO.nENVIO = ? AND VIZOR_RMR_POSICAO.SIT_REG = 'E' AND VIZOR_RMR_POSICAO.RMR = ?"), {nEnvio, rmr},
+                       QStringLiteral("VIZOR_RMR_POSICAO.SPK <=> ? AND ") + step::countBesideIs(counted),
+                       {loaded, rules::asshown::countRead(r.dispatchCount)}, changed, changed, step::countBesideJoin(counted)});
+    db::Recordset rs(QStringLiteral("SELECT dPSS, DT_LDP, DT_RNCP, DT_LNCP FROM VIZOR_RMR_POSICAO WHERE nENVIO = ?"), {nEnvio});
     DispatchRow d;
     d.dPSS = rs["dPSS"].toLong();
     d.decided = !rs["DT_LDP"].isNull();
+    d.refused = !rs["DT_RNCP"].isNull();
     d.takenBack = !rs["DT_LNCP"].isNull();
     return d;
 }
@@ -327,7 +332,7 @@ bool takeBack(RmrRecord& r) {
 
     step::Transaction tx;
     lockHeader(rmr);
-    const DispatchRow d = lockDispatch(nEnvio, rmr, loaded);
+    const DispatchRow d = lockDispatch(r, nEnvio, rmr, loaded);
     if (d.takenBack) moved(dispatchNamed(nEnvio));
     lockItems(rmr);
     setHeader(rmr, headerStatus);
@@ -372,7 +377,7 @@ bool takeBack(RmrRecord& r) {
 }
 
 // The destination's decision stage on the dispatch row (and the refusal stage when refused).
-void decide(const RmrRecord& r, qint64 nEnvio, qint64 loaded, qint64 spk, bool refusal) {
+void decide(const RmrRecord& r, qint64 nEnvio, qint64 spk, bool refusal) {
     QString sets = QStringLiteral("CF_LDP = ?, DT_LDP = ?, HR_LDP = ?");
     db::Params p = {code(r.user, QStringLiteral("USUARIO")), today(), now()};
     auto optional = [&](const char* column, const QVariant& v) {
@@ -390,19 +395,18 @@ void decide(const RmrRecord& r, qint64 nEnvio, qint64 loaded, qint64 spk, bool r
         optional("CF_RNCP", code(r.user, QStringLiteral("USUARIO")));
         optional("OBS_RNCP", r.obsRncp);
     }
-    p << spk << nEnvio << loaded;
-    if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET ") + sets +
-                        QStringLiteral(", SPK = ?, SIT_REG = 'E' WHERE nENVIO = ? AND SIT_REG = 'E' AND SPK = ? AND DT_LDP IS NULL"),
-                    p) != 1)
+    p << spk << nEnvio;
+    // Held as shown since the lock: a decision reversed is decided again.
+    if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET ") + sets + QStringLiteral(", SPK = ?, SIT_REG = 'E' WHERE nENVIO = ? AND SIT_REG = 'E'"), p) != 1)
         moved(dispatchNamed(nEnvio));
 }
 
 // The destination's decision, with the header, the dispatch and the items locked in that order.
 void decideLocked(const RmrRecord& r, qint64 rmr, qint64 nEnvio, qint64 loaded, qint64 spk, bool refusal) {
     lockHeader(rmr);
-    lockDispatch(nEnvio, rmr, loaded);
+    lockDispatch(r, nEnvio, rmr, loaded);
     lockItems(rmr);
-    decide(r, nEnvio, loaded, spk, refusal);
+    decide(r, nEnvio, spk, refusal);
 }
 
 // The units the dispatch carries, read under the items' lock: a decision reaches every one of
@@ -537,7 +541,10 @@ void reversal(RmrRecord& r) {
     lockHeader(rmr);
     qint64 waiting = 0;
     if (ofRelease) {
-        const DispatchRow d = lockDispatch(nEnvio, rmr, -1);
+        const DispatchRow d = lockDispatch(r, nEnvio, rmr, loadedDispatchStatus(r));
+        // Only a release goes back: a refusal has already sent the RMR back to receiving.
+        if (!d.decided || d.refused || d.takenBack)
+            refuse(dispatchNamed(nEnvio).named() + QStringLiteral(" NÃO ESTÁ ") + dispatchNamed(nEnvio).agreeing(QStringLiteral("LIBERAD")));
         waiting = waitingAtDestination(d.dPSS);
         if (waiting == 0) refuse(what("O DESTINO ", d.dPSS) + QStringLiteral(" DO ENVIO NÃO TEM LISTA DE ESPERA"));
     }
@@ -558,7 +565,11 @@ void reversal(RmrRecord& r) {
                             r.user ? QVariant(*r.user) : QVariant(), today(), now()},
                            details);
     if (ofRelease) {
-        db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = ? WHERE nENVIO = ? AND SIT_REG = 'E'"), {waiting, nEnvio});
+        // Back at its destination undecided: the release's stage goes with it, as the list and
+        // the checks of a pending dispatch read it (DT_LDP empty).
+        db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = ?, CF_LDP = NULL, DT_LDP = NULL, HR_LDP = NULL, OBS_LDP = NULL, SIT_LDP = NULL"
+                                   " WHERE nENVIO = ? AND SIT_REG = 'E'"),
+                    {waiting, nEnvio});
         db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {waiting, rmr, nEnvio});
         r.spkNew = waiting;
     }

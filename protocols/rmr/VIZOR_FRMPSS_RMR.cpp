@@ -434,7 +434,7 @@ void VIZOR_FRMPSS_RMR::buildSearchTab() {
       << Control{K::Frame, TESRON_MEMBER(FRACONTROLE), pesquisa, 7260, 4240, 4260, 1000, QStringLiteral("NUMERO")}
       << Control{K::Existing, L(QStringLiteral("LBLMSELECAO"))->objectName(), QStringLiteral("FRACONTROLE"), 120, 300, 1200, 255}
       << Control{K::TextBox, TESRON_MEMBER(TXTNUMERO, KeyPress), QStringLiteral("FRACONTROLE"), 1380, 260, 2740, 315}
-      // The reversal's justification: built, shown by no state.
+      // The reversal's justification, its reason and the terms box (the reversal of a release).
       << Control{K::Frame, TESRON_MEMBER(FRAESTORNAR), QStringLiteral("TABGERAL/%1").arg(PESQUISA), 60, 60, 11640, 5880,
                  QStringLiteral("JUSTIFICATIVA DO ESTORNO")};
     setControls(c);
@@ -454,7 +454,7 @@ void VIZOR_FRMPSS_RMR::buildSearchTab() {
         setControls({
             Control::inCell(K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA), f, 0, 0),
             reason,
-            Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO), f, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO")),
+            Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO, Click), f, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO")),
             Control::inCell(K::Label, QStringLiteral("LBLMSGESTORNO"), f, 2, 0,
                             QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR")),
         });
@@ -536,7 +536,6 @@ void VIZOR_FRMPSS_RMR::IDENTIFICAR_FORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
         LBLCFS->setCaption(QStringLiteral("144"));
         const QString context = g::CONTEXTO_CHAMADOR;
-        m_identifiedCmer = context == QLatin1String("CMER") ? LBLCMER->Caption() : QString();
         if (context == QLatin1String("DETALHAR")) {
             LBLPRC->setCaption(rmr::codeOf(rmr::Proc::Detalhe));
             LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(int(rmr::Proc::Detalhe)));
@@ -605,16 +604,16 @@ void VIZOR_FRMPSS_RMR::CARREGAR_COMBO() {
             CARREGAR_COMBO_TABELA(CMBPOSICAO_PSS_RNCP, QStringLiteral("ztr_protocolo_posicao_rnc"), QStringLiteral("POSICAO_PSS_RNCP"));
         } else if (st.dispatch == rmr::Step::Dispatch::Release) {
             CARREGAR_COMBO_TABELA(CMBPOSICAO_LDP, QStringLiteral("ztr_protocolo_destino_posicao"), QStringLiteral("POSICAO_LDP"));
+        } else if (st.dispatch == rmr::Step::Dispatch::Reversal) {
+            CARREGAR_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("PKE"), LBLPKE);
         }
     });
 }
 
 void VIZOR_FRMPSS_RMR::BTCANCELAR_Click() {
     proc(QStringLiteral("BTCANCELAR_Click"), [this] {
-        // The reversal and reprint steps last until Cancelar (the end of their step cancels too):
-        // the screen then starts again in its department. One chosen while a record was open
-        // takes effect at this start instead.
-        if (g::CONTEXTO_CHAMADOR == QLatin1String("CMER") && LBLCMER->Caption() == m_identifiedCmer) g::CONTEXTO_CHAMADOR.clear();
+        // The reversal and reprint mode lasts while the caller context holds it, Cancelar and the
+        // end of its step included; one chosen while a record was open takes effect at this start.
         setState(S_INICIAR);
         INICIAR_TELA();
     });
@@ -702,6 +701,16 @@ void VIZOR_FRMPSS_RMR::declareStates() {
         v.buttons << button;
         return v;
     };
+    // The reversal of a release: the dispatch as released, read only, and in front the reason,
+    // the justification and the terms box; "Estornar" comes once the box is ticked.
+    StateView reversing = open;
+    reversing.pke = QStringLiteral("9407");
+    reversing.show << FRAPRENOTA_DESTINO << FRAESTORNAR;
+    reversing.disabled << FRAPRENOTA_DESTINO;
+    reversing.tabs[0].shown << DESTINO << PESQUISA;
+    reversing.tabs[0].captions = {{PESQUISA, QStringLiteral("Estorno")}};
+    reversing.help = QStringLiteral("INFORME O MOTIVO E A JUSTIFICATIVA, LEIA OS TERMOS, MARQUE QUE TEM CERTEZA E TECLE ESTORNAR");
+    reversing.focus = CMBJUSTIFICATIVA;
     StateView closing = detail;
     closing.state = S_FECHAR;
     closing.tabs[0].current = ENVIO;
@@ -730,6 +739,7 @@ void VIZOR_FRMPSS_RMR::declareStates() {
         withButton(open, QStringLiteral("9410"), BTREIMPRIMIR),
         withButton(open, QStringLiteral("9411"), BTREIMPRIMIR),
         withButton(open, QStringLiteral("181"), BTIMPRIMIR),
+        reversing,
         open,
         detail,
         closing,
@@ -809,6 +819,12 @@ void VIZOR_FRMPSS_RMR::showStepRecord() {
         FRAPRENOTA_DESTINO->setEnabled(true);
         setCap(QStringLiteral("LBLFC_DT_HR_EM_LDP"), newStageStamp());
         setState(S_LIBERAR);
+    } else if (st.dispatch == D::Reversal) {
+        // A dispatch opened for its reversal starts with no reason, no justification and the
+        // terms not yet accepted.
+        TXTJUSTIFICATIVA->clear();
+        CHKESTORNO->setValue(0);
+        BTESTORNAR->setVisible(false);
     } else if (!cap(QStringLiteral("LBLIDtRMR")).isEmpty()) {
         VERIFICAR_RMR();
     }
@@ -817,6 +833,7 @@ void VIZOR_FRMPSS_RMR::showStepRecord() {
     // The first thing the step asks of the user takes the keys.
     if (st.dispatch == D::Release) CMBPOSICAO_LDP->setFocus();
     else if (st.dispatch == D::TakeBack) CMBPOSICAO_PSS_RNCP->setFocus();
+    else if (st.dispatch == D::Reversal) CMBJUSTIFICATIVA->setFocus();
     else if (state() == S_ENVIAR && TABGERAL->Tab() == ENVIO)
         (CMBNOME_SETOR->isEnabled() && CMBNOME_SETOR->Text().isEmpty() ? static_cast<QWidget*>(CMBNOME_SETOR) : TXTOBS_ENVIO)->setFocus();
 }
@@ -842,6 +859,7 @@ step::Result<RmrRecord> VIZOR_FRMPSS_RMR::record() const {
     if (taken.refused()) return taken;
     if (login::context().signedIn()) taken.value().user = login::context().userCode;
     if (taken.value().rmr == m_lastDispatch.rmr) taken.value().lastDispatch = m_lastDispatch.nEnvio;
+    if (m_dispatchShown.nEnvio != 0 && taken.value().nEnvio == m_dispatchShown.nEnvio) taken.value().dispatchCount = m_dispatchShown.count;
     return taken;
 }
 

@@ -211,6 +211,7 @@ public:
     void BTLIBERAR_Click();
     void BTRECUSAR_Click();
     void BTESTORNAR_Click();
+    void CHKESTORNO_Click();
     void IMPRESSAO();
     // What IMPRESSAO prints, after a send's or resend's commit with the new dispatch in
     // LBLnENVIO, and at a reprint; unset, the dispatch sheet RELATORIO_REL_RMR_ENVIO_SERV.
@@ -282,6 +283,11 @@ private:
         qint64 rmr = 0;
         std::optional<qint64> nEnvio;
     } m_lastDispatch;
+    // The dispatch on screen and its change count read with it: its decision and its reversal
+    // expect it.
+    struct DispatchShown {
+        qint64 nEnvio = 0;
+        std::optional<qint64> count;
+    } m_dispatchShown;
     bool m_colouring = false;     // the row colouring switch (LBLGRIDSEL)
-    QString m_identifiedCmer;   // the reversal or reprint mode of the last start, if any
 };

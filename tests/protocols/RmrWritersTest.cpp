@@ -34,6 +34,17 @@ protected:
     static RmrRecord atDestination(const char* prc, const char* pke, qint64 rmr, int type, qint64 envio, qint64 loaded) {
         return step_records::rmrAtDestination(prc, pke, rmr, type, envio, loaded);
     }
+    // The reversal of a release as its screen hands it: the dispatch opened at its status now,
+    // with its count, and a justification.
+    RmrRecord reversalOf(qint64 rmr, qint64 envio) {
+        RmrRecord r = rec("97599", "9407", "CONCLUIR", rmr, 1);
+        r.selection = rmr::Selection::Envio;
+        r.nEnvio = envio;
+        r.spk = one(V, QStringLiteral("SELECT SPK FROM VIZOR_RMR_POSICAO WHERE nENVIO = %1").arg(envio)).toLongLong();
+        r.dispatchCount = step_records::rmrDispatchCount(envio);
+        r.justificativa = QStringLiteral("LIBERADO POR ENGANO");
+        return r;
+    }
     int dispatches(qint64 rmr) { return count(V, QStringLiteral("VIZOR_RMR_POSICAO"), QStringLiteral("RMR = %1").arg(rmr)); }
 };
 
@@ -260,6 +271,7 @@ TEST_F(RmrWritersTest, AFailingWriterLeavesNoRow) {
 TEST_F(RmrWritersTest, ARefusalTakenBackIsSentAgainToItsDestinationOrReturnsToWaiting) {
     RmrRecord again = rec("97501", "182", "LIBERAR RECUSA", 260030, 1);
     again.nEnvio = 260520;
+    again.dispatchCount = step_records::rmrDispatchCount(260520);
     again.spk = 30;
     again.sitRncp = 1;
     again.destino = 10;
@@ -283,6 +295,7 @@ TEST_F(RmrWritersTest, ARefusalTakenBackIsSentAgainToItsDestinationOrReturnsToWa
 
     RmrRecord stays = rec("97501", "182", "LIBERAR RECUSA", 260031, 1);
     stays.nEnvio = 260521;
+    stays.dispatchCount = step_records::rmrDispatchCount(260521);
     stays.spk = 30;
     stays.sitRncp = 2;
     stays.destino = 10;
@@ -516,8 +529,7 @@ TEST_F(RmrWritersTest, ReleaseRightBySectorAndLevel) {
 // Reversal.
 
 TEST_F(RmrWritersTest, ReversalLogsEveryServiceOrderAndGivesAReleaseBackItsWaitingStatus) {
-    RmrRecord r = rec("97599", "9407", "CONCLUIR", 260040, 1);
-    r.nEnvio = 260530;
+    RmrRecord r = reversalOf(260040, 260530);
     r.motivoEstorno = QStringLiteral("LIBERAÇÃO DO LABORATORIO POR ENGANO");
     r.justificativa = QStringLiteral("LIBERADO SEM TESTE");
     ASSERT_TRUE(rmr::ESTORNAR(r).ok());
@@ -528,6 +540,10 @@ TEST_F(RmrWritersTest, ReversalLogsEveryServiceOrderAndGivesAReleaseBackItsWaiti
               QStringLiteral("VIZOR_RMR_RELDADOS.NR_OS.260222"));
     EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260530), QStringLiteral("200"));
     EXPECT_EQ(spk("VIZOR_RMR_RELDADOS", "NR_OS", 260222), QStringLiteral("200"));
+    // Undecided again at its destination: the release's stage is gone, its sending stays.
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(CF_LDP, '-'), IFNULL(DT_LDP, '-'), IFNULL(HR_LDP, '-'), IFNULL(OBS_LDP, '-'),"
+                               " IFNULL(SIT_LDP, '-'), DT_EVP IS NOT NULL) FROM VIZOR_RMR_POSICAO WHERE nENVIO = 260530")),
+              QStringLiteral("-|-|-|-|-|1"));
 
     // Another step logs only; 9407 without a dispatch on screen is refused.
     RmrRecord other = rec("97599", "9236", "CONCLUIR", 260001, 2);
@@ -538,6 +554,81 @@ TEST_F(RmrWritersTest, ReversalLogsEveryServiceOrderAndGivesAReleaseBackItsWaiti
     RmrRecord none = rec("97599", "9407", "CONCLUIR", 260001, 2);
     EXPECT_FALSE(rmr::ESTORNAR(none).ok());
     EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'")), 2);
+}
+
+// A release reversed waits at its destination undecided, and is released or refused again as
+// any dispatch there; a screen that read the dispatch before a release and its reversal finds
+// its status again, never its count, and is refused with nothing written.
+TEST_F(RmrWritersTest, AReleaseReversedIsDecidedAgainAndAScreenReadBeforeItIsRefused) {
+    const QString kChanged = QStringLiteral("O ENVIO 260530 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO, A LISTA FOI ATUALIZADA");
+    auto row = [&] {
+        return q(QStringLiteral("SELECT CONCAT_WS('|', P.SPK, P.DT_LDP IS NOT NULL, IFNULL(P.SIT_LDP, '-'), P.DT_RNCP IS NOT NULL, I.SPK)"
+                                " FROM VIZOR_RMR_POSICAO P JOIN VIZOR_RMR_RELDADOS I ON I.nENVIO = P.nENVIO WHERE P.nENVIO = 260530"));
+    };
+    auto atLab = [] {
+        RmrRecord r = step_records::rmrAtDestination("97505", "186", 260040, 1, 260530, 200);
+        step_records::rmrItems(r, {{260222, true}});
+        r.obsLdp = QStringLiteral("REPARO CONCLUIDO");
+        return r;
+    };
+    // Each step on a record of its own, as each screen hands one.
+    auto run = [](step::Result<> (*action)(RmrRecord&), RmrRecord r) { return action(r); };
+    auto refusalOf = [](RmrRecord r) {
+        r.state = rmr::State::Recusar;
+        r.sitLdp = 2;
+        r.motivoRecusa = 1;
+        r.obsRncp = QStringLiteral("SEM FONTE");
+        return r;
+    };
+    // Released at the laboratory (the book's row), reversed: undecided at 200 again.
+    ASSERT_TRUE(run(rmr::ESTORNAR, reversalOf(260040, 260530)).ok());
+    ASSERT_EQ(row(), QStringLiteral("200|0|-|0|200"));
+    const RmrRecord readBefore = atLab();   // a screen that reads it now and waits
+
+    // Released again, and a screen on the released dispatch that waits too.
+    RmrRecord again = atLab();
+    const auto released = rmr::LIBERAR(again);
+    ASSERT_TRUE(released.ok()) << released.refusal().text.toStdString();
+    ASSERT_EQ(row(), QStringLiteral("999|1|1|0|999"));
+    const RmrRecord reversalReadBefore = reversalOf(260040, 260530);
+    ASSERT_TRUE(run(rmr::ESTORNAR, reversalOf(260040, 260530)).ok());
+    ASSERT_TRUE(run(rmr::LIBERAR, atLab()).ok());
+    ASSERT_EQ(row(), QStringLiteral("999|1|1|0|999"));
+
+    // The reversal read before the reversal and the release since: refused, the release stays.
+    RmrRecord staleReversal = reversalReadBefore;
+    const auto r1 = rmr::ESTORNAR(staleReversal);
+    ASSERT_TRUE(r1.refused()) << "a reversal decided on a screen that never saw the reversal and the release again was written";
+    EXPECT_TRUE(r1.moved());
+    EXPECT_EQ(r1.refusal().text, kChanged);
+    EXPECT_EQ(row(), QStringLiteral("999|1|1|0|999"));
+    ASSERT_TRUE(run(rmr::ESTORNAR, reversalOf(260040, 260530)).ok());
+    ASSERT_EQ(row(), QStringLiteral("200|0|-|0|200"));
+
+    // Its status is the one the screen read before, but not its count: neither decision passes.
+    const int logged = count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'"));
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refusal" : "release");
+        RmrRecord stale = refuse ? refusalOf(readBefore) : readBefore;
+        const auto o = refuse ? rmr::RECUSAR(stale) : rmr::LIBERAR(stale);
+        ASSERT_TRUE(o.refused()) << "a decision made on a screen that never saw the release and its reversal was written";
+        EXPECT_TRUE(o.moved());
+        EXPECT_EQ(o.refusal().text, kChanged);
+        EXPECT_EQ(row(), QStringLiteral("200|0|-|0|200"));
+    }
+
+    // Read again, it is refused: the refusal's stages, the RMR back at receiving.
+    RmrRecord refused = refusalOf(atLab());
+    const auto o = rmr::RECUSAR(refused);
+    ASSERT_TRUE(o.ok()) << o.refusal().text.toStdString();
+    EXPECT_EQ(row(), QStringLiteral("30|1|2|1|30"));
+    EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260040), QStringLiteral("49"));
+    // A refusal is no release to reverse: refused, nothing logged or changed.
+    const auto notReleased = run(rmr::ESTORNAR, reversalOf(260040, 260530));
+    ASSERT_TRUE(notReleased.refused());
+    EXPECT_EQ(notReleased.refusal().text, QStringLiteral("O ENVIO 260530 NÃO ESTÁ LIBERADO - NADA FOI GRAVADO"));
+    EXPECT_EQ(row(), QStringLiteral("30|1|2|1|30"));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'")), logged);
 }
 
 // ---------------------------------------------------------------------------------------------

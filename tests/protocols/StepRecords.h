@@ -100,6 +100,12 @@ inline std::optional<qint64> rmrLastDispatch(qint64 rmr) {
         .toLongLong();
 }
 
+// The dispatch's change count as its screen reads it with the dispatch.
+inline std::optional<qint64> rmrDispatchCount(qint64 nEnvio) {
+    db::ConnectionScope c(QStringLiteral("VANTORIS"));
+    return step::countBeside(rmr::dispatchCounted(), nEnvio);
+}
+
 // A send as the screen prepares it: delivery 2, kind 1, the destination and sector given.
 inline RmrRecord rmrSend(const char* pke, qint64 rmr, int type, qint64 loaded, qint64 dPSS, qint64 setor) {
     RmrRecord r = rmrRecord("97501", pke, "ENVIAR", rmr, type);
@@ -120,6 +126,7 @@ inline RmrRecord rmrAtDestination(const char* prc, const char* pke, qint64 rmr, 
     RmrRecord r = rmrRecord(prc, pke, "LIBERAR", rmr, type);
     r.selection = rmr::Selection::Envio;
     r.nEnvio = envio;
+    r.dispatchCount = rmrDispatchCount(envio);
     r.spk = loaded;
     r.sitLdp = 1;
     r.nrFiscal = rmr + 300;
