@@ -158,6 +158,11 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
                 setCap(QStringLiteral("LBLFC_DT_HR_ENVIO"), stageStamp(v("NOME_ERMR"), v("DT_EVP"), v("HR_EVP")));
                 TXTOBS_ENVIO->setText(v("OBS_EVP").toString());
                 pair("LBLSIT_LDP", "SIT_LDP", QString(), {{"CMBPOSICAO_LDP", "POSICAO_LDP"}});
+                // The release a reversal takes back, as it was made.
+                if (rmr::step(stepCode()).dispatch == rmr::Step::Dispatch::Reversal) {
+                    TXTOBS_LDP->setText(v("OBS_LDP").toString());
+                    setCap(QStringLiteral("LBLFC_DT_HR_EM_LDP"), stageStamp(v("NOME_LDP"), v("DT_LDP"), v("HR_LDP")));
+                }
                 if (stepCode() == 182) {
                     TXTOBS_LDP->setText(v("OBS_LDP").toString());
                     setCap(QStringLiteral("LBLFC_DT_HR_RNCP"), stageStamp(v("NOME_RNCP"), v("DT_RNCP"), v("HR_RNCP")));

@@ -175,7 +175,7 @@ SqlText recordOf(bool dispatch, qint64 key, bool ownIssue) {
         s << QStringLiteral(
             ", A.SPK, A.nENVIO, A.IDtENTREGA, A1.TIPO_ENTREGA, A.IDtENVIO, A2.TIPO_ENVIO, A.dPSS, A3.DESTINO_PSS, A.cSetor, A4.NOME_SETOR,"
             " A4.cDepto, A5.NOME_DEPTO, U1.NOME AS NOME_ERMR, A.DT_EVP, A.HR_EVP, A.OBS_EVP, A.SIT_LDP, A6.POSICAO_LDP, A.OBS_LDP,"
-            " U5.NOME AS NOME_RNCP, A.DT_RNCP, A.HR_RNCP, A.OBS_RNCP, A.sRNCP, A7.RECUSA, ")
+            " U5.NOME AS NOME_RNCP, A.DT_RNCP, A.HR_RNCP, A.OBS_RNCP, A.sRNCP, A7.RECUSA, U6.NOME AS NOME_LDP, A.DT_LDP, A.HR_LDP, ")
           << step::countBesideColumn(dispatchCounted(), QStringLiteral("A"))
           << QStringLiteral(" AS VERSAO_ENVIO"
             " FROM VIZOR_RMR_POSICAO A"
@@ -188,6 +188,7 @@ SqlText recordOf(bool dispatch, qint64 key, bool ownIssue) {
             " LEFT JOIN ztr_protocolo_motivo_recusa A7 ON A7.sRNCP = A.sRNCP"
             " LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = A.CF_EVP"
             " LEFT JOIN SIS_SRS_USUARIO U5 ON U5.CUS = A.CF_RNCP"
+            " LEFT JOIN SIS_SRS_USUARIO U6 ON U6.CUS = A.CF_LDP"
             " LEFT JOIN VIZOR_RMR D ON D.RMR = A.RMR"
             " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK");
     } else {

@@ -1,7 +1,9 @@
 // The RMR screen's actions as a user runs them: a record opened from the step's list, the
 // choices that bring the buttons, the button, and the rows it leaves.
 #include "db/Connection.h"
+#include "protocols/rmr/RmrWriters.h"
 #include "tests/protocols/RmrFixture.h"
+#include "tests/protocols/StepRecords.h"
 
 using namespace rmr_test;
 
@@ -190,6 +192,77 @@ TEST_F(RmrActionsTest, ReversalAsksAndANoWritesNothing) {
     f.BTESTORNAR_Click();
     EXPECT_TRUE(why().contains(QStringLiteral("NENHUM ENVIO")));
     EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'")), 0);
+}
+
+// The reversal of a release as a user makes it, and the release again: the reversal mode lists
+// the released dispatches; the one opened shows its release read only and, in front, the reason,
+// the justification and the terms, "Estornar" coming once the terms are ticked. The mode lasts
+// after Cancelar. The dispatch then waits at the laboratory again, where a screen opened before
+// another station released and reversed it once more is refused, and one opened after releases.
+TEST_F(RmrActionsTest, AReleaseReversedInItsModeIsReleasedAgainAndAScreenReadBeforeIsRefused) {
+    const QString row = QStringLiteral("SELECT CONCAT_WS('|', P.SPK, P.DT_LDP IS NOT NULL, I.SPK) FROM VIZOR_RMR_POSICAO P"
+                                       " JOIN VIZOR_RMR_RELDADOS I ON I.nENVIO = P.nENVIO WHERE P.nENVIO = 260530");
+    const QString reversal = QStringLiteral("ES98-ESTORNAR LIBERAÇÃO DO LABORATORIO");
+    Form& f = screen(97505);
+    ui->pickMenu(QStringLiteral("ESTORNAR"));
+    f.Form_MouseUp(2);
+    f.CMBSEL->pick(reversal);
+    EXPECT_NE(rowOf(f.GRIDDADOS, 0, QStringLiteral("260530")), -1);
+    EXPECT_EQ(rowOf(f.GRIDDADOS, 0, QStringLiteral("260501")), -1);   // waiting, not released
+    type(f, QStringLiteral("260530"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
+    EXPECT_EQ(f.TABGERAL->Tab(), 6);
+    EXPECT_EQ(f.TABGERAL->TabCaption(6), QStringLiteral("Estorno"));
+    EXPECT_TRUE(f.FRAESTORNAR->isVisibleTo(&f));
+    EXPECT_TRUE(f.TABGERAL->TabVisible(4));
+    EXPECT_FALSE(f.FRAPRENOTA_DESTINO->isEnabled());
+    EXPECT_EQ(f.TXTOBS_LDP->Text(), QStringLiteral("REPARO CONCLUIDO"));
+    EXPECT_FALSE(offered(f.BTESTORNAR));
+    f.CMBJUSTIFICATIVA->pick(QStringLiteral("LIBERAÇÃO DO LABORATORIO POR ENGANO"));
+    f.TXTJUSTIFICATIVA->setText(QStringLiteral("LIBERADO SEM TESTE"));
+    f.CHKESTORNO->setValue(1);
+    ASSERT_TRUE(offered(f.BTESTORNAR));
+    ui->answer(ui::vbYes);
+    f.BTESTORNAR->click();
+    EXPECT_EQ(q(row), QStringLiteral("200|0|200")) << why().toStdString();
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', CES, JUSTIFICATIVA) FROM SIS_REG_ESTORNO WHERE CTRL = 'RMR' AND NR_CTRL = 260040")),
+              QStringLiteral("26003|LIBERADO SEM TESTE"));
+    // Back at the start of the reversal mode, which Cancelar keeps.
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    f.BTCANCELAR->click();
+    EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("97599"));
+    EXPECT_EQ(f.CMBSEL->List(0), reversal);
+
+    // The laboratory lists it again; a screen opened on it now waits while another station
+    // releases and reverses it.
+    Form& lab = step(S186, 97505);
+    EXPECT_NE(rowOf(lab.GRIDDADOS, 0, QStringLiteral("260530")), -1);
+    type(lab, QStringLiteral("260530"));
+    ASSERT_EQ(lab.state(), QStringLiteral("LIBERAR")) << why().toStdString();
+    {
+        RmrRecord other = step_records::rmrAtDestination("97505", "186", 260040, 1, 260530, 200);
+        ASSERT_TRUE(rmr::LIBERAR(other).ok());
+        RmrRecord back = step_records::rmrRecord("97599", "9407", "CONCLUIR", 260040, 1);
+        back.nEnvio = 260530;
+        back.spk = 999;
+        back.dispatchCount = step_records::rmrDispatchCount(260530);
+        ASSERT_TRUE(rmr::ESTORNAR(back).ok());
+    }
+    ASSERT_EQ(q(row), QStringLiteral("200|0|200"));
+    lab.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    lab.TXTOBS_LDP->setText(QStringLiteral("TESTADO"));
+    lab.BTLIBERAR->click();
+    EXPECT_EQ(why(), QStringLiteral("O ENVIO 260530 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO, A LISTA FOI ATUALIZADA"));
+    EXPECT_EQ(lab.state(), QStringLiteral("INFORMAR"));
+    EXPECT_EQ(q(row), QStringLiteral("200|0|200"));
+    // Opened again, it is released.
+    type(lab, QStringLiteral("260530"));
+    ASSERT_EQ(lab.state(), QStringLiteral("LIBERAR")) << why().toStdString();
+    lab.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    lab.TXTOBS_LDP->setText(QStringLiteral("TESTADO"));
+    lab.BTLIBERAR->click();
+    EXPECT_EQ(lab.state(), QStringLiteral("INFORMAR")) << why().toStdString();
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', OBS_LDP, SPK) FROM VIZOR_RMR_POSICAO WHERE nENVIO = 260530")), QStringLiteral("TESTADO|999"));
 }
 
 } // namespace
