@@ -50,10 +50,10 @@ VIZOR_FRMPSS_RMR::VIZOR_FRMPSS_RMR()
     BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
 
     setControls({
-        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 60, 4800, 780, QStringLiteral("SELECIONE A OPÇÃO")},
-        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 4560, 315},
+        {K::Frame, TESRON_MEMBER(FRAOPCAO), {}, 60, 60, 5300, 780, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5060, 315},
         {K::Field, TESRON_MEMBER(LBLCMER)},
-        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 4980, 30, 6960, 840},
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 5480, 30, 6460, 840},
     });
     CMBSEL->KeyPress = [](int& key) { key = 0; };   // a step is picked, never typed
 
@@ -449,17 +449,20 @@ void VIZOR_FRMPSS_RMR::buildSearchTab() {
 
     {
         const QString f = QStringLiteral("FRAESTORNAR");
-        Control reason = Control::inCell(K::TextBox, TESRON_MEMBER(TXTJUSTIFICATIVA), f, 1, 0);
+        Control reason = Control::inCell(K::TextBox, TESRON_MEMBER(TXTJUSTIFICATIVA), f, 1, 1);
         reason.length = 255;
         setControls({
-            Control::inCell(K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA), f, 0, 0),
+            Control::inCell(K::Label, QStringLiteral("LBLT_MOTIVO_ESTORNO"), f, 0, 0, QStringLiteral("MOTIVO")),
+            Control::inCell(K::ComboBox, TESRON_MEMBER(CMBJUSTIFICATIVA), f, 0, 1),
+            Control::inCell(K::Label, QStringLiteral("LBLT_JUSTIFICATIVA"), f, 1, 0, QStringLiteral("JUSTIFICATIVA")),
             reason,
-            Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO, Click), f, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO")),
+            Control::inCell(K::Check, TESRON_MEMBER(CHKESTORNO, Click), f, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 2),
             Control::inCell(K::Label, QStringLiteral("LBLMSGESTORNO"), f, 2, 0,
-                            QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR")),
+                            QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"),
+                            2),
         });
         control<ui::Label>(QStringLiteral("LBLMSGESTORNO"))->setWordWrap(true);
-        stretchGrid(f, 4, -1);
+        stretchGrid(f, 4, 1);
     }
     FRAESTORNAR->setVisible(false);
 

@@ -41,6 +41,8 @@ struct Kept {
 const std::vector<Kept> kKept = {
     {"^VIZOR_FRMPSS_RMR:(DETALHE INICIAR|SEL_DET 230011|FECHAR 230011):(FRAOPCAO/CMBSEL|BTCSTAR_RMR|BTFECHAR)$",
      "the detail mode that \"Detalhar RMR\" enters is a query: Cancelar starts the next query in it, Sair leaves it"},
+    {"^VIZOR_FRMPSS_RMR:(REIMPRIMIR SEL 9410 230501|ESTORNAR SEL 9407 260530):FRAOPCAO/CMBSEL$",
+     "the reversal and reprint mode the pop-up menu enters lasts while the caller context holds it: Cancelar starts its next step in it, Sair leaves it"},
 };
 
 bool kept(const QString& screen, const QString& step, const QString& line) {

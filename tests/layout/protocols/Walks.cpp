@@ -163,6 +163,19 @@ QList<Step> rmrWalk() {
                       ui::sendKeys(f.TXTNUMERO, QStringLiteral("230501\r"));
                       return static_cast<ui::Form*>(&f);
                   }};
+    // The reversal of a release: the reason, justification and terms in front, the terms ticked.
+    steps << Step{QStringLiteral("ESTORNAR SEL 9407 260530"), [] {
+                      VIZOR_FRMPSS_RMR& f = rmrScreen(97504);
+                      f.BTCANCELAR_Click();
+                      static_cast<ui::ScriptedUi&>(ui::seam()).pickMenu(QStringLiteral("ESTORNAR"));
+                      f.Form_MouseUp(2);
+                      f.CMBSEL->pick(QStringLiteral("ES98-ESTORNAR LIBERAÇÃO DO LABORATORIO"));
+                      ui::sendKeys(f.TXTNUMERO, QStringLiteral("260530\r"));
+                      f.CMBJUSTIFICATIVA->pick(QStringLiteral("LIBERAÇÃO DO LABORATORIO POR ENGANO"));
+                      f.TXTJUSTIFICATIVA->setText(QStringLiteral("LIBERADO SEM TESTE"));
+                      f.CHKESTORNO->setValue(1);
+                      return static_cast<ui::Form*>(&f);
+                  }};
     auto detail = [](bool open, bool close) {
         VIZOR_FRMPSS_RMR& f = rmrScreen(97504);
         f.BTCANCELAR_Click();
