@@ -98,6 +98,7 @@ void run(benchmark::State& state, bool release) {
             if (release) {
                 r = record(rmr::Proc::Laboratorio, 186, rmr::State::Liberar);
                 r.nEnvio = send.nEnvio;
+                r.dispatchCount = 0;   // as the laboratory's screen reads a dispatch just sent: never changed
                 r.spk = 200;
                 r.sitLdp = 1;
             }

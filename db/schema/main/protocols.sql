@@ -433,19 +433,19 @@ CREATE TABLE VIZOR_RMR_POSICAO (
   KEY ix_vizor_rmr_posicao_spk (SPK, RMR)
 ) ENGINE=InnoDB;
 
--- How many times each dispatch row was changed or deleted, whichever module did it: a release,
--- refusal, reception of a refusal or reversal names the count its screen read with the dispatch,
--- so a screen that never saw a change made meanwhile (a release reversed, its status come back)
--- writes nothing. Kept beside the row by its triggers, so the row other modules write keeps its
+-- A count beside each dispatch row that grows with every change or delete of the row, whichever
+-- module made it: a release, refusal, reception or reversal names the count its screen read with
+-- the dispatch, so a screen that never saw a change made meanwhile (a release reversed, its status
+-- come back) writes nothing. Kept by the row's triggers, so the row other modules write keeps its
 -- columns; a dispatch never changed has no count row (0).
 CREATE TABLE VIZOR_RMR_POSICAO_VERSAO (
-  nENVIO INT NOT NULL PRIMARY KEY,
-  VERSAO INT NOT NULL DEFAULT 0
+  nENVIO INT NOT NULL,
+  VERSAO INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (nENVIO)
 ) ENGINE=InnoDB;
 
 CREATE TRIGGER VIZOR_RMR_POSICAO_CONTA_ALTERACAO AFTER UPDATE ON VIZOR_RMR_POSICAO FOR EACH ROW
-  INSERT INTO VIZOR_RMR_POSICAO_VERSAO (nENVIO, VERSAO)
-  SELECT K.nENVIO, 1 FROM (SELECT NEW.nENVIO AS nENVIO UNION SELECT OLD.nENVIO) K
+  INSERT INTO VIZOR_RMR_POSICAO_VERSAO (nENVIO, VERSAO) VALUES (OLD.nENVIO, 1), (NEW.nENVIO, 1)
   ON DUPLICATE KEY UPDATE VERSAO = VIZOR_RMR_POSICAO_VERSAO.VERSAO + 1;
 
 CREATE TRIGGER VIZOR_RMR_POSICAO_CONTA_EXCLUSAO AFTER DELETE ON VIZOR_RMR_POSICAO FOR EACH ROW
