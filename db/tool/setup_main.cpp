@@ -233,8 +233,11 @@ int main(int argc, char** argv) {
             std::printf("Connection files given the client's password again: %s\n", qPrintable(files.mended.join(QStringLiteral(", "))));
         if (existed && (db::grantsOf(admin, kClient) != before || files.replaced == Replaced::SharedPassword))
             std::printf("The database user %s now has a password of this install's own and rights on the module's "
-                        "databases only; the connection files in %s were updated.\n",
-                        qPrintable(kClient), qPrintable(folder));
+                        "databases only; the connection files in %s were updated.%s\n",
+                        qPrintable(kClient), qPrintable(folder),
+                        files.replaced == Replaced::SharedPassword && db::hostsOf(admin, kClient).size() > 1
+                            ? qPrintable(QStringLiteral(" The workstations' connection files no longer open the server: copy them again from %1.").arg(folder))
+                            : "");
     } catch (const db::ValueRefusal& e) {
         const Road road = printSql ? Road::Print : demo ? Road::DemoFolder : Road::Site;
         std::fprintf(stderr, "%s\n", qPrintable(whatToDo(e, road, socket)));

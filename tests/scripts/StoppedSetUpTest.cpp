@@ -702,6 +702,25 @@ TEST(AWorkstation, OpensTheServerByItsAddressFromAHostTheAdministratorNamedOnly)
     EXPECT_EQ(site.one(QStringLiteral("SHOW GRANTS FOR 'tesron'@'203.0.113.0/255.255.255.0'")),
               site.one(QStringLiteral("SHOW GRANTS FOR 'tesron'@'127.0.0.1'")).replace(QStringLiteral("127.0.0.1"), QStringLiteral("203.0.113.0/255.255.255.0")));
 
+    // The password every older install shared is replaced at every host, and the workstations are told of.
+    for (const char* host : {"localhost", "127.0.0.1", "192.0.2.7", "203.0.113.0/255.255.255.0"})
+        QSqlQuery(site.admin()).exec(QStringLiteral("ALTER USER 'tesron'@'%1' IDENTIFIED BY 'tesron'").arg(QLatin1String(host)));
+    for (const QString& p : db::setupPurposes()) {
+        const QString name = QLatin1Char('/') + QFileInfo(db::iniFileFor(p)).fileName();
+        db::rewriteIniPassword(site.settings() + name, QStringLiteral("tesron"));
+        db::rewriteIniPassword(workstation + name, QStringLiteral("tesron"));
+    }
+    ASSERT_EQ(printThrough(site, workstation).first, 0);
+    const auto replaced = site.setup();
+    ASSERT_EQ(replaced.first, 0) << replaced.second.toStdString();
+    EXPECT_TRUE(replaced.second.contains(QStringLiteral("The workstations' connection files no longer open the server: copy them again from %1.")
+                                             .arg(site.settings())))
+        << replaced.second.toStdString();
+    EXPECT_EQ(hosts(), "127.0.0.1 1,192.0.2.7 1,203.0.113.0/255.255.255.0 1,localhost 1");
+    EXPECT_EQ(printThrough(site, workstation).first, 1);
+    copyFiles(site.settings(), workstation, address);
+    EXPECT_EQ(printThrough(site, workstation).first, 0);
+
     // Printed on the server's socket, they take the hash the server holds.
     const auto onSocket = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket(),
                                                           QStringLiteral("--workstations"), QStringLiteral("198.51.100.9")});
