@@ -561,6 +561,18 @@ void reversal(RmrRecord& r) {
         for (; !rs.EOF_(); rs.MoveNext())
             details << step::ReversalDetail{QStringLiteral("VIZOR_RMR_RELDADOS"), QStringLiteral("NR_OS"), QString::number(rs["NR_OS"].toLong())};
     }
+    // The release the reversal clears stays in the register: who released, when, its note and
+    // position.
+    if (ofRelease) {
+        static const char* const stage[] = {"CF_LDP", "DT_LDP", "HR_LDP", "OBS_LDP", "SIT_LDP"};
+        db::Recordset rs(QStringLiteral("SELECT CF_LDP, DATE_FORMAT(DT_LDP, '%Y-%m-%d') AS DT_LDP, TIME_FORMAT(HR_LDP, '%H:%i:%s') AS HR_LDP, OBS_LDP, SIT_LDP"
+                                        " FROM VIZOR_RMR_POSICAO WHERE nENVIO = ?"),
+                         {nEnvio});
+        for (const char* column : stage) {
+            const db::Field v = rs[QString::fromLatin1(column)];
+            if (!v.isNull()) details << step::ReversalDetail{QStringLiteral("VIZOR_RMR_POSICAO"), QString::fromLatin1(column), v.toString()};
+        }
+    }
     step::registerReversal({code(r.pke, QStringLiteral("PROCESSO")), QStringLiteral("RMR"), rmr, ces, textOrNull(r.justificativa),
                             r.user ? QVariant(*r.user) : QVariant(), today(), now()},
                            details);

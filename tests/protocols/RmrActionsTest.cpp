@@ -219,9 +219,22 @@ TEST_F(RmrActionsTest, AReleaseReversedInItsModeIsReleasedAgainAndAScreenReadBef
     EXPECT_EQ(f.TXTOBS_LDP->Text(), QStringLiteral("REPARO CONCLUIDO"));
     EXPECT_FALSE(offered(f.BTESTORNAR));
     f.CMBJUSTIFICATIVA->pick(QStringLiteral("LIBERAÇÃO DO LABORATORIO POR ENGANO"));
-    f.TXTJUSTIFICATIVA->setText(QStringLiteral("LIBERADO SEM TESTE"));
+    // A justification the register refuses: nothing written, what was typed stays to be mended,
+    // the terms to be accepted again.
+    f.TXTJUSTIFICATIVA->setText(QStringLiteral("LIBERADO\tSEM TESTE"));
     f.CHKESTORNO->setValue(1);
     ASSERT_TRUE(offered(f.BTESTORNAR));
+    ui->answer(ui::vbYes);
+    f.BTESTORNAR->click();
+    EXPECT_TRUE(why().contains(QStringLiteral("JUSTIFICATIVA"))) << why().toStdString();
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(f.TXTJUSTIFICATIVA->Text(), QStringLiteral("LIBERADO\tSEM TESTE"));
+    EXPECT_EQ(f.CMBJUSTIFICATIVA->Text(), QStringLiteral("LIBERAÇÃO DO LABORATORIO POR ENGANO"));
+    EXPECT_FALSE(offered(f.BTESTORNAR));
+    EXPECT_EQ(q(row), QStringLiteral("999|1|999"));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'")), 0);
+    f.TXTJUSTIFICATIVA->setText(QStringLiteral("LIBERADO SEM TESTE"));
+    f.CHKESTORNO->setValue(1);
     ui->answer(ui::vbYes);
     f.BTESTORNAR->click();
     EXPECT_EQ(q(row), QStringLiteral("200|0|200")) << why().toStdString();

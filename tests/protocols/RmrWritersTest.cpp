@@ -535,9 +535,11 @@ TEST_F(RmrWritersTest, ReversalLogsEveryServiceOrderAndGivesAReleaseBackItsWaiti
     ASSERT_TRUE(rmr::ESTORNAR(r).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', PKE, CTRL, NR_CTRL, CES, JUSTIFICATIVA, SIT_REG) FROM SIS_REG_ESTORNO WHERE CTRL = 'RMR'")),
               QStringLiteral("9407|RMR|260040|26003|LIBERADO SEM TESTE|E"));
-    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('.', D.TABELA, D.CAMPO, D.INFORMACAO)) FROM SIS_REG_ESTORNO_DETALHE D"
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('.', D.TABELA, D.CAMPO, D.INFORMACAO) ORDER BY D.ID_LINHA) FROM SIS_REG_ESTORNO_DETALHE D"
                                " JOIN SIS_REG_ESTORNO E ON E.NR_REGEST = D.NR_REGEST WHERE E.CTRL = 'RMR'")),
-              QStringLiteral("VIZOR_RMR_RELDADOS.NR_OS.260222"));
+              QStringLiteral("VIZOR_RMR_RELDADOS.NR_OS.260222,VIZOR_RMR_POSICAO.CF_LDP.230002,VIZOR_RMR_POSICAO.DT_LDP.%1,"
+                             "VIZOR_RMR_POSICAO.HR_LDP.12:40:00,VIZOR_RMR_POSICAO.OBS_LDP.REPARO CONCLUIDO,VIZOR_RMR_POSICAO.SIT_LDP.1")
+                  .arg(q(QStringLiteral("SELECT CURDATE()"))));
     EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260530), QStringLiteral("200"));
     EXPECT_EQ(spk("VIZOR_RMR_RELDADOS", "NR_OS", 260222), QStringLiteral("200"));
     // Undecided again at its destination: the release's stage is gone, its sending stays.
