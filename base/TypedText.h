@@ -15,14 +15,23 @@ enum class Lines { One, Many };
 enum class Kind {
     Text,
     Tab,
-    LineBreak,    // CR, LF
-    OtherBreak,   // NEL, LINE SEPARATOR, PARAGRAPH SEPARATOR: breaks a line where CR and LF do not
+    LineBreak,    // LF, and the CR of a CR LF
+    OtherBreak,   // a CR alone, NEL, LINE SEPARATOR, PARAGRAPH SEPARATOR: breaks a line where LF does not
+    Invisible,    // a format or default-ignorable character (a zero-width space, a soft hyphen, a
+                  // direction mark, U+FEFF): shows nothing, so a name holding one looks like another
     Control,      // any other control character (NUL, BEL, ESC, DEL, ...)
     Direction,    // a bidirectional embedding, override or isolate: reorders the text around it
     Half,         // a surrogate without its pair: no character, stored as "?"
 };
 
-// The first character a text of `lines` cannot hold: where it is (-1: none) and what.
+// Whether a character is one a text of one line cannot hold because it shows nothing (Invisible
+// above), wherever it stands; inside an emoji sequence a text keeps its joiner, its variation
+// selector and its tags (a "family" or a flag is one picture).
+bool isInvisible(char32_t c);
+
+// The first character a text of `lines` cannot hold: where it is (-1: none) and what. A text of
+// one line holds no invisible character but the joiners of an emoji sequence; a text of many
+// lines holds them all, and no CR but the one of a CR LF.
 struct Flaw {
     qsizetype at = -1;
     Kind kind = Kind::Text;
@@ -36,7 +45,7 @@ qsizetype characters(QStringView text);
 
 // A pasted text as a box of `lines` takes it. A box of one line makes a tab and a line break
 // inside the text a space and drops those at its end; a box of many lines keeps tabs and line
-// breaks, and makes a break of another kind a line break. What no typed text holds is dropped
+// breaks, and makes a break of another kind (a CR alone among them) a line break. What no typed text holds is dropped
 // and listed, each as it was met.
 struct Paste {
     QString kept;

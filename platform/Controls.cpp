@@ -131,7 +131,7 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* o) {
 // is told what was left out.
 class PasteAsTyped : public QObject {
 public:
-    explicit PasteAsTyped(QLineEdit* box) : QObject(box), m_box(box) {}
+    explicit PasteAsTyped(TextBox* box) : QObject(box), m_box(box) {}
     bool eventFilter(QObject*, QEvent* e) override {
         QClipboard* clip = QGuiApplication::clipboard();
         switch (e->type()) {
@@ -183,12 +183,12 @@ private:
             else typed += QChar(key);
             if (pair) ++i;
         }
-        const qsizetype room = m_box->maxLength() - m_box->text().size() + m_box->selectedText().size();
+        const qsizetype room = m_box->maxLength() - typed::characters(m_box->text()) + typed::characters(m_box->selectedText());
         const QString kept = firstFitting(typed, room);
         if (!kept.isEmpty()) m_box->insert(kept);
         tellPaste(p.dropped, typed, kept, m_box->maxLength());
     }
-    QLineEdit* m_box;
+    TextBox* m_box;
 };
 
 void installAccessibleControls() {
@@ -317,25 +317,47 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) {
 
 namespace {
 // No text box holds a NUL, however the text arrives (typed, pasted, dropped or set by code):
-// the character is dropped and the rest kept, the cursor where it was.
-class NoNul : public QValidator {
+// the character is dropped and the rest kept, the cursor where it was. Nor more characters than
+// it holds: a key or an input method's text that would pass them is refused, and a text set by
+// code keeps its first ones (the cursor is at its end then), as QLineEdit's own limit does.
+class TypedLimit : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit TypedLimit(TextBox* box) : QValidator(box), m_box(box) {}
     State validate(QString& input, int& pos) const override {
         if (input.contains(QChar(0))) {
             pos -= int(input.left(pos).count(QChar(0)));
             input.remove(QChar(0));
         }
-        return Acceptable;
+        State s = Acceptable;
+        if (const QValidator* check = m_box->typedCheck()) s = check->validate(input, pos);
+        if (s == Invalid || typed::characters(input) <= m_box->maxLength()) return s;
+        if (pos < input.size()) return Invalid;
+        input = firstFitting(input, m_box->maxLength());
+        pos = int(input.size());
+        return s;
     }
+    void fixup(QString& input) const override {
+        if (const QValidator* check = m_box->typedCheck()) check->fixup(input);
+    }
+private:
+    TextBox* m_box;
 };
 } // namespace
 
 TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent) {
     setObjectName(name);
-    setValidator(new NoNul(this));
+    QLineEdit::setValidator(new TypedLimit(this));
     installEventFilter(new PasteAsTyped(this));
 }
+
+void TextBox::setMaxLength(int n) {
+    m_most = n > 0 ? std::min(n, 32767) : 32767;
+    // QLineEdit's own limit, in UTF-16 units, never cuts before the characters the box holds.
+    QLineEdit::setMaxLength(int(std::min<qint64>(32767, 2LL * m_most)));
+    if (typed::characters(text()) > m_most) setText(firstFitting(text(), m_most));
+}
+
+void TextBox::setValidator(const QValidator* check) { m_check = check; }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);

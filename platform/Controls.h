@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -74,9 +75,21 @@ public:
     QString Text() const { return text(); }
     void setText_(const QString& t) { setText(t); }
     void setPasswordChar(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+    // The characters the box holds, as its column counts them (a pair of surrogates is one, where
+    // QLineEdit's own limit counts two), however they arrive: typed, pasted or set by code (which
+    // keeps the first ones).
+    int maxLength() const { return m_most; }
+    void setMaxLength(int n);
+    // A check of its own a screen adds for what is typed (digits, an amount); the box's limit and
+    // its refusal of a NUL hold beside it.
+    void setValidator(const QValidator* check);
+    const QValidator* typedCheck() const { return m_check; }
     std::function<void()> LostFocus;
 protected:
     void focusOutEvent(QFocusEvent* e) override;
+private:
+    int m_most = 32767;
+    QPointer<const QValidator> m_check;
 };
 
 class ComboBox : public QComboBox, public KeyPressTarget {

@@ -25,9 +25,20 @@ extern "C" void onSignal(int sig) {
     errno = saved;
 }
 
+// A file written past the user's file-size limit (ulimit -f) fails as a write, which the program
+// tells as it tells a full disk (what stood there kept), instead of the system's signal for it
+// ending the program: from its start, before any file is written.
+const bool kFileSizeSignalIgnored = [] {
+    struct sigaction sa = {};
+    sa.sa_handler = SIG_IGN;
+    sigemptyset(&sa.sa_mask);
+    return ::sigaction(SIGXFSZ, &sa, nullptr) == 0;
+}();
+
 } // namespace
 
 void onEndSignals(std::function<void()> handler) {
+    (void)kFileSizeSignalIgnored;
     endHandler() = std::move(handler);
     if (g_pipe[0] >= 0) return;
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0) return;

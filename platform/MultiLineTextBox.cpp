@@ -16,15 +16,15 @@ MultiLineTextBox::MultiLineTextBox(const QString& name, QWidget* parent) : QPlai
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         const int most = std::max(m_max, m_kept);
-        if (m_max > 0 && toPlainText().size() > most) {
+        if (m_max > 0 && typed::characters(toPlainText()) > most) {
             // Text that arrived another way (an input method) is cut to the limit too.
             const QSignalBlocker b(this);
             QTextCursor c(document());
-            c.setPosition(most);
+            c.setPosition(int(firstFitting(toPlainText(), most).size()));
             c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             c.removeSelectedText();
         }
-        m_kept = std::min(m_kept, int(toPlainText().size()));
+        m_kept = std::min(m_kept, int(typed::characters(toPlainText())));
         if (m_kept <= m_max) m_kept = 0;
         if (Change) Change();
     });
@@ -38,17 +38,17 @@ QString withoutNul(QString t) { return t.remove(QChar(0)); }
 void MultiLineTextBox::setText_(const QString& t) {
     const QString clean = withoutNul(t);
     m_kept = 0;
-    setPlainText(m_max > 0 ? clean.left(m_max) : clean);
+    setPlainText(m_max > 0 ? firstFitting(clean, m_max) : clean);
 }
 
 void MultiLineTextBox::setStoredText(const QString& t) {
     const QString clean = withoutNul(t);
-    m_kept = int(clean.size());
+    m_kept = int(typed::characters(clean));
     setPlainText(clean);
 }
 
 int MultiLineTextBox::room() const {
-    return m_max - int(toPlainText().size()) + int(textCursor().selectedText().size());
+    return m_max - int(typed::characters(toPlainText())) + int(typed::characters(textCursor().selectedText()));
 }
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* e) {

@@ -2,13 +2,13 @@
 #include "platform/Ui.h"
 
 #include <QStringList>
-#include <algorithm>
 
 namespace ui {
 
 QString firstFitting(const QString& text, qsizetype room) {
-    qsizetype n = std::clamp<qsizetype>(room, 0, text.size());
-    if (n > 0 && n < text.size() && text.at(n - 1).isHighSurrogate()) --n;
+    qsizetype n = 0;
+    for (qsizetype taken = 0; n < text.size() && taken < room; ++taken)
+        n += text.at(n).isHighSurrogate() && n + 1 < text.size() && text.at(n + 1).isLowSurrogate() ? 2 : 1;
     return text.left(n);
 }
 
@@ -17,7 +17,7 @@ namespace {
 QString droppedNames(const QList<char32_t>& dropped) {
     QStringList names;
     for (const char32_t c : dropped) {
-        const bool visible = !QChar::isSurrogate(c) && QChar::isPrint(c) && !QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format;
+        const bool visible = !QChar::isSurrogate(c) && QChar::isPrint(c) && !QChar::isSpace(c) && !typed::isInvisible(c);
         const QString name = visible ? QLatin1Char('"') + QString::fromUcs4(&c, 1) + QLatin1Char('"') : typed::named({c});
         if (!names.contains(name)) names << name;
     }

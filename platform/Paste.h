@@ -9,7 +9,7 @@
 
 namespace ui {
 
-// The first characters of a text that fit `room` UTF-16 units, never half of a pair.
+// The first `room` characters of a text (a pair of surrogates is one), as a column counts them.
 QString firstFitting(const QString& text, qsizetype room);
 
 // Tells what a box left out of a paste: the characters it drops, and, when the paste did not fit
@@ -18,7 +18,7 @@ QString firstFitting(const QString& text, qsizetype room);
 void tellPaste(const QList<char32_t>& dropped, const QString& offered, const QString& kept, int most);
 
 // A paste into a box of several lines that has `room` characters left of its `most` (0: no
-// limit): the text that goes in, the user told of what does not.
+// limit; characters as a column counts them): the text that goes in, the user told of what does not.
 QString pasteIntoLines(const QString& text, qsizetype room, int most);
 
 } // namespace ui

@@ -26,7 +26,7 @@ void TextArea::setMaxLength(int n) {
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
-    const qsizetype room = m_maxLength - toPlainText().size() + textCursor().selectedText().size();
+    const qsizetype room = m_maxLength - typed::characters(toPlainText()) + typed::characters(textCursor().selectedText());
     const QString t = pasteIntoLines(source->text(), room, m_maxLength);
     if (!t.isEmpty()) insertPlainText(t);
 }
@@ -34,19 +34,16 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
 void TextArea::cap() {
     QString t = toPlainText();
     const bool nul = t.contains(QChar(0));   // no character of a text box: dropped
-    if (!nul && (m_maxLength <= 0 || t.size() <= m_maxLength)) return;
+    if (!nul && (m_maxLength <= 0 || typed::characters(t) <= m_maxLength)) return;
     QTextCursor c = textCursor();
     int at = c.position();
     if (nul) {
         at -= int(t.left(at).count(QChar(0)));
         t.remove(QChar(0));
     }
-    // Keep the first characters; the cursor stays where it was, at most at the end.
-    int n = int(t.size());
-    if (m_maxLength > 0 && n > m_maxLength) {
-        n = m_maxLength;
-        if (t.at(n - 1).isHighSurrogate()) --n;   // never half a character
-    }
+    // Keep the first characters, as a column counts them; the cursor stays where it was, at most
+    // at the end.
+    const int n = int(m_maxLength > 0 ? firstFitting(t, m_maxLength).size() : t.size());
     at = std::min(at, n);
     const QSignalBlocker quiet(this);
     setPlainText(t.left(n));

@@ -1,10 +1,12 @@
 #pragma once
 // What a writer stores of a text typed by a person, whoever calls it: only what the field's
 // column holds, as the field declares it. A text of one line (a name, a phone) takes no line
-// break of any kind and no tab; a text of many lines (a message, a report's detail) keeps its
-// tabs and line breaks; neither takes another control character, a bidirectional override or
-// isolate, or half a character, and neither is longer than its column. The screens drop the
-// same characters from a paste (base/TypedText.h), so a box keeps what its writer stores.
+// break of any kind, no tab and no character that shows nothing (a zero-width space, a direction
+// mark, a soft hyphen), the joiners of an emoji excepted; a text of many lines (a message, a
+// report's detail) keeps its tabs, its line breaks (LF or CR LF, never a CR alone) and those
+// characters; neither takes another control character, a bidirectional override or isolate, or
+// half a character, and neither is longer than its column. The screens drop the same characters
+// from a paste (base/TypedText.h), so a box keeps what its writer stores.
 #include "base/TypedText.h"
 
 #include <QString>
@@ -20,7 +22,8 @@ struct TextField {
     QString name;
     int chars = 0;   // the characters it holds: a CHAR or VARCHAR column's (0: none but its bytes)
     Lines lines = Lines::One;
-    int bytes = 0;   // a TEXT column's UTF-8 bytes (kTextBytes; 0: none but its characters)
+    int bytes = 0;   // a TEXT column's UTF-8 bytes (kTextBytes; 0: none but its characters), of which it
+                     // holds a quarter in characters, the most any text spends
 };
 
 inline constexpr int kTextBytes = 65535;

@@ -84,26 +84,25 @@ const QString L = QStringLiteral("VANTORIS_LOG");
 const QString P = QStringLiteral("PELUMA");
 
 // A disk that takes no more while it lives: the process may write no file past a few bytes, so a
-// write fails as on a full disk (the system's signal for it ignored, as the failed write is what
-// the program sees).
+// write fails as on a full disk. The system's signal for it is left as the program sets it, from
+// its start (platform/EndSignals), so the test sees what the program does under such a limit.
 class FullDisk {
 public:
     FullDisk() {
-        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        struct sigaction sa = {};
+        ::sigaction(SIGXFSZ, nullptr, &sa);
+        EXPECT_EQ(sa.sa_handler, SIG_IGN) << "the program leaves SIGXFSZ to end it: a write past the file-size limit ends the "
+                                             "program, with no word, instead of failing as on a full disk";
         ::getrlimit(RLIMIT_FSIZE, &m_limit);
         rlimit tight = m_limit;
         tight.rlim_cur = 16;
         EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &m_limit);
-        ::signal(SIGXFSZ, m_signal);
-    }
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &m_limit); }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 private:
     rlimit m_limit{};
-    sighandler_t m_signal = SIG_DFL;
 };
 
 class ServerHangTest : public ServerHangFixture {

@@ -341,7 +341,7 @@ void lookLongest(ui::Form* form, const QHash<QString, Longest>& columns, const Q
     QList<std::pair<QLineEdit*, QString>> typed;
     for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
         if (!named(e) || !e->isVisibleTo(form) || e->echoMode() != QLineEdit::Normal) continue;
-        if (const Longest* c = columnOf(columns, e); c && c->whole) typed.append({e, c->value.left(e->maxLength())});
+        if (const Longest* c = columnOf(columns, e); c && c->whole) typed.append({e, c->value.left(textfit::lengthOf(e))});
     }
     if (filled.isEmpty() && typed.isEmpty()) return;
     auto relaid = [form] {

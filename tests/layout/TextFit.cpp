@@ -142,7 +142,7 @@ QString editCut(const QLineEdit* e, const QString& mask = QString()) {
     if (fm.horizontalAdvance(shown) > room) return QStringLiteral("text wider than the box") + quoted(shown);
     QString widest;
     if (mask.contains(QLatin1Char('#'))) widest = QString(mask).replace(QLatin1Char('#'), widestDigit(fm));
-    else if (mask.isEmpty() && e->maxLength() <= kWholeLength) widest = QString(e->maxLength(), widestDigit(fm));
+    else if (mask.isEmpty() && lengthOf(e) <= kWholeLength) widest = QString(lengthOf(e), widestDigit(fm));
     if (fm.horizontalAdvance(widest) > room)
         return QStringLiteral("the %1 characters it takes wider than the box").arg(widest.size()) + quoted(widest);
     return QString();
@@ -171,6 +171,11 @@ bool holds(const QLayout* layout, const QWidget* w) {
 bool laidOut(const QWidget* w) { return w->parentWidget() && w->parentWidget()->layout() && holds(w->parentWidget()->layout(), w); }
 
 } // namespace
+
+int lengthOf(const QLineEdit* e) {
+    const auto* box = qobject_cast<const ui::TextBox*>(e);
+    return box ? box->maxLength() : e->maxLength();
+}
 
 QRect labelRoom(const QLabel* l) { return ui::textRoom(l); }
 

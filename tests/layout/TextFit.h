@@ -7,6 +7,7 @@
 class QAbstractItemView;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // Whether a control's text has the room it is drawn in, measured as the style draws it: the
@@ -19,6 +20,8 @@ namespace textfit {
 QRect labelRoom(const QLabel* l);
 // The width a selection list shows its choice in.
 int comboRoom(const QComboBox* c);
+// The characters a text box takes (a program's box counts them as its column does).
+int lengthOf(const QLineEdit* e);
 
 // What of the control's text does not fit (empty when all of it does): a caption, value,
 // selection or typed text wider than its room, a wrapped text taller than its box or with a

@@ -20,10 +20,12 @@
 #include <QVBoxLayout>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -218,18 +220,25 @@ TEST_F(ControlsTest, ATextBoxRefusesTheNulCharacter) {
 
 // What a box takes of a paste: a box of one line makes a tab and a line break of any kind a space
 // (a break at the end goes), a box of several lines keeps tabs and line breaks and makes a break of
-// another kind a line break; neither takes another control character, a bidirectional override or
-// isolate, or half a character, and the user is told what was left out, each character once.
+// another kind (a CR alone among them) a line break; a box of one line takes no character that
+// shows nothing but the joiners of an emoji; neither takes another control character, a
+// bidirectional override or isolate, or half a character, and the user is told what was left
+// out, each character once.
 struct PasteCase {
     const char* name;
     QString pasted;
     QString oneLine;   // what a box of one line keeps
     QString lines;     // what a box of several lines keeps
     QString told;      // empty: nothing is said
+    std::optional<QString> toldLines = std::nullopt;   // what a box of several lines says, where it differs
 };
 
 TEST_F(ControlsTest, APasteKeepsWhatItsBoxHoldsAndTellsWhatItLeftOut) {
     const QString phone = QString::fromUtf8("TEL \xF0\x9F\x93\x9E 3232");   // U+1F4DE, a pair of surrogates
+    // A family (joined), a red heart (a selector) and a flag of tags.
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "
+                                             "\xE2\x9D\xA4\xEF\xB8\x8F \xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2"
+                                             "\xF3\xA0\x81\xB3\xF3\xA0\x81\xA3\xF3\xA0\x81\xB4\xF3\xA0\x81\xBF");
     const PasteCase cases[] = {
         {"a tab between words", QStringLiteral("AV\tX ÁRVORE 2"), QStringLiteral("AV X ÁRVORE 2"), QStringLiteral("AV\tX ÁRVORE 2"), {}},
         {"lines from a sheet", QStringLiteral("RUA A 1\r\nCENTRO\r\n"), QStringLiteral("RUA A 1 CENTRO"), QStringLiteral("RUA A 1\nCENTRO\n"), {}},
@@ -246,6 +255,17 @@ TEST_F(ControlsTest, APasteKeepsWhatItsBoxHoldsAndTellsWhatItLeftOut) {
         {"nothing a box holds", QStringLiteral("\x01\x02"), {}, {},
          QStringLiteral("ESTA CAIXA NÃO GUARDA 2 CARACTERES DO TEXTO COLADO, QUE FICARAM DE FORA: U+0001 U+0002. NADA FOI COLADO")},
         {"a whole pair", phone, phone, phone, {}},
+        {"characters that show nothing",
+         QStringLiteral("ANA") + QChar(0x200E) + QChar(0x200F) + QChar(0x061C) + QChar(0x200B) + QChar(0xFEFF) + QChar(0x00AD) +
+             QStringLiteral("PAULA") + QChar(0x3164),
+         QStringLiteral("ANAPAULA"),
+         QStringLiteral("ANA") + QChar(0x200E) + QChar(0x200F) + QChar(0x061C) + QChar(0x200B) + QChar(0xFEFF) + QChar(0x00AD) +
+             QStringLiteral("PAULA") + QChar(0x3164),
+         QStringLiteral("ESTA CAIXA NÃO GUARDA 7 CARACTERES DO TEXTO COLADO, QUE FICARAM DE FORA: U+200E U+200F U+061C U+200B U+FEFF "
+                        "U+00AD U+3164. O RESTO FOI COLADO"),
+         QString()},
+        {"emoji sequences", family, family, family, {}},
+        {"a CR alone", QStringLiteral("A\rB\r\nC\r"), QStringLiteral("A B C"), QStringLiteral("A\nB\nC\n"), {}},
     };
     for (const PasteCase& c : cases) {
         ui::TextBox line(QStringLiteral("TXTLINHA"), &form);
@@ -256,7 +276,7 @@ TEST_F(ControlsTest, APasteKeepsWhatItsBoxHoldsAndTellsWhatItLeftOut) {
             seam.clear();
             pasteInto(w);
             const QString said = seam.messages.isEmpty() ? QString() : seam.last().text;
-            EXPECT_EQ(said, c.told) << c.name << " into " << w->objectName().toStdString();
+            EXPECT_EQ(said, w == &line ? c.told : c.toldLines.value_or(c.told)) << c.name << " into " << w->objectName().toStdString();
             EXPECT_LE(seam.messages.size(), 1) << c.name;
         }
         EXPECT_EQ(line.Text(), c.oneLine) << c.name;
@@ -274,9 +294,62 @@ TEST_F(ControlsTest, APasteLongerThanABoxOfOneLineIsCutAndTold) {
     box.end(false);
     QApplication::clipboard()->setText(QStringLiteral("345") + QString::fromUtf8("\xF0\x9F\x93\x9E") + QStringLiteral("7"));
     pasteInto(&box);
-    EXPECT_EQ(box.Text(), QStringLiteral("12345"));
+    EXPECT_EQ(box.Text(), QStringLiteral("12345") + QString::fromUtf8("\xF0\x9F\x93\x9E"));
     ASSERT_EQ(seam.messages.size(), 1);
-    EXPECT_EQ(seam.last().text, QStringLiteral("O TEXTO COLADO TEM 5 CARACTERES E ESTA CAIXA GUARDA NO MAXIMO 6: SOMENTE OS PRIMEIROS 3 FORAM COLADOS"));
+    EXPECT_EQ(seam.last().text, QStringLiteral("O TEXTO COLADO TEM 5 CARACTERES E ESTA CAIXA GUARDA NO MAXIMO 6: SOMENTE OS PRIMEIROS 4 FORAM COLADOS"));
+}
+
+// Every box counts its room in characters, as its writer's column does (a pair of surrogates is
+// one): pasted, typed, or set by the program.
+TEST_F(ControlsTest, ABoxCountsItsRoomInCharactersAsItsColumnDoes) {
+    const QString phone = QString::fromUtf8("\xF0\x9F\x93\x9E");   // U+1F4DE
+    const auto type = [](QWidget* w, const QString& t) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, t);
+        QApplication::sendEvent(w, &press);
+    };
+    ui::TextBox line(QStringLiteral("TXTLINHA"), &form);
+    line.setMaxLength(9);
+    ui::MultiLineTextBox lines(QStringLiteral("TXTLINHAS"), &form);
+    lines.setMaxLength(9);
+    ui::TextArea area(QStringLiteral("TXTAREA"), &form, 9);
+    QApplication::clipboard()->setText(phone.repeated(9));
+    for (QWidget* w : std::initializer_list<QWidget*>{&line, &lines, &area}) {
+        seam.clear();
+        pasteInto(w);
+        EXPECT_EQ(seam.messages.size(), 0) << w->objectName().toStdString() << ": " << (seam.messages.isEmpty() ? "" : seam.last().text.toStdString());
+    }
+    EXPECT_EQ(line.Text(), phone.repeated(9));
+    EXPECT_EQ(lines.Text(), phone.repeated(9));
+    EXPECT_EQ(area.Text(), phone.repeated(9));
+    // Full: a tenth character, typed, goes nowhere.
+    type(&line, QStringLiteral("X"));
+    type(&lines, QStringLiteral("X"));
+    EXPECT_EQ(line.Text(), phone.repeated(9));
+    EXPECT_EQ(lines.Text(), phone.repeated(9));
+    // One character of room takes one more pair, typed in the middle too.
+    line.setText(phone.repeated(8));
+    line.setCursorPosition(2);
+    type(&line, phone);
+    EXPECT_EQ(line.Text(), phone.repeated(9));
+    line.setCursorPosition(2);
+    type(&line, QStringLiteral("X"));
+    EXPECT_EQ(line.Text(), phone.repeated(9));
+    lines.setText_(phone.repeated(8));
+    type(&lines, phone);
+    EXPECT_EQ(lines.Text(), phone.repeated(9));
+    // A text set by the program keeps its first characters, whole.
+    line.setText(phone.repeated(12));
+    lines.setText_(phone.repeated(12));
+    area.setText(phone.repeated(12));
+    EXPECT_EQ(line.Text(), phone.repeated(9));
+    EXPECT_EQ(lines.Text(), phone.repeated(9));
+    EXPECT_EQ(area.Text(), phone.repeated(9));
+    // A screen's own check of what is typed leaves the limit where it was.
+    ui::TextBox digits(QStringLiteral("TXTNUMERO"), &form);
+    digits.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &digits));
+    digits.setMaxLength(3);
+    ui::sendKeys(&digits, QStringLiteral("12A345"));
+    EXPECT_EQ(digits.Text(), QStringLiteral("123"));
 }
 
 // A box of several lines keeps a text read back from the database whole past its limit: typing

@@ -1,7 +1,8 @@
 // The desk's writers called directly, as no screen calls them: a text its column cannot hold (a
-// control character, a line break of any kind in a text of one line, a bidirectional override,
-// half a character, more characters than the column) is refused by the writer itself, naming the
-// text, and nothing is stored; a text of many lines keeps its tabs and line breaks.
+// control character, a line break of any kind or a character that shows nothing in a text of one
+// line, a CR alone, a bidirectional override, half a character, more characters than the column)
+// is refused by the writer itself, naming the text, and nothing is stored; a text of many lines
+// keeps its tabs and line breaks.
 #include "tests/support/DbTest.h"
 #include "tools/desk/Contact.h"
 #include "tools/mail/Message.h"
@@ -115,14 +116,24 @@ TEST_P(AWriter, RefusesAControlCharacterInAStoredTextAndStoresNothing) {
     const int before = count(db, table);
     // Controls, line breaks of other kinds, and the overrides and isolates that reorder what a
     // grid or a sheet shows around them: no text a person types, of one line or of many.
+    // A CR alone breaks no line the readers of a text of many lines see.
     for (const char16_t c : {u'\x01', u'\x1b', u'\x7f', u'\0', u'\x85', u'\v', u'\u2028', u'\u2029', u'\u202a', u'\u202e', u'\u2066',
-                             u'\u2069'}) {
+                             u'\u2069', u'\r'}) {
         const QString text = QStringLiteral("CAIXA ") + QChar(c) + QStringLiteral(" 12");
         const std::optional<step::Refusal> r = w.write(text);
         ASSERT_TRUE(r.has_value()) << "stored a text holding U+" << QString::number(c, 16).toStdString();
         EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
         EXPECT_EQ(count(db, table), before);
     }
+    // Characters that show nothing (direction marks, zero-width space, U+FEFF, a soft hyphen): a
+    // name holding one looks like another, so a text of one line takes none.
+    if (!w.manyLines)
+        for (const char16_t c : {u'\u200e', u'\u200f', u'\u061c', u'\u200b', u'\ufeff', u'\u00ad', u'\u2060'}) {
+            const std::optional<step::Refusal> r = w.write(QStringLiteral("MARIA") + QChar(c) + QStringLiteral("SILVA"));
+            ASSERT_TRUE(r.has_value()) << "stored a text holding U+" << QString::number(c, 16).toStdString();
+            EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
+            EXPECT_EQ(count(db, table), before);
+        }
     // Half a character: no text at all, never stored as "?".
     for (const QString& half : {QStringLiteral("AB") + QChar(0xD83D) + QStringLiteral("CD"), QStringLiteral("AB") + QChar(0xDE00),
                                 QString(QChar(0xDE00)) + QChar(0xD83D)}) {

@@ -1,0 +1,98 @@
+// What a writer's text check takes of a typed text: a text of one line holds no character that
+// shows nothing (a name that looks like another), the joiners of an emoji kept; a text of many
+// lines holds those, and no CR but the one of a CR LF; a column's limit is counted in characters,
+// and a TEXT column's refusal names the limit it applies.
+#include "common/step/PlainText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The text of these code points (QString::fromUcs4 would take a U+FEFF first for a byte order mark).
+QString u(std::initializer_list<char32_t> codes) {
+    QString t;
+    for (const char32_t c : codes) {
+        if (QChar::requiresSurrogates(c)) t += QChar(QChar::highSurrogate(c)), t += QChar(QChar::lowSurrogate(c));
+        else t += QChar(char16_t(c));
+    }
+    return t;
+}
+
+const QString kControl = QStringLiteral(" TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO");
+
+TEST(PlainTextTest, ATextOfOneLineHoldsNoCharacterThatShowsNothing) {
+    struct Case {
+        const char* name;
+        QString text;
+        step::Lines lines;
+        bool refused;
+    };
+    using step::Lines;
+    const QString ana = QStringLiteral("ANA"), paula = QStringLiteral("PAULA");
+    const auto inside = [&](char32_t c) { return ana + u({c}) + paula; };
+    const Case cases[] = {
+        // Direction marks, zero-width characters, fillers and selectors: refused in a name.
+        {"left-to-right mark", inside(0x200E), Lines::One, true},
+        {"right-to-left mark", inside(0x200F), Lines::One, true},
+        {"arabic letter mark", inside(0x061C), Lines::One, true},
+        {"zero-width space", inside(0x200B), Lines::One, true},
+        {"zero-width non-joiner", inside(0x200C), Lines::One, true},
+        {"zero-width joiner between letters", inside(0x200D), Lines::One, true},
+        {"byte order mark", inside(0xFEFF), Lines::One, true},
+        {"soft hyphen", inside(0x00AD), Lines::One, true},
+        {"word joiner", inside(0x2060), Lines::One, true},
+        {"invisible times", inside(0x2062), Lines::One, true},
+        {"combining grapheme joiner", inside(0x034F), Lines::One, true},
+        {"hangul fillers", ana + u({0x115F, 0x1160, 0x3164, 0xFFA0}), Lines::One, true},
+        {"khmer inherent vowel", inside(0x17B4), Lines::One, true},
+        {"mongolian selector and vowel separator", ana + u({0x180B, 0x180E}), Lines::One, true},
+        {"a variation selector after a letter", inside(0xFE0F), Lines::One, true},
+        {"arabic number sign", inside(0x0600), Lines::One, true},
+        {"interlinear annotation", inside(0xFFF9), Lines::One, true},
+        {"an unassigned ignorable place", inside(0xFFF0), Lines::One, true},
+        {"shorthand format control", inside(0x1BCA0), Lines::One, true},
+        {"musical beam", inside(0x1D173), Lines::One, true},
+        {"a tag alone", inside(0xE0041), Lines::One, true},
+        {"a supplementary variation selector", inside(0xE0100), Lines::One, true},
+        {"a joiner ending an emoji", u({0x1F4DE, 0x200D}), Lines::One, true},
+        {"a joiner before a letter", u({0x1F4DE, 0x200D}) + ana, Lines::One, true},
+        // Emoji, and the joiners, selectors and tags of their sequences: one picture each.
+        {"an emoji", QStringLiteral("TEL ") + u({0x1F4DE}), Lines::One, false},
+        {"a family", u({0x1F468, 0x200D, 0x1F469, 0x200D, 0x1F467}), Lines::One, false},
+        {"a red heart", u({0x2764, 0xFE0F}), Lines::One, false},
+        {"a woman with a skin tone, running", u({0x1F3C3, 0x1F3FD, 0x200D, 0x2640, 0xFE0F}), Lines::One, false},
+        {"a keycap", u({'1', 0xFE0F, 0x20E3}), Lines::One, false},
+        {"a flag of tags", u({0x1F3F4, 0xE0067, 0xE0062, 0xE0065, 0xE006E, 0xE0067, 0xE007F}), Lines::One, false},
+        {"a flag of regional indicators", u({0x1F1E7, 0x1F1F7}), Lines::One, false},
+        // A text of many lines keeps them, and its line breaks, but a CR alone breaks no line
+        // its readers see.
+        {"many lines: marks and zero-width space", ana + u({0x200E, 0x200B, 0x00AD}) + paula, Lines::Many, false},
+        {"many lines: LF", ana + QLatin1Char('\n') + paula, Lines::Many, false},
+        {"many lines: CR LF", ana + QStringLiteral("\r\n") + paula, Lines::Many, false},
+        {"many lines: a CR alone", ana + QLatin1Char('\r') + paula, Lines::Many, true},
+        {"many lines: a CR at the end", ana + QLatin1Char('\r'), Lines::Many, true},
+        {"many lines: a CR before CR LF", ana + QStringLiteral("\r\r\n") + paula, Lines::Many, true},
+    };
+    for (const Case& c : cases) {
+        const step::TextField field{QStringLiteral("O NOME DO CONTATO"), 40, c.lines};
+        EXPECT_EQ(step::unfit(c.text, field), c.refused ? field.name + kControl : QString()) << c.name;
+    }
+}
+
+// A TEXT column holds 65535 bytes: any text of a quarter of them in characters, which is the limit
+// its check applies and its refusal names, however few bytes the text spends.
+TEST(PlainTextTest, ATextColumnIsCountedInTheCharactersItsRefusalNames) {
+    const step::TextField field{QStringLiteral("O DESENVOLVEDOR DO RCFI"), 0, step::Lines::One, step::kTextBytes};
+    const QString refused = QStringLiteral("O DESENVOLVEDOR DO RCFI TEM NO MAXIMO 16383 CARACTERES - NADA FOI GRAVADO");
+    const QString phone = u({0x1F4DE});   // four bytes
+    EXPECT_EQ(step::unfit(QString(16383, QLatin1Char('A')), field), QString());
+    EXPECT_EQ(step::unfit(phone.repeated(16383), field), QString());
+    EXPECT_EQ(step::unfit(QString(16384, QLatin1Char('A')), field), refused);
+    EXPECT_EQ(step::unfit(QString(60000, QLatin1Char('A')), field), refused);
+    EXPECT_EQ(step::unfit(phone.repeated(16384), field), refused);
+    // A column that declares its characters under the quarter keeps its own.
+    const step::TextField obs{QStringLiteral("A OBSERVAÇÃO"), 1000, step::Lines::Many, step::kTextBytes};
+    EXPECT_EQ(step::unfit(phone.repeated(1001), obs), QStringLiteral("A OBSERVAÇÃO TEM NO MAXIMO 1000 CARACTERES - NADA FOI GRAVADO"));
+}
+
+} // namespace
