@@ -344,6 +344,14 @@ TEST_F(ControlsTest, ABoxCountsItsRoomInCharactersAsItsColumnDoes) {
     EXPECT_EQ(line.Text(), phone.repeated(9));
     EXPECT_EQ(lines.Text(), phone.repeated(9));
     EXPECT_EQ(area.Text(), phone.repeated(9));
+    // Nine characters of one unit each fill it as nine pairs do.
+    line.setText(QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_EQ(line.Text(), QStringLiteral("ABCDEFGHI"));
+    line.setCursorPosition(4);
+    type(&line, QStringLiteral("X"));
+    line.end(false);
+    type(&line, QStringLiteral("X"));
+    EXPECT_EQ(line.Text(), QStringLiteral("ABCDEFGHI"));
     // A screen's own check of what is typed leaves the limit where it was.
     ui::TextBox digits(QStringLiteral("TXTNUMERO"), &form);
     digits.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &digits));
