@@ -161,7 +161,14 @@ void stopBeforeEachRename(std::function<void(const QString&)> stop) { t_beforeRe
 QString tryWriteOwnerOnly(const QString& path, const QByteArray& bytes) {
     QTemporaryFile tmp(path + QStringLiteral(".XXXXXX"));   // created with mode 0600, never through a link
     if (!tmp.open()) return tmp.errorString();
-    if (tmp.write(bytes) != bytes.size() || !tmp.flush()) return tmp.errorString();
+    // Through the descriptor: a write cut short (a full disk, the file-size limit) keeps the
+    // system's reason, which Qt's buffered write loses ("Unknown error").
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(tmp.handle(), bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC));
+        done += n;
+    }
     // On the disk before its name replaces the old one: a power cut leaves one file or the other.
     if (::fsync(tmp.handle()) != 0) return QString::fromLocal8Bit(std::strerror(errno));
     tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -26,6 +26,8 @@
 #include <memory>
 #include <optional>
 #include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -371,6 +373,9 @@ TEST_F(ServerHangTest, AWriteThatFailsKeepsTheEarlierLinesAndIsTold) {
     EXPECT_EQ(folder(), files) << "a part-written file was left beside it";
     ASSERT_EQ(ui->messages.size(), told + 1);
     EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("NÃO FOI POSSÍVEL GRAVAR O ARQUIVO ") + file)) << ui->last().text.toStdString();
+    // With the system's reason, as the disk or the limit gave it.
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(EFBIG)) + QStringLiteral(")")))
+        << ui->last().text.toStdString();
     EXPECT_EQ(ui->last().icon(), ui::vbExclamation);
     // With room again, the answered line goes and the other computer's stays.
     EXPECT_TRUE(closeLeftSessions());
