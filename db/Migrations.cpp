@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringDecoder>
 #include <algorithm>
 #include <numeric>
 
@@ -994,10 +995,41 @@ QString described(const ColumnType& t, const ColumnType& other, bool collation =
     return t.text;
 }
 
-// A value as a refusal shows it: quoted, cut when long.
+// A type whose values are bytes: read as they are, never as text in a character set.
+bool holdsBytes(const ColumnType& t) {
+    static const QStringList families{QStringLiteral("binary"),   QStringLiteral("varbinary"), QStringLiteral("tinyblob"), QStringLiteral("blob"),
+                                      QStringLiteral("mediumblob"), QStringLiteral("longblob"), QStringLiteral("bit")};
+    return families.contains(t.family);
+}
+
+bool holdsNumber(const ColumnType& t) {
+    static const QStringList families{QStringLiteral("tinyint"), QStringLiteral("smallint"), QStringLiteral("mediumint"), QStringLiteral("int"),
+                                      QStringLiteral("integer"), QStringLiteral("bigint"),   QStringLiteral("decimal"),   QStringLiteral("numeric"),
+                                      QStringLiteral("float"),   QStringLiteral("double"),   QStringLiteral("year")};
+    return families.contains(t.family);
+}
+
+// A column read for a refusal: as the server writes its value (a date as 2026-12-01 10:30:00, a
+// decimal with its scale), bytes as they are.
+QString readAsShown(const QString& column, const ColumnType& t) {
+    return holdsBytes(t) ? column : QStringLiteral("CAST(%1 AS CHAR)").arg(column);
+}
+
+bool printable(const QByteArray& bytes, QString& text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = utf8(bytes);
+    if (utf8.hasError()) return false;
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// A value as a refusal shows it: quoted, cut when long; bytes that are no text as a hex literal.
 QString shown(const QVariant& v) {
     if (v.isNull()) return QStringLiteral("NULL");
-    const QString text = v.toString();
+    QString text = v.toString();
+    if (v.metaType().id() == QMetaType::QByteArray && !printable(v.toByteArray(), text)) {
+        const QByteArray bytes = v.toByteArray();
+        return QStringLiteral("0x") + QString::fromLatin1(bytes.left(20).toHex().toUpper()) + (bytes.size() > 20 ? QStringLiteral("...") : QString());
+    }
     QString out = text.left(40);
     out.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + out + (text.size() > 40 ? QStringLiteral("...'") : QStringLiteral("'"));
@@ -1006,23 +1038,20 @@ QString shown(const QVariant& v) {
 // The rows a refusal's statement names by their key, at most.
 constexpr int kMendKeys = 100;
 
-// A key's value as a statement writes it.
-QString sqlLiteral(const QVariant& v) {
+// A key's value, read by readAsShown, as a statement writes it.
+QString sqlLiteral(const QVariant& v, const ColumnType& t) {
     if (v.isNull()) return QStringLiteral("NULL");
-    switch (v.metaType().id()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Double:
-        return v.toString();
-    default: break;
-    }
+    if (holdsBytes(t)) return QStringLiteral("X'") + QString::fromLatin1(v.toByteArray().toHex().toUpper()) + QLatin1Char('\'');
     QString text = v.toString();
+    if (holdsNumber(t)) return text;
     text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     text.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
-// The rows `where` (from " FROM ... WHERE ...") names: how many, the longest value of `column`,
-// and the first by their key, each with its value; read once for the refusal and its statement.
+// The rows `where` (from " FROM ... WHERE ...") names: how many, the longest value of `column`
+// (of type `type`), and the first by their key, each with its value; read once for the refusal
+// and its statement.
 struct NamedRows {
     qint64 count = 0;
     qint64 longest = 0;     // characters
@@ -1031,7 +1060,7 @@ struct NamedRows {
     QStringList keyColumns;
     QStringList keys;       // the first kMendKeys + 1 rows' keys as a statement writes them
 };
-NamedRows namedRows(QSqlQuery& q, const TableShape* table, const QString& column, const QString& where) {
+NamedRows namedRows(QSqlQuery& q, const TableShape* table, const QString& column, const ColumnType& type, const QString& where) {
     NamedRows out;
     exec(q, QStringLiteral("SELECT COUNT(*), MAX(CHAR_LENGTH(%1))").arg(column) + where);
     q.next();
@@ -1042,12 +1071,18 @@ NamedRows namedRows(QSqlQuery& q, const TableShape* table, const QString& column
         out.table = table->name;
         out.keyColumns = primaryKeyOf(*table);
     }
-    QStringList key;
-    for (const QString& k : out.keyColumns) key << quoted(k);
+    QStringList key, keyRead;
+    QVector<ColumnType> keyTypes;
+    for (const QString& k : out.keyColumns) {
+        key << quoted(k);
+        const int c = indexOfName(table->columnNames, k);
+        keyTypes << (c >= 0 ? parseColumnType(afterName(table->columns[c])) : ColumnType());
+        keyRead << readAsShown(quoted(k), keyTypes.last());
+    }
     QStringList named;
     exec(q, QStringLiteral("SELECT %1, %2").arg(key.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("CONCAT_WS(' ', %1)").arg(key.join(QStringLiteral(", "))),
-                                                 column) +
-                (key.isEmpty() ? QString() : QStringLiteral(", ") + key.join(QStringLiteral(", "))) + where +
+                                                 readAsShown(column, type)) +
+                (key.isEmpty() ? QString() : QStringLiteral(", ") + keyRead.join(QStringLiteral(", "))) + where +
                 (key.isEmpty() ? QStringLiteral(" LIMIT 5")
                                : QStringLiteral(" ORDER BY %1 LIMIT %2").arg(key.join(QStringLiteral(", "))).arg(kMendKeys + 1)));
     const QString keyNames = out.keyColumns.join(QLatin1Char(' '));
@@ -1055,7 +1090,7 @@ NamedRows namedRows(QSqlQuery& q, const TableShape* table, const QString& column
         if (named.size() < 5)
             named << (keyNames.isEmpty() ? shown(q.value(1)) : QStringLiteral("%1 %2 holds %3").arg(keyNames, q.value(0).toString(), shown(q.value(1))));
         QStringList one;
-        for (int i = 0; i < key.size(); ++i) one << sqlLiteral(q.value(2 + i));
+        for (int i = 0; i < key.size(); ++i) one << sqlLiteral(q.value(2 + i), keyTypes[i]);
         if (!one.isEmpty()) out.keys << (one.size() == 1 ? one.first() : QStringLiteral("(%1)").arg(one.join(QStringLiteral(", "))));
     }
     if (out.count > named.size()) named << QStringLiteral("%1 more").arg(out.count - named.size());
@@ -1098,7 +1133,7 @@ void refuseKeyClashes(QSqlQuery& q, const QString& database, const TableShape& t
         if (!first) continue;
         const QString where = QStringLiteral(" FROM %1.%2 WHERE %3")
                                   .arg(quoted(database), quoted(table.name), keyClashCondition(quoted(database) + QLatin1Char('.') + quoted(table.name), parts));
-        const NamedRows rows = namedRows(q, &table, quoted(first->change.column), where);
+        const NamedRows rows = namedRows(q, &table, quoted(first->change.column), first->from, where);
         if (rows.count == 0) continue;
         throw ValueRefusal(QStringLiteral("%1: the steps would make %2.%3 %4 (it is %5), and %6 rows would then hold one value of its unique "
                                       "key %7 (%8): %9. ")
@@ -1135,7 +1170,7 @@ void refuseCuts(QSqlDatabase c, const QString& database, const QVector<Step>& pe
         for (const QString& m : pc.mended) misfit = QStringLiteral("(%1) AND NOT (%2)").arg(misfit, m);
         const QString where = QStringLiteral(" FROM %1.%2 WHERE %3").arg(quoted(database), quoted(ch.table), misfit);
         const int t = live.table(ch.table);
-        const NamedRows rows = namedRows(q, t >= 0 ? &live.tables[t] : nullptr, column, where);
+        const NamedRows rows = namedRows(q, t >= 0 ? &live.tables[t] : nullptr, column, from, where);
         if (rows.count == 0) continue;
         bool every = true;
         const QString mend = mendOf(database, rows, ch.column, to, every);

@@ -110,3 +110,66 @@ INSTANTIATE_TEST_SUITE_P(Values, ARefusedValue, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 } // namespace
+
+namespace {
+
+// Each kind of value a refusal names, written as the server writes it back, its key too.
+struct Shown {
+    const char* name;
+    const char* key;      // the key column's type
+    const char* column;   // the narrowed column's type
+    const char* row;      // (key, value)
+    const char* said;     // in the refusal
+    const char* keyed;    // the key as the mend statement names it
+};
+
+const Shown kShown[] = {
+    {"ADateAndTime", "INT", "DATETIME", "(1, '2026-12-01 10:30:00')", "A 1 holds '2026-12-01 10:30:00'", "1"},
+    {"ADateAndTimeWithItsFraction", "INT", "DATETIME(3)", "(1, '2026-12-01 10:30:00.250')", "holds '2026-12-01 10:30:00.250'", "1"},
+    {"ADate", "INT", "DATE", "(1, '2026-12-01')", "holds '2026-12-01'", "1"},
+    {"ATimeBeyondADay", "INT", "TIME", "(1, '-30:15:00')", "holds '-30:15:00'", "1"},
+    {"ADecimalWithItsScale", "INT", "DECIMAL(12,4)", "(1, 12.5)", "holds '12.5000'", "1"},
+    {"BytesThatAreText", "INT", "VARBINARY(10)", "(1, 'AB')", "holds 'AB'", "1"},
+    {"BytesThatAreNoText", "INT", "VARBINARY(10)", "(1, X'00FF41')", "holds 0x00FF41", "1"},
+    {"AKeyOfDateAndTime", "DATETIME", "VARCHAR(20)", "('2026-12-01 10:30:00', 'LONGER')",
+     "A 2026-12-01 10:30:00 holds 'LONGER'", "'2026-12-01 10:30:00'"},
+    {"AKeyOfDecimal", "DECIMAL(8,3)", "VARCHAR(20)", "(2.5, 'LONGER')", "A 2.500 holds 'LONGER'", "2.500"},
+    {"AKeyOfBytes", "VARBINARY(4)", "VARCHAR(20)", "(X'00FF', 'LONGER')", "holds 'LONGER'", "X'00FF'"},
+};
+
+void PrintTo(const Shown& c, std::ostream* os) { *os << c.name; }
+
+class ARefusal : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(ARefusal, ShowsEachValueAsTheServerWritesIt) {
+    const Shown& c = GetParam();
+    const QString database = QStringLiteral("vs%1_%2").arg(::getpid()).arg(QString::fromLatin1(c.name).toLower());
+    run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
+    run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(database));
+    struct Drop {
+        QString database;
+        ~Drop() { QSqlQuery(TestDatabase::admin()).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database)); }
+    } drop{database};
+    run(QStringLiteral("CREATE TABLE `%1`.t (A %2 NOT NULL PRIMARY KEY, C %3 NULL) ENGINE=InnoDB").arg(database, QLatin1String(c.key), QLatin1String(c.column)));
+    run(QStringLiteral("INSERT INTO `%1`.t VALUES %2").arg(database, QLatin1String(c.row)));
+    db::Step made{1, QStringLiteral("0001-made"), QStringLiteral("0"), {}};
+    db::Step narrow{2, QStringLiteral("0002-narrow"), QStringLiteral("0"), {QStringLiteral("ALTER TABLE t MODIFY COLUMN C CHAR(1) NULL")}};
+    db::recordSteps(TestDatabase::admin(), database, {made});
+    try {
+        db::migrate(TestDatabase::admin(), {{V, database}}, {{V, {made, narrow}}});
+        FAIL() << "the narrowing was not refused";
+    } catch (const db::ValueRefusal& e) {
+        EXPECT_TRUE(e.finding().contains(QLatin1String(c.said))) << e.finding().toStdString() << "\n  lacks: " << c.said;
+        EXPECT_TRUE(e.mend().endsWith(QStringLiteral("WHERE A IN (%1)").arg(QLatin1String(c.keyed)))) << e.mend().toStdString();
+        // The statement names the row it was read from.
+        run(e.mend());
+        QSqlQuery q(TestDatabase::admin());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM `%1`.t WHERE C IS NULL").arg(database)) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ARefusal, ::testing::ValuesIn(kShown),
+                         [](const ::testing::TestParamInfo<Shown>& i) { return std::string(i.param.name); });
+
+} // namespace
