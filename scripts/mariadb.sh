@@ -64,6 +64,33 @@ make_data() {
   fresh=1
 }
 
+# The processes whose arguments name a folder as their data folder: the installer of a making
+# cut off, and the server it started, which outlives a hang-up and goes on writing there.
+writers_of() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "$p" = "/proc/$$" ] && continue
+    tr '\0' '\n' <"$p/cmdline" 2>/dev/null | grep -qxF -- "--datadir=$1" && echo "${p#/proc/}"
+  done
+  return 0
+}
+
+# Removes a folder a making cut off left: its writers are ended first, else the removal races
+# with them and leaves the folder behind.
+remove_making() {
+  local f=$1 pids i
+  for i in $(seq 1 50); do
+    pids=$(writers_of "$f")
+    [ -z "$pids" ] && break
+    # shellcheck disable=SC2086
+    if [ "$i" -lt 30 ]; then kill -TERM $pids 2>/dev/null || true; else kill -KILL $pids 2>/dev/null || true; fi
+    sleep 0.1
+  done
+  rm -rf "$f" 2>/dev/null || true
+  [ -e "$f" ] && echo "The private server's unfinished data folder $f could not be removed; remove it by hand." >&2
+  return 0
+}
+
 # Whether a data folder holds only the databases the server makes for itself.
 only_servers_own() {
   local d
@@ -137,7 +164,7 @@ start)
   for f in "$dir"/data.making.*; do
     [ -e "$f" ] || continue
     unfinished=1
-    rm -rf "$f" 2>/dev/null || true
+    remove_making "$f"
   done
   fresh=0
   if [ ! -d "$dir/data" ]; then

@@ -410,6 +410,44 @@ INSTANTIATE_TEST_SUITE_P(Stops, FirstStartStopped,
                                            MakingStop{"HangUpAsTheNewFolderFirstStarts", SIGHUP, "data/mysql"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Two makings cut off, each still written into by the server its installer started (which
+// outlives a hang-up): the next start ends them, removes both folders and makes one data folder.
+TEST_F(PrivateServerTest, TwoMakingsCutOffLeaveNothingOfTheirsBehind) {
+    QDir().mkpath(server);
+    std::vector<std::unique_ptr<QProcess>> writers;
+    QStringList makings;
+    for (const char* name : {"data.making.first1", "data.making.other2"}) {
+        const QString making = server + QLatin1Char('/') + QLatin1String(name);
+        QDir().mkpath(making + QStringLiteral("/mysql"));
+        makings << making;
+        auto w = std::make_unique<QProcess>();
+        // As the installer's server names it, and writing as it does.
+        w->start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("d=${0#--datadir=}; while :; do : >\"$d/mysql/t$RANDOM\"; done"),
+                                          QStringLiteral("--datadir=") + making});
+        ASSERT_TRUE(w->waitForStarted());
+        writers.push_back(std::move(w));
+    }
+    struct End {
+        std::vector<std::unique_ptr<QProcess>>& writers;
+        ~End() {
+            for (auto& w : writers)
+                if (w->state() != QProcess::NotRunning) {
+                    w->kill();
+                    w->waitForFinished(5000);
+                }
+        }
+    } end{writers};
+    QThread::msleep(200);
+    const Outcome started = script(QStringLiteral("start"));
+    ASSERT_EQ(started.code, 0) << started.out.toStdString();
+    EXPECT_TRUE(started.out.contains(QStringLiteral("was cut off while it was made"))) << started.out.toStdString();
+    for (const QString& m : makings) EXPECT_FALSE(QFileInfo::exists(m)) << m.toStdString() << " was left behind: " << started.out.toStdString();
+    EXPECT_EQ(QDir(server).entryList({QStringLiteral("data*")}, QDir::Dirs), QStringList{QStringLiteral("data")});
+    for (auto& w : writers) EXPECT_TRUE(w->waitForFinished(5000)) << "a writer of a cut making still runs";
+    ASSERT_EQ(setup().code, 0);
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SISINI_ACESSO WHERE USUARIO = 'TESTE'")), QStringLiteral("1"));
+}
+
 // A folder an earlier version began to make and was cut off in: it does not start, so it is set
 // aside whole and made again.
 TEST_F(PrivateServerTest, AFolderAnEarlierVersionLeftHalfMadeIsSetAsideAndMadeAgain) {
