@@ -1213,7 +1213,28 @@ QVector<Step> pendingOf(const QVector<Step>& steps, const std::optional<QVector<
     return out;
 }
 
+// A step's statements as a run makes them, against the structure the database holds before it.
+QStringList runStatements(QSqlDatabase c, const QString& database, const QVector<Step>& steps, const Step& s, BringForward* brought = nullptr) {
+    if (s.number == 1) {
+        BringForward b = bringForward(readStructure(c, database), s);
+        if (brought) *brought = b;
+        return b.statements;
+    }
+    if (makesTriggerAccount(s)) return triggerAccountStatements(steps, s);
+    return s.statements;
+}
+
+QString checkQueryOf(QSqlDatabase c, const QString& database, const QVector<Step>& steps, const QVector<Step>& pending) {
+    QVector<PendingStatements> list;
+    for (const Step& s : pending) list.push_back({s.name, runStatements(c, database, steps, s), s.number == 1});
+    return stepCheckQuery(database, steps, list);
+}
+
 } // namespace
+
+QString pendingChecks(QSqlDatabase c, const QString& database, const QVector<Step>& steps) {
+    return stepCheckScript(checkQueryOf(c, database, steps, pendingOf(steps, appliedSteps(c, database))));
+}
 
 MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databaseOf, const StepLists& steps, const MigrateOptions& options) {
     refuseUnknown(admin, databaseOf, steps);
@@ -1230,6 +1251,7 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
                 if (m.purpose == p) mends.statements << m.statement;
             if (!weighed.isEmpty() && !mends.statements.isEmpty()) weighed.prepend(mends);
             refuseCuts(admin, databaseOf.value(p), weighed);
+            refuseStepChecks(admin, checkQueryOf(admin, databaseOf.value(p), steps.value(p), pendingOf(steps.value(p), applied)));
             if (!applied && !tablesOf(admin, databaseOf.value(p)).isEmpty()) unversioned.insert(databaseOf.value(p));
         }
     const StepSession session(admin);
@@ -1259,12 +1281,9 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
         exec(q, QStringLiteral("USE %1").arg(quoted(database)));
         QString last = applied && !applied->isEmpty() ? applied->last().name : QString();
         for (const Step& s : pending) {
-            QStringList statements = s.statements;
-            if (s.number == 1) {
-                BringForward b = bringForward(readStructure(admin, database), s);
-                statements = b.statements;
-                report.brought.insert(p, b);
-            }
+            BringForward b;
+            const QStringList statements = runStatements(admin, database, steps.value(p), s, &b);
+            if (s.number == 1) report.brought.insert(p, b);
             const bool oneTransaction = std::all_of(statements.begin(), statements.end(), rowStatement);
             if (oneTransaction)
                 for (const QString& st : counterResets(admin, database, statements)) exec(q, st);
@@ -1320,8 +1339,7 @@ QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step
     out += QStringLiteral("USE %1;\n").arg(quoted(database));
     out += stepTableStatement(database) + QStringLiteral(";\n");
     for (const Step& s : pending) {
-        QStringList statements = s.statements;
-        if (s.number == 1) statements = bringForward(readStructure(c, database), s).statements;
+        const QStringList statements = runStatements(c, database, steps, s);
         out += QStringLiteral("-- step %1\n").arg(s.name);
         // A step of rows is done whole or not at all, as the set-up does it.
         const bool oneTransaction = std::all_of(statements.begin(), statements.end(), rowStatement);

@@ -209,6 +209,41 @@ QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step
 // (its rows undone, its counters not) are given again as a run that never stopped gives them.
 QStringList counterResets(QSqlDatabase c, const QString& database, const QStringList& statements);
 
+// ---- what a step needs before its first statement ----
+
+// The account the program's triggers run as: made by a step for them only, locked (no one signs
+// in as it), with the rights on rows and TRIGGER on its databases. A step that makes triggers
+// names it: CREATE OR REPLACE DEFINER = 'tesron_gatilhos'@'localhost' TRIGGER ...
+extern const QString kTriggerAccount;
+// True for the step that makes that account (CREATE USER IF NOT EXISTS of it).
+bool makesTriggerAccount(const Step& s);
+// Its statements, then every trigger the steps before it leave made again as that account, each
+// from its last making and in the order they were made (a table's triggers then fire in a fresh
+// install's order).
+QStringList triggerAccountStatements(const QVector<Step>& steps, const Step& step);
+
+// A pending step's statements as the run makes them.
+struct PendingStatements {
+    QString step;
+    QStringList statements;
+    bool baseline = false;
+};
+// A query that gives, weighed as the account that runs it, why the pending steps may not start
+// in `database`, or NULL: a right a statement uses that the account lacks (read from each
+// statement's form: CREATE, ALTER, INDEX, DROP, TRIGGER on its table, SET USER for a trigger
+// that runs as another account, CREATE USER, GRANT OPTION and what it grants, the rights on
+// rows), and a trigger of a name a later step makes that is none of the program's makings (its
+// table, timing, event or body differ from every step's that makes that name: a half-done run's
+// own trigger is the program's). `steps` is every step of the database. Empty when none is pending.
+QString stepCheckQuery(const QString& database, const QVector<Step>& steps, const QVector<PendingStatements>& pending);
+// Runs the query: a refusal is a run-time error saying it, with "Nothing was changed."
+void refuseStepChecks(QSqlDatabase c, const QString& query);
+// The query as a block of a script for the server's client, which stops the script there.
+QString stepCheckScript(const QString& query);
+// The block for a database's pending steps, for the head of the script pendingSteps writes the
+// steps of (every database's checks before any database's steps).
+QString pendingChecks(QSqlDatabase c, const QString& database, const QVector<Step>& steps);
+
 // Writes the step table with the steps as applied (a database made from the same steps).
 void recordSteps(QSqlDatabase admin, const QString& database, const QVector<Step>& steps);
 

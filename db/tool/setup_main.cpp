@@ -171,6 +171,9 @@ int main(int argc, char** argv) {
             if (printSql)
                 out = QStringLiteral("-- The pending schema steps of the module's databases, for the server's administrator to run\n"
                                      "-- in the server's client (mariadb < this file) as an account that may change structure.\n");
+            // Every database's checks come first: a refused script stops before it changes anything.
+            for (const QString& p : db::setupPurposes())
+                if (printSql) out += db::pendingChecks(connections.value(p), dbs.value(p), steps.value(p));
             for (const QString& p : db::setupPurposes()) {
                 out += QLatin1Char('\n');
                 if (printSql) {

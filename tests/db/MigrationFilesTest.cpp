@@ -84,7 +84,8 @@ TEST(MigrationFilesTest, LaterStepsRunAgainCleanlyAfterAnInterruption) {
     const auto ci = QRegularExpression::CaseInsensitiveOption;
     const QRegularExpression rows(QStringLiteral(R"(^(INSERT|UPDATE|DELETE|REPLACE)\b)"), ci);
     const QRegularExpression statement(QStringLiteral(
-        R"(^(CREATE TABLE IF NOT EXISTS|CREATE (UNIQUE |FULLTEXT )?INDEX IF NOT EXISTS|CREATE OR REPLACE (TRIGGER|VIEW|PROCEDURE|FUNCTION)|)"
+        R"(^(CREATE TABLE IF NOT EXISTS|CREATE (UNIQUE |FULLTEXT )?INDEX IF NOT EXISTS|CREATE OR REPLACE (DEFINER ?= ?\S+ )?(TRIGGER|VIEW|PROCEDURE|FUNCTION)|)"
+        R"(CREATE USER IF NOT EXISTS|ALTER USER|GRANT|)"
         R"(CREATE (TRIGGER|VIEW|PROCEDURE|FUNCTION) IF NOT EXISTS|DROP (TABLE|VIEW|TRIGGER|PROCEDURE|FUNCTION|INDEX) IF EXISTS|ALTER TABLE )\b)"),
         ci);
     const QRegularExpression alter(QStringLiteral(R"(^ALTER TABLE\s+`?[A-Za-z0-9_$]+`?\s+(.*)$)"), ci | QRegularExpression::DotMatchesEverythingOption);
@@ -110,6 +111,27 @@ TEST(MigrationFilesTest, LaterStepsRunAgainCleanlyAfterAnInterruption) {
                 for (const QString& c : clauses)
                     EXPECT_TRUE(clause.match(c).hasMatch()) << "a clause that does not run again cleanly: " << c.toStdString() << " in " << where;
             }
+        }
+    }
+}
+
+// Once a database has the triggers' account, every trigger a step makes runs as it: one made
+// as whoever ran the set-up would stop every write of its table once that account is gone.
+TEST(MigrationFilesTest, ATriggerMadeAfterTheTriggersAccountRunsAsIt) {
+    const QRegularExpression trigger(QStringLiteral(R"(^CREATE\s+(OR\s+REPLACE\s+)?(DEFINER\s*=\s*(\S+)\s+)?TRIGGER\b)"), QRegularExpression::CaseInsensitiveOption);
+    for (auto it = db::sourceSteps().begin(); it != db::sourceSteps().end(); ++it) {
+        bool account = false;
+        for (const db::Step& s : it.value()) {
+            if (db::makesTriggerAccount(s)) {
+                account = true;
+                continue;
+            }
+            if (!account) continue;
+            for (const QString& st : s.statements)
+                if (const auto m = trigger.match(st.trimmed()); m.hasMatch())
+                    EXPECT_EQ(m.captured(3).toStdString(), db::kTriggerAccount.toStdString())
+                        << s.name.toStdString() << ": a trigger made without DEFINER = " << db::kTriggerAccount.toStdString() << ": "
+                        << st.left(120).toStdString();
         }
     }
 }

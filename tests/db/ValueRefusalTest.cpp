@@ -173,3 +173,105 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ARefusal, ::testing::ValuesIn(kShown),
                          [](const ::testing::TestParamInfo<Shown>& i) { return std::string(i.param.name); });
 
 } // namespace
+
+namespace {
+
+// A right a step's statement uses, lacked by the account that runs it: refused before the first
+// statement, naming the right, with nothing changed; granted, the step goes through.
+struct Lacked {
+    const char* name;
+    const char* statement;   // the step's, on a database holding t (a INT)
+    const char* right;       // taken from the account's rights on the database, or granted on none
+    bool global;             // a right of the server's, which the account lacks from the start
+};
+
+const Lacked kLacked[] = {
+    {"CreateForANewTable", "CREATE TABLE IF NOT EXISTS n (a INT)", "CREATE", false},
+    {"AlterForANewColumn", "ALTER TABLE t ADD COLUMN IF NOT EXISTS b INT NULL", "ALTER", false},
+    {"IndexForANewIndex", "CREATE INDEX IF NOT EXISTS ia ON t (a)", "INDEX", false},
+    {"DropForATableDropped", "DROP TABLE IF EXISTS t", "DROP", false},
+    {"TriggerForATrigger", "CREATE OR REPLACE TRIGGER tg AFTER INSERT ON t FOR EACH ROW SET @a = NEW.a", "TRIGGER", false},
+    {"SetUserForATriggerOfAnotherAccount",
+     "CREATE OR REPLACE DEFINER = 'OTHER'@'localhost' TRIGGER tg AFTER INSERT ON t FOR EACH ROW SET @a = NEW.a", "SET USER", true},
+    {"UpdateForRowsChanged", "UPDATE t SET a = 2 WHERE a = 1", "UPDATE", false},
+    {"CreateUserForAnAccount", "CREATE USER IF NOT EXISTS 'OTHER'@'localhost' ACCOUNT LOCK", "CREATE USER", true},
+};
+
+void PrintTo(const Lacked& c, std::ostream* os) { *os << c.name; }
+
+class AStepsStatement : public ::testing::TestWithParam<Lacked> {};
+
+TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
+    const Lacked& c = GetParam();
+    const QString database = QStringLiteral("vn%1_%2").arg(::getpid()).arg(QString::fromLatin1(c.name).toLower());
+    const QString account = QStringLiteral("'nd%1_%2'@'localhost'").arg(::getpid()).arg(qHash(QLatin1String(c.name)) % 100000);
+    run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
+    run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(database));
+    run(QStringLiteral("CREATE TABLE `%1`.t (a INT) ENGINE=InnoDB").arg(database));
+    run(QStringLiteral("INSERT INTO `%1`.t VALUES (1)").arg(database));
+    run(QStringLiteral("DROP USER IF EXISTS %1").arg(account));
+    run(QStringLiteral("CREATE USER %1 IDENTIFIED BY 'needs-pw'").arg(account));
+    // The other account a statement names, the test's own.
+    const QString other = QStringLiteral("no%1_%2").arg(::getpid()).arg(qHash(QLatin1String(c.name)) % 100000);
+    if (QLatin1String(c.right) != QLatin1String("CREATE USER")) run(QStringLiteral("CREATE USER '%1'@'localhost' ACCOUNT LOCK").arg(other));
+    struct Drop {
+        QString database, account, other;
+        ~Drop() {
+            QSqlQuery q(TestDatabase::admin());
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
+            q.exec(QStringLiteral("DROP USER IF EXISTS %1").arg(account));
+            q.exec(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(other));
+            QSqlDatabase::removeDatabase(account);
+        }
+    } drop{database, account, other};
+    QStringList rights{QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("CREATE"),
+                       QStringLiteral("DROP"),   QStringLiteral("INDEX"),  QStringLiteral("ALTER"),  QStringLiteral("TRIGGER")};
+    rights.removeAll(QLatin1String(c.right));
+    run(QStringLiteral("GRANT %1 ON `%2`.* TO %3").arg(rights.join(QStringLiteral(", ")), database, account));
+    const auto open = [&] {
+        QSqlDatabase::removeDatabase(account);
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), account);
+        d.setHostName(QStringLiteral("localhost"));
+        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + TestDatabase::socket());
+        d.setUserName(account.section(QLatin1Char('\''), 1, 1));
+        d.setPassword(QStringLiteral("needs-pw"));
+        EXPECT_TRUE(d.open()) << d.lastError().text().toStdString();
+        return d;
+    };
+    db::Step made{1, QStringLiteral("0001-made"), QStringLiteral("0"), {}};
+    db::Step step{2, QStringLiteral("0002-needs"), QStringLiteral("0"), {QString::fromLatin1(c.statement).replace(QStringLiteral("OTHER"), other)}};
+    db::recordSteps(TestDatabase::admin(), database, {made});
+    const db::StepLists steps{{V, {made, step}}};
+    const auto shape = [&] {
+        QSqlQuery q(TestDatabase::admin());
+        QStringList out;
+        q.exec(QStringLiteral("SELECT CONCAT_WS(' ', TABLE_NAME, COLUMN_NAME) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '%1' ORDER BY 1").arg(database));
+        while (q.next()) out << q.value(0).toString();
+        for (const char* sql : {"SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = '%1'",
+                                "SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1'",
+                                "SELECT GROUP_CONCAT(a) FROM `%1`.t", "SELECT COUNT(*) FROM `%1`.tesron_migracao",
+                                "SELECT COUNT(*) FROM mysql.global_priv WHERE User = '%2'"})
+            if (q.exec(QString::fromLatin1(sql).arg(database, other)) && q.next()) out << q.value(0).toString();
+        return out.join(QLatin1Char('|'));
+    };
+    const QString before = shape();
+    try {
+        db::migrate(open(), {{V, database}}, steps);
+        ADD_FAILURE() << "the step ran without " << c.right;
+    } catch (const db::SqlError& e) {
+        const QString what = QString::fromUtf8(e.what());
+        EXPECT_TRUE(what.contains(QStringLiteral(" lacks rights the steps need: %1 ").arg(QLatin1String(c.right)))) << what.toStdString();
+        EXPECT_TRUE(what.contains(QStringLiteral("(from step 0002-needs)"))) << what.toStdString();
+        EXPECT_TRUE(what.endsWith(QStringLiteral("Nothing was changed."))) << what.toStdString();
+    }
+    EXPECT_EQ(shape().toStdString(), before.toStdString());
+    run(c.global ? QStringLiteral("GRANT %1 ON *.* TO %2").arg(QLatin1String(c.right), account)
+                 : QStringLiteral("GRANT %1 ON `%2`.* TO %3").arg(QLatin1String(c.right), database, account));
+    db::migrate(open(), {{V, database}}, steps);
+    EXPECT_EQ(db::appliedSteps(TestDatabase::admin(), database)->size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, AStepsStatement, ::testing::ValuesIn(kLacked),
+                         [](const ::testing::TestParamInfo<Lacked>& i) { return std::string(i.param.name); });
+
+} // namespace

@@ -547,6 +547,120 @@ TEST_P(StepFilesOtherThanBuilt, AreRefusedByBothRoadsWithNothingChanged) {
 INSTANTIATE_TEST_SUITE_P(TheTwoRoads, StepFilesOtherThanBuilt, ::testing::ValuesIn(kOtherStepFiles),
                          [](const ::testing::TestParamInfo<OtherStepFiles>& i) { return std::string(i.param.name); });
 
+// What a step needs, weighed before its first statement on a site a step behind: a trigger of the
+// site's bearing a step's trigger's name (on another table, or on the step's table with its own
+// logic) and an account without the TRIGGER right are refused by both roads, naming them, with
+// nothing changed; once mended the run finishes. A trigger a stopped run already made is the
+// program's own and lets the run finish.
+struct Precondition {
+    const char* name;
+    QStringList make;   // on the site a step behind, as its administrator
+    const char* said;   // nullptr: the run finishes
+    QStringList mend;   // as another administrator of the server
+};
+
+void PrintTo(const Precondition& c, std::ostream* os) { *os << c.name; }
+
+const Precondition kPreconditions[] = {
+    {"ASiteTriggerOfAStepsNameOnAnotherTable",
+     {QStringLiteral("CREATE TRIGGER vantoris18.OS_ARQUIVO_POSICAO_CONTA_EXCLUSAO AFTER DELETE ON vantoris18.OS_ARQUIVO_SERVICO FOR EACH ROW SET @site = OLD.NR_OS")},
+     "vantoris18: a trigger that is not the program's bears the name of one the steps make: OS_ARQUIVO_POSICAO_CONTA_EXCLUSAO on the table "
+     "os_arquivo_servico (AFTER DELETE). Give it another name",
+     {QStringLiteral("DROP TRIGGER vantoris18.OS_ARQUIVO_POSICAO_CONTA_EXCLUSAO"),
+      QStringLiteral("CREATE TRIGGER vantoris18.SITE_SERVICO_EXCLUSAO AFTER DELETE ON vantoris18.OS_ARQUIVO_SERVICO FOR EACH ROW SET @site = OLD.NR_OS")}},
+    {"ASiteTriggerOfAStepsNameOnItsTable",
+     {QStringLiteral("CREATE TRIGGER vantoris18.OS_ARQUIVO_POSICAO_CONTA_EXCLUSAO AFTER DELETE ON vantoris18.OS_ARQUIVO_POSICAO FOR EACH ROW SET @site = OLD.NR_OS")},
+     "OS_ARQUIVO_POSICAO_CONTA_EXCLUSAO on the table os_arquivo_posicao (AFTER DELETE)",
+     {QStringLiteral("DROP TRIGGER vantoris18.OS_ARQUIVO_POSICAO_CONTA_EXCLUSAO"),
+      QStringLiteral("CREATE TRIGGER vantoris18.SITE_POSICAO_EXCLUSAO AFTER DELETE ON vantoris18.OS_ARQUIVO_POSICAO FOR EACH ROW SET @site = OLD.NR_OS")}},
+    {"AnAccountWithoutTheTriggerRight",
+     {QStringLiteral("REVOKE TRIGGER ON *.* FROM CURRENT_USER")},
+     " lacks rights the steps need: TRIGGER on vantoris18.OS_ARQUIVO_POSICAO, ",
+     {QStringLiteral("GRANT TRIGGER ON *.* TO '%1'@'localhost' WITH GRANT OPTION")}},
+    {"ATriggerAStoppedRunMade", {}, nullptr, {}},
+};
+
+class AStepsPreconditions : public ::testing::TestWithParam<Precondition> {};
+
+TEST_P(AStepsPreconditions, AreWeighedByBothRoadsBeforeAnythingChanges) {
+    const Precondition& c = GetParam();
+    for (int road = 0; road < 2; ++road) {
+        SCOPED_TRACE(road == 0 ? "tesron-setup" : "--print-sql through the mariadb client");
+        Site site(QStringLiteral("needs"));
+        ASSERT_TRUE(site.started());
+        // A site a step behind: the steps before the order positions' count, the databases' files
+        // written by a set-up of that version.
+        site.makeDatabases();
+        db::StepLists behind = db::sourceSteps();
+        const int count = int(std::find_if(behind[QStringLiteral("VANTORIS")].begin(), behind[QStringLiteral("VANTORIS")].end(),
+                                           [](const db::Step& s) { return s.name == QStringLiteral("0014-order-position-count"); }) -
+                              behind[QStringLiteral("VANTORIS")].begin());
+        behind[QStringLiteral("VANTORIS")].resize(count);
+        for (const QString& p : db::setupPurposes())
+            behind[p].erase(std::remove_if(behind[p].begin(), behind[p].end(), [](const db::Step& s) { return db::makesTriggerAccount(s); }), behind[p].end());
+        db::migrate(site.admin(), site.databaseOf(), behind);
+        {
+        // Another administrator, to mend what the case takes from the first.
+        QSqlQuery q(site.admin());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE USER mender@localhost IDENTIFIED BY 'mender-pw'")) &&
+                    q.exec(QStringLiteral("GRANT ALL PRIVILEGES ON *.* TO mender@localhost WITH GRANT OPTION")))
+            << q.lastError().text().toStdString();
+        if (!c.said) {
+            // Stopped after the step's first trigger: the table and that trigger made, the step not recorded.
+            const db::Step& step = db::sourceSteps().value(QStringLiteral("VANTORIS")).at(count);
+            ASSERT_TRUE(q.exec(QStringLiteral("USE vantoris18")));
+            for (int i = 0; i < 2; ++i) ASSERT_TRUE(q.exec(step.statements[i])) << q.lastError().text().toStdString();
+        }
+        for (const QString& st : c.make) ASSERT_TRUE(q.exec(st)) << q.lastError().text().toStdString() << " [" << st.toStdString() << "]";
+        }
+        // A connection keeps the rights it opened with: the test's own opens again.
+        const auto reconnect = [&] { QSqlDatabase::removeDatabase(site.path() + QStringLiteral("/admin")); };
+        reconnect();
+        const Outcome before = outcomeOf(site, false);
+        auto runRoad = [&]() -> std::pair<int, QString> {
+            if (road == 0) return site.setup();
+            const auto [code, script] = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket()});
+            if (code != 0) return {code, script};
+            return site.run(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + site.socket(), QStringLiteral("-u") + db::osUserName()},
+                            script.toUtf8());
+        };
+        if (c.said) {
+            const auto [code, said] = runRoad();
+            EXPECT_NE(code, 0);
+            EXPECT_TRUE(said.contains(QLatin1String(c.said))) << said.toStdString() << "\n  lacks: " << c.said;
+            EXPECT_TRUE(said.contains(QStringLiteral("Nothing was changed."))) << said.toStdString();
+            const Outcome after = outcomeOf(site, false);
+            EXPECT_TRUE(rowDifference(before.rows, after.rows).isEmpty()) << rowDifference(before.rows, after.rows).toStdString();
+            EXPECT_TRUE(listingDifference(before.structure, after.structure).isEmpty()) << listingDifference(before.structure, after.structure).toStdString();
+            EXPECT_EQ(after.steps.join(QLatin1Char('\n')).toStdString(), before.steps.join(QLatin1Char('\n')).toStdString());
+            for (const QString& st : c.mend) {
+                const auto [mended, out] = site.run(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + site.socket(),
+                                                                                 QStringLiteral("-umender"), QStringLiteral("-pmender-pw"), QStringLiteral("-e"),
+                                                                                 QString(st).replace(QStringLiteral("%1"), db::osUserName())});
+                ASSERT_EQ(mended, 0) << out.toStdString();
+            }
+        }
+        const auto [code, said] = runRoad();
+        ASSERT_EQ(code, 0) << said.left(3000).toStdString();
+        reconnect();
+        EXPECT_EQ(site.recordedSteps(), totalSteps());
+        // Every trigger of the program's runs as its own account; the site's keep theirs.
+        EXPECT_EQ(site.one(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT DEFINER) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA LIKE 'vantoris18%'"
+                                          " AND TRIGGER_NAME NOT LIKE 'SITE%'"))
+                      .toStdString(),
+                  "tesron_gatilhos@localhost");
+        // And it fires: a position's change is counted.
+        QSqlQuery w(site.admin());
+        ASSERT_TRUE(w.exec(QStringLiteral("INSERT INTO vantoris18.OS_ARQUIVO_POSICAO (NR_OS) VALUES (77)")) &&
+                    w.exec(QStringLiteral("DELETE FROM vantoris18.OS_ARQUIVO_POSICAO WHERE NR_OS = 77")))
+            << w.lastError().text().toStdString();
+        EXPECT_EQ(site.one(QStringLiteral("SELECT VERSAO FROM vantoris18.OS_ARQUIVO_POSICAO_VERSAO WHERE NR_OS = 77")).toStdString(), "1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TheTwoRoads, AStepsPreconditions, ::testing::ValuesIn(kPreconditions),
+                         [](const ::testing::TestParamInfo<Precondition>& i) { return std::string(i.param.name); });
+
 // ---- a data folder an earlier ./run made ----
 
 // A c7e6dbc demo folder: its demo's own purchase request 1 holds the text TE 'SCPRA', and a
