@@ -21,6 +21,16 @@ void run(const QString& sql) {
     if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']')).toStdString());
 }
 
+// A database of the test's own, made empty, gone when the test ends.
+struct Scratch {
+    Scratch(const char* prefix, const char* name) : database(QStringLiteral("%1%2_%3").arg(QLatin1String(prefix)).arg(::getpid()).arg(QString::fromLatin1(name).toLower())) {
+        run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
+        run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(database));
+    }
+    ~Scratch() { QSqlQuery(TestDatabase::admin()).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database)); }
+    const QString database;
+};
+
 struct Case {
     const char* name;
     const char* table;    // made in the test's database
@@ -47,13 +57,8 @@ class ARefusedValue : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ARefusedValue, GivesTheStatementThatMendsTheRowsItNames) {
     const Case& c = GetParam();
-    const QString database = QStringLiteral("vr%1_%2").arg(::getpid()).arg(QString::fromLatin1(c.name).toLower());
-    run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
-    run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(database));
-    struct Drop {
-        QString database;
-        ~Drop() { QSqlQuery(TestDatabase::admin()).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database)); }
-    } drop{database};
+    const Scratch scratch("vr", c.name);
+    const QString& database = scratch.database;
     run(QStringLiteral("CREATE TABLE `%1`.t (%2) ENGINE=InnoDB").arg(database, QLatin1String(c.table)));
     const bool many = c.mend == nullptr;
     if (many) {
@@ -109,9 +114,6 @@ TEST_P(ARefusedValue, GivesTheStatementThatMendsTheRowsItNames) {
 INSTANTIATE_TEST_SUITE_P(Values, ARefusedValue, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
-} // namespace
-
-namespace {
 
 // Each kind of value a refusal names, written as the server writes it back, its key too.
 struct Shown {
@@ -143,13 +145,8 @@ class ARefusal : public ::testing::TestWithParam<Shown> {};
 
 TEST_P(ARefusal, ShowsEachValueAsTheServerWritesIt) {
     const Shown& c = GetParam();
-    const QString database = QStringLiteral("vs%1_%2").arg(::getpid()).arg(QString::fromLatin1(c.name).toLower());
-    run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
-    run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(database));
-    struct Drop {
-        QString database;
-        ~Drop() { QSqlQuery(TestDatabase::admin()).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database)); }
-    } drop{database};
+    const Scratch scratch("vs", c.name);
+    const QString& database = scratch.database;
     run(QStringLiteral("CREATE TABLE `%1`.t (A %2 NOT NULL PRIMARY KEY, C %3 NULL) ENGINE=InnoDB").arg(database, QLatin1String(c.key), QLatin1String(c.column)));
     run(QStringLiteral("INSERT INTO `%1`.t VALUES %2").arg(database, QLatin1String(c.row)));
     db::Step made{1, QStringLiteral("0001-made"), QStringLiteral("0"), {}};
@@ -172,9 +169,6 @@ TEST_P(ARefusal, ShowsEachValueAsTheServerWritesIt) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ARefusal, ::testing::ValuesIn(kShown),
                          [](const ::testing::TestParamInfo<Shown>& i) { return std::string(i.param.name); });
 
-} // namespace
-
-namespace {
 
 // A right a step's statement uses, lacked by the account that runs it: refused before the first
 // statement, naming the right, with nothing changed; granted, the step goes through.
@@ -203,10 +197,9 @@ class AStepsStatement : public ::testing::TestWithParam<Lacked> {};
 
 TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
     const Lacked& c = GetParam();
-    const QString database = QStringLiteral("vn%1_%2").arg(::getpid()).arg(QString::fromLatin1(c.name).toLower());
+    const Scratch scratch("vn", c.name);
+    const QString& database = scratch.database;
     const QString account = QStringLiteral("'nd%1_%2'@'localhost'").arg(::getpid()).arg(qHash(QLatin1String(c.name)) % 100000);
-    run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
-    run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(database));
     run(QStringLiteral("CREATE TABLE `%1`.t (a INT) ENGINE=InnoDB").arg(database));
     run(QStringLiteral("INSERT INTO `%1`.t VALUES (1)").arg(database));
     run(QStringLiteral("DROP USER IF EXISTS %1").arg(account));
@@ -215,15 +208,14 @@ TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
     const QString other = QStringLiteral("no%1_%2").arg(::getpid()).arg(qHash(QLatin1String(c.name)) % 100000);
     if (QLatin1String(c.right) != QLatin1String("CREATE USER")) run(QStringLiteral("CREATE USER '%1'@'localhost' ACCOUNT LOCK").arg(other));
     struct Drop {
-        QString database, account, other;
+        QString account, other;
         ~Drop() {
             QSqlQuery q(TestDatabase::admin());
-            q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
             q.exec(QStringLiteral("DROP USER IF EXISTS %1").arg(account));
             q.exec(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(other));
             QSqlDatabase::removeDatabase(account);
         }
-    } drop{database, account, other};
+    } drop{account, other};
     QStringList rights{QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("CREATE"),
                        QStringLiteral("DROP"),   QStringLiteral("INDEX"),  QStringLiteral("ALTER"),  QStringLiteral("TRIGGER")};
     rights.removeAll(QLatin1String(c.right));
