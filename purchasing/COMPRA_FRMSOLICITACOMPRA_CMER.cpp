@@ -2,6 +2,7 @@
 #include "forms/Refusals.h"
 #include "forms/DocLookups.h"
 #include "forms/GridFill.h"
+#include "common/ChangedElsewhere.h"
 #include "common/Globals.h"
 #include "forms/Lists.h"
 #include "common/LoginContext.h"
@@ -451,6 +452,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::declareStates() {
         v.buttons << more;
         v.disabled = orderLocked;
         v.tabs = {{TABGERAL, tabs, kTabOcf}};
+        // The order is read through its tabs: the arrow keys go from one to the next.
+        v.focus = TABGERAL;
         return v;
     };
     StateView reversal = sel(kEstorno, {});
@@ -464,6 +467,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::declareStates() {
         v.enabled = {FRAPRODUTOS};
         v.disabled = {FRAOCF, FRAPCFOR};
         v.tabs = {{TABGERAL, tabs, kTabOcf}};
+        v.focus = TABGERAL;
         v.help = QStringLiteral("TECLE EXCLUIR PARA EXCLUIR A COMPRA, OU DE UM CLICK NO ITEM EM PRODUTO(S) PARA EXCLUIR SO O ITEM");
         return v;
     };
@@ -856,7 +860,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTEXCLUIR_Click() {
     proc(QStringLiteral("BTEXCLUIR_Click"), [this] {
         if (ui::MsgBox(QStringLiteral("CONFIRMA A EXCLUSÃO DO PEDIDO DE COMPRA ? "), ui::vbYesNo, QStringLiteral("ATENÇÃO")) != ui::vbYes) return;
         if (!m_purchase) {
-            ui::MsgBox(QStringLiteral("NENHUMA COMPRA FOI LANÇADA PARA ESTE PEDIDO - NADA FOI EXCLUIDO"), ui::vbOKOnly | ui::vbInformation);
+            ui::MsgBox(QStringLiteral("NENHUMA COMPRA FOI LANÇADA PARA ESTE PEDIDO - ") + rules::kNadaExcluido, ui::vbOKOnly | ui::vbInformation);
             return;
         }
         orderdeletion::Purchase p = *m_purchase;
@@ -874,7 +878,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTEXCLUIR_Click() {
         };
         const QString compra = QString::number(p.nCPRA);
         auto purchaseGone = [this, &compra] {
-            ui::MsgBox(QStringLiteral("A COMPRA NR >>> ") + compra + QStringLiteral(" FOI EXCLUIDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"),
+            ui::MsgBox(QStringLiteral("A COMPRA NR >>> ") + compra + QStringLiteral(" FOI EXCLUÍDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"),
                        ui::vbOKOnly | ui::vbInformation);
             setState(S_INICIAR);
             INICIAR_TELA();
@@ -889,14 +893,14 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTEXCLUIR_Click() {
         // Whether it is the only item is the purchase's own count, not the screen's.
         const orderdeletion::Items items = orderdeletion::itemsOf(p.nCPRA, p.cPeca);
         if (!items.has) {
-            ui::MsgBox(QStringLiteral("ESTE ITEM NÃO FAZ PARTE DA COMPRA NR >>> ") + QString::number(p.nCPRA) + QStringLiteral(" - NADA FOI EXCLUIDO"),
+            ui::MsgBox(QStringLiteral("ESTE ITEM NÃO FAZ PARTE DA COMPRA NR >>> ") + QString::number(p.nCPRA) + QStringLiteral(" - ") + rules::kNadaExcluido,
                        ui::vbOKOnly | ui::vbInformation);
             return;
         }
         if (items.total > 1) {
             if (!done(orderdeletion::excluirItem(p))) return;
             // The grid lists the supplier order's lines, which the purchase's deletion leaves.
-            ui::MsgBox(QStringLiteral("O ITEM ") + p.cPeca + QStringLiteral(" FOI EXCLUIDO DA COMPRA NR >>> ") + compra +
+            ui::MsgBox(QStringLiteral("O ITEM ") + p.cPeca + QStringLiteral(" FOI EXCLUÍDO DA COMPRA NR >>> ") + compra +
                            QStringLiteral(" COM AS SUAS UNIDADES E OS SEUS LIVROS FISCAIS; A SUA LINHA DO PEDIDO AO FORNECEDOR NR >>> ") +
                            LBLNRPCFOR->Caption() + QStringLiteral(" CONTINUA NA LISTA DE PRODUTO(S)"),
                        ui::vbOKOnly | ui::vbInformation);
@@ -917,7 +921,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTEXCLUIR_Click() {
         }
         // The purchase area's own confirmation, in place of the stock module's form.
         if (ui::MsgBox(QStringLiteral("COMPRA - A COMPRA NR >>> ") + QString::number(p.nCPRA) +
-                           QStringLiteral(" SERÁ EXCLUIDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS. CONFIRMA A EXCLUSÃO DA COMPRA ? "),
+                           QStringLiteral(" SERÁ EXCLUÍDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS. CONFIRMA A EXCLUSÃO DA COMPRA ? "),
                        ui::vbYesNo, QStringLiteral("ATENÇÃO")) != ui::vbYes)
             return;
         if (!done(orderdeletion::excluirCompra(p))) return;

@@ -66,12 +66,12 @@ step::Result<> excluirItem(const Purchase& p) {
                                         "FROM ESTOQUE_CPRA_PEDIDO WHERE nCPRA = ?"),
                          {r.cPeca, r.cPeca, r.nCPRA});
         if (rs.EOF_() || rs["ESTE"].toInt() == 0) {
-            step::Refusal no{QStringLiteral("ESTE ITEM JA NÃO FAZ PARTE DA COMPRA - NADA FOI EXCLUIDO"), step::kWarning};
+            step::Refusal no{QStringLiteral("ESTE ITEM JÁ NÃO FAZ PARTE DA COMPRA - ") + rules::kNadaExcluido, step::kWarning};
             no.moved = true;
             step::refuse(no);
         }
         if (rs["OUTROS"].toInt() == 0) {
-            step::Refusal no{QStringLiteral("ESTE E O UNICO ITEM DA COMPRA - NADA FOI EXCLUIDO"), step::kWarning};
+            step::Refusal no{QStringLiteral("ESTE É O ÚNICO ITEM DA COMPRA - ") + rules::kNadaExcluido, step::kWarning};
             no.moved = true;
             step::refuse(no);
         }
@@ -91,7 +91,7 @@ step::Result<> abortarPedido(qint64 nrPcfor) {
         const qint64 header = db::Execute(QStringLiteral("DELETE FROM ESTOQUE_PCFOR WHERE NR_PCFOR = ?"), {nrPcfor});
         const qint64 items = db::Execute(QStringLiteral("DELETE FROM ESTOQUE_PCFOR_PEDIDO WHERE NR_PCFOR = ?"), {nrPcfor});
         if (header + items == 0) {
-            step::Refusal no{QStringLiteral("ESTE PEDIDO JA FOI EXCLUIDO - NADA FOI EXCLUIDO"), step::kWarning};
+            step::Refusal no{QStringLiteral("ESTE PEDIDO JÁ FOI EXCLUÍDO - ") + rules::kNadaExcluido, step::kWarning};
             no.moved = true;
             step::refuse(no);
         }

@@ -284,8 +284,9 @@ void RecordScreen::showSearch() {
     auto* prompt = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
     if (!s.pke.isEmpty() && LBLPKE->Caption() == s.pke) {
         prompt->setCaption(s.pkePrompt);
-        // The number box comes first in the Tab order.
+        // The number box comes first in the Tab order, and takes what is typed next.
         QWidget::setTabOrder(TXTNUMERO, CMBSEL);
+        TXTNUMERO->setFocus();
         return;
     }
     const SearchStep* st = s.step(CMBSEL->Text());

@@ -703,9 +703,15 @@ void VIZOR_FRMPSS_RME::declareStates() {
     const QList<QWidget*> rme{TABGERAL, FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR, FRAPRODUTOS};
     const Tabs rmeTabs{TABGERAL, {0, 1, 2, 3}, 0};
     // A step under way (its stage recorded, a dispatch or a reversal) rebuilds bare.
-    auto underWay = [this](const QString& state) { return StateView{state, {}, {TABGERAL}, {}, QString(), nullptr, {CMBSEL}}; };
-    const StateView open{S_SEL, {}, QList<QWidget*>(rme) << FRASTATUS_VANTORIS, {}, QString(), TABGERAL, {CMBSEL},
-                         {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}, {}, {rmeTabs, {TABPASSAGEM, {}}}};
+    // An opened RME and a step under way have no help of their own: the help band stays out of sight.
+    auto underWay = [this](const QString& state) {
+        StateView v{state, {}, {TABGERAL}, {}, QString(), nullptr, {CMBSEL}};
+        v.helpLine = false;
+        return v;
+    };
+    StateView open{S_SEL, {}, QList<QWidget*>(rme) << FRASTATUS_VANTORIS, {}, QString(), TABGERAL, {CMBSEL},
+                   {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}, {}, {rmeTabs, {TABPASSAGEM, {}}}};
+    open.helpLine = false;
     // The reprints offer their button.
     auto reprint = [&](const char* pke) {
         StateView v = open;

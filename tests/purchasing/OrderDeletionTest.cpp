@@ -115,7 +115,7 @@ TEST_F(OrderDeletionTest, AnItemGoesWithItsUnitsAndBookRowsButNeverTheLastOne) {
     // The only item left: refused, the purchase stays whole.
     const step::Result<> o = orderdeletion::excluirItem(purchase("FT-2001"));
     EXPECT_FALSE(o.ok());
-    EXPECT_EQ(o.refusal().text, QStringLiteral("ESTE E O UNICO ITEM DA COMPRA - NADA FOI EXCLUIDO"));
+    EXPECT_EQ(o.refusal().text, QStringLiteral("ESTE É O ÚNICO ITEM DA COMPRA - NADA FOI EXCLUÍDO"));
     EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CPRA_PEDIDO"), QStringLiteral("nCPRA = 37501")), 1);
 }
 

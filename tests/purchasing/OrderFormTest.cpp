@@ -407,7 +407,7 @@ TEST_F(OrderFormTest, ADeletionOfAPurchaseReceivedSinceItWasShownIsRefusedAndSho
     ui->clear();
     ui->answer(ui::vbYes);
     f.BTEXCLUIR_Click();
-    EXPECT_EQ(last(), QStringLiteral("A COMPRA NR >>> 38202 FOI EXCLUIDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"));
+    EXPECT_EQ(last(), QStringLiteral("A COMPRA NR >>> 38202 FOI EXCLUÍDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"));
     EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CPRA"), QStringLiteral("nCPRA = 38202")), 0);
 }
 
@@ -423,7 +423,7 @@ TEST_F(OrderFormTest, TheChangeDeletesAnItemOrTheWholePurchaseJudgedByThePurchas
     EXPECT_EQ(f.BTEXCLUIR->text(), QStringLiteral("Excluir Item"));
     ui->answer(ui::vbYes);
     f.BTEXCLUIR_Click();
-    EXPECT_EQ(last(), QStringLiteral("ESTE ITEM NÃO FAZ PARTE DA COMPRA NR >>> 37501 - NADA FOI EXCLUIDO"));
+    EXPECT_EQ(last(), QStringLiteral("ESTE ITEM NÃO FAZ PARTE DA COMPRA NR >>> 37501 - NADA FOI EXCLUÍDO"));
     EXPECT_EQ(rows("ESTOQUE_CPRA_PEDIDO", "nCPRA = 37501"), 2);
     // One of two items: its rows only, and the change goes on.
     f.GRIDRELDADOS->clickCell(rowOf(f.GRIDRELDADOS, 3, QStringLiteral("PM-3001")), 3);
@@ -432,7 +432,7 @@ TEST_F(OrderFormTest, TheChangeDeletesAnItemOrTheWholePurchaseJudgedByThePurchas
     f.BTEXCLUIR_Click();
     // Said once done: the supplier order's line, which the grid lists, stays.
     EXPECT_EQ(ui->texts(), (QStringList{QStringLiteral("CONFIRMA A EXCLUSÃO DO PEDIDO DE COMPRA ? "),
-                                        QStringLiteral("O ITEM PM-3001 FOI EXCLUIDO DA COMPRA NR >>> 37501 COM AS SUAS UNIDADES E OS SEUS LIVROS "
+                                        QStringLiteral("O ITEM PM-3001 FOI EXCLUÍDO DA COMPRA NR >>> 37501 COM AS SUAS UNIDADES E OS SEUS LIVROS "
                                                        "FISCAIS; A SUA LINHA DO PEDIDO AO FORNECEDOR NR >>> 38001 CONTINUA NA LISTA DE PRODUTO(S)")}));
     EXPECT_GT(rowOf(f.GRIDRELDADOS, 3, QStringLiteral("PM-3001")), 0);
     EXPECT_TRUE(f.LBLC_PECA->Caption().isEmpty());
@@ -461,7 +461,7 @@ TEST_F(OrderFormTest, TheChangeDeletesAnItemOrTheWholePurchaseJudgedByThePurchas
     ASSERT_EQ(ui->messages.size(), 4);
     EXPECT_EQ(ui->messages[1].text,
               QStringLiteral("VOCE ESTA EXCLUINDO O UNICO ITEM DESTE PEDIDO A EXCLUSÃO DESTE ITEM IMPLICA NA EXCLUSÃO DO PEDIDO VOCE CONFIRMA ? "));
-    EXPECT_EQ(ui->messages[3].text, QStringLiteral("A COMPRA NR >>> 37501 FOI EXCLUIDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"));
+    EXPECT_EQ(ui->messages[3].text, QStringLiteral("A COMPRA NR >>> 37501 FOI EXCLUÍDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"));
     for (const char* t : {"ESTOQUE_CPRA", "ESTOQUE_CPRA_PEDIDO", "ESTOQUE_CPRA_PEDIDO_RELDADOS", "FISCAL_LFRELESTQVDA", "FIN_DESPESA_RELDADOS"})
         EXPECT_EQ(rows(t, "nCPRA = 37501"), 0) << t;
     EXPECT_EQ(rows("FIN_DESPESA", "NR_DESPESA = 38401"), 0);
@@ -480,7 +480,7 @@ TEST_F(OrderFormTest, TheChangeDeletesAnItemOrTheWholePurchaseJudgedByThePurchas
     ui->clear();
     ui->answer(ui::vbYes);
     g2.BTEXCLUIR_Click();
-    EXPECT_EQ(last(), QStringLiteral("A COMPRA NR >>> 38202 FOI EXCLUIDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"));
+    EXPECT_EQ(last(), QStringLiteral("A COMPRA NR >>> 38202 FOI EXCLUÍDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"));
     EXPECT_EQ(rows("ESTOQUE_CPRA", "nCPRA = 38202"), 0);
     EXPECT_EQ(rows("FIN_DESPESA", "nCPRA = 38202"), 0);
 
