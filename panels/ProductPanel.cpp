@@ -59,6 +59,8 @@ ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(conta
     OPTBUSCA_NOME = new ui::OptionButton(QStringLiteral("OPTBUSCA_NOME"), FRAPRODUTO, QStringLiteral("NOME DO PRODUTO"));
     OPTBUSCA_CODIGO->setValue(true);
     TXTCODPECA = new ui::TextBox(QStringLiteral("TXTCODPECA"), FRAPRODUTO);
+    // The instruction over the box is no caption: the box takes the code its option names.
+    TXTCODPECA->setAccessibleName(QStringLiteral("CODIGO"));
     TXTPNCLIENTE = new ui::TextBox(QStringLiteral("TXTPNCLIENTE"), FRAPRODUTO);
     LBLMCSTCODIGO = new ui::Label(QStringLiteral("LBLMCSTCODIGO"), FRAPRODUTO,
                                   QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"));

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Captions.h"
 #include "platform/Guards.h"
 #include "platform/Paste.h"
 #include "platform/Ui.h"
@@ -118,7 +119,32 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// What an assistive tool hears of a label: its text; one showing nothing (a value not yet read)
+// is heard by its caption, never by its frame's title as Qt would name it, which tells of
+// another control.
+class AccessibleLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        if (!label()->accessibleName().isEmpty()) return label()->accessibleName();
+        const QString shown = label()->text();
+        return shown.isEmpty() ? captionHeard(label()) : shown;
+    }
+    QAccessible::Role role() const override { return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic; }
+    // A caption labels the input it names.
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto rels = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled)
+            if (QWidget* buddy = label()->buddy())
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(buddy)) rels.append({i, QAccessible::Labelled});
+        return rels;
+    }
+};
+
 QAccessibleInterface* accessibleControl(const QString& className, QObject* o) {
+    if (className == QLatin1String("ui::Label")) return new AccessibleLabel(static_cast<QLabel*>(o));
     if (className == QLatin1String("ui::ComboBox")) return new AccessibleList(static_cast<QComboBox*>(o));
     if (className == QLatin1String("ui::CommandButton")) return new AccessibleButton(static_cast<QAbstractButton*>(o), QAccessible::Button);
     if (className == QLatin1String("ui::OptionButton")) return new AccessibleButton(static_cast<QAbstractButton*>(o), QAccessible::RadioButton);
@@ -244,6 +270,7 @@ void placeTwips(QWidget* w, int left, int top, int width, int height) {
 }
 
 Label::Label(const QString& name, QWidget* parent, const QString& caption, bool visible) : QLabel(caption, parent) {
+    installAccessibleControls();
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     if (!visible) setVisible(false);

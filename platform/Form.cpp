@@ -1,4 +1,5 @@
 #include "platform/Form.h"
+#include "platform/Captions.h"
 #include "platform/FormNames.h"
 
 #include <QAbstractScrollArea>
@@ -544,6 +545,13 @@ void nameByCaptions(QWidget* parent, bool deep = true) {
     QList<std::pair<QWidget*, QLabel*>> pairs;
     QLayout* layout = parent->layout();
     if (layout) captionsInLayout(layout, pairs);
+    // A value's box is heard by its caption while it shows nothing (left to Qt, by its frame's
+    // title); it is paired by its place as an input is.
+    for (QObject* o : parent->children()) {
+        auto* box = qobject_cast<QLabel*>(o);
+        if (!box || box->frameShape() == QFrame::NoFrame || !box->testAttribute(Qt::WA_Moved) || (layout && layout->indexOf(box) >= 0)) continue;
+        box->setProperty(kCaption, QVariant::fromValue<QObject*>(captionOf(box, captions, inputs)));
+    }
     // What no layout places stands where it was put.
     for (QWidget* w : inputs) {
         if (!w->testAttribute(Qt::WA_Moved) || (layout && layout->indexOf(w) >= 0)) continue;
@@ -575,6 +583,11 @@ void nameByCaptions(QWidget* parent, bool deep = true) {
 } // namespace
 
 void nameInputs(QWidget* scope) { nameByCaptions(scope); }
+
+QString captionHeard(const QWidget* w) {
+    QLabel* c = pairedCaption(w);
+    return c && !c->isHidden() ? c->text().remove(QLatin1Char('&')).simplified() : QString();
+}
 
 void nameInputsBeside(QLabel* caption) {
     QWidget* parent = caption->parentWidget();

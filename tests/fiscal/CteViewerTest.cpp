@@ -194,6 +194,7 @@ TEST_F(CteViewerTest, PromptsAndKeysByStep) {
         EXPECT_EQ(v.CMBOPCAO->ListCount(), 2);
         EXPECT_EQ(v.CMBOPCAO->Text(), kOwn);
         EXPECT_EQ(v.control<ui::Label>(QStringLiteral("LBLMOSTRAOS"))->Caption(), QStringLiteral("INFORME A NFe E TECLE ENTER"));
+        EXPECT_EQ(v.focusWidget(), v.TXTNUMERO) << "the number typed next goes into its box, not into a button";
         ui::sendKeys(v.TXTNUMERO, QStringLiteral("1,2.3ab"));
         EXPECT_EQ(v.TXTNUMERO->Text(), QStringLiteral("123"));
         v.TXTNUMERO->clear();
@@ -205,6 +206,7 @@ TEST_F(CteViewerTest, PromptsAndKeysByStep) {
         EXPECT_EQ(v.TXTNUMERO->Text(), QStringLiteral("123ab")) << "letters pass as typed under a serial step";
         v.CMBSEL->pick(QStringLiteral("PRENOTA FISCAL"));
         EXPECT_EQ(v.control<ui::Label>(QStringLiteral("LBLMOSTRAOS"))->Caption(), QStringLiteral("INFORME A PRENOTA E TECLE ENTER"));
+        EXPECT_EQ(v.focusWidget(), v.TXTNUMERO);
         // The origin picked writes the issuer identification; another text changes nothing.
         v.CMBOPCAO->pick(kThird);
         EXPECT_EQ(v.cap(QStringLiteral("LBLIDF_EM")), QStringLiteral("1"));

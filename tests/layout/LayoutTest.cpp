@@ -157,6 +157,19 @@ QString misnamedInput(const QWidget* w) {
     return QString();
 }
 
+// A label is heard by what it shows, or (a value's box showing nothing) by its own caption: the
+// title of its frame, which Qt gives a label with neither, names another control. Empty when the
+// name is fine or w is no label.
+QString misnamedLabel(const QWidget* w) {
+    auto* l = qobject_cast<const QLabel*>(w);
+    if (!l) return QString();
+    const QString name = heardName(l);
+    const QGroupBox* frame = nullptr;
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow() && !frame; p = p->parentWidget()) frame = qobject_cast<const QGroupBox*>(p);
+    if (!frame || name.isEmpty() || name != plain(frame->title()).simplified() || plain(l->text()).simplified() == name) return QString();
+    return QStringLiteral("named by its frame's title \"") + name + QLatin1Char('"');
+}
+
 // An input a user works with takes the focus from the Tab key, not only from the mouse.
 bool keyboardReaches(const QWidget* w) {
     const bool input = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
@@ -190,6 +203,7 @@ void checkChildren(QWidget* parent, QStringList& faults) {
         if (!keyboardReaches(a)) faults << QStringLiteral("not reached by the Tab key: ") + where(a);
         if (unnamedPicture(a)) faults << QStringLiteral("picture button without an accessible name and a tool tip: ") + where(a);
         if (const QString why = misnamedInput(a); !why.isEmpty()) faults << QStringLiteral("input not named by its caption (") + why + QStringLiteral("): ") + where(a);
+        if (const QString why = misnamedLabel(a); !why.isEmpty()) faults << QStringLiteral("label not named by what it shows (") + why + QStringLiteral("): ") + where(a);
         if (const QString why = cutOff(a); !why.isEmpty())
             faults << QStringLiteral("cut off: ") + where(a) + QStringLiteral(" \"") + plain(ui::textOf(a)).left(40) + QStringLiteral("\" (") + why + QLatin1Char(')');
         if (auto* l = qobject_cast<QLabel*>(a)) {

@@ -633,6 +633,40 @@ TEST_F(ControlsTest, InputsAreHeardByTheCaptionsTheirLayoutsAndPlacesPutBesideTh
     EXPECT_EQ(nameOf(dept), QStringLiteral("DEPTO DESTINO"));
 }
 
+// A label is heard by what it shows. A value's box that shows nothing yet is heard by the caption
+// beside it or over it, and one with no caption says nothing: never the title of its frame, which
+// Qt would give every empty label there and which names another control.
+TEST_F(ControlsTest, AnEmptyLabelIsHeardByItsOwnCaptionNeverByItsFramesTitle) {
+    auto nameOf = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    auto* frame = new ui::Frame(QStringLiteral("FRAPESQUISA"), &form, QStringLiteral("PESQUISAR ERROS DO SISTEMA"));
+    frame->setGeometry(0, 0, 600, 200);
+    auto box = [frame](const char* name, int left, int top, int width) {
+        auto* l = new ui::Label(QString::fromLatin1(name), frame);
+        l->setFrameShape(QFrame::Panel);
+        l->setGeometry(left, top, width, 21);
+        return l;
+    };
+    auto* caption = new ui::Label(QStringLiteral("LBLMNR"), frame, QStringLiteral("PROTOCOLO"));
+    caption->setGeometry(10, 20, 80, 17);
+    ui::Label* number = box("LBLNR", 96, 20, 100);     // beside its caption
+    auto* over = new ui::Label(QStringLiteral("LBLMQTDE"), frame, QStringLiteral("QTDE"));
+    over->setGeometry(220, 20, 80, 17);
+    ui::Label* count = box("LBLQTDE", 220, 40, 80);    // under its caption
+    ui::Label* code = box("LBLCODCMS", 400, 40, 60);   // no caption of its own
+    auto* message = new ui::Label(QStringLiteral("LBLMENSAGEM"), frame);
+    message->setGeometry(10, 150, 500, 17);
+    form.show();
+    EXPECT_EQ(nameOf(number), QStringLiteral("PROTOCOLO"));
+    EXPECT_EQ(nameOf(count), QStringLiteral("QTDE"));
+    EXPECT_EQ(nameOf(code), QString());
+    EXPECT_EQ(nameOf(message), QString());
+    number->setCaption(QStringLiteral("260503"));
+    message->setCaption(QStringLiteral("FORAM ENCONTRADOS 3 ERROS"));
+    EXPECT_EQ(nameOf(number), QStringLiteral("260503"));
+    EXPECT_EQ(nameOf(message), QStringLiteral("FORAM ENCONTRADOS 3 ERROS"));
+    EXPECT_EQ(nameOf(caption), QStringLiteral("PROTOCOLO"));
+}
+
 // A group of options is one stop of the Tab key, at the option checked (by the program or by
 // the user), whichever of them comes first; the key then goes on past the group.
 TEST_F(ControlsTest, TheTabKeyEntersAGroupOfOptionsAtTheCheckedOne) {

@@ -723,6 +723,9 @@ TEST_F(RmeScreenTest, OnlyTheReprintStepsOfferReimprimirOnAnOpenedRme) {
         EXPECT_TRUE(s.BTCANCELAR->isVisibleTo(&s));
         EXPECT_TRUE(s.BtSair->isVisibleTo(&s));
         EXPECT_FALSE(s.BTCSTAR_RME->isVisibleTo(&s));
+        // An opened RME has no help line of its own: no empty band stands under it.
+        s.MOSTRAR_OBJETOS();
+        EXPECT_FALSE(s.LBLAJUDA->isVisibleTo(&s));
     }
     s.setState(QStringLiteral("INICIAR"));
     s.MOSTRAR_BOTOES();

@@ -240,9 +240,15 @@ TEST_F(OrderFormTest, EachStepOffersItsButtonsAndTabsAndTheChangeOpensTheItems) 
         {&kAlterar, {QStringLiteral("BTAJUDA"), QStringLiteral("BTCANCELAR"), QStringLiteral("BtAlterar"), QStringLiteral("BtSair")}, false},
         {&kManutencao, {QStringLiteral("BTAJUDA"), QStringLiteral("BTCANCELAR"), QStringLiteral("BtAlterar"), QStringLiteral("BtSair")}, false},
     };
+    // The next key goes to the order's tabs, shown, never to the hidden number box of the search.
+    auto keysOnTheTabs = [](Form& f) {
+        QWidget* at = f.focusWidget();
+        return at && at->isVisibleTo(&f) && f.TABGERAL->isAncestorOf(at);
+    };
     for (const Case& c : cases) {
         Form& f = typed(*c.step, QStringLiteral("NR OCF"), QStringLiteral("38101"));
         ASSERT_EQ(f.state(), QStringLiteral("SEL")) << c.step->toStdString();
+        EXPECT_TRUE(keysOnTheTabs(f)) << c.step->toStdString();
         // The reprint says plainly that no sheet of the order is printed here, and prints nothing.
         if (c.step == &kReimprimir) {
             ui->clear();
@@ -264,6 +270,7 @@ TEST_F(OrderFormTest, EachStepOffersItsButtonsAndTabsAndTheChangeOpensTheItems) 
     Form& f = typed(kAlterar, QStringLiteral("NR OCF"), QStringLiteral("38101"));
     f.BtAlterar_Click();
     EXPECT_EQ(f.state(), QStringLiteral("ALTERAR"));
+    EXPECT_TRUE(keysOnTheTabs(f));
     EXPECT_EQ(visibleButtons(f), (QStringList{QStringLiteral("BTAJUDA"), QStringLiteral("BTEXCLUIR"), QStringLiteral("BTPECA"), QStringLiteral("BTSALVAR"),
                                               QStringLiteral("BtAbortar"), QStringLiteral("BtSair")}));
     EXPECT_TRUE(f.FRAPRODUTOS->isEnabled());
