@@ -11,6 +11,7 @@
 #include "forms/Frame.h"
 #include "common/Globals.h"
 #include "tests/support/SignIn.h"
+#include "platform/Captions.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/TabStrip.h"
@@ -167,6 +168,8 @@ QString misnamedLabel(const QWidget* w) {
     const QGroupBox* frame = nullptr;
     for (const QWidget* p = w->parentWidget(); p && !p->isWindow() && !frame; p = p->parentWidget()) frame = qobject_cast<const QGroupBox*>(p);
     if (!frame || name.isEmpty() || name != plain(frame->title()).simplified() || plain(l->text()).simplified() == name) return QString();
+    // Its own caption may read as its frame's title does ("MATRIZ" in the frame "MATRIZ").
+    if (ui::captionHeard(l) == name) return QString();
     return QStringLiteral("named by its frame's title \"") + name + QLatin1Char('"');
 }
 
