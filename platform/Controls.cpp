@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/AccessibleControls.h"
 #include "platform/Captions.h"
 #include "platform/Guards.h"
 #include "platform/Paste.h"
@@ -20,6 +21,8 @@
 #include <QLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QAction>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -143,7 +146,96 @@ public:
     }
 };
 
+// What an assistive tool sees of an entry of a menu bar or of a menu, and what its press does:
+// Qt's own runs the entry's handler inside the tool's call, so a screen that entry opens as a
+// modal window keeps the call from returning until the screen closes (the tool, waiting, gives
+// up and may click where the entry was, now inside the new screen). Here the press acts after
+// the call has returned, as a click on a button does.
+class AccessibleMenuEntry : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleMenuEntry(QWidget* owner, QAction* action) : m_owner(owner), m_action(action) {}
+    bool isValid() const override { return m_owner && m_action; }
+    QObject* object() const override { return m_action; }
+    QWindow* window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return m_owner ? QAccessible::queryAccessibleInterface(m_owner.data()) : nullptr; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && isValid() && m_action->menu() ? QAccessible::queryAccessibleInterface(m_action->menu()) : nullptr;
+    }
+    int childCount() const override { return isValid() && m_action->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* c) const override { return c && isValid() && m_action->menu() && c->object() == m_action->menu() ? 0 : -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid() || t != QAccessible::Name) return QString();
+        QString name = m_action->text();
+        name.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+        name.remove(QLatin1Char('&'));
+        return name.replace(QChar(1), QLatin1Char('&'));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return QRect();
+        QRect r;
+        if (auto* bar = qobject_cast<QMenuBar*>(m_owner.data())) r = bar->actionGeometry(m_action);
+        else if (auto* menu = qobject_cast<QMenu*>(m_owner.data())) r = menu->actionGeometry(m_action);
+        return r.isValid() ? QRect(m_owner->mapToGlobal(r.topLeft()), r.size()) : QRect();
+    }
+    QAccessible::Role role() const override { return isValid() && m_action->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) return s;
+        if (!m_owner->isVisible() || !m_action->isVisible()) s.invisible = true;
+        if (!m_action->isEnabled()) s.disabled = true;
+        QAction* active = nullptr;
+        if (auto* bar = qobject_cast<QMenuBar*>(m_owner.data())) active = bar->activeAction();
+        else if (auto* menu = qobject_cast<QMenu*>(m_owner.data())) active = menu->activeAction();
+        s.focusable = true;
+        if (active == m_action) s.focused = true;
+        if (m_action->menu()) s.hasPopup = true;
+        if (m_action->isCheckable()) {
+            s.checkable = true;
+            s.checked = m_action->isChecked();
+        }
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override {
+        if (!isValid() || !m_action->isEnabled()) return {};
+        return m_action->menu() ? QStringList{pressAction(), showMenuAction()} : QStringList{pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (name != pressAction() && name != showMenuAction()) return;
+        QTimer::singleShot(0, m_action.data(), [owner = m_owner, action = m_action] {
+            if (!owner || !action || !action->isEnabled()) return;
+            if (!action->menu()) {
+                action->trigger();
+                return;
+            }
+            if (auto* bar = qobject_cast<QMenuBar*>(owner.data())) bar->setActiveAction(action);
+            else if (auto* menu = qobject_cast<QMenu*>(owner.data())) menu->setActiveAction(action);
+        });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QWidget> m_owner;
+    QPointer<QAction> m_action;
+};
+
+// The menu bar or menu an entry stands in.
+QWidget* menuOf(QAction* action) {
+    for (QObject* o : action->associatedObjects())
+        if (qobject_cast<QMenuBar*>(o) || qobject_cast<QMenu*>(o)) return static_cast<QWidget*>(o);
+    return nullptr;
+}
+
 QAccessibleInterface* accessibleControl(const QString& className, QObject* o) {
+    if (className == QLatin1String("QAction")) {
+        auto* action = static_cast<QAction*>(o);
+        QWidget* owner = menuOf(action);
+        return owner ? new AccessibleMenuEntry(owner, action) : nullptr;
+    }
     if (className == QLatin1String("ui::Label")) return new AccessibleLabel(static_cast<QLabel*>(o));
     if (className == QLatin1String("ui::ComboBox")) return new AccessibleList(static_cast<QComboBox*>(o));
     if (className == QLatin1String("ui::CommandButton")) return new AccessibleButton(static_cast<QAbstractButton*>(o), QAccessible::Button);
@@ -217,12 +309,12 @@ private:
     TextBox* m_box;
 };
 
+} // namespace
+
 void installAccessibleControls() {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(accessibleControl); });
 }
-
-} // namespace
 
 // A control some layout of its parent places.
 static bool inLayout(QWidget* w) {

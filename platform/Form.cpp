@@ -1,4 +1,5 @@
 #include "platform/Form.h"
+#include "platform/AccessibleControls.h"
 #include "platform/Captions.h"
 #include "platform/FormNames.h"
 
@@ -223,6 +224,7 @@ void runTrapped(Form* form, const QString& code, const QString& name, const std:
 }
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    installAccessibleControls();
     installKeyRouter();
     setAttribute(Qt::WA_DeleteOnClose, false);
     // A modeless form is on show until it is hidden or unloaded.

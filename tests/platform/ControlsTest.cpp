@@ -17,6 +17,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -459,6 +461,41 @@ TEST_F(ControlsTest, AnAccessibleActionDoesWhatAClickDoes) {
     EXPECT_FALSE(os->Value());
     EXPECT_EQ(check->Value(), 1);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(serial)->state().checked);
+}
+
+// An entry of a menu bar pressed by an assistive tool acts once the tool's call has returned: its
+// handler may open a modal screen, whose wait would hold the call until the screen closes. The
+// bar lists its entries by their captions, and an entry with a menu opens it.
+TEST_F(ControlsTest, AMenuEntryPressedByAnAssistiveToolActsAfterTheCallReturns) {
+    auto* bar = new QMenuBar(&form);
+    QStringList done;
+    QAction* help = bar->addAction(QStringLiteral("&AJUDA"));
+    QObject::connect(help, &QAction::triggered, [&] { done << QStringLiteral("AJUDA"); });
+    QMenu* more = bar->addMenu(QStringLiteral("VELDO"));
+    QAction* inner = more->addAction(QStringLiteral("CONSULTAR PRENOTA"));
+    QObject::connect(inner, &QAction::triggered, [&] { done << QStringLiteral("CONSULTAR PRENOTA"); });
+    form.show();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 2);
+    QAccessibleInterface* entry = list->child(0);
+    EXPECT_EQ(entry->text(QAccessible::Name), QStringLiteral("AJUDA"));
+    EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+    EXPECT_FALSE(entry->rect().isEmpty());
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(done.isEmpty()) << "the handler ran inside the tool's call";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(done, QStringList{QStringLiteral("AJUDA")});
+    QAccessibleInterface* veldo = list->child(1);
+    EXPECT_TRUE(veldo->state().hasPopup);
+    ASSERT_EQ(veldo->childCount(), 1);
+    EXPECT_EQ(veldo->child(0)->object(), more);
+    QAccessibleInterface* query = veldo->child(0)->child(0);
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->text(QAccessible::Name), QStringLiteral("CONSULTAR PRENOTA"));
+    query->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(done, (QStringList{QStringLiteral("AJUDA"), QStringLiteral("CONSULTAR PRENOTA")}));
 }
 
 // While a modal window is up, a control of another window neither acts through an assistive
