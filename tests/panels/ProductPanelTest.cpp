@@ -1,5 +1,6 @@
 #include "tests/panels/PanelTest.h"
 
+#include <QAccessible>
 #include <QFont>
 
 using namespace panels_test;
@@ -59,6 +60,21 @@ TEST_F(ProductPanelTest, TypedCodeNameAndPartNumberBecomeTheProductKey) {
     EXPECT_EQ(h.caption("LBLCODPROD"), QStringLiteral("2"));
     EXPECT_EQ(p->LBLCODIGO->Caption(), QStringLiteral("B200"));
     EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+// The key's box is heard by the key its option chooses, never by the instruction over it.
+TEST_F(ProductPanelTest, TheKeyBoxIsHeardByTheKeyItTakes) {
+    auto& h = host<VIZOR_FRMPSS_RMR>();
+    auto* p = h.product;
+    auto heard = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    h.show();
+    p->OPTBUSCA_CODIGO_Click();
+    ui::nameInputs(&h);
+    EXPECT_EQ(heard(p->TXTCODPECA), QStringLiteral("CODIGO"));
+    p->OPTBUSCA_PNCLIENTE_Click();
+    ui::nameInputs(&h);
+    EXPECT_EQ(heard(p->TXTPNCLIENTE), QStringLiteral("PN CLIENTE"));
+    h.hide();
 }
 
 TEST_F(ProductPanelTest, MissesNameTheirKeyAndLeaveNoEarlierProduct) {
