@@ -154,28 +154,29 @@ QList<Step> rmrWalk() {
     });
     steps << chosen(QStringLiteral("LIBERAR RECUSA 182 260520 reenviar"), 97501, s182, QStringLiteral("260520"),
                     [](VIZOR_FRMPSS_RMR& f) { f.CMBPOSICAO_PSS_RNCP->pick(QStringLiteral("REENVIAR AO DESTINO")); });
-    steps << Step{QStringLiteral("REIMPRIMIR SEL 9410 230501"), [] {
-                      VIZOR_FRMPSS_RMR& f = rmrScreen(97504);
-                      f.BTCANCELAR_Click();
-                      static_cast<ui::ScriptedUi&>(ui::seam()).pickMenu(QStringLiteral("REIMPRIMIR"));
-                      f.Form_MouseUp(2);
-                      f.CMBSEL->pick(QStringLiteral("RI01-REIMPRIMIR ENVIO DE RMR"));
-                      ui::sendKeys(f.TXTNUMERO, QStringLiteral("230501\r"));
-                      return static_cast<ui::Form*>(&f);
-                  }};
+    // A record opened at a step of the pop-up menu's mode, then what the user does on it.
+    auto inMode = [](const QString& name, const QString& entry, const QString& step, const QString& number,
+                     std::function<void(VIZOR_FRMPSS_RMR&)> then) {
+        return Step{name, [=]() -> ui::Form* {
+                        VIZOR_FRMPSS_RMR& f = rmrScreen(97504);
+                        f.BTCANCELAR_Click();
+                        static_cast<ui::ScriptedUi&>(ui::seam()).pickMenu(entry);
+                        f.Form_MouseUp(2);
+                        f.CMBSEL->pick(step);
+                        ui::sendKeys(f.TXTNUMERO, number + QStringLiteral("\r"));
+                        if (then) then(f);
+                        return &f;
+                    }};
+    };
+    steps << inMode(QStringLiteral("REIMPRIMIR SEL 9410 230501"), QStringLiteral("REIMPRIMIR"), QStringLiteral("RI01-REIMPRIMIR ENVIO DE RMR"),
+                    QStringLiteral("230501"), nullptr);
     // The reversal of a release: the reason, justification and terms in front, the terms ticked.
-    steps << Step{QStringLiteral("ESTORNAR SEL 9407 260530"), [] {
-                      VIZOR_FRMPSS_RMR& f = rmrScreen(97504);
-                      f.BTCANCELAR_Click();
-                      static_cast<ui::ScriptedUi&>(ui::seam()).pickMenu(QStringLiteral("ESTORNAR"));
-                      f.Form_MouseUp(2);
-                      f.CMBSEL->pick(QStringLiteral("ES98-ESTORNAR LIBERAÇÃO DO LABORATORIO"));
-                      ui::sendKeys(f.TXTNUMERO, QStringLiteral("260530\r"));
-                      f.CMBJUSTIFICATIVA->pick(QStringLiteral("LIBERAÇÃO DO LABORATORIO POR ENGANO"));
-                      f.TXTJUSTIFICATIVA->setText(QStringLiteral("LIBERADO SEM TESTE"));
-                      f.CHKESTORNO->setValue(1);
-                      return static_cast<ui::Form*>(&f);
-                  }};
+    steps << inMode(QStringLiteral("ESTORNAR SEL 9407 260530"), QStringLiteral("ESTORNAR"), QStringLiteral("ES98-ESTORNAR LIBERAÇÃO DO LABORATORIO"),
+                    QStringLiteral("260530"), [](VIZOR_FRMPSS_RMR& f) {
+                        f.CMBJUSTIFICATIVA->pick(QStringLiteral("LIBERAÇÃO DO LABORATORIO POR ENGANO"));
+                        f.TXTJUSTIFICATIVA->setText(QStringLiteral("LIBERADO SEM TESTE"));
+                        f.CHKESTORNO->setValue(1);
+                    });
     auto detail = [](bool open, bool close) {
         VIZOR_FRMPSS_RMR& f = rmrScreen(97504);
         f.BTCANCELAR_Click();
