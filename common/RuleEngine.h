@@ -51,6 +51,7 @@ struct Refusal {
     // screen, which stops on every refusal anyway.
     bool refusesCheck = true;
     bool moved = false;     // another workstation changed the record since it was shown: the screen reads it again
+    bool typed = false;     // a text the user typed cannot be stored as it is: the screen keeps it to be mended
 };
 
 namespace detail {

@@ -20,7 +20,10 @@ QString unfit(const QString& text, const TextField& f) {
 
 void require(const QString& text, const TextField& f, const QString& title) {
     const QString why = unfit(text, f);
-    if (!why.isEmpty()) refuse(why, kWarning, title);
+    if (why.isEmpty()) return;
+    Refusal r{why, kWarning, title};
+    r.typed = true;
+    refuse(std::move(r));
 }
 
 } // namespace step

@@ -33,7 +33,8 @@ inline constexpr int kTextBytes = 65535;
 QString unfit(const QString& text, const TextField& field);
 
 // Inside a step's body: refuses the step (under `title`, when its refusals carry one), naming the
-// field, when it cannot hold the text; nothing is written.
+// field, when it cannot hold the text; nothing is written. The refusal is marked as one of what
+// was typed (Refusal::typed), so the screen keeps the entry for the user to mend.
 void require(const QString& text, const TextField& field, const QString& title = {});
 
 } // namespace step

@@ -432,37 +432,44 @@ contacts::Contact SIS_FRMAGENDA::entered() const {
 void SIS_FRMAGENDA::BTSALVAR_Click() {
     proc(QStringLiteral("BTSALVAR_Click"), [this] {
         if (check().refused()) return;
-        if (GRAVAR_AGENDA()) {
+        switch (GRAVAR_AGENDA()) {
+        case Saved::Refused:
+            // What the writer refused stays as typed, for the user to mend and save again.
+            return;
+        case Saved::Moved:
             // Rewritten elsewhere: the contact as it now stands, for the user to change again.
             MOSTRAR_DADOS();
             setState(m_shown ? kConsultar : kIniciar);
-            INICIAR_TELA();
-            return;
+            break;
+        case Saved::Stored:
+        case Saved::Gone:
+            setState(kIniciar);
+            break;
         }
-        setState(kIniciar);
         INICIAR_TELA();
     });
 }
 
 // The owner is the signed-in user: a new contact is his, and only his are rewritten, each as
 // it was shown.
-bool SIS_FRMAGENDA::GRAVAR_AGENDA() {
-    bool moved = false;
-    proc(QStringLiteral("GRAVAR_AGENDA"), [this, &moved] {
+SIS_FRMAGENDA::Saved SIS_FRMAGENDA::GRAVAR_AGENDA() {
+    Saved saved = Saved::Stored;
+    proc(QStringLiteral("GRAVAR_AGENDA"), [this, &saved] {
         const qint64 owner = login::context().userCode;
+        const auto refused = [&saved](const step::Refusal& r) {
+            ui::MsgBox(r.text, r.style, kTitle);
+            saved = r.moved ? Saved::Moved : r.typed ? Saved::Refused : Saved::Gone;
+        };
         if (state() == kIncluir) {
             const step::Result<qint64> added = contacts::add(entered(), owner, login::workingDate());
-            if (added.refused()) ui::MsgBox(added.refusal().text, added.refusal().style, kTitle);
+            if (added.refused()) refused(added.refusal());
             else CONTATO_ATUAL = qint32(added.value());
         } else if (state() == kAlterar) {
             const step::Result<> o = contacts::rewrite(CONTATO_ATUAL, owner, entered(), login::workingDate(), m_versao);
-            if (o.refused()) {
-                ui::MsgBox(o.refusal().text, o.refusal().style, kTitle);
-                moved = o.moved();
-            }
+            if (o.refused()) refused(o.refusal());
         }
     });
-    return moved;
+    return saved;
 }
 
 void SIS_FRMAGENDA::BTNOVO_Click() {

@@ -102,8 +102,10 @@ public:
     void TXTPESQUISA_KeyPress(int& key);
     void BTNOVO_Click();
     void BTSALVAR_Click();
-    // Whether the contact was rewritten elsewhere since it was shown (nothing written).
-    bool GRAVAR_AGENDA();
+    // What became of the save: stored, or refused (its box shown, nothing written) for what was
+    // typed, because the contact was rewritten elsewhere since it was shown, or because it is gone.
+    enum class Saved { Stored, Refused, Moved, Gone };
+    Saved GRAVAR_AGENDA();
     void BtAlterar_Click();
     void BTEXCLUIR_Click();
     void BTCALENDARIO_Click();
