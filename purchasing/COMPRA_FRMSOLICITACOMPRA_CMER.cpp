@@ -987,7 +987,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTESTORNAR_Click() {
             ui::MsgBox(QStringLiteral("CONFIRMA O ESTORNO DA ORDEM DE COMPRA ? NR >>>>> ") + LBLNROCF->Caption() +
                            QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE COMPRA "),
                        ui::vbYesNo, QStringLiteral("ATENÇÃO")) == ui::vbYes) {
-            proc(QStringLiteral("GRAVAR_REG_ESTORNO"), [this] {
+            bool kept = false;
+            proc(QStringLiteral("GRAVAR_REG_ESTORNO"), [this, &kept] {
                 orderreversal::Reversal r;
                 r.pke = parse::whole(LBLPKE->Caption());
                 r.ocf = parse::key(LBLNROCF->Caption());
@@ -1000,6 +1001,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTESTORNAR_Click() {
                 const step::Result<qint64> logged = orderreversal::estornar(r);
                 if (logged.refused()) {
                     step::show(logged.refusal());
+                    // What was typed (the justification) stays to be mended; any other refusal
+                    // sends the user back to the start.
+                    kept = logged.refusal().typed;
                     return;
                 }
                 LBLREGESTORNO->setCaption(QString::number(logged.value()));
@@ -1007,6 +1011,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTESTORNAR_Click() {
                                QStringLiteral(" REALIZADO - REGISTRO DE ESTORNO NR >>> ") + LBLREGESTORNO->Caption(),
                            ui::vbOKOnly | ui::vbInformation);
             });
+            if (kept) return;
         }
         BTCANCELAR_Click();
     });

@@ -1353,6 +1353,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTESTORNAR_Click() {
         const step::Result<> admitted = veldo::CONSISTE_ESTORNO(u, r);
         if (admitted.refused()) {
             step::show(admitted.refusal());
+            // The justification as typed refused: the frame stays, for the user to mend it.
+            if (admitted.refusal().typed) return;
         } else if (ui::MsgBox(veldo::confirmationOf(u), ui::vbYesNo, QStringLiteral("ATENÇÃO")) == ui::vbYes) {
             const step::Result<qint64> reversed = veldo::ESTORNAR_VEREDITO(u, r);
             if (reversed.refused()) {
@@ -1363,6 +1365,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTESTORNAR_Click() {
                     showAgain();
                     return;
                 }
+                if (reversed.refusal().typed) return;
             } else {
                 const QString os = veldo::detail::shown(u.os);
                 setCap(QStringLiteral("LBLREGESTORNO"), QString::number(reversed.value()));

@@ -71,7 +71,11 @@ step::Result<> CONSISTE_ESTORNO(const VerdictUnit& u, const ReversalRequest& r) 
     if (r.justification.trimmed().isEmpty())
         return step::Refusal{QStringLiteral("Informação Obrigatoria Ausente !! Justificativa do Estorno !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
                              ui::vbExclamation, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario")};
-    if (const QString why = step::unfit(r.justification, step::kJustificationOneLine); !why.isEmpty()) return step::Refusal{why, ui::vbExclamation};
+    if (const QString why = step::unfit(r.justification, step::kJustificationOneLine); !why.isEmpty()) {
+        step::Refusal typed{why, ui::vbExclamation};
+        typed.typed = true;
+        return typed;
+    }
     if (!u.os) return step::Refusal{QStringLiteral("NÚMERO DA OS INVÁLIDO: \"\" - NADA FOI ESTORNADO"), ui::vbExclamation};
     shared::ConnectionScope c(QStringLiteral("VANTORIS"));
     const QString why = whyNot(*u.os, false);

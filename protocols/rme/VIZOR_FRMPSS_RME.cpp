@@ -1392,8 +1392,14 @@ void VIZOR_FRMPSS_RME::BTESTORNAR_Click() {
             return;
         }
         const step::Result<> done = record<step::Done>(rme::ESTORNAR);
-        if (done.ok()) ui::MsgBox(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
-        else step::show(done.refusal());
+        if (done.refused()) {
+            step::show(done.refusal());
+            // What was typed (the justification) stays to be mended; any other refusal sends the
+            // user back to the start.
+            if (!done.refusal().typed) BTCANCELAR_Click();
+            return;
+        }
+        ui::MsgBox(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
         BTCANCELAR_Click();
     });
 }

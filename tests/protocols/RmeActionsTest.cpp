@@ -218,6 +218,41 @@ TEST_F(RmeActionsTest, TheReversalModeReversesOnYesAndWritesNothingOnNo) {
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270112")), QStringLiteral("E289"));
 }
 
+// A justification the reversal's writer refuses (an escape set in its box past the box's own
+// filters, which turn a line separator into a line break) stays on screen as typed, the RME still open for its reversal; mended, the next click
+// reverses it.
+TEST_F(RmeActionsTest, AReversalWhoseJustificationIsRefusedKeepsItAndReversesOnceMended) {
+    g::CONTEXTO_CHAMADOR = QStringLiteral("ESTORNAR");
+    Screen& s = step(QStringLiteral("ES01-ESTORNAR RME"));
+    s.TXTNUMERO->setText(QStringLiteral("270111"));
+    ui::sendKeys(s.TXTNUMERO, QStringLiteral("\r"));
+    ASSERT_EQ(s.state(), QStringLiteral("CONCLUIR")) << why().toStdString();
+    s.CMBJUSTIFICATIVA->pick(QStringLiteral("UNIDADE ERRADA NO RME"));
+    const QString typed = QStringLiteral("UNIDADES TROCADAS") + QChar(0x1B) + QStringLiteral("NA BANCADA");
+    s.TXTJUSTIFICATIVA->setText(typed);
+    s.CHKESTORNO->click();
+    ui->clear();
+    ui->answer(ui::vbYes);
+    s.BTESTORNAR->click();
+    EXPECT_EQ(ui->texts(), (QStringList{QStringLiteral("CONFIRMA O ESTORNO DO RME  270111"),
+                                        QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO")}));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270111")), QStringLiteral("E289"));
+    EXPECT_EQ(s.TXTJUSTIFICATIVA->Text(), typed);
+    EXPECT_EQ(s.CMBJUSTIFICATIVA->Text(), QStringLiteral("UNIDADE ERRADA NO RME"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLRME")), QStringLiteral("270111"));
+    EXPECT_TRUE(shown(s, s.BTESTORNAR)) << "the reversal left the screen after the refusal";
+
+    s.TXTJUSTIFICATIVA->setText(QStringLiteral("UNIDADES TROCADAS NA BANCADA"));
+    ui->clear();
+    ui->answer(ui::vbYes);
+    s.BTESTORNAR->click();
+    EXPECT_EQ(ui->last().text, QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270111")), QStringLiteral("X900"));
+    EXPECT_EQ(q(QStringLiteral("SELECT JUSTIFICATIVA FROM SIS_REG_ESTORNO WHERE CTRL = 'RME' AND NR_CTRL = 270111")),
+              QStringLiteral("UNIDADES TROCADAS NA BANCADA"));
+    EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+}
+
 // A reversal or reprint chosen from the menu lasts for its step: its end or Cancelar starts
 // the screen again in the department it was opened for.
 TEST_F(RmeActionsTest, AfterAReversalOrAReprintTheScreenIsItsDepartmentsAgain) {

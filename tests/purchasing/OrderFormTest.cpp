@@ -288,6 +288,36 @@ TEST_F(OrderFormTest, EachStepOffersItsButtonsAndTabsAndTheChangeOpensTheItems) 
     EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
 }
 
+// A justification the reversal's writer refuses (an escape set in its box past the box's own
+// filters, which turn a line separator into a line break) stays on screen as typed, the order still open for its reversal; mended, the next click
+// reverses it.
+TEST_F(OrderFormTest, AReversalWhoseJustificationIsRefusedKeepsItAndReversesOnceMended) {
+    Form& f = typed(kEstornar, QStringLiteral("NR OCF"), QStringLiteral("38101"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL"));
+    f.CHKESTORNO->setValue(1);
+    f.CMBJUSTIFICATIVA->pick(QStringLiteral("ORDEM DE COMPRA EMITIDA POR ENGANO"));
+    const QString justification = QStringLiteral("EMITIDA EM DUPLICIDADE") + QChar(0x1B) + QStringLiteral("COM A 'OCF-38102'");
+    f.TXTJUSTIFICATIVA->setText_(justification);
+    ui->clear();
+    ui->answer(ui::vbYes);
+    f.BTESTORNAR_Click();
+    ASSERT_EQ(ui->messages.size(), 2);
+    EXPECT_EQ(ui->messages[1].text, QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'OCF'")), 0);
+    EXPECT_EQ(f.TXTJUSTIFICATIVA->Text(), justification);
+    EXPECT_EQ(f.CMBJUSTIFICATIVA->Text(), QStringLiteral("ORDEM DE COMPRA EMITIDA POR ENGANO"));
+    EXPECT_EQ(f.LBLNROCF->Caption(), QStringLiteral("38101"));
+    EXPECT_TRUE(f.BTESTORNAR->isVisibleTo(&f)) << "the reversal left the screen after the refusal";
+
+    f.TXTJUSTIFICATIVA->setText_(QStringLiteral("EMITIDA EM DUPLICIDADE COM A 'OCF-38102'"));
+    ui->clear();
+    ui->answer(ui::vbYes);
+    f.BTESTORNAR_Click();
+    EXPECT_EQ(one(V, QStringLiteral("SELECT JUSTIFICATIVA FROM SIS_REG_ESTORNO WHERE CTRL = 'OCF' AND NR_CTRL = 38101")).toString(),
+              QStringLiteral("EMITIDA EM DUPLICIDADE COM A 'OCF-38102'"));
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+}
+
 TEST_F(OrderFormTest, AReversalIsCheckedThenConfirmedAndLoggedOnce) {
     Form& f = typed(kEstornar, QStringLiteral("NR OCF"), QStringLiteral("38101"));
     ASSERT_EQ(f.state(), QStringLiteral("SEL"));

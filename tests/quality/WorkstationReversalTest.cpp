@@ -138,6 +138,36 @@ TEST_F(WorkstationReversalTest, AReversalRefusedForAChangeMadeElsewhereShowsTheO
     EXPECT_EQ(spk(123), 400);
 }
 
+// A justification the writer refuses (a line separator an input method put in the box) is no
+// answer: the frame stays as typed, the order still shown, and the mended justification
+// reverses it.
+TEST_F(WorkstationReversalTest, AJustificationTheWriterRefusesStaysToBeMended) {
+    auto& f = approvedAndShownForReversal();
+    f.CHKESTORNO->setValue(1);
+    f.CMBJUSTIFICATIVA->pick(REASON);
+    const QString typed = QStringLiteral("O CLIENTE PEDIU") + QChar(0x2028) + QStringLiteral("NOVA INSPEÇÃO");
+    f.TXTJUSTIFICATIVA->setText(typed);
+    ui->answer(ui::vbYes);
+    f.BTESTORNAR->click();
+    EXPECT_EQ(why(), QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
+    EXPECT_EQ(logged(), 0);
+    EXPECT_EQ(spk(123), 450);
+    EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("123"));
+    EXPECT_TRUE(f.FRAESTORNAR->isVisibleTo(&f)) << "the reversal's frame left the screen after the refusal";
+    EXPECT_EQ(f.TXTJUSTIFICATIVA->text(), typed);
+    EXPECT_EQ(f.CMBJUSTIFICATIVA->Text(), REASON);
+    EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("15999"));
+
+    f.TXTJUSTIFICATIVA->setText(QStringLiteral("O CLIENTE PEDIU NOVA INSPEÇÃO"));
+    ui->clear();
+    ui->answer(ui::vbYes);
+    f.BTESTORNAR->click();
+    EXPECT_EQ(why(), QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    EXPECT_EQ(one(V, QStringLiteral("SELECT JUSTIFICATIVA FROM SIS_REG_ESTORNO WHERE NR_CTRL = 123")).toString(),
+              QStringLiteral("O CLIENTE PEDIU NOVA INSPEÇÃO"));
+    EXPECT_EQ(spk(123), 400);
+}
+
 // Runs a reversal that must end without writing anything, and checks that it did.
 struct Unwritten {
     int answer;
