@@ -6,8 +6,10 @@
 // fixtures, and no header of a Qt module that draws. Every form of include counts: a path from the
 // root, one relative to the including file ("../../platform/Ui.h"), a module's path
 // (<QtWidgets/QWidget>) or a Qt class header (<QWidget>). Inside one folder, its sub-folders
-// (protocols/rmx, protocols/invoice, ...) include each other one way only. The folders and what
-// each uses come from the build's declarations (layers.txt).
+// (protocols/rmx, protocols/invoice, ...) include each other one way only. An include whose
+// header is not written after it (a macro, a comment between) could reach anything: it is
+// refused, in every file, as the build refuses it in the tests. The folders and what each uses
+// come from the build's declarations (layers.txt).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -143,17 +145,32 @@ using Exists = std::function<bool(const QString&)>;
 // One include of a file: as written, and the path from the root of what it names (empty for one
 // outside the tree). A quoted include is looked for beside the including file first, as the
 // compiler does, then from the root; a relative one ("../x/Y.h") is resolved against the file.
+// A directive continued on the next line is read whole, as the compiler reads it. One whose
+// header is not written right after it (through a macro, behind a comment, or spelled
+// %:include, #include_next, #import) is unreadable: the checks cannot tell what it reaches.
 struct Include {
     QString line, spelled, path;
-    bool inTree = false;   // names a file of the tree
+    bool inTree = false;       // names a file of the tree
+    bool unreadable = false;   // names no header a check can read
 };
 
 QList<Include> includesOf(const QString& path, const QString& text, const Exists& exists) {
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*(["<])([^">]+)[">])"), QRegularExpression::MultilineOption);
+    static const QRegularExpression continued(QStringLiteral(R"(\\\r?\n)"));
+    static const QRegularExpression directive(QStringLiteral(R"(^[ \t]*(?:#|%:)[ \t]*(?:include|import)\w*.*$)"),
+                                              QRegularExpression::MultilineOption);
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*(["<])([^">]+)[">])"));
     const QString dir = path.section(QLatin1Char('/'), 0, -2);
     QList<Include> out;
-    for (auto m = include.globalMatch(text); m.hasNext();) {
-        const auto match = m.next();
+    const QString joined = QString(text).replace(continued, QString());
+    for (auto m = directive.globalMatch(joined); m.hasNext();) {
+        const QString line = m.next().captured(0).trimmed();
+        const auto match = include.match(line);
+        if (!match.hasMatch()) {
+            Include i{line, line, QString()};
+            i.unreadable = true;
+            out << i;
+            continue;
+        }
         Include i{match.captured(0).trimmed(), match.captured(2).trimmed(), QString()};
         const bool quoted = match.captured(1) == QLatin1String("\"");
         const QString beside = QDir::cleanPath(dir.isEmpty() ? i.spelled : dir + QLatin1Char('/') + i.spelled);
@@ -184,12 +201,18 @@ bool engineTest(const Layers& l, const QString& path) {
 // tests are left to the build.
 QStringList badIncludes(const Layers& l, const QString& path, const QString& text, const Exists& exists, bool engineFixture = false) {
     const bool test = path.startsWith(QLatin1String("tests/"));
-    if (test && !engineTest(l, path) && !engineFixture) return {};
+    QStringList bad;
+    for (const Include& i : includesOf(path, text, exists))
+        if (i.unreadable)
+            bad << i.line + QStringLiteral(": the header is not written after the include (a macro, a comment or another spelling "
+                                           "of the directive), so neither the build nor this check can tell which folder it reaches. "
+                                           "Write its name right after #include: \"folder/Header.h\" or <Header>");
+    if (test && !engineTest(l, path) && !engineFixture) return bad;
     const QString own = test ? QString() : folderOf(l, path);
     const QSet<QString> allowed = test ? QSet<QString>(l.engine.begin(), l.engine.end()) : reachable(l, own);
     const bool engine = test || l.engine.contains(own);
-    QStringList bad;
     for (const Include& i : includesOf(path, text, exists)) {
+        if (i.unreadable) continue;
         const QString target = folderOf(l, i.path);
         const QString named = i.path == i.spelled ? QString() : QStringLiteral(" (") + i.path + QLatin1Char(')');
         if (!target.isEmpty() && !allowed.contains(target)) {
@@ -240,15 +263,14 @@ QString subfolderOf(const QString& library, const QString& path) {
 // The sub-folders that include one another round a circle, each once, sorted: files maps
 // a path to its text. A library's own files may be included from its sub-folders.
 QStringList subfolderCircles(const Layers& l, const QMap<QString, QString>& files) {
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*["<]([A-Za-z_]+/[^">]+)[">])"),
-                                            QRegularExpression::MultilineOption);
+    const Exists inFiles = [&](const QString& p) { return files.contains(p); };
     QMap<QString, QSet<QString>> edges;
     for (auto f = files.begin(); f != files.end(); ++f) {
         const QString library = folderOf(l, f.key());
         const QString from = library.isEmpty() ? QString() : subfolderOf(library, f.key());
         if (from.isEmpty()) continue;
-        for (auto m = include.globalMatch(f.value()); m.hasNext();) {
-            const QString target = m.next().captured(1);
+        for (const Include& i : includesOf(f.key(), f.value(), inFiles)) {
+            const QString target = i.path;
             if (folderOf(l, target) != library) continue;
             const QString to = subfolderOf(library, target);
             if (!to.isEmpty() && to != from) edges[from].insert(to);
@@ -364,6 +386,19 @@ TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
         // The screens' tests and fixtures are the build's to check.
         {"tests/forms/FrameTest.cpp", "#include <QWidget>\n#include \"platform/Ui.h\"", true},
         {"tests/support/ScreenTest.cpp", "#include \"platform/Ui.h\"", true},
+        // A header the include does not name where it stands is refused wherever it points, in
+        // every file; a directive continued on the next line is read whole.
+        {"db", "#define H \"platform/Ui.h\"\n#include H", false},
+        {"quality", "#define H \"quality/VerdictUnit.h\"\n#include H", false},
+        {"db", "#define W(x) <Qt##x/QWidget>\n  #  include W(Widgets)", false},
+        {"db", "#include /* the widgets */ \"platform/Ui.h\"", false},
+        {"common", "%:include \"base/Machine.h\"", false},
+        {"common", "#include_next <QString>", false},
+        {"common", "#import \"base/Machine.h\"", false},
+        {"tests/forms/FrameTest.cpp", "#define W <QWidget>\n#include W", false},
+        {"db", "#include \\\n    \"platform/Ui.h\"", false},
+        {"common", "#\\\ninclude \"base/Machine.h\"", true},
+        {"common", "#define TEXT \"#include H\"\n#define LONG \\\n    1", true},
     };
     const Exists none = [](const QString&) { return false; };
     for (const Case& c : cases) {
@@ -372,6 +407,9 @@ TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
                                                                                      : QString::fromUtf8(c.folder) + QStringLiteral("/X.cpp");
         EXPECT_EQ(badIncludes(l, path, QString::fromUtf8(c.text), none).isEmpty(), c.allowed) << c.folder << ": " << c.text;
     }
+    const QStringList macro = badIncludes(l, QStringLiteral("quality/X.cpp"), QStringLiteral("#define H \"quality/Y.h\"\n#include H"), none);
+    ASSERT_EQ(macro.size(), 1);
+    EXPECT_TRUE(macro.first().startsWith(QLatin1String("#include H: the header is not written after the include"))) << macro.first().toStdString();
     // A quoted include is found beside its file before the root, as the compiler finds it.
     const Exists besideIt = [](const QString& p) { return p == QLatin1String("db/platform/Ui.h"); };
     EXPECT_TRUE(badIncludes(l, QStringLiteral("db/Conn.cpp"), QStringLiteral("#include \"platform/Ui.h\""), besideIt).isEmpty());
@@ -485,9 +523,9 @@ TEST(IncludeDirectionTest, TheTreeKeepsItsLayers) {
     const QMap<QString, QString> fixtures = engineFixtures(l, tests, exists);
     int engineTests = 0;
     for (auto it = tests.begin(); it != tests.end(); ++it) {
+        // Every test names its headers where it includes them; the engine's are held to the engine.
         const bool fixture = fixtures.contains(it.key());
-        if (!engineTest(l, it.key()) && !fixture) continue;
-        ++engineTests;
+        if (engineTest(l, it.key()) || fixture) ++engineTests;
         const QString taker = fixture ? QStringLiteral(" (taken by ") + fixtures.value(it.key()) + QLatin1Char(')') : QString();
         for (const QString& bad : badIncludes(l, it.key(), it.value(), exists, fixture))
             ADD_FAILURE() << it.key().toStdString() << taker.toStdString() << ": " << bad.toStdString();
