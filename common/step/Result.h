@@ -24,9 +24,10 @@ struct Done {
 
 // A result knows the step that gave it (where it was made: the step's function, its file and
 // line). Asking a refused result for its value, or a written one for its refusal, is the
-// program's own fault: it raises a ui::ProgramError naming the step, in every build.
+// program's own fault: it raises a ui::ProgramError naming the step, in every build. A result
+// left unused, or a variable holding one never used, is a warning the build makes an error.
 template <class T = Done>
-class [[nodiscard]] Result {
+class [[nodiscard]] [[gnu::warn_unused]] Result {
     static_assert(!std::is_same_v<T, Refusal>, "a step gives back what it wrote, never a refusal");
     static_assert(std::is_default_constructible_v<T>, "a refused result holds an empty value");
 

@@ -1,7 +1,10 @@
-// What a step gives back (step::Result) is marked [[nodiscard]], and a cast to void silences
-// that: a refusal the step gave would vanish, nothing shown and nothing passed on. No source of
-// the program or of its benchmarks casts away the result of a function that gives back a step's
-// result (a benchmark that drops one would time a refused run as a good one).
+// What a step gives back (step::Result) is marked [[nodiscard]] and warn_unused, and the build
+// makes both warnings errors: a result left unused, or stored in a variable never used, stops the
+// build. A cast to void silences the first ((void)f(), void(f()), static_cast<void>(f()), or
+// std::ignore = f()) and [[maybe_unused]] the second, and a variable read only by such a cast
+// passes both: a refusal the step gave would vanish, nothing shown and nothing passed on. No
+// source of the program or of its benchmarks throws away so the result of a function that gives
+// back a step's result (a benchmark that drops one would time a refused run as a good one).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -56,38 +59,115 @@ QSet<QString> resultFunctions(const QStringList& texts) {
     return names;
 }
 
-// Each cast to void (or assignment to std::ignore) of a call to one of `names` whose result is
-// what is thrown away, as "line: what it casts"; a cast of what is read from the result
-// (`(void)f().value()`) is not one.
-QStringList droppedResults(const QString& source, const QSet<QString>& names) {
-    static const QRegularExpression cast(QStringLiteral(R"(\(\s*void\s*\)|\bstatic_cast\s*<\s*void\s*>\s*\(|\bstd::ignore\s*=)"));
-    static const QRegularExpression callee(QStringLiteral(R"(\G\s*((?:(?:::)?[A-Za-z_]\w*(?:\s*(?:::|\.|->)\s*)?)+)\s*\()"));
-    const QString text = codeOnly(source);
-    QStringList out;
-    for (auto m = cast.globalMatch(text); m.hasNext();) {
-        const auto c = m.next();
-        const auto call = callee.match(text, c.capturedEnd(), QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!call.hasMatch()) continue;
-        // The call's own closing bracket, then what follows it.
-        int depth = 1;
-        qsizetype i = call.capturedEnd();
-        for (; i < text.size() && depth > 0; ++i) {
-            if (text[i] == QLatin1Char('(')) ++depth;
-            else if (text[i] == QLatin1Char(')')) --depth;
+// What throws a value away: a cast to void in any spelling, or an assignment to std::ignore.
+// Anchored at the end of the text before what it throws away (its brackets left out).
+const QRegularExpression& castBefore() {
+    static const QRegularExpression cast(QStringLiteral(
+        R"((\(\s*void\s*\)|\bvoid\s*\(|\bstatic_cast\s*<\s*void\s*>\s*\(|\bstd\s*::\s*ignore\s*=|\bQ_UNUSED\s*\()[\s(]*$)"));
+    return cast;
+}
+
+// What follows a value once its closing brackets are passed: the first character that is not a
+// bracket or a space ("->" as ">"-less "-"), and where it stands.
+std::pair<QChar, qsizetype> after(const QString& text, qsizetype i) {
+    while (i < text.size() && (text[i].isSpace() || text[i] == QLatin1Char(')') || text[i] == QLatin1Char('}'))) ++i;
+    return {i < text.size() ? text[i] : QChar(), i};
+}
+
+// Whether what follows a value reads from it (`.value()`, `->size()`, `[0]`).
+bool readFrom(const QString& text, qsizetype i) {
+    const auto [c, at] = after(text, i);
+    return c == QLatin1Char('.') || c == QLatin1Char('[') || (c == QLatin1Char('-') && text.mid(at, 2) == QLatin1String("->"));
+}
+
+// Where the chain a call is made through starts (`m_staging->`, `step::`, `rows.at(1).`), the
+// call's name starting at `name`.
+qsizetype chainStart(const QString& text, qsizetype name) {
+    qsizetype i = name;
+    for (;;) {
+        qsizetype j = i;
+        while (j > 0 && text[j - 1].isSpace()) --j;
+        const bool scope = j >= 2 && text.mid(j - 2, 2) == QLatin1String("::");
+        if (scope || (j >= 2 && text.mid(j - 2, 2) == QLatin1String("->"))) j -= 2;
+        else if (j >= 1 && text[j - 1] == QLatin1Char('.')) j -= 1;
+        else return i;
+        while (j > 0 && text[j - 1].isSpace()) --j;
+        if (!scope && j > 0 && (text[j - 1] == QLatin1Char(')') || text[j - 1] == QLatin1Char(']'))) {   // through a call or an index
+            int depth = 0;
+            for (--j; j >= 0; --j) {
+                if (text[j] == QLatin1Char(')') || text[j] == QLatin1Char(']')) ++depth;
+                else if ((text[j] == QLatin1Char('(') || text[j] == QLatin1Char('[')) && --depth == 0) break;
+            }
+            if (j < 0) return i;
         }
-        while (i < text.size() && text[i].isSpace()) ++i;
-        const QString rest = text.mid(i, 2);
-        if (rest.startsWith(QLatin1Char('.')) || rest == QLatin1String("->") || rest.startsWith(QLatin1Char('['))) continue;
-        const QString chain = call.captured(1).simplified();
-        static const QRegularExpression last(QStringLiteral(R"(([A-Za-z_]\w*)\s*$)"));
-        if (!names.contains(last.match(chain).captured(1))) continue;
-        const qsizetype line = text.left(c.capturedStart()).count(QLatin1Char('\n')) + 1;
-        out << QStringLiteral("%1: %2 %3(...)").arg(line).arg(c.captured(0).simplified(), chain);
+        while (j > 0 && (text[j - 1].isLetterOrNumber() || text[j - 1] == QLatin1Char('_'))) --j;
+        i = j;
+    }
+}
+
+// The end of the block a position stands in: its closing bracket, or the end of the text.
+qsizetype blockEnd(const QString& text, qsizetype i) {
+    int depth = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('{')) ++depth;
+        else if (text[i] == QLatin1Char('}') && --depth < 0) return i;
+    }
+    return i;
+}
+
+// Whether `name` is read between `from` and `to`: a use that is no cast to void of it.
+bool readBetween(const QString& text, const QString& name, qsizetype from, qsizetype to) {
+    const QRegularExpression use(QStringLiteral(R"((?<![\w.>:])%1\b)").arg(name));
+    for (auto m = use.globalMatch(text.left(to), from); m.hasNext();) {
+        const auto u = m.next();
+        const bool cast = castBefore().match(text.left(u.capturedStart())).hasMatch() && after(text, u.capturedEnd()).first == QLatin1Char(';');
+        if (!cast) return true;
+    }
+    return false;
+}
+
+// Each place a call to one of `names` throws its result away, as "line: how": cast to void
+// (any spelling) or given to std::ignore, or stored in a name never read after (a cast of that
+// name to void is no reading). What is read from the result (`(void)f().value()`) is another
+// matter: reading a refused value is caught where it runs. A call on its own, its result
+// unused, is the compiler's to refuse: it knows which function is called where a name is
+// shared (the result is [[nodiscard]] and the build makes that warning an error).
+QStringList droppedResults(const QString& source, const QSet<QString>& names) {
+    if (names.isEmpty()) return {};
+    const QString text = codeOnly(source);
+    QStringList alternatives(names.begin(), names.end());
+    alternatives.sort();
+    const QRegularExpression call(QStringLiteral(R"(\b(%1)\s*(?:<[^;{}()]*>\s*)?\()").arg(alternatives.join(QLatin1Char('|'))));
+    static const QRegularExpression stored(
+        QStringLiteral(R"((?:^|[;{}]|\b(?:if|switch)\s*\()\s*(?:\[\[[^\]]*\]\]\s*)?(?:(?:const|static|constexpr)\s+)*)"
+                       R"((?:auto|(?:::)?(?:step\s*::\s*)?Result\s*<[^;{}()]*>)\s*&{0,2}\s*([A-Za-z_]\w*)\s*[={(]\s*$)"));
+    QStringList out;
+    for (auto m = call.globalMatch(text); m.hasNext();) {
+        const auto c = m.next();
+        // The call's own closing bracket.
+        int depth = 1;
+        qsizetype close = c.capturedEnd();
+        for (; close < text.size() && depth > 0; ++close) {
+            if (text[close] == QLatin1Char('(')) ++depth;
+            else if (text[close] == QLatin1Char(')')) --depth;
+        }
+        if (readFrom(text, close)) continue;
+        const qsizetype start = chainStart(text, c.capturedStart(1));
+        const QString chain = text.mid(start, c.capturedEnd(1) - start).simplified();
+        const QString before = text.left(start);
+        const qsizetype line = before.count(QLatin1Char('\n')) + 1;
+        if (const auto cast = castBefore().match(before); cast.hasMatch()) {
+            out << QStringLiteral("%1: %2 %3(...)").arg(line).arg(cast.captured(1).simplified(), chain);
+        } else if (const auto kept = stored.match(before); kept.hasMatch()) {
+            const auto [end, at] = after(text, close);
+            if (end == QLatin1Char(';') && !readBetween(text, kept.captured(1), at, blockEnd(text, at)))
+                out << QStringLiteral("%1: %2 = %3(...), never read").arg(line).arg(kept.captured(1), chain);
+        }
     }
     return out;
 }
 
-TEST(DroppedResultsTest, ACastThatThrowsAwayAStepsResultIsFound) {
+TEST(DroppedResultsTest, AStepsResultThrownAwayInAnySpellingIsFound) {
     const QSet<QString> names = resultFunctions({QStringLiteral(
         "template <class Fn>\nResult<detail::Given<Fn>> run(Fn&& body, std::source_location where = {});\n"
         "step::Result<> stage(qint64 workstation, const QList<StagedTask>& rows);\n"
@@ -104,11 +184,35 @@ TEST(DroppedResultsTest, ACastThatThrowsAwayAStepsResultIsFound) {
         {"( void ) gerserv::stage(1, rows);", "1: ( void ) gerserv::stage(...)"},
         {"std::ignore = m_staging.file(3);", "1: std::ignore = m_staging.file(...)"},
         {"(void)m_staging->stage(1, {});", "1: (void) m_staging->stage(...)"},
+        // Every spelling of the cast, the result in brackets or not.
+        {"(void)(step::run([&] { f(); }));", "1: (void) step::run(...)"},
+        {"(void)::step::run([&] { f(); });", "1: (void) ::step::run(...)"},
+        {"void(step::run([&] { f(); }));", "1: void( step::run(...)"},
+        {"void ( ( stage(1, rows) ) );", "1: void ( stage(...)"},
+        {"static_cast<void>((rows.at(1).stage(1, rows)));", "1: static_cast<void>( rows.at(1).stage(...)"},
+        {"Q_UNUSED(m_staging->file(3))", "1: Q_UNUSED( m_staging->file(...)"},
+        {"std :: ignore = (m_staging.file(3));", "1: std :: ignore = m_staging.file(...)"},
+        // Stored and never read, or read only by a cast to void.
+        {"auto r = step::run([&] { f(); });\nnext();", "1: r = step::run(...), never read"},
+        {"[[maybe_unused]] const step::Result<> staged = stage(1, rows);", "1: staged = stage(...), never read"},
+        {"step::Result<qint64> n(m_staging->file(2));\nreturn 0;", "1: n = m_staging->file(...), never read"},
+        {"auto&& r{stage(1, rows)};", "1: r = stage(...), never read"},
+        {"const auto r = stage(1, rows);\n(void)r;\nQ_UNUSED(r);\nstd::ignore = r;", "1: r = stage(...), never read"},
+        {"if (a) {\n    auto r = stage(1, rows);\n}\nr.refused();", "2: r = stage(...), never read"},
+        {"const auto r = stage(1, rows);\nm_other.r = 1;\nns::r();", "1: r = stage(...), never read"},
         // What is read from the result is another matter: reading a refused value is caught where it runs.
         {"(void)stage(1, rows).value();", ""},
         {"(void)step::run(r, [&] { f(); })->size();", ""},
+        {"(void)(stage(1, rows)).value();", ""},
+        {"auto n = stage(1, rows).value();\nconst qint64 k = m_staging->file(3)->size();", ""},
         {"(void)m_sink.release();\n(void)readable;\n(void)!::write(fd, &b, 1);", ""},
         {"const auto staged = stage(1, rows);\nif (staged.refused()) step::show(staged.refusal());", ""},
+        {"auto r = stage(1, rows);\nreturn r;", ""},
+        {"if (auto r = stage(1, rows); r.refused()) return;", ""},
+        {"step::Result<> r(stage(1, rows));\nshow(r);", ""},
+        {"return stage(1, rows);\nshow(stage(1, rows));\nx = step::run([&] { f(); });\nconst bool ok = stage(1, rows).ok();", ""},
+        {"(void)show(stage(1, rows));\nstd::function<void(int)> done;\nvoid (X::*click)();", ""},
+        {"step::Result<> stage(qint64 workstation);\nstep::Result<qint64> gerserv::Staging::file(int n) {\nvoid run(int);", ""},
         {"// (void)step::run(...) would drop it\n/* (void)stage(1, rows); */", ""},
         {"QStringLiteral(\"(void)step::run(\");", ""},
         {"R\"x(\" (void)step::run( )x\"; const char q = '\"';\n// (void)stage(1)", ""},
@@ -136,7 +240,7 @@ TEST(DroppedResultsTest, TheProgramDropsNoStepsResult) {
     for (auto it = texts.begin(); it != texts.end(); ++it)
         for (const QString& cast : droppedResults(it.value(), names))
             ADD_FAILURE() << it.key().toStdString() << ":" << cast.toStdString()
-                          << " throws away what a step gives back: a refusal there would vanish, nothing shown. Show it "
+                          << ": this throws away what a step gives back, and a refusal there would vanish, nothing shown. Show it "
                              "(step::show), pass it on to the step under way (step::refuse(r.refusal())) or give it to the caller.";
 }
 
