@@ -7,6 +7,7 @@
 #include "tests/support/DbFixture.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -223,10 +224,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DatabaseSetsTest, ::testing::Values(Kind::Empty,
     return std::string(info.param == Kind::Empty ? "Empty" : info.param == Kind::Fresh ? "Fresh" : "Demo");
 });
 
+// The lines of a file; none when there is no file.
+QStringList linesOf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 // A set whose reset meets a lock a stray session holds (on a row, or on the whole table) fails
 // the one taker that met it, naming the set, the table and the server's words, and is never
 // handed on as it is: the next taker gets another set, and once the lock is gone the set is
-// built anew, as fresh as a new one.
+// built anew, as fresh as a new one. The run's end lists the sets this test broke apart from
+// the ones the run met broken.
 TEST(DatabaseSetsAside, ASetWhoseResetFailsIsPutAsideAndBuiltAnew) {
     // How the stray session locks the table, and lets it go.
     const std::pair<const char*, const char*> locks[] = {{"START TRANSACTION; SELECT * FROM SIS_PRODUTO FOR UPDATE", "ROLLBACK"},
@@ -258,13 +267,19 @@ TEST(DatabaseSetsAside, ASetWhoseResetFailsIsPutAsideAndBuiltAnew) {
 
             std::string said;
             try {
-                set->bringBack();
+                set->bringBackBrokenOnPurpose();
             } catch (const std::exception& e) {
                 said = e.what();
             }
             EXPECT_NE(said.find(QStringLiteral("database set %1 ").arg(index).toStdString()), std::string::npos) << said;
             EXPECT_NE(said.find(QStringLiteral("table `%1`.`sis_produto`").arg(database).toStdString()), std::string::npos) << said;
             EXPECT_NE(said.find("Lock wait timeout exceeded"), std::string::npos) << said;
+            // The run's end tells it as this test's doing, not among the sets the run met broken.
+            const QString self = QStringLiteral("DatabaseSetsAside.ASetWhoseResetFailsIsPutAsideAndBuiltAnew");
+            EXPECT_TRUE(linesOf(DbSet::putAsideOnPurposeList()).contains(QStringLiteral("set %1 (by %2)").arg(index).arg(self)))
+                << linesOf(DbSet::putAsideOnPurposeList()).join(QLatin1Char('\n')).toStdString();
+            for (const QString& met : linesOf(DbSet::putAsideList()))
+                EXPECT_FALSE(met.contains(self)) << "listed as a set the run met broken: " << met.toStdString();
             set.reset();
             // Still locked: the next taker is handed another set.
             auto next = DbSet::claim(Kind::Empty);

@@ -185,8 +185,10 @@ QString statePath(int k) { return stateDir() + QStringLiteral("/set%1.state").ar
 QString ddlPath(int k) { return stateDir() + QStringLiteral("/set%1.ddl").arg(k); }
 // A set put aside: its reset failed, and it is built anew once nothing better is free.
 QString asidePath(int k) { return stateDir() + QStringLiteral("/set%1.aside").arg(k); }
-// What was put aside during the run, one line each, for the run's end to tell.
+// What was put aside during the run, one line each, for the run's end to tell: what the run met
+// broken, and apart from it what a test of the pool broke on purpose.
 QString asideLogPath() { return stateDir() + QStringLiteral("/put-aside.log"); }
+QString asideOnPurposeLogPath() { return stateDir() + QStringLiteral("/put-aside-on-purpose.log"); }
 QString refPath() { return stateDir() + QStringLiteral("/schema-") + scriptsHash() + QStringLiteral(".ref"); }
 
 int lockSet(int k, bool wait) {
@@ -703,7 +705,7 @@ void DbSet::build(Kind kind) {
     m_changed = s.changed;
 }
 
-void DbSet::prepare(Kind kind) {
+void DbSet::prepare(Kind kind, Aside aside) {
     QSqlQuery session(TestDatabase::admin());
     BoundedWaits waits(session);
     try {
@@ -714,17 +716,22 @@ void DbSet::prepare(Kind kind) {
                                             "when it is taken next.")
                                  .arg(m_index)
                                  .arg(QString::fromUtf8(e.what()));
-        // The run's list says which test met it.
+        // The run's list says which test met it; one a test broke on purpose goes to a list of its own.
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString by = test ? QStringLiteral(" (met by %1.%2)").arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))
-                                : QString();
-        for (const QString& path : {asidePath(m_index), asideLogPath()}) {
+        const QString name = test ? QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(test->name()) : QString();
+        const QString line = aside == Aside::OnPurpose
+                                 ? QStringLiteral("set %1%2").arg(m_index).arg(test ? QStringLiteral(" (by ") + name + QLatin1Char(')') : QString())
+                                 : what + (test ? QStringLiteral(" (met by ") + name + QLatin1Char(')') : QString());
+        for (const QString& path : {asidePath(m_index), aside == Aside::OnPurpose ? asideOnPurposeLogPath() : asideLogPath()}) {
             QFile f(path);
-            if (f.open(QIODevice::Append)) f.write((what + by).toUtf8() + '\n');
+            if (f.open(QIODevice::Append)) f.write(line.toUtf8() + '\n');
         }
         fail(what);
     }
 }
+
+QString DbSet::putAsideList() { return asideLogPath(); }
+QString DbSet::putAsideOnPurposeList() { return asideOnPurposeLogPath(); }
 
 void DbSet::reset(Kind kind) {
     State s = readState(m_index);

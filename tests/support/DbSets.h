@@ -44,6 +44,13 @@ public:
     void noteSchemaChange(const QString& purpose, const QString& statement) const;
     // Brings the set back as fresh now, as its next holder would; for tests of the pool.
     void bringBack() { prepare(m_kind); }
+    // The same, for a test of the pool that broke the set on purpose: a set put aside here is
+    // listed at the run's end as that test's doing, apart from the sets the run met broken.
+    void bringBackBrokenOnPurpose() { prepare(m_kind, Aside::OnPurpose); }
+    // The run's lists of the sets put aside, one line a set: those the run met broken, and those
+    // a test broke on purpose. ./test tells both at the run's end, each under its own heading.
+    static QString putAsideList();
+    static QString putAsideOnPurposeList();
     // Drops the set's databases: its next holder builds it anew. For holders that wrote more
     // than emptying the tables is worth (the benchmarks' books).
     void discard();
@@ -65,7 +72,8 @@ private:
     DbSet(int index, int fd, Kind kind);
     // Brings the set back as `kind` (reset), or builds it; a failure puts the set aside and
     // fails, naming the set, the table and the server's words.
-    void prepare(Kind kind);
+    enum class Aside { Met, OnPurpose };
+    void prepare(Kind kind, Aside aside = Aside::Met);
     void reset(Kind kind);
     void build(Kind kind);
     int m_index;
