@@ -207,21 +207,20 @@ void rewriteIniPassword(const QString& path, const QString& password) {
 
 namespace {
 
-// Signs in as `user` on the server (a socket's path, or a host), into `database` when one is named.
-bool signsIn(const QString& server, const QString& user, const QString& password, const QString& database, QString* why) {
+// Signs in as `user` on the server (a socket's path, or a host and port), into `database` when one is named.
+bool signsIn(const ServerAddress& server, const QString& user, const QString& password, const QString& database, QString* why) {
     static std::atomic<int> seq{0};
     const QString name = QStringLiteral("tesron-sign-in-%1").arg(++seq);
     bool ok = false;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-        const bool socket = server.startsWith(QLatin1Char('/'));
-        d.setHostName(socket ? QStringLiteral("localhost") : server);
-        d.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5") + (socket ? QStringLiteral(";UNIX_SOCKET=") + server : QString()));
+        aimAt(d, server, QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5"));
         d.setDatabaseName(database);
         d.setUserName(user);
         d.setPassword(password);
         ok = d.open();
         if (!ok && why) *why = d.lastError().text();
+        if (ok) ok = encryptedAsNamed(d, server, why);
         d.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -232,7 +231,8 @@ bool signsIn(const QString& server, const QString& user, const QString& password
 
 bool opensItsServer(const QString& path, QString* why) {
     QString server, user, password, database;
-    if (!readConnectionFile(path, server, user, password, &database)) {
+    ServerAddress address;
+    if (!readConnectionFile(path, server, user, password, &database, &address)) {
         if (why) *why = QStringLiteral("it cannot be read");
         return false;
     }
@@ -240,7 +240,11 @@ bool opensItsServer(const QString& path, QString* why) {
         if (why) *why = QStringLiteral("it names no database or no user");
         return false;
     }
-    return signsIn(server, user, password, database, why);
+    if (address.badPort) {
+        if (why) *why = QStringLiteral("its port line holds no port");
+        return false;
+    }
+    return signsIn(address, user, password, database, why);
 }
 
 namespace {
@@ -320,7 +324,7 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
         QStringList candidates;
         for (const QString& p : own) candidates << held.value(p);
         for (const QString& password : candidates + leftBehind) {
-            if (!signsIn(socket, user.name, password, QString(), nullptr)) continue;
+            if (!signsIn(ServerAddress{socket}, user.name, password, QString(), nullptr)) continue;
             if (!user.replaced.contains(password)) {
                 kept = password;
                 break;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
@@ -14,8 +15,11 @@
 #include <mutex>
 #include <fcntl.h>
 #include <mysql.h>
+#include <mysqld_error.h>
+#include <netdb.h>
 #include <optional>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -52,6 +56,8 @@ struct ParsedIni {
     // file system's clock cannot hide behind an unchanged time.
     bool settled = false;
     std::optional<QString> server, database, user, password;
+    // The file's own, never an earlier file's: a port or certificate belongs to the server its file names.
+    QString port, certificate;
     bool hasLines = false;
     QString lastLine;
     QByteArray bytes;      // the file as read, to tell a re-read that found it unchanged
@@ -145,6 +151,10 @@ struct ThreadState {
     QString unanswered;
     // The last openLink failed because the server did not answer.
     bool openUnanswered = false;
+    // The client library's error of the last openLink that failed (-1: not encrypted as named).
+    int openErrorCode = 0;
+    QString openErrorText;
+    std::optional<OpenFailure> failure;
     quint64 statements = 0;
     qint64 statementNanos = 0;
     quint64 generation = 1;
@@ -200,6 +210,7 @@ void parse(const QByteArray& all, ParsedIni& p) {
     QList<QByteArray> lines = all.split('\n');
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
     p.server.reset(); p.database.reset(); p.user.reset(); p.password.reset();
+    p.port.clear(); p.certificate.clear();
     p.hasLines = !lines.isEmpty();
     for (QByteArray& raw : lines) {
         if (raw.endsWith('\r')) raw.chop(1);
@@ -215,6 +226,11 @@ void parse(const QByteArray& all, ParsedIni& p) {
             p.database = trimBlanks(line.mid(7));
         } else if (line.left(8) == QLatin1String("Servidor")) {
             p.server = trimBlanks(line.mid(11));
+        } else if (line.left(5) == QLatin1String("Porta")) {
+            // Read as "Banco" is: "Porta = 3307", the value from the eighth character.
+            p.port = trimBlanks(line.mid(7));
+        } else if (line.left(11) == QLatin1String("Certificado")) {
+            p.certificate = trimBlanks(line.mid(13));
         }
     }
 }
@@ -263,7 +279,7 @@ const ParsedIni* readIni(PurposeFile& f) {
     p.inode = qint64(sb.st_ino);
     p.settled = settledAt();
     if (p.server && p.database && p.user && p.password)
-        p.key = *p.server + QChar(1) + *p.database + QChar(1) + *p.user + QChar(1) + *p.password;
+        p.key = *p.server + QChar(1) + *p.database + QChar(1) + *p.user + QChar(1) + *p.password + QChar(1) + p.port + QChar(1) + p.certificate;
     f.parsed = std::move(p);
     return &*f.parsed;
 }
@@ -357,18 +373,30 @@ void markUnresponsive(const QString& server) {
 bool openLink(Link& l) {
     auto& st = state();
     st.openUnanswered = unresponsive(l.server);
+    st.openErrorCode = 0;
+    st.openErrorText.clear();
     if (st.openUnanswered) return false;
-    l.db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
-                               .arg(kConnectTimeoutSeconds)
-                               .arg(g_statementTimeout.load()) +
-                           (l.server.startsWith(QLatin1Char('/')) ? QStringLiteral(";UNIX_SOCKET=") + l.server : QString()));
+    aimAt(l.db, l.address(), QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
+                                 .arg(kConnectTimeoutSeconds)
+                                 .arg(g_statementTimeout.load()));
     QElapsedTimer t;
     t.start();
     if (!l.db.open()) {
+        st.openErrorCode = l.db.lastError().nativeErrorCode().toInt();
+        st.openErrorText = l.db.lastError().databaseText();
+        // A refusal the server sent before encryption began comes wrapped ("... cannot be verified:
+        // 1130 - Host ... is not allowed"): its own code is the reason.
+        static const QRegularExpression wrapped(QStringLiteral("cannot be verified: (\\d+) - "));
+        if (const auto m = wrapped.match(st.openErrorText); m.hasMatch()) st.openErrorCode = m.captured(1).toInt();
         if (t.elapsed() >= kConnectTimeoutSeconds * 1000 - 250) {
             markUnresponsive(l.server);
             st.openUnanswered = true;
         }
+        l.mysql = nullptr;
+        return false;
+    }
+    if (!encryptedAsNamed(l.db, l.address(), &st.openErrorText)) {
+        st.openErrorCode = -1;
         l.mysql = nullptr;
         return false;
     }
@@ -377,7 +405,64 @@ bool openLink(Link& l) {
     return true;
 }
 
-Link* newLink(const IniValues& v, const QString& key) {
+// Whether the server at the address offers encryption, as its greeting says; nothing when no
+// greeting came. Asked only to tell why a server refused.
+std::optional<bool> offersEncryption(const ServerAddress& a) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const QByteArray host = a.server.toUtf8(), port = QByteArray::number(a.port ? a.port : MYSQL_PORT);
+    if (::getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0 || !found) return std::nullopt;
+    const int fd = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol);
+    std::optional<bool> offered;
+    if (fd >= 0) {
+        ::connect(fd, found->ai_addr, found->ai_addrlen);
+        QByteArray greeting;
+        // The greeting's head: length, protocol 10, the version's text, id, scramble, filler, then
+        // the capabilities' low half, of which CLIENT_SSL is one.
+        for (int waited = 0; waited < 20; ++waited) {
+            pollfd pf{fd, POLLIN, 0};
+            if (::poll(&pf, 1, 100) < 0) break;
+            if (!(pf.revents & POLLIN)) continue;
+            char buf[512];
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            greeting.append(buf, n);
+            if (greeting.size() < 5 || uchar(greeting[4]) != 10) break;
+            const qsizetype end = greeting.indexOf('\0', 5);
+            if (end >= 0 && greeting.size() >= end + 1 + 4 + 8 + 1 + 2) {
+                const int caps = uchar(greeting[end + 14]) | (uchar(greeting[end + 15]) << 8);
+                offered = (caps & CLIENT_SSL) != 0;
+                break;
+            }
+        }
+        ::close(fd);
+    }
+    ::freeaddrinfo(found);
+    return offered;
+}
+
+OpenFailure::Reason reasonOf(int code, const ServerAddress& a) {
+    using R = OpenFailure::Reason;
+    switch (code) {
+    case -1: return R::NotEncrypted;
+    case ER_HOST_NOT_PRIVILEGED: return R::HostNotAllowed;
+    case ER_ACCESS_DENIED_ERROR:
+        // A server that requires encryption refuses a plain connection in the same words as a wrong
+        // password; the connection was plain only when the server offers no encryption.
+        return !a.socket() && offersEncryption(a) == false ? R::EncryptionRequired : R::PasswordRefused;
+    case CR_SSL_CONNECTION_ERROR: return R::CertificateRefused;
+    case CR_CONNECTION_ERROR:
+    case CR_CONN_HOST_ERROR:
+    case CR_UNKNOWN_HOST:
+    case CR_SERVER_GONE_ERROR:
+    case CR_SERVER_LOST:
+    case CR_SERVER_LOST_EXTENDED: return R::Unreachable;
+    default: return R::Refused;
+    }
+}
+
+Link* newLink(const IniValues& v, const ServerAddress& address, const QString& key) {
     auto& st = state();
     auto l = std::make_unique<Link>();
     l->name = QStringLiteral("tesron-%1").arg(++g_connSeq);
@@ -386,8 +471,9 @@ Link* newLink(const IniValues& v, const QString& key) {
     l->database = v.database;
     l->user = v.user;
     l->password = v.password;
+    l->port = address.port;
+    l->certificate = address.certificate;
     l->db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), l->name);
-    l->db.setHostName(v.server.startsWith(QLatin1Char('/')) ? QStringLiteral("localhost") : v.server);
     l->db.setDatabaseName(v.database);
     l->db.setUserName(v.user);
     l->db.setPassword(v.password);
@@ -406,13 +492,49 @@ void failOpen(const QString& purposeName = QString(), bool unanswered = false) {
     st.unanswered = unanswered ? purposeName : QString();
 }
 
+// Keeps why the purpose's opening failed, for the error reporter to tell.
+void recordFailure(const QString& purposeName, const PurposeFile* f, OpenFailure::Reason reason, const ServerAddress& a = {},
+                   const QString& user = {}, const QString& words = {}) {
+    OpenFailure o;
+    o.purpose = purposeName;
+    o.file = f ? f->path : QString();
+    o.user = user;
+    o.address = a;
+    o.reason = reason;
+    o.words = words;
+    state().failure = std::move(o);
+}
+
+ServerAddress addressOf(const QString& server, const ParsedIni& p) {
+    ServerAddress a;
+    a.server = server;
+    a.certificate = p.certificate;
+    if (!p.port.isEmpty()) {
+        bool ok = false;
+        const int n = p.port.toInt(&ok);
+        if (ok && n > 0 && n < 65536) a.port = n;
+        else a.badPort = true;
+    }
+    return a;
+}
+
+void failTo(const QString& purposeName, const PurposeFile* f, const ServerAddress& a, const QString& user) {
+    auto& st = state();
+    if (st.openUnanswered) recordFailure(purposeName, f, OpenFailure::Reason::NoAnswer, a, user);
+    else recordFailure(purposeName, f, reasonOf(st.openErrorCode, a), a, user, st.openErrorCode == -1 ? QString() : st.openErrorText);
+    failOpen(purposeName, st.openUnanswered);
+}
+
 // Opens the purpose; with `fresh` the pooled physical connection is replaced.
 void open(const QString& purposeName, bool fresh) {
     auto& st = state();
     LastLink last;
     PurposeFile* f = fileOf(purposeName, &last);
     const ParsedIni* p = f ? readIni(*f) : nullptr;
-    if (!p) return failOpen();
+    if (!p) {
+        recordFailure(purposeName, f, OpenFailure::Reason::NoFile);
+        return failOpen();
+    }
     if (p->hasLines) LINHA_INI = p->lastLine;
     if (p->server) st.values.server = *p->server;
     if (p->database) st.values.database = *p->database;
@@ -421,19 +543,32 @@ void open(const QString& purposeName, bool fresh) {
     // A file that names no user or no database is a file still being written: without
     // them the driver would sign in as the operating-system user, or stay on another
     // purpose's database.
-    if (!p->user || p->user->isEmpty() || !p->database || p->database->isEmpty()) return failOpen();
+    if (!p->user || p->user->isEmpty() || !p->database || p->database->isEmpty()) {
+        recordFailure(purposeName, f, OpenFailure::Reason::Incomplete);
+        return failOpen();
+    }
     const IniValues& v = st.values;
-    if (!st.unresponsiveUntil.isEmpty() && unresponsive(v.server)) return failOpen(purposeName, true);
+    const ServerAddress address = addressOf(v.server, *p);
+    if (address.badPort) {
+        recordFailure(purposeName, f, OpenFailure::Reason::BadPort, address, v.user, p->port);
+        return failOpen();
+    }
+    if (!st.unresponsiveUntil.isEmpty() && unresponsive(v.server)) {
+        recordFailure(purposeName, f, OpenFailure::Reason::NoAnswer, address, v.user);
+        return failOpen(purposeName, true);
+    }
     Link* l = nullptr;
     if (!p->key.isEmpty() && f->link && f->linkGeneration == st.generation) {
         l = f->link;   // the file names every value: the same connection as last time
     } else {
-        const QString key = p->key.isEmpty() ? v.server + QChar(1) + v.database + QChar(1) + v.user + QChar(1) + v.password : p->key;
+        const QString key = p->key.isEmpty() ? v.server + QChar(1) + v.database + QChar(1) + v.user + QChar(1) + v.password + QChar(1) +
+                                                   p->port + QChar(1) + p->certificate
+                                             : p->key;
         l = st.pool.value(key);
         if (!l) {
             CONEXAO_ABERTA = -1;
-            l = newLink(v, key);
-            if (!l) return failOpen(purposeName, st.openUnanswered);
+            l = newLink(v, address, key);
+            if (!l) return failTo(purposeName, f, address, v.user);
             fresh = false;   // new already
         }
         if (!p->key.isEmpty()) {
@@ -443,6 +578,7 @@ void open(const QString& purposeName, bool fresh) {
     }
     CONEXAO_ABERTA = -1;
     st.unanswered.clear();
+    st.failure.reset();
     if (transactionOn(l)) {
         // Inside its transaction a connection is never swapped: a lost one fails the step.
         st.current = Current{l, f->path};
@@ -452,7 +588,7 @@ void open(const QString& purposeName, bool fresh) {
     const bool up = l == last.link && last.open ? *last.open : alive(*l);
     if (fresh || !up) {
         closeQuietly(*l);
-        if (!openLink(*l)) return failOpen(purposeName, st.openUnanswered);
+        if (!openLink(*l)) return failTo(purposeName, f, address, v.user);
     }
     l->checked = true;
     st.current = Current{l, f->path};
@@ -566,7 +702,7 @@ QString connectionFailed(Link& l, bool timedOut) {
 
 using namespace detail;
 
-bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password, QString* database) {
+bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password, QString* database, ServerAddress* address) {
     QByteArray all;
     if (!detail::readWhole(path, all)) return false;
     detail::ParsedIni p;
@@ -575,7 +711,53 @@ bool readConnectionFile(const QString& path, QString& server, QString& user, QSt
     user = p.user.value_or(QString());
     password = p.password.value_or(QString());
     if (database) *database = p.database.value_or(QString());
+    if (address) *address = addressOf(server, p);
     return true;
+}
+
+bool ServerAddress::socket() const {
+    return server.startsWith(QLatin1Char('/')) || ((server.isEmpty() || server == QLatin1String("localhost")) && port == 0);
+}
+
+QString ServerAddress::shown() const {
+    if (socket()) return server.isEmpty() ? QStringLiteral("localhost") : server;
+    return server + QStringLiteral(", porta ") + QString::number(port ? port : MYSQL_PORT);
+}
+
+void aimAt(QSqlDatabase& d, const ServerAddress& a, const QString& options) {
+    QStringList o;
+    if (!options.isEmpty()) o << options;
+    d.setPort(-1);
+    if (a.server.startsWith(QLatin1Char('/'))) {
+        d.setHostName(QStringLiteral("localhost"));
+        o << QStringLiteral("UNIX_SOCKET=") + a.server;
+    } else if (a.socket()) {
+        d.setHostName(a.server);   // the client library's own socket
+    } else {
+        // "localhost" with a port: over TCP to this computer, on that port.
+        d.setHostName(a.server.isEmpty() || a.server == QLatin1String("localhost") ? QStringLiteral("127.0.0.1") : a.server);
+        if (a.port) d.setPort(a.port);
+        // A cipher list asks for encryption, taken where the server offers it; an authority's file
+        // also has the server's certificate checked against it.
+        o << (a.certificate.isEmpty() ? QStringLiteral("SSL_CIPHER=DEFAULT") : QStringLiteral("SSL_CA=") + a.certificate);
+    }
+    d.setConnectOptions(o.join(QLatin1Char(';')));
+}
+
+bool encryptedAsNamed(QSqlDatabase& d, const ServerAddress& a, QString* why) {
+    if (a.certificate.isEmpty() || a.socket()) return true;
+    // The client library falls back to a plain connection when the server offers no encryption,
+    // even with an authority named: that is refused here.
+    MYSQL* m = nativeHandle(d);
+    if (m && mysql_get_ssl_cipher(m)) return true;
+    d.close();
+    if (why) *why = QStringLiteral("the server did not encrypt the connection, which the file's certificate line asks for");
+    return false;
+}
+
+const OpenFailure* lastOpenFailure() {
+    const auto& f = state().failure;
+    return f ? &*f : nullptr;
 }
 
 QString settingsFolder() {
@@ -710,6 +892,7 @@ void resetConnections() {
     st.values = IniValues{};
     st.unresponsiveUntil.clear();
     st.unanswered.clear();
+    st.failure.reset();
     CONEXAO_ABERTA = 0;
     LINHA_INI.clear();
 }

@@ -17,9 +17,56 @@ QString settingsFolder();
 // The INI file a purpose reads, or an empty text for a purpose the program does not know.
 QString iniFileFor(const QString& purpose);
 
+// Where a connection file sends its connection. Its `Servidor` is a Unix socket's path, or a host
+// name or address reached over TCP on the `Porta` line's port (the server's default, 3306, without
+// one); "localhost" (or nothing) without a port is the client library's default socket. Over TCP
+// the connection is encrypted wherever the server offers it; with a `Certificado` line (a PEM file:
+// the server's own certificate, or the authority's that signed it) only a server whose certificate
+// that file signed is reached, and only encrypted.
+struct ServerAddress {
+    QString server;
+    int port = 0;           // 0: none named
+    QString certificate;    // empty: none named
+    bool badPort = false;   // the `Porta` line holds no port (1 to 65535)
+    bool socket() const;
+    // "127.0.0.2, porta 3306", "/run/mysqld/mysqld.sock": as the user is told it.
+    QString shown() const;
+};
+
 // The server, user and password a connection file names, as ABRIR_CONEXAO reads them
-// (the password unscrambled), and its database when asked; false when the file cannot be read.
-bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password, QString* database = nullptr);
+// (the password unscrambled), and its database and address when asked; false when the file
+// cannot be read.
+bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password, QString* database = nullptr,
+                        ServerAddress* address = nullptr);
+
+// Aims a driver connection at the address: host, port, socket and encryption; `options` are the
+// driver's other connect options (timeouts).
+void aimAt(QSqlDatabase& d, const ServerAddress& a, const QString& options);
+// After an open: false, the connection closed and the reason in `why`, when the address named a
+// certificate and the server did not encrypt the connection.
+bool encryptedAsNamed(QSqlDatabase& d, const ServerAddress& a, QString* why);
+
+// Why the last opening on this thread failed; cleared by the next that succeeds.
+struct OpenFailure {
+    enum class Reason {
+        NoFile,              // the purpose's file is missing or cannot be read
+        Incomplete,          // it names no user or no database
+        BadPort,             // its port line holds no port
+        Unreachable,         // nothing answered at that address
+        NoAnswer,            // the server took the connection and did not answer in time
+        HostNotAllowed,      // the server takes no connection from this computer
+        EncryptionRequired,  // refused, and the server offers no encryption (it may require it)
+        PasswordRefused,     // the server refused the user with that password
+        CertificateRefused,  // the server's certificate failed the check (or the file named cannot be read)
+        NotEncrypted,        // a certificate was named and the server did not encrypt
+        Refused,             // any other refusal: the server's words say it
+    };
+    QString purpose, file, user;
+    ServerAddress address;
+    Reason reason = Reason::Refused;
+    QString words;           // the server's or the client library's own words (for a bad port, the line's value)
+};
+const OpenFailure* lastOpenFailure();
 
 // Makes the connection of the purpose current. Never shows a message.
 // The physical connection is kept and reused while the purpose resolves to the

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the database layer only: the physical connections of this thread, the
 // connection that statements run on, and the open transactions.
+#include "db/Connection.h"
 #include "db/PreparedStatement.h"
 
 #include <QElapsedTimer>
@@ -60,6 +61,9 @@ struct Link {
     QString key;       // server, database, user and password it was opened with
     QString server;
     QString database, user, password;
+    int port = 0;
+    QString certificate;
+    ServerAddress address() const { return ServerAddress{server, port, certificate}; }
     QSqlDatabase db;
     st_mysql* mysql = nullptr;   // the driver's native handle while open
     StatementCache<PreparedStatement> statements;

@@ -15,6 +15,7 @@
 #include "platform/Ui.h"
 
 #include <exception>
+#include <optional>
 
 const QString kTituloErro = QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA VANTORIS");
 const QString kTituloAjuda = QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS");
@@ -151,11 +152,71 @@ QString mensagemErro(qint64 nrErro, const QString& code, const QString& name) {
            QStringLiteral(" -") + name + kBanner;
 }
 
-QString mensagemErroSemRegistro(const QString& code, const QString& name) {
+QString mensagemErroSemRegistro(const QString& code, const QString& name, const db::OpenFailure* failure) {
     return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO CODIGO ") + code + QStringLiteral(" -") + name +
-           QStringLiteral("- ESTE ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (O BANCO DE DADOS DA CONEXÃO VANTORIS_DOC NÃO O GRAVOU): "
-                          "INFORME O CODIGO AO SUPERVISOR TECNICO DO SISTEMA VANTORIS OU RELATE O FATO NO FORMULARIO RCFI ") +
-           kBanner;
+           QStringLiteral("- ESTE ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (O BANCO DE DADOS DA CONEXÃO VANTORIS_DOC NÃO O GRAVOU): ") +
+           (failure ? mensagemConexaoNaoAberta(*failure) + QLatin1Char(' ') : QString()) +
+           QStringLiteral("INFORME O CODIGO AO SUPERVISOR TECNICO DO SISTEMA VANTORIS OU RELATE O FATO NO FORMULARIO RCFI ") + kBanner;
+}
+
+QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
+    using R = db::OpenFailure::Reason;
+    const QString server = QStringLiteral("O SERVIDOR ") + f.address.shown();
+    QString why, check;
+    switch (f.reason) {
+    case R::NoFile:
+        why = QStringLiteral("O ARQUIVO NÃO EXISTE OU NÃO PODE SER LIDO");
+        check = QStringLiteral("SE ELE ESTÁ NA PASTA DE CONFIGURAÇÃO DESTE COMPUTADOR E PODE SER LIDO PELO SEU USUÁRIO; "
+                               "SENÃO COPIE OS ARQUIVOS DE CONEXÃO DE UM COMPUTADOR QUE ENTRA NO SISTEMA");
+        break;
+    case R::Incomplete:
+        why = QStringLiteral("O ARQUIVO NÃO NOMEIA O BANCO (LINHA Banco) OU O USUÁRIO (LINHA usuario)");
+        check = QStringLiteral("AS LINHAS DO ARQUIVO, OU COPIE OS ARQUIVOS DE CONEXÃO DE UM COMPUTADOR QUE ENTRA NO SISTEMA");
+        break;
+    case R::BadPort:
+        why = QStringLiteral("A LINHA Porta DO ARQUIVO (\"") + f.words + QStringLiteral("\") NÃO TRAZ UMA PORTA DE 1 A 65535");
+        check = QStringLiteral("A LINHA Porta (POR EXEMPLO \"Porta = 3306\"), OU RETIRE-A PARA A PORTA PADRÃO");
+        break;
+    case R::Unreachable:
+    case R::NoAnswer:
+        why = server + (f.reason == R::NoAnswer ? QStringLiteral(" NÃO RESPONDEU") : QStringLiteral(" NÃO FOI ALCANÇADO"));
+        check = QStringLiteral("SE O SERVIDOR DO BANCO DE DADOS ESTÁ LIGADO E ACEITA CONEXÕES NESSE ENDEREÇO E PORTA, "
+                               "AS LINHAS Servidor E Porta DO ARQUIVO E A REDE ENTRE ESTE COMPUTADOR E O SERVIDOR");
+        break;
+    case R::HostNotAllowed:
+        why = server + QStringLiteral(" NÃO ACEITA CONEXÕES DESTE COMPUTADOR");
+        check = QStringLiteral("COM O ADMINISTRADOR DO SERVIDOR SE O USUÁRIO ") + f.user +
+                QStringLiteral(" FOI CRIADO PARA O ENDEREÇO DESTE COMPUTADOR");
+        break;
+    case R::EncryptionRequired:
+        why = server + QStringLiteral(" RECUSOU O USUÁRIO ") + f.user + QStringLiteral(" E NÃO OFERECE CONEXÃO CRIPTOGRAFADA");
+        check = QStringLiteral("COM O ADMINISTRADOR DO SERVIDOR: SE ELE EXIGE CONEXÃO CRIPTOGRAFADA (require_secure_transport), "
+                               "PRECISA DO SEU CERTIFICADO (ssl_cert E ssl_key) PARA OFERECÊ-LA; SENÃO, A SENHA DO ARQUIVO");
+        break;
+    case R::PasswordRefused:
+        why = server + QStringLiteral(" RECUSOU O USUÁRIO ") + f.user + QStringLiteral(" COM A SENHA DO ARQUIVO");
+        check = QStringLiteral("SE OS ARQUIVOS DE CONEXÃO SÃO OS DE UM COMPUTADOR QUE ENTRA NO SISTEMA: SENÃO COPIE OS DELE");
+        break;
+    case R::CertificateRefused:
+        why = f.address.certificate.isEmpty()
+                  ? QStringLiteral("A CONEXÃO CRIPTOGRAFADA COM ") + server + QStringLiteral(" FALHOU")
+                  : QStringLiteral("O CERTIFICADO DO SERVIDOR ") + f.address.shown() + QStringLiteral(" NÃO PASSOU NA VERIFICAÇÃO PELO ARQUIVO DA LINHA Certificado (") +
+                        f.address.certificate + QLatin1Char(')');
+        check = QStringLiteral("SE A LINHA Certificado NOMEIA O CERTIFICADO DO SERVIDOR, OU O DA AUTORIDADE QUE O ASSINOU, "
+                               "E SE ESSE ARQUIVO PODE SER LIDO");
+        break;
+    case R::NotEncrypted:
+        why = server + QStringLiteral(" NÃO CRIPTOGRAFOU A CONEXÃO, QUE A LINHA Certificado DO ARQUIVO EXIGE");
+        check = QStringLiteral("COM O ADMINISTRADOR DO SERVIDOR SE ELE TEM O SEU CERTIFICADO (ssl_cert E ssl_key)");
+        break;
+    case R::Refused:
+        why = server + QStringLiteral(" RECUSOU A CONEXÃO");
+        check = QStringLiteral("AS LINHAS DO ARQUIVO, COM O ADMINISTRADOR DO SERVIDOR");
+        break;
+    }
+    return QStringLiteral("A CONEXÃO ") + f.purpose + QStringLiteral(" (ARQUIVO ") + f.file + QStringLiteral(") NÃO FOI ABERTA: ") + why +
+           (f.words.isEmpty() || f.reason == R::BadPort ? QString() : QStringLiteral(" (MENSAGEM: ") + f.words + QLatin1Char(')')) +
+           QStringLiteral(". VERIFIQUE ") + check + QLatin1Char('.');
 }
 
 QString mensagemSemResposta(const QString& purpose, bool unsure) {
@@ -205,9 +266,13 @@ void REGISTRAR_ERRO(const QString& pkeText, const QString& prcText) {
     const QString code = g::CODIGO_ERRO;
     const QString name = g::NOME_PROCEDIMENTO_ERRO;
     qint64 nr = 0;
+    std::optional<db::OpenFailure> unopened;
     try {
         nr = writeRegister(c, code, name, pkeText, prcText);
     } catch (const std::exception&) {
+        // The register's connection that could not be opened is told: at a start it is the reason
+        // the program cannot go on.
+        if (const db::OpenFailure* f = db::lastOpenFailure()) unopened = *f;
         // The register cannot be written: the user still gets the code to note down.
         nr = 0;
         try {
@@ -222,7 +287,7 @@ void REGISTRAR_ERRO(const QString& pkeText, const QString& prcText) {
             ui::MsgBox(mensagemAjuda(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloAjuda);
         } else {
             // Nothing was registered: the user is told so, and given the code to pass on.
-            ui::MsgBox(mensagemErroSemRegistro(code, name), ui::vbOKOnly | ui::vbCritical, kTituloErro);
+            ui::MsgBox(mensagemErroSemRegistro(code, name, unopened ? &*unopened : nullptr), ui::vbOKOnly | ui::vbCritical, kTituloErro);
         }
     } catch (const std::exception&) {
     }

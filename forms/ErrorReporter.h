@@ -2,7 +2,10 @@
 #include <QObject>
 #include <QString>
 
-namespace db { class NoAnswer; }
+namespace db {
+class NoAnswer;
+struct OpenFailure;
+}
 
 // The one reaction to a run-time failure: records it in the error register of the
 // documentation database, tells the user the register number, and ends the program.
@@ -20,8 +23,11 @@ extern const QString kTituloSemResposta;   // "ATENÇÃO - O BANCO DE DADOS NÃO
 // The texts of the two messages, as shown.
 QString mensagemErro(qint64 nrErro, const QString& code, const QString& name);
 QString mensagemAjuda(qint64 nrErro, const QString& code, const QString& name);
-// When the register could not be written: one message, saying so.
-QString mensagemErroSemRegistro(const QString& code, const QString& name);
+// When the register could not be written: one message, saying so; when its connection could not
+// be opened, also which connection, which server, the server's reason and what to check.
+QString mensagemErroSemRegistro(const QString& code, const QString& name, const db::OpenFailure* failure = nullptr);
+// The part of it that tells an opening that failed.
+QString mensagemConexaoNaoAberta(const db::OpenFailure& failure);
 
 // A server that did not answer is no fault of the program: the open transactions are let go
 // and the user is told which connection did not answer and whether anything may have been

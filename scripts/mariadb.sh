@@ -107,12 +107,23 @@ launch() {
   chmod 700 "$dir/data"
   alive && return 0
   # TESRON_DB_ADDRESS: the server listens there too (port TESRON_DB_PORT, else 3306), as a site's
-  # server does for its workstations, knowing them by their address only.
+  # server does for its workstations, knowing them by their address only; with a certificate
+  # (TESRON_DB_SSL_CERT, TESRON_DB_SSL_KEY) it offers encryption, and TESRON_DB_REQUIRE_SECURE=1
+  # requires it.
   local network=skip-networking
   if [ -n "${TESRON_DB_ADDRESS:-}" ]; then
     network="bind-address=$TESRON_DB_ADDRESS
 port=${TESRON_DB_PORT:-3306}
 skip-name-resolve"
+    if [ -n "${TESRON_DB_SSL_CERT:-}" ]; then
+      network+="
+ssl_cert=$TESRON_DB_SSL_CERT
+ssl_key=$TESRON_DB_SSL_KEY"
+    fi
+    if [ "${TESRON_DB_REQUIRE_SECURE:-0}" = 1 ]; then
+      network+="
+require_secure_transport=ON"
+    fi
   fi
   cat >"$dir/my.cnf" <<CNF
 [mysqld]

@@ -281,12 +281,17 @@ TEST_F(ErrorReporterTest, AnUnwritableRegisterIsToldAsNotRegisteredAndEnds) {
     EXPECT_FALSE(ui->messages[0].text.contains(QStringLiteral("-NR >>")));
     EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO")), 0);   // both rows or neither
 
-    // An unreachable documentation database ends the same way, without a second report.
+    // An unreachable documentation database ends the same way, without a second report; the box
+    // says which connection could not be opened, on which server, and why.
     ui->messages.clear();
-    writeIni(QStringLiteral("VANTORIS18_DOC.INI"), "Servidor = /nada/mysqld.sock\n");
+    writeIni(QStringLiteral("VANTORIS18_DOC.INI"), "Servidor = /nada/mysqld.sock\nBanco = vantoris18_doc\nusuario=tesron\n");
     failIn(form, QStringLiteral("Q-0152-00011"), QStringLiteral("Form_Load"));
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->messages[0].text, mensagemErroSemRegistro(QStringLiteral("Q-0152-00011"), QStringLiteral("Form_Load")));
+    ASSERT_NE(db::lastOpenFailure(), nullptr);
+    EXPECT_EQ(ui->messages[0].text, mensagemErroSemRegistro(QStringLiteral("Q-0152-00011"), QStringLiteral("Form_Load"), db::lastOpenFailure()));
+    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("(O BANCO DE DADOS DA CONEXÃO VANTORIS_DOC NÃO O GRAVOU): A CONEXÃO VANTORIS_DOC (ARQUIVO ") +
+                                              iniFolder() + QStringLiteral("/VANTORIS18_DOC.INI) NÃO FOI ABERTA: O SERVIDOR /nada/mysqld.sock NÃO FOI ALCANÇADO")))
+        << ui->messages[0].text.toStdString();
 }
 
 // A reported failure ends the program as failed, whether or not its register was written.

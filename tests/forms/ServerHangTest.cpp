@@ -279,7 +279,10 @@ TEST_F(ServerHangTest, AFaultMetWhileTheServerDoesNotAnswerIsNeverCalledRegister
     EXPECT_THROW(form.falhar(), ui::ProgramEnded);
     EXPECT_EQ(ui->exitStatus, ui::kExitFailure);
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->messages[0].text, mensagemErroSemRegistro(QStringLiteral("Q-0152-00022"), QStringLiteral("Form_Load")));
+    // Its register's connection was not opened: the server did not answer, and the box says so.
+    EXPECT_EQ(ui->messages[0].text, mensagemErroSemRegistro(QStringLiteral("Q-0152-00022"), QStringLiteral("Form_Load"), db::lastOpenFailure()));
+    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("O SERVIDOR ") + server->socket() + QStringLiteral(" NÃO RESPONDEU")))
+        << ui->messages[0].text.toStdString();
     for (const auto& m : ui->messages) EXPECT_FALSE(m.text.contains(QStringLiteral("JA FOI REGISTRADA"))) << m.text.toStdString();
     server->resume();
     EXPECT_EQ(server->count(D, QStringLiteral("VANTORIS_ERRO")), 0);

@@ -4,6 +4,7 @@
 #include "tests/layout/TextFit.h"
 
 #include "app/SignInChecks.h"
+#include "db/Connection.h"
 #include "forms/ErrorReporter.h"
 #include "platform/Ui.h"
 
@@ -25,6 +26,14 @@ namespace {
 // word on a database's schema as the desktop shows them, each box within the screen and its
 // text wrapped, never cut; written as pictures beside the screens'.
 TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
+    // The box of a start whose server refused it: the longest of its kind, a socket's path named.
+    db::OpenFailure refused;
+    refused.purpose = QStringLiteral("VANTORIS_DOC");
+    refused.file = QStringLiteral("/home/inspetor/.config/kelbo/VANTORIS18_DOC.INI");
+    refused.user = QStringLiteral("tesron");
+    refused.address = db::ServerAddress{QStringLiteral("servidor-banco.empresa.local"), 3307, QString()};
+    refused.reason = db::OpenFailure::Reason::EncryptionRequired;
+    refused.words = QStringLiteral("Access denied for user 'tesron'@'192.0.2.45' (using password: YES)");
     const struct {
         const char* view;
         QString text, title;
@@ -40,6 +49,8 @@ TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
         {"sign_in-schema_ahead", signin::schemaAheadMessage(QStringLiteral("vantoris18_doc"), QStringLiteral("0012-from-a-newer-version")),
          QStringLiteral("ATENÇÃO"), ui::vbExclamation, "ATUALIZE"},
         {"error_reporter-not_registered", mensagemErroSemRegistro(QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")),
+         kTituloErro, ui::vbCritical, "ANOTE O ERRO"},
+        {"error_reporter-not_registered-connection", mensagemErroSemRegistro(QStringLiteral("Q-0561-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO"), &refused),
          kTituloErro, ui::vbCritical, "ANOTE O ERRO"},
         {"no_answer", mensagemSemResposta(QStringLiteral("VANTORIS_DOC"), false), kTituloSemResposta, ui::vbExclamation, "RESPONDEU"},
         {"no_answer-perhaps_written", mensagemSemResposta(QStringLiteral("VANTORIS"), true), kTituloSemResposta, ui::vbExclamation,

@@ -1,5 +1,6 @@
 #include "tests/support/ServerControl.h"
 #include "db/Accounts.h"
+#include "db/Connection.h"
 #include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
@@ -15,7 +16,11 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <atomic>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace testing_support {
@@ -51,6 +56,19 @@ bool everyThreadStopped(qint64 pid) {
     return true;
 }
 
+// A port nobody listens on at the address, as the system gives one out.
+int freePort(const QString& address) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    ::inet_pton(AF_INET, address.toLatin1().constData(), &a.sin_addr);
+    socklen_t n = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+        failed(QStringLiteral("no free port on ") + address);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
 } // namespace
 
 void awaitConnectionEnd(qint64 id) {
@@ -78,6 +96,14 @@ QString StoppableServer::script(const QString& command) const {
     // A throwaway server: nothing written needs to survive a crash.
     env.insert(QStringLiteral("TESRON_DB_FLUSH"), QStringLiteral("2"));
     env.insert(QStringLiteral("TESRON_DB_DOUBLEWRITE"), QStringLiteral("0"));
+    if (m_network) {
+        env.insert(QStringLiteral("TESRON_DB_LISTEN"), QStringLiteral("%1:%2").arg(m_network->address).arg(m_port));
+        if (m_network->encrypted) {
+            env.insert(QStringLiteral("TESRON_DB_SSL_CERT"), certificateFile());
+            env.insert(QStringLiteral("TESRON_DB_SSL_KEY"), m_dir->path() + QStringLiteral("/server.key"));
+        }
+        if (m_network->requireEncryption) env.insert(QStringLiteral("TESRON_DB_REQUIRE_SECURE"), QStringLiteral("1"));
+    }
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("bash"), {db::sourceFile(QStringLiteral("scripts/mariadb.sh")), command, m_dir->path() + QStringLiteral("/srv")});
@@ -86,9 +112,21 @@ QString StoppableServer::script(const QString& command) const {
     return QString();
 }
 
+StoppableServer::StoppableServer(bool demo, const Listening& listening) : m_network(listening), m_listening(listening) {
+    m_dir = std::make_unique<ServerFolder>(QStringLiteral("tesron-net"));
+    if (!m_dir->isValid()) failed(QStringLiteral("no temporary folder"));
+    m_port = freePort(listening.address);
+    if (listening.encrypted) makeCertificate();
+    start(demo);
+}
+
 StoppableServer::StoppableServer(bool demo) {
     m_dir = std::make_unique<ServerFolder>(QStringLiteral("tesron-hang"));
     if (!m_dir->isValid()) failed(QStringLiteral("no temporary folder"));
+    start(demo);
+}
+
+void StoppableServer::start(bool demo) {
     if (const QString e = script(QStringLiteral("start")); !e.isEmpty()) failed(e);
     m_socket = m_dir->path() + QStringLiteral("/srv/mysqld.sock");
     QFile pid(m_dir->path() + QStringLiteral("/srv/mysqld.pid"));
@@ -127,6 +165,50 @@ StoppableServer::~StoppableServer() {
 
 void StoppableServer::pointAt(const QString& iniFolder) const {
     db::writeIniFiles(iniFolder, m_socket, kClient, m_password, m_dbs);
+}
+
+void StoppableServer::pointOverTheNetworkAt(const QString& iniFolder, const QStringList& lines) const {
+    db::writeIniFiles(iniFolder, m_listening.address, kClient, m_password, m_dbs);
+    for (const QString& p : m_dbs.keys()) {
+        const QString file = iniFolder + QLatin1Char('/') + QFileInfo(db::iniFileFor(p)).fileName();
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) failed(QStringLiteral("cannot read ") + file);
+        QByteArrayList all = f.readAll().split('\n');
+        f.close();
+        if (!all.isEmpty() && all.back().isEmpty()) all.pop_back();
+        QByteArrayList more{QStringLiteral("Porta = %1").arg(m_port).toLatin1()};
+        for (const QString& l : lines) more << l.toLatin1();
+        for (const QByteArray& l : more) all.insert(all.size() - 1, l);
+        db::writeOwnerOnly(file, all.join('\n') + '\n');
+    }
+}
+
+QString StoppableServer::certificateFile() const { return m_dir->path() + QStringLiteral("/server.pem"); }
+
+// A self-signed certificate named for the server's address, as a site may make its own.
+void StoppableServer::makeCertificate() const {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                                        QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                                        QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                                        QStringLiteral("/CN=") + m_listening.address, QStringLiteral("-addext"),
+                                        QStringLiteral("subjectAltName=IP:") + m_listening.address, QStringLiteral("-keyout"),
+                                        m_dir->path() + QStringLiteral("/server.key"), QStringLiteral("-out"), certificateFile()});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) failed(QStringLiteral("openssl: ") + QString::fromLocal8Bit(p.readAll()));
+}
+
+void StoppableServer::allowHost(const QString& host) {
+    QSqlQuery q(db::openAdmin(m_adminName, m_socket));
+    // The host's account as the local one: its password (the client's is letters and digits) and its grants.
+    exec(q, QStringLiteral("CREATE USER IF NOT EXISTS '%1'@'%2' IDENTIFIED BY '%3'").arg(kClient, host, m_password));
+    for (QString g : db::grantsOf(db::openAdmin(m_adminName, m_socket), kClient))
+        exec(q, g.replace(QStringLiteral("@`localhost`"), QStringLiteral("@`%1`").arg(host)));
+}
+
+void StoppableServer::refuseHost(const QString& host) {
+    QSqlQuery q(db::openAdmin(m_adminName, m_socket));
+    exec(q, QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(kClient, host));
 }
 
 void StoppableServer::stop() {

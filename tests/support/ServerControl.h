@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 #include "tests/support/ServerFolder.h"
 
@@ -24,7 +25,16 @@ void awaitConnectionEnd(qint64 id);
 // stopped server still takes connections and statements, and answers none.
 class StoppableServer {
 public:
+    // How a server listens as a site's does: on a loopback address and a port of its own, with a
+    // self-signed certificate made for the address (`encrypted`), requiring encryption when asked.
+    // Its socket stays, for the test's administration.
+    struct Listening {
+        QString address = QStringLiteral("127.0.0.2");
+        bool encrypted = false;
+        bool requireEncryption = false;
+    };
     explicit StoppableServer(bool demo = false);
+    StoppableServer(bool demo, const Listening& listening);
     ~StoppableServer();   // goes on if stopped, then shuts down
     StoppableServer(const StoppableServer&) = delete;
     StoppableServer& operator=(const StoppableServer&) = delete;
@@ -32,6 +42,17 @@ public:
     QString socket() const { return m_socket; }
     // Writes the program's connection files into the folder: the client's user on this server.
     void pointAt(const QString& iniFolder) const;
+    // The same naming the server by its address, with its port's line and `lines` (each file's
+    // last line stays the base folder).
+    void pointOverTheNetworkAt(const QString& iniFolder, const QStringList& lines = {}) const;
+    int port() const { return m_port; }
+    QString address() const { return m_listening.address; }
+    // The server's own certificate (PEM), as a workstation's file names it.
+    QString certificateFile() const;
+    // The client's user also for connections from `host` (the same password and rights); or no
+    // longer, and no account at all for it.
+    void allowHost(const QString& host);
+    void refuseHost(const QString& host);
     void stop();
     void resume();
     // Statements and a value read as the server's owner, on a purpose's database (not while stopped).
@@ -41,7 +62,12 @@ public:
 
 private:
     QString script(const QString& command) const;
+    void makeCertificate() const;
+    void start(bool demo);
     std::unique_ptr<ServerFolder> m_dir;
+    std::optional<Listening> m_network;
+    Listening m_listening;
+    int m_port = 0;
     QString m_socket, m_adminName, m_password;
     QHash<QString, QString> m_dbs;
     qint64 m_pid = 0;
