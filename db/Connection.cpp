@@ -721,7 +721,7 @@ bool ServerAddress::socket() const {
 
 QString ServerAddress::shown() const {
     if (socket()) return server.isEmpty() ? QStringLiteral("localhost") : server;
-    return server + QStringLiteral(", porta ") + QString::number(port ? port : MYSQL_PORT);
+    return server + QStringLiteral(", PORTA ") + QString::number(port ? port : MYSQL_PORT);
 }
 
 void aimAt(QSqlDatabase& d, const ServerAddress& a, const QString& options) {

@@ -29,7 +29,7 @@ struct ServerAddress {
     QString certificate;    // empty: none named
     bool badPort = false;   // the `Porta` line holds no port (1 to 65535)
     bool socket() const;
-    // "127.0.0.2, porta 3306", "/run/mysqld/mysqld.sock": as the user is told it.
+    // "127.0.0.2, PORTA 3306", "/run/mysqld/mysqld.sock": as the user is told it.
     QString shown() const;
 };
 

@@ -72,7 +72,7 @@ protected:
         return ui->messages.size() == 1 ? ui->messages[0].text : QStringLiteral("%1 boxes").arg(ui->messages.size());
     }
     QString file() const { return settings.filePath(QStringLiteral("VANTORIS18_DOC.INI")); }
-    QString shown() const { return QStringLiteral("%1, porta %2").arg(server->address()).arg(server->port()); }
+    QString shown() const { return QStringLiteral("%1, PORTA %2").arg(server->address()).arg(server->port()); }
 
     // A start refused for a reason: what the box says of it (besides which connection, its file and
     // the server), and how the case is set up on the server and mended after.
@@ -126,7 +126,7 @@ TEST_F(NetworkWorkstationTest, AWorkstationReachesItsServerOverTheNetworkAndIsTo
     const QString stranger = strangersCertificate();
     expectRefusals({
         {"nothing listens on the port", {QStringLiteral("Porta = 9")},
-         QStringLiteral("O SERVIDOR %1, porta 9 NÃO FOI ALCANÇADO").arg(server->address()),
+         QStringLiteral("O SERVIDOR %1, PORTA 9 NÃO FOI ALCANÇADO").arg(server->address()),
          QStringLiteral("SE O SERVIDOR DO BANCO DE DADOS ESTÁ LIGADO"), {}, {}},
         {"the port line holds no port", {QStringLiteral("Porta = 33o6")},
          QStringLiteral("A LINHA Porta DO ARQUIVO (\"33o6\") NÃO TRAZ UMA PORTA DE 1 A 65535"), QStringLiteral("A LINHA Porta"), {}, {}, QString()},

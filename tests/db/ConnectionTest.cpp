@@ -88,6 +88,63 @@ TEST_F(ConnectionTest, LineRulesKeysColumnsLastWinsAndKeptValues) {
     EXPECT_EQ(db::LINHA_INI, QStringLiteral("usuario=") + m_db->clientUser());
 }
 
+// The port and certificate lines, read as the others are at their fixed columns; how each
+// address is reached follows from them.
+TEST_F(ConnectionTest, PortAndCertificateLinesNameHowTheServerIsReached) {
+    const struct {
+        const char* lines;
+        int port;
+        bool badPort, socket;
+        const char* certificate;
+        const char* shown;
+    } cases[] = {
+        {"Servidor = 192.0.2.10\n", 0, false, false, "", "192.0.2.10, PORTA 3306"},
+        {"Servidor = 192.0.2.10\nPorta = 3307\n", 3307, false, false, "", "192.0.2.10, PORTA 3307"},
+        {"Servidor = 192.0.2.10\nPorta=3307\n", 307, false, false, "", "192.0.2.10, PORTA 307"},   // from the eighth character, as Banco
+        {"Servidor = 192.0.2.10\nPorta = 3307\nPorta = 3308  \n", 3308, false, false, "", "192.0.2.10, PORTA 3308"},
+        {"Servidor = 192.0.2.10\nPorta = 33o6\n", 0, true, false, "", "192.0.2.10, PORTA 3306"},
+        {"Servidor = 192.0.2.10\nPorta = 70000\n", 0, true, false, "", "192.0.2.10, PORTA 3306"},
+        {"Servidor = 192.0.2.10\nporta = 3307\n", 0, false, false, "", "192.0.2.10, PORTA 3306"},   // a key in lower case is no key
+        {"Servidor = servidor.empresa\nCertificado = /etc/kelbo/ca.pem \n", 0, false, false, "/etc/kelbo/ca.pem", "servidor.empresa, PORTA 3306"},
+        {"Servidor = /run/mysqld/mysqld.sock\nPorta = 3307\n", 3307, false, true, "", "/run/mysqld/mysqld.sock"},
+        {"Servidor = localhost\n", 0, false, true, "", "localhost"},
+        {"Servidor = localhost\nPorta = 3307\n", 3307, false, false, "", "localhost, PORTA 3307"},
+    };
+    for (const auto& c : cases) {
+        writeIni(QStringLiteral("VANTORIS18.INI"), QByteArray(c.lines) + "usuario=tesron\n/base\n");
+        QString server, user, password;
+        db::ServerAddress a;
+        ASSERT_TRUE(db::readConnectionFile(db::iniFileFor(QStringLiteral("VANTORIS")), server, user, password, nullptr, &a)) << c.lines;
+        EXPECT_EQ(a.port, c.port) << c.lines;
+        EXPECT_EQ(a.badPort, c.badPort) << c.lines;
+        EXPECT_EQ(a.socket(), c.socket) << c.lines;
+        EXPECT_EQ(a.certificate, QLatin1String(c.certificate)) << c.lines;
+        EXPECT_EQ(a.shown(), QLatin1String(c.shown)) << c.lines;
+        EXPECT_EQ(user, QStringLiteral("tesron")) << c.lines;
+    }
+}
+
+// A socket's file opens as before, unencrypted, its certificate line ignored; a port line that holds
+// no port opens nothing and says why.
+TEST_F(ConnectionTest, ASocketsFileOpensAsBeforeAndABadPortOpensNothing) {
+    QString pw = m_db->clientPassword();
+    const QByteArray file = iniFor(TestDatabase::socket(), dbName(QStringLiteral("VANTORIS")), m_db->clientUser(), pw);
+    writeIni(QStringLiteral("VANTORIS18.INI"), "Certificado = /nada/ca.pem\n" + file);
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME = 'Ssl_cipher'")).toString(),
+              QString());
+    EXPECT_EQ(db::lastOpenFailure(), nullptr);
+
+    writeIni(QStringLiteral("VANTORIS18.INI"), "Porta = tres\n" + file);
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+    ASSERT_NE(db::lastOpenFailure(), nullptr);
+    EXPECT_EQ(db::lastOpenFailure()->reason, db::OpenFailure::Reason::BadPort);
+    EXPECT_EQ(db::lastOpenFailure()->words, QStringLiteral("tres"));
+    EXPECT_EQ(db::lastOpenFailure()->file, db::iniFileFor(QStringLiteral("VANTORIS")));
+}
+
 TEST_F(ConnectionTest, ServerValueStartsAtItsFixedColumn) {
     // "Servidor=" without blanks: the value is read from character 12 on.
     QString pw = m_db->clientPassword();

@@ -26,7 +26,7 @@ namespace {
 // word on a database's schema as the desktop shows them, each box within the screen and its
 // text wrapped, never cut; written as pictures beside the screens'.
 TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
-    // The box of a start whose server refused it: the longest of its kind, a socket's path named.
+    // The box of a start whose server refused it, with its longest reason.
     db::OpenFailure refused;
     refused.purpose = QStringLiteral("VANTORIS_DOC");
     refused.file = QStringLiteral("/home/inspetor/.config/kelbo/VANTORIS18_DOC.INI");
