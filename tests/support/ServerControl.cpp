@@ -97,7 +97,8 @@ QString StoppableServer::script(const QString& command) const {
     env.insert(QStringLiteral("TESRON_DB_FLUSH"), QStringLiteral("2"));
     env.insert(QStringLiteral("TESRON_DB_DOUBLEWRITE"), QStringLiteral("0"));
     if (m_network) {
-        env.insert(QStringLiteral("TESRON_DB_LISTEN"), QStringLiteral("%1:%2").arg(m_network->address).arg(m_port));
+        env.insert(QStringLiteral("TESRON_DB_ADDRESS"), m_network->address);
+        env.insert(QStringLiteral("TESRON_DB_PORT"), QString::number(m_port));
         if (m_network->encrypted) {
             env.insert(QStringLiteral("TESRON_DB_SSL_CERT"), certificateFile());
             env.insert(QStringLiteral("TESRON_DB_SSL_KEY"), m_dir->path() + QStringLiteral("/server.key"));
