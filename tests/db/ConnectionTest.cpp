@@ -92,23 +92,21 @@ TEST_F(ConnectionTest, LineRulesKeysColumnsLastWinsAndKeptValues) {
 // address is reached follows from them.
 TEST_F(ConnectionTest, PortAndCertificateLinesNameHowTheServerIsReached) {
     const struct {
-        const char* lines;
+        const char *lines, *certificate, *shown;
         int port;
         bool badPort, socket;
-        const char* certificate;
-        const char* shown;
     } cases[] = {
-        {"Servidor = 192.0.2.10\n", 0, false, false, "", "192.0.2.10, PORTA 3306"},
-        {"Servidor = 192.0.2.10\nPorta = 3307\n", 3307, false, false, "", "192.0.2.10, PORTA 3307"},
-        {"Servidor = 192.0.2.10\nPorta=3307\n", 307, false, false, "", "192.0.2.10, PORTA 307"},   // from the eighth character, as Banco
-        {"Servidor = 192.0.2.10\nPorta = 3307\nPorta = 3308  \n", 3308, false, false, "", "192.0.2.10, PORTA 3308"},
-        {"Servidor = 192.0.2.10\nPorta = 33o6\n", 0, true, false, "", "192.0.2.10, PORTA 3306"},
-        {"Servidor = 192.0.2.10\nPorta = 70000\n", 0, true, false, "", "192.0.2.10, PORTA 3306"},
-        {"Servidor = 192.0.2.10\nporta = 3307\n", 0, false, false, "", "192.0.2.10, PORTA 3306"},   // a key in lower case is no key
-        {"Servidor = servidor.empresa\nCertificado = /etc/kelbo/ca.pem \n", 0, false, false, "/etc/kelbo/ca.pem", "servidor.empresa, PORTA 3306"},
-        {"Servidor = /run/mysqld/mysqld.sock\nPorta = 3307\n", 3307, false, true, "", "/run/mysqld/mysqld.sock"},
-        {"Servidor = localhost\n", 0, false, true, "", "localhost"},
-        {"Servidor = localhost\nPorta = 3307\n", 3307, false, false, "", "localhost, PORTA 3307"},
+        {"Servidor = 192.0.2.10\n", "", "192.0.2.10, PORTA 3306", 0, false, false},
+        {"Servidor = 192.0.2.10\nPorta = 3307\n", "", "192.0.2.10, PORTA 3307", 3307, false, false},
+        {"Servidor = 192.0.2.10\nPorta=3307\n", "", "192.0.2.10, PORTA 307", 307, false, false},   // from the eighth character, as Banco
+        {"Servidor = 192.0.2.10\nPorta = 3307\nPorta = 3308  \n", "", "192.0.2.10, PORTA 3308", 3308, false, false},
+        {"Servidor = 192.0.2.10\nPorta = 33o6\n", "", "192.0.2.10, PORTA 3306", 0, true, false},
+        {"Servidor = 192.0.2.10\nPorta = 70000\n", "", "192.0.2.10, PORTA 3306", 0, true, false},
+        {"Servidor = 192.0.2.10\nporta = 3307\n", "", "192.0.2.10, PORTA 3306", 0, false, false},   // a key in lower case is no key
+        {"Servidor = servidor.empresa\nCertificado = /etc/kelbo/ca.pem \n", "/etc/kelbo/ca.pem", "servidor.empresa, PORTA 3306", 0, false, false},
+        {"Servidor = /run/mysqld/mysqld.sock\nPorta = 3307\n", "", "/run/mysqld/mysqld.sock", 3307, false, true},
+        {"Servidor = localhost\n", "", "localhost", 0, false, true},
+        {"Servidor = localhost\nPorta = 3307\n", "", "localhost, PORTA 3307", 3307, false, false},
     };
     for (const auto& c : cases) {
         writeIni(QStringLiteral("VANTORIS18.INI"), QByteArray(c.lines) + "usuario=tesron\n/base\n");
