@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace ui {
 
@@ -22,12 +21,6 @@ void MaskLine::keyPressEvent(QKeyEvent* e) {
         return;
     }
     m_box->typed(e);
-}
-
-void MaskLine::mouseReleaseEvent(QMouseEvent* e) {
-    // A middle click pastes the selection where the line's own code does it, past the mask engine.
-    if (e->button() == Qt::MiddleButton && !m_box->freeEntry()) return;
-    QLineEdit::mouseReleaseEvent(e);
 }
 
 void MaskLine::focusInEvent(QFocusEvent* e) {
