@@ -47,11 +47,12 @@ const QStringList& databases() {
 // A private server in a folder of its own, with the settings folder the set-up writes into.
 class Site {
 public:
-    // `address`: the server listens there too (port 3306), as a site's server does for its workstations.
-    explicit Site(const QString& tag, const QString& address = QString()) {
+    // `address`: the server listens there too (on `port`), as a site's server does for its workstations.
+    explicit Site(const QString& tag, const QString& address = QString(), int port = 3306) {
         m_dir = std::make_unique<ServerFolder>(QStringLiteral("tesron-") + tag);
         m_env = QProcessEnvironment::systemEnvironment();
         if (!address.isEmpty()) m_env.insert(QStringLiteral("TESRON_DB_ADDRESS"), address);
+        m_env.insert(QStringLiteral("TESRON_DB_PORT"), QString::number(port));
         m_env.insert(QStringLiteral("KELBO_DIR"), settings());
         // A throwaway server: nothing needs to survive the machine's crash.
         m_env.insert(QStringLiteral("TESRON_DB_FLUSH"), QStringLiteral("2"));
@@ -738,15 +739,15 @@ TEST(AnOldDemoFolder, HasTheDemosOwnRowMendedAndTellsWhatToTypeForItsOwn) {
 
 // ---- workstations and their connection files ----
 
-// A loopback address of the test's own: each test's server listens on its own address, port 3306.
+// A loopback address of the test's own: each test's server listens on an address of its own.
 QString loopbackAddress() {
     static int seq = 0;
     return QStringLiteral("127.%1.%2.%3").arg(20 + ::getpid() % 200).arg(++seq).arg(2 + QRandomGenerator::global()->bounded(250));
 }
 
 // The four connection files of `from` copied into `to` as a workstation holds them: the server
-// named by `server` instead of the socket.
-void copyFiles(const QString& from, const QString& to, const QString& server = QString()) {
+// named by `server` instead of the socket, on `port` when it is not the default one.
+void copyFiles(const QString& from, const QString& to, const QString& server = QString(), int port = 3306) {
     QDir().mkpath(to);
     for (const QString& p : db::setupPurposes()) {
         const QString name = QFileInfo(db::iniFileFor(p)).fileName();
@@ -755,7 +756,8 @@ void copyFiles(const QString& from, const QString& to, const QString& server = Q
         QList<QByteArray> lines = in.readAll().split('\n');
         if (!server.isEmpty())
             for (QByteArray& l : lines)
-                if (l.startsWith("Servidor")) l = "Servidor = " + server.toLatin1();
+                if (l.startsWith("Servidor"))
+                    l = "Servidor = " + server.toLatin1() + (port == 3306 ? QByteArray() : "\nPorta = " + QByteArray::number(port));
         db::writeOwnerOnly(to + QLatin1Char('/') + name, lines.join('\n'));
     }
 }
@@ -773,14 +775,16 @@ std::pair<int, QString> printThrough(Site& site, const QString& folder, const QS
 // it from a host the administrator named, on either road, and from no other; every later run keeps
 // the workstations' accounts; ./run's road takes no host.
 TEST(AWorkstation, OpensTheServerByItsAddressFromAHostTheAdministratorNamedOnly) {
+    // On a port of its own, named by the workstation's files.
     const QString address = loopbackAddress();
-    Site site(QStringLiteral("network"), address);
+    const int port = 3307 + QRandomGenerator::global()->bounded(20000);
+    Site site(QStringLiteral("network"), address, port);
     ASSERT_TRUE(site.started());
     const QString workstation = site.path() + QStringLiteral("/workstation");
     // A connection from this machine to its loopback address comes from 127.0.0.1.
     const auto named = site.setup({QStringLiteral("--workstations"), QStringLiteral("192.0.2.7")});
     ASSERT_EQ(named.first, 0) << named.second.toStdString();
-    copyFiles(site.settings(), workstation, address);
+    copyFiles(site.settings(), workstation, address, port);
     const auto refused = printThrough(site, workstation);
     EXPECT_EQ(refused.first, 1) << refused.second.toStdString();
     EXPECT_TRUE(refused.second.contains(QStringLiteral("Host '127.0.0.1' is not allowed to connect"))) << refused.second.toStdString();
@@ -832,7 +836,7 @@ TEST(AWorkstation, OpensTheServerByItsAddressFromAHostTheAdministratorNamedOnly)
         << replaced.second.toStdString();
     EXPECT_EQ(hosts(), "127.0.0.1 1,192.0.2.7 1,203.0.113.0/255.255.255.0 1,localhost 1");
     EXPECT_EQ(printThrough(site, workstation).first, 1);
-    copyFiles(site.settings(), workstation, address);
+    copyFiles(site.settings(), workstation, address, port);
     EXPECT_EQ(printThrough(site, workstation).first, 0);
 
     // Printed on the server's socket, they take the hash the server holds.
