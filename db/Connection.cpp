@@ -15,6 +15,12 @@
 #include <mutex>
 #include <fcntl.h>
 #include <mysql.h>
+// The client library built with TLS: its connection holds the TLS session.
+#define HAVE_TLS 1
+#include <ma_pvio.h>
+#undef HAVE_TLS
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <mysqld_error.h>
 #include <netdb.h>
 #include <optional>
@@ -396,7 +402,8 @@ bool openLink(Link& l) {
         return false;
     }
     if (!encryptedAsNamed(l.db, l.address(), &st.openErrorText)) {
-        st.openErrorCode = -1;
+        // -1: not encrypted; -2: the certificate names another host.
+        st.openErrorCode = st.openErrorText.startsWith(QLatin1String("the server's certificate")) ? -2 : -1;
         l.mysql = nullptr;
         return false;
     }
@@ -446,6 +453,7 @@ OpenFailure::Reason reasonOf(int code, const ServerAddress& a) {
     using R = OpenFailure::Reason;
     switch (code) {
     case -1: return R::NotEncrypted;
+    case -2: return R::CertificateRefused;
     case ER_HOST_NOT_PRIVILEGED: return R::HostNotAllowed;
     case ER_ACCESS_DENIED_ERROR:
         // A server that requires encryption refuses a plain connection in the same words as a wrong
@@ -744,14 +752,32 @@ void aimAt(QSqlDatabase& d, const ServerAddress& a, const QString& options) {
     d.setConnectOptions(o.join(QLatin1Char(';')));
 }
 
+namespace {
+// Whether the certificate the server showed is made out to the host the connection was opened to
+// (an address or a name): the client library checks only who signed it.
+bool certificateNamesHost(MYSQL* m, const QString& host) {
+    const MARIADB_PVIO* pvio = m->net.pvio;
+    if (!pvio || !pvio->ctls || !pvio->ctls->ssl) return false;
+    X509* cert = SSL_get1_peer_certificate(static_cast<SSL*>(pvio->ctls->ssl));
+    if (!cert) return false;
+    const QByteArray h = host.toUtf8();
+    const bool named = X509_check_ip_asc(cert, h.constData(), 0) == 1 || X509_check_host(cert, h.constData(), size_t(h.size()), 0, nullptr) == 1;
+    X509_free(cert);
+    return named;
+}
+} // namespace
+
 bool encryptedAsNamed(QSqlDatabase& d, const ServerAddress& a, QString* why) {
     if (a.certificate.isEmpty() || a.socket()) return true;
     // The client library falls back to a plain connection when the server offers no encryption,
     // even with an authority named: that is refused here.
     MYSQL* m = nativeHandle(d);
-    if (m && mysql_get_ssl_cipher(m)) return true;
+    QString refused;
+    if (!m || !mysql_get_ssl_cipher(m)) refused = QStringLiteral("the server did not encrypt the connection, which the file's certificate line asks for");
+    else if (!certificateNamesHost(m, d.hostName())) refused = QStringLiteral("the server's certificate is not made out to ") + d.hostName();
+    if (refused.isEmpty()) return true;
     d.close();
-    if (why) *why = QStringLiteral("the server did not encrypt the connection, which the file's certificate line asks for");
+    if (why) *why = refused;
     return false;
 }
 

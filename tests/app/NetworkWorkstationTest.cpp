@@ -175,4 +175,17 @@ TEST_F(NetworkWorkstationTest, AServerThatRequiresEncryptionIsReachedEncryptedAn
     });
 }
 
+// A certificate the file's line signed but made out to another address is refused: it is another
+// server's, whoever holds its key.
+TEST_F(NetworkWorkstationTest, AServersCertificateMadeOutToAnotherAddressIsRefused) {
+    server = std::make_unique<StoppableServer>(true, StoppableServer::Listening{QStringLiteral("127.0.0.2"), true, false, QStringLiteral("127.0.0.9")});
+    server->allowHost(QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(signsIn({}, [&] { EXPECT_FALSE(session(QStringLiteral("Ssl_cipher")).isEmpty()); }));   // unchecked, encrypted
+    const QString box = startRefused({QStringLiteral("Certificado = ") + server->certificateFile()});
+    EXPECT_TRUE(box.contains(QStringLiteral("NÃO FOI ABERTA: O CERTIFICADO DO SERVIDOR ") + shown() +
+                             QStringLiteral(" NÃO PASSOU NA VERIFICAÇÃO PELO ARQUIVO DA LINHA Certificado (") + server->certificateFile() +
+                             QStringLiteral(") (MENSAGEM: the server's certificate is not made out to 127.0.0.2)")))
+        << box.toStdString();
+}
+
 } // namespace

@@ -188,13 +188,14 @@ QString StoppableServer::certificateFile() const { return m_dir->path() + QStrin
 
 // A self-signed certificate named for the server's address, as a site may make its own.
 void StoppableServer::makeCertificate() const {
+    const QString named = m_listening.certificateFor.isEmpty() ? m_listening.address : m_listening.certificateFor;
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
                                         QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                                         QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                                        QStringLiteral("/CN=") + m_listening.address, QStringLiteral("-addext"),
-                                        QStringLiteral("subjectAltName=IP:") + m_listening.address, QStringLiteral("-keyout"),
+                                        QStringLiteral("/CN=") + named, QStringLiteral("-addext"),
+                                        QStringLiteral("subjectAltName=IP:") + named, QStringLiteral("-keyout"),
                                         m_dir->path() + QStringLiteral("/server.key"), QStringLiteral("-out"), certificateFile()});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) failed(QStringLiteral("openssl: ") + QString::fromLocal8Bit(p.readAll()));
 }

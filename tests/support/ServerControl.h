@@ -32,6 +32,7 @@ public:
         QString address = QStringLiteral("127.0.0.2");
         bool encrypted = false;
         bool requireEncryption = false;
+        QString certificateFor;   // the address its certificate is made out to: its own when empty
     };
     explicit StoppableServer(bool demo = false);
     StoppableServer(bool demo, const Listening& listening);

@@ -10,9 +10,10 @@
 namespace {
 
 // The libraries an engine program may need: Qt's core and database modules, the password
-// hashing, the database client, and the run-time (with the sanitizers' when built with them).
+// hashing, the database client and its TLS library (the server's certificate is checked for its
+// host), and the run-time (with the sanitizers' when built with them).
 const QRegularExpression kAllowed(QStringLiteral(
-    R"(^(libQt6Core|libQt6Sql|libsodium|libmariadb|libstdc\+\+|libm|libgcc_s|libc|libpthread|libdl|librt|libasan|libubsan|ld-linux-x86-64)\.so(\.[0-9]+)*$)"));
+    R"(^(libQt6Core|libQt6Sql|libsodium|libmariadb|libssl|libcrypto|libstdc\+\+|libm|libgcc_s|libc|libpthread|libdl|librt|libasan|libubsan|ld-linux-x86-64)\.so(\.[0-9]+)*$)"));
 // The ones that draw or print, at any depth.
 const QRegularExpression kDrawing(QStringLiteral(R"(^(libQt6(Widgets|Gui|PrintSupport|OpenGL\w*)|libzint|libcups|libGL\w*|libOpenGL)\.so)"));
 
@@ -37,8 +38,8 @@ QStringList refused(const QString& program, const QStringList& libs, bool onlyDr
     for (const QString& lib : libs) {
         if (onlyDrawing ? kDrawing.match(lib).hasMatch() : !kAllowed.match(lib).hasMatch())
             out << program + (onlyDrawing ? QStringLiteral(" loads ") : QStringLiteral(" links ")) + lib +
-                       QStringLiteral(", which the engine may not: it links only Qt's core and database modules, libsodium and "
-                                      "libmariadb");
+                       QStringLiteral(", which the engine may not: it links only Qt's core and database modules, libsodium, "
+                                      "libmariadb and its TLS library");
     }
     return out;
 }
@@ -86,7 +87,7 @@ TEST(EngineLinksTest, AProgramThatLinksADrawingLibraryIsNamedWithIt) {
         "\tlibz.so.1 => /lib/x86_64-linux-gnu/libz.so.1 (0x00007f)\n");
     EXPECT_EQ(refused(QStringLiteral("test_db"), loadedOf(ldd), true),
               QStringList{QStringLiteral("test_db loads libQt6Gui.so.6, which the engine may not: it links only Qt's core and database "
-                                         "modules, libsodium and libmariadb")});
+                                         "modules, libsodium, libmariadb and its TLS library")});
 }
 
 TEST(EngineLinksTest, TheEnginesProgramsLinkOnlyTheEnginesLibraries) {
