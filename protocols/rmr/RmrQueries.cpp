@@ -94,8 +94,9 @@ SqlText dispatchList(const ListFilter& f) {
                                       " LEFT JOIN VIZOR_RMR D ON D.RMR = A.RMR"),
                        QStringLiteral(" LEFT JOIN VIZOR_RMR_IDTIPO Z ON Z.IDtRMR = D.IDtRMR"), QStringLiteral(" WHERE A.SIT_REG = 'E'"));
     const auto pke = parse::whole(f.pke);
-    const int listed = pke && *pke >= INT_MIN && *pke <= INT_MAX ? step(int(*pke)).listStatus : 0;
-    if (listed > 0) s.add(QStringLiteral(" AND A.SPK = ?"), {listed});
+    const Step* st = pke && *pke >= INT_MIN && *pke <= INT_MAX ? &step(int(*pke)) : nullptr;
+    if (st && st->listStatus > 0) s.add(QStringLiteral(" AND A.SPK = ?"), {st->listStatus});
+    if (st && st->dispatch == Step::Dispatch::Reversal) s << QStringLiteral(" AND ") << released(QStringLiteral("A"));
 
     static const QHash<QString, QString> dateColumns = {{QStringLiteral("Data Emissão"), QStringLiteral("D.DT_EM")},
                                                         {QStringLiteral("Data Recbto"), QStringLiteral("D.DT_EDF")},
@@ -138,6 +139,10 @@ SqlText dispatchList(const ListFilter& f) {
     if (sorts.contains(f.sort)) s << sorts.value(f.sort) << QStringLiteral(", ");
     s << QStringLiteral("A.nENVIO");
     return s;
+}
+
+QString released(const QString& alias) {
+    return QStringLiteral("%1.DT_LDP IS NOT NULL AND %1.DT_RNCP IS NULL AND %1.DT_LNCP IS NULL").arg(alias);
 }
 
 SqlText issuer(qint64 rmr) {

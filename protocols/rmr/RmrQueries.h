@@ -23,8 +23,14 @@ struct ListFilter {
 
 // The RMRs waiting for a send step: one row per RMR, in RMR order.
 SqlText pendingList(const ListFilter& f);
-// The dispatches waiting at the step's destination: one row per dispatch.
+// The dispatches waiting at the step's destination: one row per dispatch; under the reversal of
+// a release, only those whose last decision is a release.
 SqlText dispatchList(const ListFilter& f);
+
+// The condition a dispatch row `alias` meets while its last decision is its destination's
+// release: the release's stage written and no refusal, received back or not (a refusal received
+// back stands at the status of a release, 999, too). Only such a release is reversed.
+QString released(const QString& alias);
 
 // The issuer of the RMR's first active entry document (IDF_EM).
 SqlText issuer(qint64 rmr);

@@ -12,6 +12,7 @@
 #include "protocols/rmr/RmrGrid.h"
 #include "protocols/rmr/RmrQueries.h"
 #include "protocols/rmr/RmrSteps.h"
+#include "protocols/rmr/RmrWriters.h"
 #include "platform/Ui.h"
 
 using namespace rmr;
@@ -185,6 +186,13 @@ step::InputCheck VIZOR_FRMPSS_RMR::validate() {
     if (LBLMSELECAO->Caption() == QLatin1String("ENVIO")) {
         setCap(QStringLiteral("LBLnENVIO"), typed);
         if (rules::showRefusal(VALIDAR_ENVIO_RMR(pke, key))) return refused;
+        // A dispatch whose release cannot be reversed says so before the user fills the reversal.
+        if (rmr::step(pke).dispatch == rmr::Step::Dispatch::Reversal) {
+            if (const QString why = rmr::notReversible(key); !why.isEmpty()) {
+                ui::MsgBox(why, ui::vbInformation, ui::kAppTitle);
+                return refused;
+            }
+        }
         setCap(QStringLiteral("LBLRMR"),
                QString::number(OBTER_CODIGO(TXTNUMERO, QStringLiteral("VIZOR_RMR_POSICAO"), QStringLiteral("nENVIO"), QStringLiteral("RMR"))));
     }

@@ -72,7 +72,7 @@ qint64 lockHeader(qint64 rmr) {
 
 struct DispatchRow {
     qint64 dPSS = 0;
-    bool decided = false, refused = false, takenBack = false;
+    bool takenBack = false;
 };
 // The dispatch, locked as the screen showed it: still this RMR's, active, at the status and the
 // change count the screen read with it. Its status comes back to one a screen showed (a release
@@ -84,13 +84,16 @@ DispatchRow lockDispatch(const RmrRecord& r, qint64 nEnvio, qint64 rmr, qint64 l
                        QStringLiteral("VIZOR_RMR_POSICAO.nENVIO = ? AND VIZOR_RMR_POSICAO.SIT_REG = 'E' AND VIZOR_RMR_POSICAO.RMR = ?"), {nEnvio, rmr},
                        QStringLiteral("VIZOR_RMR_POSICAO.SPK <=> ? AND ") + step::countBesideIs(counted),
                        {loaded, rules::asshown::countRead(r.dispatchCount)}, changed, changed, step::countBesideJoin(counted)});
-    db::Recordset rs(QStringLiteral("SELECT dPSS, DT_LDP, DT_RNCP, DT_LNCP FROM VIZOR_RMR_POSICAO WHERE nENVIO = ?"), {nEnvio});
+    db::Recordset rs(QStringLiteral("SELECT dPSS, DT_LNCP FROM VIZOR_RMR_POSICAO WHERE nENVIO = ?"), {nEnvio});
     DispatchRow d;
     d.dPSS = rs["dPSS"].toLong();
-    d.decided = !rs["DT_LDP"].isNull();
-    d.refused = !rs["DT_RNCP"].isNull();
     d.takenBack = !rs["DT_LNCP"].isNull();
     return d;
+}
+
+// Whether the dispatch's last decision is its destination's release, as the reversal list reads it.
+bool releasedNow(qint64 nEnvio) {
+    return !db::scalar(QStringLiteral("SELECT 1 FROM VIZOR_RMR_POSICAO P WHERE P.nENVIO = ? AND ") + released(QStringLiteral("P")), {nEnvio}).isNull();
 }
 
 void lockItems(qint64 rmr) {
@@ -543,7 +546,7 @@ void reversal(RmrRecord& r) {
     if (ofRelease) {
         const DispatchRow d = lockDispatch(r, nEnvio, rmr, loadedDispatchStatus(r));
         // Only a release goes back: a refusal has already sent the RMR back to receiving.
-        if (!d.decided || d.refused || d.takenBack)
+        if (!releasedNow(nEnvio))
             refuse(dispatchNamed(nEnvio).named() + QStringLiteral(" NÃO ESTÁ ") + dispatchNamed(nEnvio).agreeing(QStringLiteral("LIBERAD")));
         waiting = waitingAtDestination(d.dPSS);
         if (waiting == 0) refuse(what("O DESTINO ", d.dPSS) + QStringLiteral(" DO ENVIO NÃO TEM LISTA DE ESPERA"));
@@ -616,6 +619,19 @@ step::Result<> CONSISTE_ACESSO(RmrRecord& r) {
     const std::optional<qint64> own = func["SETOR"].isNull() ? std::nullopt : std::optional<qint64>(func["SETOR"].toLong());
     if (own == r.setor) return step::Done{};
     return refusal("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO");
+}
+
+QString notReversible(qint64 nEnvio) {
+    db::ConnectionScope c(QStringLiteral("VANTORIS"));
+    db::Recordset rs(QStringLiteral("SELECT DT_RNCP IS NOT NULL AS RECUSADO, ") + released(QStringLiteral("P")) +
+                         QStringLiteral(" AS LIBERADO FROM VIZOR_RMR_POSICAO P WHERE P.nENVIO = ? AND P.SIT_REG = 'E'"),
+                     {nEnvio});
+    const QString named = dispatchNamed(nEnvio).named();
+    if (rs.EOF_()) return named + QStringLiteral(" NÃO ESTÁ MAIS ATIVO - NÃO HÁ LIBERAÇÃO PARA ESTORNAR");
+    if (rs["LIBERADO"].toLong() == 1) return QString();
+    if (rs["RECUSADO"].toLong() == 1)
+        return named + QStringLiteral(" FOI RECUSADO PELO DESTINO, NÃO LIBERADO - NÃO HÁ LIBERAÇÃO PARA ESTORNAR");
+    return named + QStringLiteral(" AINDA NÃO FOI LIBERADO PELO DESTINO - NÃO HÁ LIBERAÇÃO PARA ESTORNAR");
 }
 
 step::Result<bool> CONCLUIR(RmrRecord& r) {

@@ -31,6 +31,11 @@ step::Result<> RECUSAR(RmrRecord& r);
 // back the status they wait at in their destination's list.
 step::Result<> ESTORNAR(RmrRecord& r);
 
+// Why the release of the dispatch cannot be reversed, said as the dispatch is opened for its
+// reversal, before anything is filled: its last decision is no release (still undecided, or a
+// refusal, received back or not). Empty when it can.
+QString notReversible(qint64 nEnvio);
+
 // The longest note a dispatch stage keeps.
 inline constexpr int kObsMax = 255;
 

@@ -194,6 +194,43 @@ TEST_F(RmrActionsTest, ReversalAsksAndANoWritesNothing) {
     EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'")), 0);
 }
 
+// A dispatch refused and received back stands at 999 as a release does: the reversal's list
+// leaves it out, and opening it by its number says why before anything is filled, the list as
+// it was; the released one beside it opens to be reversed.
+TEST_F(RmrActionsTest, TheReversalListsOnlyReleasesAndARefusalReceivedBackIsRefusedOnOpening) {
+    Form& r = opened(S182, 97501, QStringLiteral("260521"));
+    ASSERT_EQ(r.state(), QStringLiteral("LIBERAR RECUSA")) << why().toStdString();
+    r.CMBPOSICAO_PSS_RNCP->pick(QStringLiteral("RETORNAR AO RECEBIMENTO"));
+    r.TXTOBS_LRCNP->setText(QStringLiteral("FICA NO RECEBIMENTO"));
+    r.BtConcluir->click();
+    ASSERT_EQ(q(QStringLiteral("SELECT SPK FROM VIZOR_RMR_POSICAO WHERE nENVIO = 260521")), QStringLiteral("999")) << why().toStdString();
+
+    const QString reversal = QStringLiteral("ES98-ESTORNAR LIBERAÇÃO DO LABORATORIO");
+    Form& f = screen(97505);
+    ui->pickMenu(QStringLiteral("ESTORNAR"));
+    f.Form_MouseUp(2);
+    f.CMBSEL->pick(reversal);
+    EXPECT_NE(rowOf(f.GRIDDADOS, 0, QStringLiteral("260530")), -1);
+    EXPECT_EQ(rowOf(f.GRIDDADOS, 0, QStringLiteral("260521")), -1) << "a refusal received back is listed for the reversal of a release";
+    const int rows = f.GRIDDADOS->Rows();
+    ui->clear();
+    type(f, QStringLiteral("260521"));
+    ASSERT_EQ(ui->messages.size(), 1) << "a refusal received back opened for its reversal without a word";
+    EXPECT_EQ(why(), QStringLiteral("O ENVIO 260521 FOI RECUSADO PELO DESTINO, NÃO LIBERADO - NÃO HÁ LIBERAÇÃO PARA ESTORNAR"));
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_FALSE(f.FRAESTORNAR->isVisibleTo(&f)) << "the reversal's boxes were offered for a dispatch that cannot be reversed";
+    EXPECT_EQ(f.TABGERAL->Tab(), 6);
+    EXPECT_EQ(f.GRIDDADOS->Rows(), rows);
+    EXPECT_EQ(f.TXTNUMERO->Text(), QStringLiteral("260521"));
+    f.TXTNUMERO->clear();
+    ui->clear();
+    type(f, QStringLiteral("260530"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
+    EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_TRUE(f.FRAESTORNAR->isVisibleTo(&f));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'")), 0);
+}
+
 // The reversal of a release as a user makes it, and the release again: the reversal mode lists
 // the released dispatches; the one opened shows its release read only and, in front, the reason,
 // the justification and the terms, "Estornar" coming once the terms are ticked. The mode lasts

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "protocols/StockEntry.h"
+#include "protocols/rmr/RmrQueries.h"
 #include "protocols/rmr/RmrStatusRules.h"
 #include "protocols/rmr/RmrWriters.h"
 #include "tests/protocols/RmrFixture.h"
@@ -631,6 +632,81 @@ TEST_F(RmrWritersTest, AReleaseReversedIsDecidedAgainAndAScreenReadBeforeItIsRef
     EXPECT_EQ(notReleased.refusal().text, QStringLiteral("O ENVIO 260530 NÃO ESTÁ LIBERADO - NADA FOI GRAVADO"));
     EXPECT_EQ(row(), QStringLiteral("30|1|2|1|30"));
     EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'")), logged);
+}
+
+// A refusal received back stands at 999 as a release does, whether its items went again or back to
+// waiting: the reversal's list leaves it out, opening it says why before anything is filled, and
+// its reversal is refused with nothing written. A release is listed, reversed, and listed again
+// once released again.
+TEST_F(RmrWritersTest, OnlyADispatchWhoseLastDecisionIsAReleaseIsListedAndReversed) {
+    auto takenBack = [&](qint64 rmr, qint64 envio, int position) {
+        RmrRecord r = rec("97501", "182", "LIBERAR RECUSA", rmr, 1);
+        r.nEnvio = envio;
+        r.dispatchCount = step_records::rmrDispatchCount(envio);
+        r.spk = 30;
+        r.sitRncp = position;
+        r.destino = 10;
+        r.setor = 230041;
+        r.tipoEntrega = 2;
+        r.tipoEnvio = 1;
+        r.obsLncp = QStringLiteral("RECEBIDO DE VOLTA");
+        const auto o = rmr::CONCLUIR(r);
+        ASSERT_TRUE(o.ok()) << o.refusal().text.toStdString();
+    };
+    takenBack(260030, 260520, 1);   // sent again
+    takenBack(260031, 260521, 2);   // back to waiting
+    ASSERT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260520), QStringLiteral("999"));
+    ASSERT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260521), QStringLiteral("999"));
+    // This book's dispatches the reversal lists.
+    auto listed = [] {
+        rmr::ListFilter f;
+        f.pke = QStringLiteral("9407");
+        const SqlText sql = rmr::dispatchList(f);
+        db::ConnectionScope c(V);
+        db::Recordset rs(sql.text, sql.params);
+        QStringList out;
+        for (; !rs.EOF_(); rs.MoveNext())
+            if (rs["RMR"].toLong() >= 260000 && rs["RMR"].toLong() < 270000) out << rs["nENVIO"].toString();
+        return out;
+    };
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("260530")});
+
+    const QString none = QStringLiteral(" - NÃO HÁ LIBERAÇÃO PARA ESTORNAR");
+    struct Case {
+        qint64 rmr, envio;
+        QString why;
+    };
+    const Case cases[] = {
+        {260030, 260520, QStringLiteral("O ENVIO 260520 FOI RECUSADO PELO DESTINO, NÃO LIBERADO") + none},
+        {260031, 260521, QStringLiteral("O ENVIO 260521 FOI RECUSADO PELO DESTINO, NÃO LIBERADO") + none},
+        {260001, 260501, QStringLiteral("O ENVIO 260501 AINDA NÃO FOI LIBERADO PELO DESTINO") + none},
+        {260040, 299999, QStringLiteral("O ENVIO 299999 NÃO ESTÁ MAIS ATIVO") + none},
+        {260040, 260530, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.envio);
+        EXPECT_EQ(rmr::notReversible(c.envio), c.why);
+        if (c.why.isEmpty() || c.envio == 299999) continue;
+        // A screen that opened it anyway: refused, nothing logged or changed.
+        const QString before = q(QStringLiteral("SELECT CONCAT_WS('|', SPK, DT_LDP IS NOT NULL, DT_RNCP IS NOT NULL) FROM VIZOR_RMR_POSICAO WHERE nENVIO = %1").arg(c.envio));
+        RmrRecord r = reversalOf(c.rmr, c.envio);
+        const auto o = rmr::ESTORNAR(r);
+        ASSERT_TRUE(o.refused());
+        EXPECT_EQ(o.refusal().text, QStringLiteral("O ENVIO %1 NÃO ESTÁ LIBERADO - NADA FOI GRAVADO").arg(c.envio));
+        EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', SPK, DT_LDP IS NOT NULL, DT_RNCP IS NOT NULL) FROM VIZOR_RMR_POSICAO WHERE nENVIO = %1").arg(c.envio)), before);
+    }
+    EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'")), 0);
+
+    // The release reversed waits at the laboratory, undecided: no longer listed; released again, it is.
+    RmrRecord back = reversalOf(260040, 260530);
+    ASSERT_TRUE(rmr::ESTORNAR(back).ok());
+    EXPECT_EQ(listed(), QStringList());
+    EXPECT_EQ(rmr::notReversible(260530), QStringLiteral("O ENVIO 260530 AINDA NÃO FOI LIBERADO PELO DESTINO") + none);
+    RmrRecord again = step_records::rmrAtDestination("97505", "186", 260040, 1, 260530, 200);
+    step_records::rmrItems(again, {{260222, true}});
+    ASSERT_TRUE(rmr::LIBERAR(again).ok());
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("260530")});
+    EXPECT_EQ(rmr::notReversible(260530), QString());
 }
 
 // ---------------------------------------------------------------------------------------------
