@@ -2,6 +2,8 @@
 
 #include <QChar>
 #include <QStringList>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
 namespace typed {
 namespace {
@@ -28,22 +30,83 @@ char32_t startingAt(QStringView t, qsizetype i) {
     return c.isSurrogate() ? 0 : c.unicode();
 }
 
-bool isTag(char32_t c) { return c >= 0xE0020 && c <= 0xE007F; }
+bool has(char32_t c, UProperty p) { return c != 0 && u_hasBinaryProperty(UChar32(c), p); }
 
-// A picture an emoji sequence is made of: a symbol, or a skin tone that modifies one.
-bool pictograph(char32_t c) {
-    return c != 0 && (QChar::category(c) == QChar::Symbol_Other || (c >= 0x1F3FB && c <= 0x1F3FF));
+bool isTag(char32_t c) { return c >= 0xE0020 && c <= 0xE007F; }
+constexpr char32_t kCancelTag = 0xE007F;
+
+qsizetype unitsOf(char32_t c) { return QChar::requiresSurrogates(c) ? 2 : 1; }
+
+// Whether ICU lists the text as an emoji sequence of the kind `p` (a property of strings).
+bool sequenceIs(QStringView text, UProperty p) {
+    return u_stringHasBinaryProperty(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), p);
 }
 
-// Whether the invisible character `c` at `i` (of `size` units) joins an emoji sequence: a joiner
-// between two pictures, a variation selector after a picture (or a keycap's digit), the tags of a
-// flag after its black flag.
+// A picture a joiner joins (Extended_Pictographic: the emoji and the symbols made to become one,
+// a degree sign, a check mark or a line of a box drawing none of them).
+bool pictograph(char32_t c) { return has(c, UCHAR_EXTENDED_PICTOGRAPHIC); }
+
+// A character an emoji or text presentation selector follows: an emoji character that is more
+// than a piece of a sequence (a digit, a regional indicator and a skin tone are pieces; a digit
+// takes one only in a keycap).
+bool takesSelector(char32_t c) { return has(c, UCHAR_EMOJI) && !has(c, UCHAR_EMOJI_COMPONENT); }
+
+// The longest run of tags a flag spells (a region and its subdivision); a longer one is no flag.
+constexpr qsizetype kLongestTagRun = 16;
+
+// Whether the tag at `i` belongs to a flag of tags: a black flag, the tags that spell a region,
+// the cancel tag, which ICU lists as an emoji tag sequence whole. Any other run of tags shows
+// nothing after its base.
+bool inFlag(QStringView t, qsizetype i) {
+    // Back to the first tag of the run and its base (a tag is two units).
+    qsizetype start = i;
+    for (qsizetype n = 0; n < kLongestTagRun; ++n) {
+        const char32_t p = before(t, start);
+        if (!isTag(p) || p == kCancelTag) break;
+        start -= 2;
+    }
+    const char32_t base = before(t, start);
+    if (base == 0) return false;
+    start -= unitsOf(base);
+    // On to the cancel tag that ends it.
+    qsizetype end = i;
+    for (qsizetype n = 0; n <= kLongestTagRun; ++n) {
+        const char32_t c = startingAt(t, end);
+        if (!isTag(c)) return false;
+        end += 2;
+        if (c == kCancelTag) return sequenceIs(t.mid(start, end - start), UCHAR_RGI_EMOJI_TAG_SEQUENCE);
+    }
+    return false;
+}
+
+// The base of the emoji element that ends just before `i`: back over its presentation selector,
+// its skin tone (after a character that takes one) or its flag's tags.
+char32_t elementBase(QStringView t, qsizetype i) {
+    char32_t c = before(t, i);
+    if (c == 0xFE0F) c = before(t, --i);
+    if (has(c, UCHAR_EMOJI_MODIFIER)) {
+        i -= unitsOf(c);
+        c = before(t, i);
+        return has(c, UCHAR_EMOJI_MODIFIER_BASE) ? c : 0;
+    }
+    if (c == kCancelTag)
+        for (qsizetype n = 0; isTag(c) && n <= kLongestTagRun + 1; ++n) c = before(t, i -= 2);
+    return c;
+}
+
+// Whether the invisible character `c` at `i` (of `size` units) belongs to an emoji sequence: a
+// joiner between two pictures, a presentation selector after a character that takes one (or a
+// keycap's digit before its keycap), the tags of a flag.
 bool joinsEmoji(QStringView t, qsizetype i, qsizetype size, char32_t c) {
     const char32_t prev = before(t, i), next = startingAt(t, i + size);
-    if (c == 0x200D) return (pictograph(prev) || prev == 0xFE0F) && pictograph(next);
-    if (c == 0xFE0E || c == 0xFE0F)
-        return pictograph(prev) || ((prev == '#' || prev == '*' || (prev >= '0' && prev <= '9')) && next == 0x20E3);
-    if (isTag(c)) return prev == 0x1F3F4 || (isTag(prev) && prev != 0xE007F);
+    if (c == 0x200D) return pictograph(elementBase(t, i)) && pictograph(next);
+    if (has(c, UCHAR_VARIATION_SELECTOR)) {
+        if (c != 0xFE0E && c != 0xFE0F) return false;   // the others choose a glyph of a letter or ideograph
+        if (takesSelector(prev)) return true;
+        // A keycap: its digit, '#' or '*', the selector, the keycap mark.
+        return prev != 0 && next == 0x20E3 && sequenceIs(t.mid(i - unitsOf(prev), unitsOf(prev) + size + 1), UCHAR_EMOJI_KEYCAP_SEQUENCE);
+    }
+    if (isTag(c)) return inFlag(t, i);
     return false;
 }
 
@@ -72,17 +135,9 @@ bool isBreak(Kind k) { return k == Kind::LineBreak || k == Kind::OtherBreak; }
 } // namespace
 
 bool isInvisible(char32_t c) {
-    if (QChar::category(c) == QChar::Other_Format) return true;
-    // The default-ignorable characters of other categories: marks, fillers, unassigned places
-    // kept for such characters.
-    static constexpr char32_t kRanges[][2] = {
-        {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x200B, 0x200F},
-        {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8},
-        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-    };
-    for (const auto& r : kRanges)
-        if (c >= r[0] && c <= r[1]) return true;
-    return false;
+    // A format character, or one Unicode says to show nothing of when a font has no glyph for it
+    // (a filler, a selector, a mark, a place kept for such characters).
+    return u_charType(UChar32(c)) == U_FORMAT_CHAR || has(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 Flaw firstFlaw(QStringView text, Lines lines) {

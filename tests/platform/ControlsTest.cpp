@@ -267,6 +267,9 @@ TEST_F(ControlsTest, APasteKeepsWhatItsBoxHoldsAndTellsWhatItLeftOut) {
                         "U+00AD U+3164. O RESTO FOI COLADO"),
          QString()},
         {"emoji sequences", family, family, family, {}},
+        {"a joiner between symbols", QStringLiteral("25°") + QChar(0x200D) + QStringLiteral("©"), QStringLiteral("25°©"),
+         QStringLiteral("25°") + QChar(0x200D) + QStringLiteral("©"),
+         QStringLiteral("ESTA CAIXA NÃO GUARDA 1 CARACTERE DO TEXTO COLADO, QUE FICOU DE FORA: U+200D. O RESTO FOI COLADO"), QString()},
         {"a CR alone", QStringLiteral("A\rB\r\nC\r"), QStringLiteral("A B C"), QStringLiteral("A\nB\nC\n"), {}},
     };
     for (const PasteCase& c : cases) {

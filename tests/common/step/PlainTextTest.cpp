@@ -56,6 +56,22 @@ TEST(PlainTextTest, ATextOfOneLineHoldsNoCharacterThatShowsNothing) {
         {"a supplementary variation selector", inside(0xE0100), Lines::One, true},
         {"a joiner ending an emoji", u({0x1F4DE, 0x200D}), Lines::One, true},
         {"a joiner before a letter", u({0x1F4DE, 0x200D}) + ana, Lines::One, true},
+        // A symbol is no picture a joiner joins or a selector turns into one.
+        {"a joiner after a degree sign", QStringLiteral("25°") + u({0x200D, 0x00A9}), Lines::One, true},
+        {"a joiner between check marks", u({0x2713, 0x200D, 0x2713}), Lines::One, true},
+        {"a joiner between lines of a box", u({0x2500, 0x200D, 0x2500}), Lines::One, true},
+        {"a joiner after a skin tone on a symbol", u({0x00B0, 0x1F3FD, 0x200D, 0x1F4DE}), Lines::One, true},
+        {"a selector after a degree sign", QStringLiteral("25°") + u({0xFE0F}) + QStringLiteral(" C"), Lines::One, true},
+        {"a selector after a digit with no keycap", u({'1', 0xFE0F}), Lines::One, true},
+        {"a text selector in a keycap", u({'1', 0xFE0E, 0x20E3}), Lines::One, true},
+        {"a selector after a regional indicator", u({0x1F1E7, 0xFE0F}), Lines::One, true},
+        // Tags only spell a flag whole: a black flag, its region, the cancel tag.
+        {"a black flag and tags with no end", u({0x1F3F4, 0xE0041, 0xE0042, 0xE0043}), Lines::One, true},
+        {"a black flag and a tag space", u({0x1F3F4, 0xE0020, 0xE007F}), Lines::One, true},
+        {"a black flag and a region no flag has", u({0x1F3F4, 0xE0075, 0xE0073, 0xE0063, 0xE0061, 0xE007F}), Lines::One, true},
+        {"a flag's tags after a letter", ana + u({0xE0067, 0xE0062, 0xE0065, 0xE006E, 0xE0067, 0xE007F}), Lines::One, true},
+        {"a flag and tags after its end", u({0x1F3F4, 0xE0067, 0xE0062, 0xE0065, 0xE006E, 0xE0067, 0xE007F, 0xE0041}), Lines::One, true},
+        {"a black flag and many tags", u({0x1F3F4}) + u({0xE0067}).repeated(40) + u({0xE007F}), Lines::One, true},
         // Emoji, and the joiners, selectors and tags of their sequences: one picture each.
         {"an emoji", QStringLiteral("TEL ") + u({0x1F4DE}), Lines::One, false},
         {"a family", u({0x1F468, 0x200D, 0x1F469, 0x200D, 0x1F467}), Lines::One, false},
@@ -64,6 +80,13 @@ TEST(PlainTextTest, ATextOfOneLineHoldsNoCharacterThatShowsNothing) {
         {"a keycap", u({'1', 0xFE0F, 0x20E3}), Lines::One, false},
         {"a flag of tags", u({0x1F3F4, 0xE0067, 0xE0062, 0xE0065, 0xE006E, 0xE0067, 0xE007F}), Lines::One, false},
         {"a flag of regional indicators", u({0x1F1E7, 0x1F1F7}), Lines::One, false},
+        {"a copyright sign as an emoji", u({0x00A9, 0xFE0F}), Lines::One, false},
+        {"a heart as text", u({0x2764, 0xFE0E}), Lines::One, false},
+        {"a rainbow flag", u({0x1F3F3, 0xFE0F, 0x200D, 0x1F308}), Lines::One, false},
+        {"a pirate flag", u({0x1F3F4, 0x200D, 0x2620, 0xFE0F}), Lines::One, false},
+        {"a woman with a skin tone, at a computer", u({0x1F469, 0x1F3FD, 0x200D, 0x1F4BB}), Lines::One, false},
+        {"the flags of Scotland and Wales", u({0x1F3F4, 0xE0067, 0xE0062, 0xE0073, 0xE0063, 0xE0074, 0xE007F, 0x1F3F4, 0xE0067, 0xE0062, 0xE0077, 0xE006C, 0xE0073, 0xE007F}), Lines::One, false},
+        {"a keycap of '#'", u({'#', 0xFE0F, 0x20E3}), Lines::One, false},
         // A text of many lines keeps them, and its line breaks, but a CR alone breaks no line
         // its readers see.
         {"many lines: marks and zero-width space", ana + u({0x200E, 0x200B, 0x00AD}) + paula, Lines::Many, false},
