@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -122,9 +123,10 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-// What an assistive tool hears of a label: its text; one showing nothing (a value not yet read)
-// is heard by its caption, never by its frame's title as Qt would name it, which tells of
-// another control.
+// What an assistive tool hears of a label: what it shows, nothing while it shows nothing (never
+// its frame's title, as Qt would name or label it, which tells of another control). A value's box
+// is labelled by its caption, and the caption is the label of the box and of the input it names,
+// so a screen reader says the caption once, then the value.
 class AccessibleLabel : public QAccessibleWidget {
 public:
     explicit AccessibleLabel(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
@@ -132,16 +134,25 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         if (!label()->accessibleName().isEmpty()) return label()->accessibleName();
-        const QString shown = label()->text();
-        return shown.isEmpty() ? captionHeard(label()) : shown;
+        return label()->text();
     }
     QAccessible::Role role() const override { return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic; }
-    // A caption labels the input it names.
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         auto rels = QAccessibleWidget::relations(match);
-        if (match & QAccessible::Labelled)
-            if (QWidget* buddy = label()->buddy())
-                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(buddy)) rels.append({i, QAccessible::Labelled});
+        auto add = [&rels](QWidget* w, QAccessible::Relation r) {
+            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
+                if (std::none_of(rels.begin(), rels.end(), [&](const auto& p) { return p.first == i && p.second == r; })) rels.append({i, r});
+        };
+        if (match & QAccessible::Label) {
+            // A label's frame holds it and names none of it: a value's box is labelled by its caption.
+            rels.removeIf([](const auto& p) { return p.second == QAccessible::Label && qobject_cast<QGroupBox*>(p.first->object()); });
+            if (QLabel* caption = valueCaption(label())) add(caption, QAccessible::Label);
+        }
+        if (match & QAccessible::Labelled) {
+            if (QWidget* buddy = label()->buddy()) add(buddy, QAccessible::Labelled);
+            for (QLabel* box : captionedValues(label()))
+                if (!box->isHidden()) add(box, QAccessible::Labelled);
+        }
         return rels;
     }
 };

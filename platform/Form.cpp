@@ -547,8 +547,8 @@ void nameByCaptions(QWidget* parent, bool deep = true) {
     QList<std::pair<QWidget*, QLabel*>> pairs;
     QLayout* layout = parent->layout();
     if (layout) captionsInLayout(layout, pairs);
-    // A value's box is heard by its caption while it shows nothing (left to Qt, by its frame's
-    // title); it is paired by its place as an input is.
+    // A value's box is heard by its caption, through the label-for relation, then by what it
+    // shows (left to Qt, by its frame's title); it is paired by its place as an input is.
     for (QObject* o : parent->children()) {
         auto* box = qobject_cast<QLabel*>(o);
         if (!box || box->frameShape() == QFrame::NoFrame || !box->testAttribute(Qt::WA_Moved) || (layout && layout->indexOf(box) >= 0)) continue;
@@ -586,9 +586,17 @@ void nameByCaptions(QWidget* parent, bool deep = true) {
 
 void nameInputs(QWidget* scope) { nameByCaptions(scope); }
 
-QString captionHeard(const QWidget* w) {
-    QLabel* c = pairedCaption(w);
-    return c && !c->isHidden() ? c->text().remove(QLatin1Char('&')).simplified() : QString();
+QLabel* valueCaption(const QWidget* box) {
+    QLabel* c = qobject_cast<const QLabel*>(box) ? pairedCaption(box) : nullptr;
+    return c && !c->isHidden() ? c : nullptr;
+}
+
+QList<QLabel*> captionedValues(const QLabel* caption) {
+    QList<QLabel*> out;
+    if (QWidget* parent = caption->parentWidget())
+        for (QObject* o : parent->children())
+            if (auto* box = qobject_cast<QLabel*>(o); box && box != caption && pairedCaption(box) == caption) out << box;
+    return out;
 }
 
 void nameInputsBeside(QLabel* caption) {

@@ -158,19 +158,36 @@ QString misnamedInput(const QWidget* w) {
     return QString();
 }
 
-// A label is heard by what it shows, or (a value's box showing nothing) by its own caption: the
-// title of its frame, which Qt gives a label with neither, names another control. Empty when the
-// name is fine or w is no label.
-QString misnamedLabel(const QWidget* w) {
+// A label is heard by what it shows, nothing while it shows nothing: never by the title of its
+// frame, which Qt gives a label with neither and which names another control, nor by its caption
+// again. A value's box beside or under its caption is heard through the label-for relation as
+// the caption once, then its value: the box labelled by the caption alone, the caption the label
+// of the box. Empty when the label is heard so or w is no label.
+QString misheardLabel(const QWidget* w) {
     auto* l = qobject_cast<const QLabel*>(w);
     if (!l) return QString();
-    const QString name = heardName(l);
-    const QGroupBox* frame = nullptr;
-    for (const QWidget* p = w->parentWidget(); p && !p->isWindow() && !frame; p = p->parentWidget()) frame = qobject_cast<const QGroupBox*>(p);
-    if (!frame || name.isEmpty() || name != plain(frame->title()).simplified() || plain(l->text()).simplified() == name) return QString();
-    // Its own caption may read as its frame's title does ("MATRIZ" in the frame "MATRIZ").
-    if (ui::captionHeard(l) == name) return QString();
-    return QStringLiteral("named by its frame's title \"") + name + QLatin1Char('"');
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(l));
+    if (!face) return QString();
+    const QString name = heardName(l), shown = plain(l->text()).simplified();
+    const QLabel* caption = ui::valueCaption(l);
+    const QString captionText = caption ? plain(caption->text()).simplified() : QString();
+    if (name != shown && l->accessibleName().isEmpty()) {
+        if (caption && name == captionText) return QStringLiteral("heard as its caption \"") + name + QStringLiteral("\" again");
+        const QGroupBox* frame = nullptr;
+        for (const QWidget* p = w->parentWidget(); p && !p->isWindow() && !frame; p = p->parentWidget()) frame = qobject_cast<const QGroupBox*>(p);
+        if (frame && !name.isEmpty() && name == plain(frame->title()).simplified())
+            return QStringLiteral("named by its frame's title \"") + name + QLatin1Char('"');
+    }
+    if (!caption) return QString();
+    QStringList labels;
+    for (const auto& [other, relation] : face->relations(QAccessible::Label)) labels << plain(other->text(QAccessible::Name)).simplified();
+    if (labels != QStringList{captionText})
+        return QStringLiteral("labelled by \"") + labels.join(QStringLiteral("\", \"")) + QStringLiteral("\", not by its caption \"") + captionText + QLatin1Char('"');
+    QAccessibleInterface* captionFace = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(caption));
+    bool labelFor = false;
+    for (const auto& [other, relation] : captionFace->relations(QAccessible::Labelled)) labelFor = labelFor || other == face;
+    if (!labelFor) return QStringLiteral("its caption \"") + captionText + QStringLiteral("\" is no label for it");
+    return QString();
 }
 
 // An input a user works with takes the focus from the Tab key, not only from the mouse.
@@ -206,7 +223,7 @@ void checkChildren(QWidget* parent, QStringList& faults) {
         if (!keyboardReaches(a)) faults << QStringLiteral("not reached by the Tab key: ") + where(a);
         if (unnamedPicture(a)) faults << QStringLiteral("picture button without an accessible name and a tool tip: ") + where(a);
         if (const QString why = misnamedInput(a); !why.isEmpty()) faults << QStringLiteral("input not named by its caption (") + why + QStringLiteral("): ") + where(a);
-        if (const QString why = misnamedLabel(a); !why.isEmpty()) faults << QStringLiteral("label not named by what it shows (") + why + QStringLiteral("): ") + where(a);
+        if (const QString why = misheardLabel(a); !why.isEmpty()) faults << QStringLiteral("label not heard as it reads (") + why + QStringLiteral("): ") + where(a);
         if (const QString why = cutOff(a); !why.isEmpty())
             faults << QStringLiteral("cut off: ") + where(a) + QStringLiteral(" \"") + plain(ui::textOf(a)).left(40) + QStringLiteral("\" (") + why + QLatin1Char(')');
         if (auto* l = qobject_cast<QLabel*>(a)) {

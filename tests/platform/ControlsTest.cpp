@@ -9,6 +9,7 @@
 #include "platform/TabStrip.h"
 #include "platform/TextArea.h"
 #include "tests/support/AccessKey.h"
+#include "tests/support/Heard.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +30,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <tuple>
+
+using testing_support::heard;
+using testing_support::isLabelFor;
 
 namespace {
 
@@ -673,10 +677,12 @@ TEST_F(ControlsTest, InputsAreHeardByTheCaptionsTheirLayoutsAndPlacesPutBesideTh
     EXPECT_EQ(nameOf(dept), QStringLiteral("DEPTO DESTINO"));
 }
 
-// A label is heard by what it shows. A value's box that shows nothing yet is heard by the caption
-// beside it or over it, and one with no caption says nothing: never the title of its frame, which
-// Qt would give every empty label there and which names another control.
-TEST_F(ControlsTest, AnEmptyLabelIsHeardByItsOwnCaptionNeverByItsFramesTitle) {
+// A label is heard by what it shows. A value's box is labelled by the caption beside it or over
+// it, which is its label: a screen reader says the caption once, then the value, or only the
+// caption while the box shows nothing; never the caption twice, nor the title of its frame, which
+// Qt would give every label there and which names another control. One with no caption says
+// nothing until it shows something; a caption hidden labels nothing.
+TEST_F(ControlsTest, AValueIsHeardOnceAfterItsCaptionNeverByItsFramesTitle) {
     auto nameOf = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
     auto* frame = new ui::Frame(QStringLiteral("FRAPESQUISA"), &form, QStringLiteral("PESQUISAR ERROS DO SISTEMA"));
     frame->setGeometry(0, 0, 600, 200);
@@ -696,15 +702,34 @@ TEST_F(ControlsTest, AnEmptyLabelIsHeardByItsOwnCaptionNeverByItsFramesTitle) {
     auto* message = new ui::Label(QStringLiteral("LBLMENSAGEM"), frame);
     message->setGeometry(10, 150, 500, 17);
     form.show();
-    EXPECT_EQ(nameOf(number), QStringLiteral("PROTOCOLO"));
-    EXPECT_EQ(nameOf(count), QStringLiteral("QTDE"));
-    EXPECT_EQ(nameOf(code), QString());
-    EXPECT_EQ(nameOf(message), QString());
-    number->setCaption(QStringLiteral("260503"));
-    message->setCaption(QStringLiteral("FORAM ENCONTRADOS 3 ERROS"));
-    EXPECT_EQ(nameOf(number), QStringLiteral("260503"));
-    EXPECT_EQ(nameOf(message), QStringLiteral("FORAM ENCONTRADOS 3 ERROS"));
-    EXPECT_EQ(nameOf(caption), QStringLiteral("PROTOCOLO"));
+    struct Case {
+        ui::Label* box;
+        QString empty, filled;   // heard while it shows nothing, and once it shows "260503"
+    };
+    const Case cases[] = {
+        {number, QStringLiteral("PROTOCOLO"), QStringLiteral("PROTOCOLO 260503")},
+        {count, QStringLiteral("QTDE"), QStringLiteral("QTDE 260503")},
+        {code, QString(), QStringLiteral("260503")},
+        {message, QString(), QStringLiteral("260503")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        EXPECT_EQ(nameOf(c.box), QString());
+        EXPECT_EQ(heard(c.box), c.empty);
+        c.box->setCaption(QStringLiteral("260503"));
+        EXPECT_EQ(nameOf(c.box), QStringLiteral("260503"));
+        EXPECT_EQ(heard(c.box), c.filled);
+    }
+    // Each caption is the label of its own box, and of no other.
+    EXPECT_TRUE(isLabelFor(caption, number));
+    EXPECT_TRUE(isLabelFor(over, count));
+    EXPECT_FALSE(isLabelFor(caption, count));
+    EXPECT_FALSE(isLabelFor(over, code));
+    EXPECT_EQ(heard(caption), QStringLiteral("PROTOCOLO"));
+    // A caption the screen hides labels nothing.
+    caption->setVisible(false);
+    EXPECT_EQ(heard(number), QStringLiteral("260503"));
+    EXPECT_FALSE(isLabelFor(caption, number));
 }
 
 // A group of options is one stop of the Tab key, at the option checked (by the program or by

@@ -2,6 +2,7 @@
 // help line by the asking form's context, what that form finds after "SAIR", the buttons per
 // access level and the screens they open, and the status lookup over typed numbers and lists.
 #include "app/ABERTURA.h"
+#include "tests/support/Heard.h"
 #include "tests/tools/help/HelpFixture.h"
 #include "tools/help/SIS_FRMAJUDA.h"
 
@@ -263,6 +264,16 @@ TEST_F(HelpHubTest, TypedStatusNumbersAreLookedUpAsNumbersOnceAndOneNotFoundIsNa
             EXPECT_FALSE(shows(f, f.CMBSTATUS)) << name;
         }
     }
+    // The next step is heard once, after its caption: the caption alone while it is empty.
+    QWidget* caption = f.findChild<ui::Label*>(QStringLiteral("LBL_OUTPKE"));
+    ASSERT_NE(caption, nullptr);
+    for (const auto& [keys, said] : {std::pair{QStringLiteral("416\r"), QStringLiteral("OUT PKE->")},
+                                     std::pair{QStringLiteral("400\r"), QStringLiteral("OUT PKE-> 1186")}}) {
+        type(f, keys);
+        EXPECT_EQ(heard(f.LBLOUTPKE), said) << keys.toStdString();
+        EXPECT_TRUE(isLabelFor(caption, f.LBLOUTPKE));
+    }
+    EXPECT_EQ(heard(caption), QStringLiteral("OUT PKE->"));
     // Text pasted into the box is refused too, and no status is obtained for it.
     ui->clear();
     f.TXTNUMERO->setText(QStringLiteral("4O0"));

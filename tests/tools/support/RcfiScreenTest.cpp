@@ -6,6 +6,7 @@
 #include "panels/PeriodPanel.h"
 #include "platform/Printer.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/Heard.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
@@ -149,6 +150,26 @@ TEST_F(RcfiScreenTest, FilesAReportOfEachTypeOnAStep) {
         EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
         EXPECT_EQ(f.TABGERAL->Tab(), SIS_FRMRCFI::kTabInformacao);
     }
+}
+
+// The module's code is heard once, after the caption over its list and it: the caption while the
+// code is empty, then the caption and the code; the caption is the label of both.
+TEST_F(RcfiScreenTest, TheModuleCodeIsHeardOnceAfterItsCaption) {
+    auto& f = screen();
+    f.BTSOLICITAR_Click();
+    QWidget* caption = f.findChild<ui::Label*>(QStringLiteral("LBLMMODULO"));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_TRUE(shown(f, f.LBLcMS_RCFI));
+    const QString said = QStringLiteral("MODULO SISTEMA ONDE OCORREU FATO.:");
+    EXPECT_EQ(f.LBLcMS_RCFI->Caption(), QString());
+    EXPECT_EQ(heard(f.LBLcMS_RCFI), said);
+    f.CMBTIPO_RCFI->pick(QStringLiteral("CORRIGIR"));
+    ASSERT_EQ(f.LBLcMS_RCFI->Caption(), QStringLiteral("15"));
+    EXPECT_EQ(heard(f.LBLcMS_RCFI), said + QStringLiteral(" 15"));
+    EXPECT_EQ(labelsOf(f.LBLcMS_RCFI), QStringList{said});
+    EXPECT_TRUE(isLabelFor(caption, f.LBLcMS_RCFI));
+    EXPECT_TRUE(isLabelFor(caption, f.CMBMODULO));
+    EXPECT_EQ(heard(caption), said);
 }
 
 // The module's general topic gathers procedures of other topics through the module map: one
