@@ -27,6 +27,15 @@ protected:
         return f;
     }
     static bool offered(QWidget* b) { return b->isVisibleTo(b->window()) && b->isEnabled(); }
+    // The laboratory's screen in the reversal mode, at the reversal of a release: its list read.
+    Form& reversingReleases() {
+        Form& f = screen(97505);
+        ui->pickMenu(QStringLiteral("ESTORNAR"));
+        f.Form_MouseUp(2);
+        f.CMBSEL->pick(kReversal);
+        return f;
+    }
+    const QString kReversal = QStringLiteral("ES98-ESTORNAR LIBERAÇÃO DO LABORATORIO");
     QStringList printed;
 };
 
@@ -205,11 +214,7 @@ TEST_F(RmrActionsTest, TheReversalListsOnlyReleasesAndARefusalReceivedBackIsRefu
     r.BtConcluir->click();
     ASSERT_EQ(q(QStringLiteral("SELECT SPK FROM VIZOR_RMR_POSICAO WHERE nENVIO = 260521")), QStringLiteral("999")) << why().toStdString();
 
-    const QString reversal = QStringLiteral("ES98-ESTORNAR LIBERAÇÃO DO LABORATORIO");
-    Form& f = screen(97505);
-    ui->pickMenu(QStringLiteral("ESTORNAR"));
-    f.Form_MouseUp(2);
-    f.CMBSEL->pick(reversal);
+    Form& f = reversingReleases();
     EXPECT_NE(rowOf(f.GRIDDADOS, 0, QStringLiteral("260530")), -1);
     EXPECT_EQ(rowOf(f.GRIDDADOS, 0, QStringLiteral("260521")), -1) << "a refusal received back is listed for the reversal of a release";
     const int rows = f.GRIDDADOS->Rows();
@@ -239,11 +244,8 @@ TEST_F(RmrActionsTest, TheReversalListsOnlyReleasesAndARefusalReceivedBackIsRefu
 TEST_F(RmrActionsTest, AReleaseReversedInItsModeIsReleasedAgainAndAScreenReadBeforeIsRefused) {
     const QString row = QStringLiteral("SELECT CONCAT_WS('|', P.SPK, P.DT_LDP IS NOT NULL, I.SPK) FROM VIZOR_RMR_POSICAO P"
                                        " JOIN VIZOR_RMR_RELDADOS I ON I.nENVIO = P.nENVIO WHERE P.nENVIO = 260530");
-    const QString reversal = QStringLiteral("ES98-ESTORNAR LIBERAÇÃO DO LABORATORIO");
-    Form& f = screen(97505);
-    ui->pickMenu(QStringLiteral("ESTORNAR"));
-    f.Form_MouseUp(2);
-    f.CMBSEL->pick(reversal);
+    const QString reversal = kReversal;
+    Form& f = reversingReleases();
     EXPECT_NE(rowOf(f.GRIDDADOS, 0, QStringLiteral("260530")), -1);
     EXPECT_EQ(rowOf(f.GRIDDADOS, 0, QStringLiteral("260501")), -1);   // waiting, not released
     type(f, QStringLiteral("260530"));

@@ -46,6 +46,20 @@ protected:
         r.justificativa = QStringLiteral("LIBERADO POR ENGANO");
         return r;
     }
+    // A refused dispatch as receiving takes it back (step 182): sent again (position 1) to the
+    // laboratory, or back to waiting (2).
+    static RmrRecord receivedBack(qint64 rmr, qint64 envio, int position) {
+        RmrRecord r = rec("97501", "182", "LIBERAR RECUSA", rmr, 1);
+        r.nEnvio = envio;
+        r.dispatchCount = step_records::rmrDispatchCount(envio);
+        r.spk = 30;
+        r.sitRncp = position;
+        r.destino = 10;
+        r.setor = 230041;
+        r.tipoEntrega = 2;
+        r.tipoEnvio = 1;
+        return r;
+    }
     int dispatches(qint64 rmr) { return count(V, QStringLiteral("VIZOR_RMR_POSICAO"), QStringLiteral("RMR = %1").arg(rmr)); }
 };
 
@@ -270,15 +284,7 @@ TEST_F(RmrWritersTest, AFailingWriterLeavesNoRow) {
 // A refused dispatch received back.
 
 TEST_F(RmrWritersTest, ARefusalTakenBackIsSentAgainToItsDestinationOrReturnsToWaiting) {
-    RmrRecord again = rec("97501", "182", "LIBERAR RECUSA", 260030, 1);
-    again.nEnvio = 260520;
-    again.dispatchCount = step_records::rmrDispatchCount(260520);
-    again.spk = 30;
-    again.sitRncp = 1;
-    again.destino = 10;
-    again.setor = 230041;
-    again.tipoEntrega = 2;
-    again.tipoEnvio = 1;
+    RmrRecord again = receivedBack(260030, 260520, 1);
     again.obsLncp = QStringLiteral("FONTE ENCONTRADA");
     const auto o = rmr::CONCLUIR(again);
     ASSERT_TRUE(o.ok()) << o.refusal().text.toStdString();
@@ -640,15 +646,7 @@ TEST_F(RmrWritersTest, AReleaseReversedIsDecidedAgainAndAScreenReadBeforeItIsRef
 // once released again.
 TEST_F(RmrWritersTest, OnlyADispatchWhoseLastDecisionIsAReleaseIsListedAndReversed) {
     auto takenBack = [&](qint64 rmr, qint64 envio, int position) {
-        RmrRecord r = rec("97501", "182", "LIBERAR RECUSA", rmr, 1);
-        r.nEnvio = envio;
-        r.dispatchCount = step_records::rmrDispatchCount(envio);
-        r.spk = 30;
-        r.sitRncp = position;
-        r.destino = 10;
-        r.setor = 230041;
-        r.tipoEntrega = 2;
-        r.tipoEnvio = 1;
+        RmrRecord r = receivedBack(rmr, envio, position);
         r.obsLncp = QStringLiteral("RECEBIDO DE VOLTA");
         const auto o = rmr::CONCLUIR(r);
         ASSERT_TRUE(o.ok()) << o.refusal().text.toStdString();
