@@ -2,7 +2,9 @@
 # Private MariaDB server in a folder, on a Unix socket, no network port, reached by its owner only
 # (a test's server of a site's kind also listens on TESRON_DB_ADDRESS, see launch).
 #   mariadb.sh start DIR   creates the data folder on first use (brings an older one up to date) and starts the server
-#   mariadb.sh stop DIR
+#   mariadb.sh stop DIR    stops the folder's server (one still being launched too) and returns once it ended
+# One server per folder: a start that finds the folder's server running, or being launched by a start
+# stopped part-way, waits for it, saying so, and uses it (see hold_folder).
 # Prints nothing on success. The socket is DIR/mysqld.sock. DIR, the data folder and the socket's folder
 # are the owner's only (mode 0700). The server's administrators are root and the owner's own account,
 # both signed in by socket identity (the operating-system user), never by password; tesron-setup
@@ -13,13 +15,15 @@ cmd=$1; dir=$(realpath -m "$2")
 sock="$dir/mysqld.sock"
 owner=$(id -un)
 
-# mariadb-admin ping answers 0 whenever a server answers, even one that refuses the user.
-alive() { [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" -u"$owner" ping >/dev/null 2>&1; }
+# mariadb-admin ping answers 0 whenever a server answers, even one that refuses the user. A server
+# still starting takes the connection and answers once it is up: the wait has a limit, so one that
+# never comes up is not waited for forever.
+alive() { [ -S "$sock" ] && mariadb-admin --no-defaults --connect-timeout=5 --socket="$sock" -u"$owner" ping >/dev/null 2>&1; }
 # The owner's account; a data folder made before socket sign-in still has root without a password.
 admin_user() {
   local u
   for u in "$owner" root; do
-    if mariadb --no-defaults --socket="$sock" -u"$u" -e "SELECT 1" >/dev/null 2>&1; then echo "$u"; return 0; fi
+    if mariadb --no-defaults --connect-timeout=30 --socket="$sock" -u"$u" -e "SELECT 1" >/dev/null 2>&1; then echo "$u"; return 0; fi
   done
   return 1
 }
@@ -58,21 +62,48 @@ make_data() {
   local making
   making=$(mktemp -d "$dir/data.making.XXXXXX")
   mariadb-install-db --no-defaults --datadir="$making" --tmpdir="$dir/tmp" --auth-root-authentication-method=socket \
-    --auth-root-socket-user="$owner" --skip-test-db --user="$owner" --lower-case-table-names=1 >"$dir/install.log" 2>&1 ||
+    --auth-root-socket-user="$owner" --skip-test-db --user="$owner" --lower-case-table-names=1 >"$dir/install.log" 2>&1 9<&- ||
     { echo "MariaDB could not make its data folder; see $dir/install.log" >&2; exit 1; }
   mv -T "$making" "$dir/data"
   fresh=1
 }
 
-# The processes whose arguments name a folder as their data folder: the installer of a making
-# cut off, and the server it started, which outlives a hang-up and goes on writing there.
-writers_of() {
-  local p
+# The processes one of whose arguments is exactly $1.
+naming() {
+  local p a
   for p in /proc/[0-9]*; do
     [ "$p" = "/proc/$$" ] && continue
-    tr '\0' '\n' <"$p/cmdline" 2>/dev/null | grep -qxF -- "--datadir=$1" && echo "${p#/proc/}"
+    # A process may end between the listing and the reading: its file is gone, and nothing is said.
+    { while IFS= read -r -d '' a; do
+        [ "$a" = "$1" ] && { echo "${p#/proc/}"; break; }
+      done <"$p/cmdline"; } 2>/dev/null || true
   done
   return 0
+}
+# The processes that name a folder as their data folder: the installer of a making cut off, and
+# the server it started, which outlives a hang-up and goes on writing there.
+writers_of() { naming "--datadir=$1"; }
+# The folder's servers, as launch starts them: answering, being launched or ending.
+servers() { naming "--defaults-file=$dir/my.cnf"; }
+
+# One server per data folder. A start holds a lock on the folder (descriptor 9) from before it
+# looks for a server until it ends, and the server it launches inherits the descriptor and holds
+# the lock for as long as it runs: a start stopped at any moment (a hang-up, a kill) leaves the
+# lock with the server it launched. No file holds it, so none can be edited or removed to lift it.
+# True when this start holds the lock; false when the folder's server answers while another holds
+# it, and is used as it is. Whoever holds it is waited for: a start making or launching the
+# server, the server it launched until it answers, or one that is ending.
+hold_folder() {
+  local told= until=$((SECONDS + 180))
+  while [ "$SECONDS" -lt "$until" ]; do
+    flock -n 9 && return 0
+    alive && return 1
+    if [ -z "$told" ]; then echo "Another start of the private server in $dir is under way; waiting for it."; told=1; fi
+    sleep 0.1
+  done
+  local who; who=$(servers | paste -sd ' ')
+  echo "The private server in $dir did not answer in 3 minutes while another start of it${who:+ or its server (process $who)} held its folder; end that start, or see $dir/mysqld.err." >&2
+  exit 1
 }
 
 # Removes a folder a making cut off left: its writers are ended first, else the removal races
@@ -153,11 +184,12 @@ skip-log-bin
 CNF
   # In a session of its own: when the caller's process group is left without a parent (a job
   # whose shell ended), the kernel wakes every stopped process in it, and a server a test had
-  # stopped would answer again.
+  # stopped would answer again. It keeps descriptor 9, the folder's lock.
   setsid mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 &
   pid=$!
   # A loaded machine may take a while to bring it up; one that ended has failed.
-  for _ in $(seq 1 600); do
+  local until=$((SECONDS + 120))
+  while [ "$SECONDS" -lt "$until" ]; do
     alive && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -168,29 +200,32 @@ case "$cmd" in
 start)
   mkdir -p "$dir"
   chmod 700 "$dir"
-  # A starting server (the installer's too) empties its temporary folder: each keeps its own.
-  mkdir -p "$dir/tmp"
-  chmod 700 "$dir/tmp"
-  unfinished=
-  for f in "$dir"/data.making.*; do
-    [ -e "$f" ] || continue
-    unfinished=1
-    remove_making "$f"
-  done
+  exec 9<"$dir"
   fresh=0
-  if [ ! -d "$dir/data" ]; then
-    [ -n "$unfinished" ] && echo "The private server's data folder in $dir was cut off while it was made; making it again."
-    make_data
-  fi
-  launch
-  # A folder an earlier version began to make and was stopped in holds the server's own
-  # databases only, and does not start: it is set aside, never removed, and made again.
-  if ! alive && [ "$fresh" = 0 ] && ! kill -0 "$pid" 2>/dev/null && only_servers_own "$dir/data"; then
-    aside="$dir/data.unfinished.$(date +%Y%m%d-%H%M%S)"
-    mv -T "$dir/data" "$aside"
-    echo "The private server's data folder in $dir did not start and holds no database of the program's: its making was cut off. It was set aside as $aside and is made again."
-    make_data
+  if hold_folder; then
+    # A starting server (the installer's too) empties its temporary folder: each keeps its own.
+    mkdir -p "$dir/tmp"
+    chmod 700 "$dir/tmp"
+    unfinished=
+    for f in "$dir"/data.making.*; do
+      [ -e "$f" ] || continue
+      unfinished=1
+      remove_making "$f"
+    done
+    if [ ! -d "$dir/data" ]; then
+      [ -n "$unfinished" ] && echo "The private server's data folder in $dir was cut off while it was made; making it again."
+      make_data
+    fi
     launch
+    # A folder an earlier version began to make and was stopped in holds the server's own
+    # databases only, and does not start: it is set aside, never removed, and made again.
+    if ! alive && [ "$fresh" = 0 ] && ! kill -0 "$pid" 2>/dev/null && only_servers_own "$dir/data"; then
+      aside="$dir/data.unfinished.$(date +%Y%m%d-%H%M%S)"
+      mv -T "$dir/data" "$aside"
+      echo "The private server's data folder in $dir did not start and holds no database of the program's: its making was cut off. It was set aside as $aside and is made again."
+      make_data
+      launch
+    fi
   fi
   alive || { echo "MariaDB did not start; see $dir/mysqld.err" >&2; exit 1; }
   u=$(admin_user) || { echo "MariaDB in $dir does not let $owner in by socket identity" >&2; exit 1; }
@@ -200,9 +235,22 @@ start)
   fi
   ;;
 stop)
-  if [ -S "$sock" ]; then
-    u=$(admin_user) && mariadb-admin --no-defaults --socket="$sock" -u"$u" shutdown >/dev/null 2>&1 || true
-  fi
+  # The shutdown returns once the server ended. A server being launched (by a start stopped
+  # part-way) is let come up and then shut down: told to stop before it is up, MariaDB may hang in
+  # its start and never end. The stop returns once the folder's servers ended, so the next start
+  # finds the folder free.
+  until=$((SECONDS + 120))
+  while :; do
+    if alive; then
+      u=$(admin_user) && mariadb-admin --no-defaults --socket="$sock" -u"$u" shutdown >/dev/null 2>&1 || true
+    fi
+    left=$(servers)
+    [ -z "$left" ] && exit 0
+    [ "$SECONDS" -lt "$until" ] || break
+    sleep 0.1
+  done
+  echo "The private server in $dir (process $(paste -sd ' ' <<<"$left")) has not ended 2 minutes after it was asked to stop; see $dir/mysqld.err." >&2
+  exit 1
   ;;
 *) echo "usage: $0 start|stop DIR" >&2; exit 2;;
 esac
