@@ -3,8 +3,9 @@
 # (a test's server of a site's kind also listens on TESRON_DB_ADDRESS, see launch).
 #   mariadb.sh start DIR   creates the data folder on first use (brings an older one up to date) and starts the server
 #   mariadb.sh stop DIR    stops the folder's server (one still being launched too) and returns once it ended
-# One server per folder: a start that finds the folder's server running, or being launched by a start
-# stopped part-way, waits for it, saying so, and uses it (see hold_folder).
+# One start at a time and one server per folder: a start waits for another one's end, and uses the
+# folder's server when it finds one running, or being launched by a start stopped part-way (see
+# hold_start and hold_data).
 # Prints nothing on success. The socket is DIR/mysqld.sock. DIR, the data folder and the socket's folder
 # are the owner's only (mode 0700). The server's administrators are root and the owner's own account,
 # both signed in by socket identity (the operating-system user), never by password; tesron-setup
@@ -62,7 +63,7 @@ make_data() {
   local making
   making=$(mktemp -d "$dir/data.making.XXXXXX")
   mariadb-install-db --no-defaults --datadir="$making" --tmpdir="$dir/tmp" --auth-root-authentication-method=socket \
-    --auth-root-socket-user="$owner" --skip-test-db --user="$owner" --lower-case-table-names=1 >"$dir/install.log" 2>&1 9<&- ||
+    --auth-root-socket-user="$owner" --skip-test-db --user="$owner" --lower-case-table-names=1 >"$dir/install.log" 2>&1 9<&- 7<&- ||
     { echo "MariaDB could not make its data folder; see $dir/install.log" >&2; exit 1; }
   mv -T "$making" "$dir/data"
   fresh=1
@@ -86,23 +87,34 @@ writers_of() { naming "--datadir=$1"; }
 # The folder's servers, as launch starts them: answering, being launched or ending.
 servers() { naming "--defaults-file=$dir/my.cnf"; }
 
-# One server per data folder. A start holds a lock on the folder (descriptor 9) from before it
-# looks for a server until it ends, and the server it launches inherits the descriptor and holds
-# the lock for as long as it runs: a start stopped at any moment (a hang-up, a kill) leaves the
-# lock with the server it launched. No file holds it, so none can be edited or removed to lift it.
-# True when this start holds the lock; false when the folder's server answers while another holds
-# it, and is used as it is. Whoever holds it is waited for: a start making or launching the
-# server, the server it launched until it answers, or one that is ending.
-hold_folder() {
+# One start at a time, and one server per data folder, each held by a lock on a folder, which no
+# edit or removal of a file lifts. A start holds DIR (descriptor 9) for its whole run, and waits for
+# another start to end before it looks at anything. The server holds its data folder (descriptor 7)
+# for as long as it runs: the start takes that lock before it launches the server, which inherits
+# it, so a start stopped at any moment (a hang-up, a kill) leaves it with the server it launched.
+hold_start() {
+  exec 9<"$dir"
+  flock -n 9 && return 0
+  echo "Another start of the private server in $dir is under way; waiting for it."
+  flock -w 300 9 && return 0
+  echo "Another start of the private server in $dir has not ended in 5 minutes; end it, or see $dir/mysqld.err." >&2
+  exit 1
+}
+# True once the data folder's lock is this start's: no server runs there. False when the folder's
+# server answers, launched by an earlier start, and is used as it is; one that does not answer yet
+# (its start was stopped while it was launched) or ends is waited for.
+hold_data() {
+  exec 7<"$dir/data"
+  flock -n 7 && return 0
   local told= until=$((SECONDS + 180))
   while [ "$SECONDS" -lt "$until" ]; do
-    flock -n 9 && return 0
     alive && return 1
-    if [ -z "$told" ]; then echo "Another start of the private server in $dir is under way; waiting for it."; told=1; fi
+    flock -n 7 && return 0
+    if [ -z "$told" ]; then echo "The private server in $dir does not answer yet, or is ending; waiting for it."; told=1; fi
     sleep 0.1
   done
   local who; who=$(servers | paste -sd ' ')
-  echo "The private server in $dir did not answer in 3 minutes while another start of it${who:+ or its server (process $who)} held its folder; end that start, or see $dir/mysqld.err." >&2
+  echo "The private server in $dir${who:+ (process $who)} has neither answered nor ended in 3 minutes; end it, or see $dir/mysqld.err." >&2
   exit 1
 }
 
@@ -184,8 +196,8 @@ skip-log-bin
 CNF
   # In a session of its own: when the caller's process group is left without a parent (a job
   # whose shell ended), the kernel wakes every stopped process in it, and a server a test had
-  # stopped would answer again. It keeps descriptor 9, the folder's lock.
-  setsid mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 &
+  # stopped would answer again. It keeps the data folder's lock (descriptor 7), not the start's.
+  setsid mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 9<&- &
   pid=$!
   # A loaded machine may take a while to bring it up; one that ended has failed.
   local until=$((SECONDS + 120))
@@ -200,22 +212,22 @@ case "$cmd" in
 start)
   mkdir -p "$dir"
   chmod 700 "$dir"
-  exec 9<"$dir"
+  hold_start
+  # A starting server (the installer's too) empties its temporary folder: each keeps its own.
+  mkdir -p "$dir/tmp"
+  chmod 700 "$dir/tmp"
+  unfinished=
+  for f in "$dir"/data.making.*; do
+    [ -e "$f" ] || continue
+    unfinished=1
+    remove_making "$f"
+  done
   fresh=0
-  if hold_folder; then
-    # A starting server (the installer's too) empties its temporary folder: each keeps its own.
-    mkdir -p "$dir/tmp"
-    chmod 700 "$dir/tmp"
-    unfinished=
-    for f in "$dir"/data.making.*; do
-      [ -e "$f" ] || continue
-      unfinished=1
-      remove_making "$f"
-    done
-    if [ ! -d "$dir/data" ]; then
-      [ -n "$unfinished" ] && echo "The private server's data folder in $dir was cut off while it was made; making it again."
-      make_data
-    fi
+  if [ ! -d "$dir/data" ]; then
+    [ -n "$unfinished" ] && echo "The private server's data folder in $dir was cut off while it was made; making it again."
+    make_data
+  fi
+  if hold_data; then
     launch
     # A folder an earlier version began to make and was stopped in holds the server's own
     # databases only, and does not start: it is set aside, never removed, and made again.
@@ -224,6 +236,7 @@ start)
       mv -T "$dir/data" "$aside"
       echo "The private server's data folder in $dir did not start and holds no database of the program's: its making was cut off. It was set aside as $aside and is made again."
       make_data
+      hold_data
       launch
     fi
   fi

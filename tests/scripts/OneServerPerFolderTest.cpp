@@ -1,7 +1,8 @@
-// ./run stopped part-way by a signal, to its process group (a closed terminal, Ctrl-C) or to it
-// alone, at the moments its server is launched and its set-up runs: what it started ends with it
-// or is found by the next ./run, which works on one server of the data folder and runs one
-// set-up, whole, beside no other.
+// One server on a private server's data folder, and one set-up on it: two starts at once launch
+// one server; ./run stopped part-way by a signal, to its process group (a closed terminal,
+// Ctrl-C) or to it alone, at the moments its server is launched and its set-up runs, leaves
+// nothing of what it started running but a server the next ./run finds and uses; that ./run
+// works on one server of the folder and runs one set-up, whole, beside no other.
 //
 // ./run itself runs, in a tree of the test's own: its script and the private server's are the
 // source's, the set-up is the one built; the packages and the build are ./test's (a deps.sh and a
@@ -24,6 +25,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 using namespace testing_support;
@@ -67,7 +69,7 @@ void writeProgram(const QString& path, const QByteArray& text) {
     ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
-class RunStopped : public ::testing::Test {
+class RunTree : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::make_unique<ServerFolder>(QStringLiteral("tesron-run"));
@@ -153,6 +155,36 @@ protected:
     QProcessEnvironment env;
 };
 
+// ---- two starts at once ----
+
+// As two ./run, or a ./run and an administrator's start: one makes the folder and launches the
+// server, the other waits for it, says so, and uses it.
+TEST_F(RunTree, TwoStartsAtOnceOnANewFolderLaunchOneServer) {
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < 2; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QStringLiteral("bash"), {tree + QStringLiteral("/scripts/mariadb.sh"), QStringLiteral("start"), data});
+        starts.push_back(std::move(p));
+    }
+    const QString waited = QStringLiteral("Another start of the private server in %1 is under way; waiting for it.").arg(data);
+    for (auto& p : starts) {
+        ASSERT_TRUE(p->waitForFinished(280000));
+        const QString out = QString::fromLocal8Bit(p->readAll());
+        EXPECT_EQ(p->exitCode(), 0) << out.toStdString();
+        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) EXPECT_EQ(line, waited);
+    }
+    EXPECT_EQ(servers().size(), 1) << pids(servers());
+    EXPECT_EQ(QDir(data).entryList({QStringLiteral("data*")}, QDir::Dirs), QStringList{QStringLiteral("data")});
+    EXPECT_FALSE(serverLog().contains("Can't lock aria control file")) << "a second server was launched on the data folder";
+    QProcess stop;
+    stop.start(QStringLiteral("bash"), {tree + QStringLiteral("/scripts/mariadb.sh"), QStringLiteral("stop"), data});
+    ASSERT_TRUE(stop.waitForFinished(180000));
+    EXPECT_EQ(stop.exitCode(), 0) << stop.readAll().toStdString();
+    EXPECT_TRUE(servers().isEmpty()) << "the stop returned before its server ended: " << pids(servers());
+}
+
 // ---- stopped while its server is launched ----
 
 struct LaunchStop {
@@ -165,7 +197,7 @@ struct LaunchStop {
 
 void PrintTo(const LaunchStop& s, std::ostream* os) { *os << s.name; }
 
-class AtItsServersLaunch : public RunStopped, public ::testing::WithParamInterface<LaunchStop> {};
+class AtItsServersLaunch : public RunTree, public ::testing::WithParamInterface<LaunchStop> {};
 
 TEST_P(AtItsServersLaunch, TheNextRunWorksOnOneServerOfTheFolderAndStopsIt) {
     const LaunchStop c = GetParam();
@@ -209,7 +241,7 @@ struct SetUpStop {
 
 void PrintTo(const SetUpStop& s, std::ostream* os) { *os << s.name; }
 
-class WhileItsSetUpRuns : public RunStopped, public ::testing::WithParamInterface<SetUpStop> {};
+class WhileItsSetUpRuns : public RunTree, public ::testing::WithParamInterface<SetUpStop> {};
 
 TEST_P(WhileItsSetUpRuns, TheSetUpEndsWithItAndTheNextRunSetsUpOnceWhole) {
     const SetUpStop c = GetParam();
