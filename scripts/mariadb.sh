@@ -6,7 +6,7 @@
 # One start at a time and one server per folder: a start waits for another one's end, and uses the
 # folder's server when it finds one running, or being launched by a start stopped part-way (see
 # hold_start and hold_data).
-# Prints nothing on success. The socket is DIR/mysqld.sock. DIR, the data folder and the socket's folder
+# Prints nothing on success but such a wait. The socket is DIR/mysqld.sock. DIR, the data folder and the socket's folder
 # are the owner's only (mode 0700). The server's administrators are root and the owner's own account,
 # both signed in by socket identity (the operating-system user), never by password; tesron-setup
 # creates the client's user.
