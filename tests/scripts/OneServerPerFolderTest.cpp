@@ -268,7 +268,7 @@ TEST_P(WhileItsSetUpRuns, TheSetUpEndsWithItAndTheNextRunSetsUpOnceWhole) {
             held = !setups().isEmpty() && hold();
             return false;
         }
-        return one(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND = 'Query'"
+        return one(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND IN ('Query', 'Execute')"
                                   " AND INFO LIKE '%tesron_migracao%' AND ID <> CONNECTION_ID()"))
                    .toInt() > 0;
     });
