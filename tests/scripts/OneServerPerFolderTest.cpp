@@ -108,6 +108,7 @@ protected:
 
     // ./run in a session of its own, as from a terminal: its process group is its session's.
     std::unique_ptr<QProcess> start() const {
+        for (const char* f : {"/client.open", "/client.go"}) QFile::remove(base + QLatin1String(f));
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
