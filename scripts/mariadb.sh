@@ -2,8 +2,11 @@
 # Private MariaDB server in a folder, on a Unix socket, no network port, reached by its owner only
 # (a test's server of a site's kind also listens on TESRON_DB_ADDRESS, see launch).
 #   mariadb.sh start DIR   creates the data folder on first use (brings an older one up to date) and starts the server
-#   mariadb.sh stop DIR
-# Prints nothing on success. The socket is DIR/mysqld.sock. DIR, the data folder and the socket's folder
+#   mariadb.sh stop DIR    stops the folder's server (one still being launched too) and returns once it ended
+# One start at a time and one server per folder: a start waits for another one's end, and uses the
+# folder's server when it finds one running, or being launched by a start stopped part-way (see
+# hold_start and hold_data).
+# Prints nothing on success but such a wait. The socket is DIR/mysqld.sock. DIR, the data folder and the socket's folder
 # are the owner's only (mode 0700). The server's administrators are root and the owner's own account,
 # both signed in by socket identity (the operating-system user), never by password; tesron-setup
 # creates the client's user.
@@ -13,13 +16,15 @@ cmd=$1; dir=$(realpath -m "$2")
 sock="$dir/mysqld.sock"
 owner=$(id -un)
 
-# mariadb-admin ping answers 0 whenever a server answers, even one that refuses the user.
-alive() { [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" -u"$owner" ping >/dev/null 2>&1; }
+# mariadb-admin ping answers 0 whenever a server answers, even one that refuses the user. A server
+# still starting takes the connection and answers once it is up: the wait has a limit, so one that
+# never comes up is not waited for forever.
+alive() { [ -S "$sock" ] && mariadb-admin --no-defaults --connect-timeout=5 --socket="$sock" -u"$owner" ping >/dev/null 2>&1; }
 # The owner's account; a data folder made before socket sign-in still has root without a password.
 admin_user() {
   local u
   for u in "$owner" root; do
-    if mariadb --no-defaults --socket="$sock" -u"$u" -e "SELECT 1" >/dev/null 2>&1; then echo "$u"; return 0; fi
+    if mariadb --no-defaults --connect-timeout=30 --socket="$sock" -u"$u" -e "SELECT 1" >/dev/null 2>&1; then echo "$u"; return 0; fi
   done
   return 1
 }
@@ -58,21 +63,59 @@ make_data() {
   local making
   making=$(mktemp -d "$dir/data.making.XXXXXX")
   mariadb-install-db --no-defaults --datadir="$making" --tmpdir="$dir/tmp" --auth-root-authentication-method=socket \
-    --auth-root-socket-user="$owner" --skip-test-db --user="$owner" --lower-case-table-names=1 >"$dir/install.log" 2>&1 ||
+    --auth-root-socket-user="$owner" --skip-test-db --user="$owner" --lower-case-table-names=1 >"$dir/install.log" 2>&1 9<&- 7<&- ||
     { echo "MariaDB could not make its data folder; see $dir/install.log" >&2; exit 1; }
   mv -T "$making" "$dir/data"
   fresh=1
 }
 
-# The processes whose arguments name a folder as their data folder: the installer of a making
-# cut off, and the server it started, which outlives a hang-up and goes on writing there.
-writers_of() {
-  local p
+# The processes one of whose arguments is exactly $1.
+naming() {
+  local p a
   for p in /proc/[0-9]*; do
     [ "$p" = "/proc/$$" ] && continue
-    tr '\0' '\n' <"$p/cmdline" 2>/dev/null | grep -qxF -- "--datadir=$1" && echo "${p#/proc/}"
+    # A process may end between the listing and the reading: its file is gone, and nothing is said.
+    { while IFS= read -r -d '' a; do
+        [ "$a" = "$1" ] && { echo "${p#/proc/}"; break; }
+      done <"$p/cmdline"; } 2>/dev/null || true
   done
   return 0
+}
+# The processes that name a folder as their data folder: the installer of a making cut off, and
+# the server it started, which outlives a hang-up and goes on writing there.
+writers_of() { naming "--datadir=$1"; }
+# The folder's servers, as launch starts them: answering, being launched or ending.
+servers() { naming "--defaults-file=$dir/my.cnf"; }
+
+# One start at a time, and one server per data folder, each held by a lock on a folder, which no
+# edit or removal of a file lifts. A start holds DIR (descriptor 9) for its whole run, and waits for
+# another start to end before it looks at anything. The server holds its data folder (descriptor 7)
+# for as long as it runs: the start takes that lock before it launches the server, which inherits
+# it, so a start stopped at any moment (a hang-up, a kill) leaves it with the server it launched.
+hold_start() {
+  exec 9<"$dir"
+  flock -n 9 && return 0
+  echo "Another start of the private server in $dir is under way; waiting for it."
+  flock -w 300 9 && return 0
+  echo "Another start of the private server in $dir has not ended in 5 minutes; end it, or see $dir/mysqld.err." >&2
+  exit 1
+}
+# True once the data folder's lock is this start's: no server runs there. False when the folder's
+# server answers, launched by an earlier start, and is used as it is; one that does not answer yet
+# (its start was stopped while it was launched) or ends is waited for.
+hold_data() {
+  exec 7<"$dir/data"
+  flock -n 7 && return 0
+  local told= until=$((SECONDS + 180))
+  while [ "$SECONDS" -lt "$until" ]; do
+    alive && return 1
+    flock -n 7 && return 0
+    if [ -z "$told" ]; then echo "The private server in $dir does not answer yet, or is ending; waiting for it."; told=1; fi
+    sleep 0.1
+  done
+  local who; who=$(servers | paste -sd ' ')
+  echo "The private server in $dir${who:+ (process $who)} has neither answered nor ended in 3 minutes; end it, or see $dir/mysqld.err." >&2
+  exit 1
 }
 
 # Removes a folder a making cut off left: its writers are ended first, else the removal races
@@ -153,11 +196,12 @@ skip-log-bin
 CNF
   # In a session of its own: when the caller's process group is left without a parent (a job
   # whose shell ended), the kernel wakes every stopped process in it, and a server a test had
-  # stopped would answer again.
-  setsid mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 &
+  # stopped would answer again. It keeps the data folder's lock (descriptor 7), not the start's.
+  setsid mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 9<&- &
   pid=$!
   # A loaded machine may take a while to bring it up; one that ended has failed.
-  for _ in $(seq 1 600); do
+  local until=$((SECONDS + 120))
+  while [ "$SECONDS" -lt "$until" ]; do
     alive && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -168,6 +212,7 @@ case "$cmd" in
 start)
   mkdir -p "$dir"
   chmod 700 "$dir"
+  hold_start
   # A starting server (the installer's too) empties its temporary folder: each keeps its own.
   mkdir -p "$dir/tmp"
   chmod 700 "$dir/tmp"
@@ -182,15 +227,18 @@ start)
     [ -n "$unfinished" ] && echo "The private server's data folder in $dir was cut off while it was made; making it again."
     make_data
   fi
-  launch
-  # A folder an earlier version began to make and was stopped in holds the server's own
-  # databases only, and does not start: it is set aside, never removed, and made again.
-  if ! alive && [ "$fresh" = 0 ] && ! kill -0 "$pid" 2>/dev/null && only_servers_own "$dir/data"; then
-    aside="$dir/data.unfinished.$(date +%Y%m%d-%H%M%S)"
-    mv -T "$dir/data" "$aside"
-    echo "The private server's data folder in $dir did not start and holds no database of the program's: its making was cut off. It was set aside as $aside and is made again."
-    make_data
+  if hold_data; then
     launch
+    # A folder an earlier version began to make and was stopped in holds the server's own
+    # databases only, and does not start: it is set aside, never removed, and made again.
+    if ! alive && [ "$fresh" = 0 ] && ! kill -0 "$pid" 2>/dev/null && only_servers_own "$dir/data"; then
+      aside="$dir/data.unfinished.$(date +%Y%m%d-%H%M%S)"
+      mv -T "$dir/data" "$aside"
+      echo "The private server's data folder in $dir did not start and holds no database of the program's: its making was cut off. It was set aside as $aside and is made again."
+      make_data
+      hold_data
+      launch
+    fi
   fi
   alive || { echo "MariaDB did not start; see $dir/mysqld.err" >&2; exit 1; }
   u=$(admin_user) || { echo "MariaDB in $dir does not let $owner in by socket identity" >&2; exit 1; }
@@ -200,9 +248,22 @@ start)
   fi
   ;;
 stop)
-  if [ -S "$sock" ]; then
-    u=$(admin_user) && mariadb-admin --no-defaults --socket="$sock" -u"$u" shutdown >/dev/null 2>&1 || true
-  fi
+  # The shutdown returns once the server ended. A server being launched (by a start stopped
+  # part-way) is let come up and then shut down: told to stop before it is up, MariaDB may hang in
+  # its start and never end. The stop returns once the folder's servers ended, so the next start
+  # finds the folder free.
+  until=$((SECONDS + 120))
+  while :; do
+    if alive; then
+      u=$(admin_user) && mariadb-admin --no-defaults --socket="$sock" -u"$u" shutdown >/dev/null 2>&1 || true
+    fi
+    left=$(servers)
+    [ -z "$left" ] && exit 0
+    [ "$SECONDS" -lt "$until" ] || break
+    sleep 0.1
+  done
+  echo "The private server in $dir (process $(paste -sd ' ' <<<"$left")) has not ended 2 minutes after it was asked to stop; see $dir/mysqld.err." >&2
+  exit 1
   ;;
 *) echo "usage: $0 start|stop DIR" >&2; exit 2;;
 esac

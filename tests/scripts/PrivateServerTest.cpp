@@ -412,6 +412,8 @@ INSTANTIATE_TEST_SUITE_P(Stops, FirstStartStopped,
 
 // Two makings cut off, each still written into by the server its installer started (which
 // outlives a hang-up): the next start ends them, removes both folders and makes one data folder.
+// It says so in one line, however many processes come and go on the machine while it looks for
+// the writers.
 TEST_F(PrivateServerTest, TwoMakingsCutOffLeaveNothingOfTheirsBehind) {
     QDir().mkpath(server);
     std::vector<std::unique_ptr<QProcess>> writers;
@@ -437,10 +439,19 @@ TEST_F(PrivateServerTest, TwoMakingsCutOffLeaveNothingOfTheirsBehind) {
                 }
         }
     } end{writers};
+    // Processes that end as soon as they start, as a busy machine's do.
+    std::vector<std::unique_ptr<QProcess>> busy;
+    End endBusy{busy};
+    busy.push_back(std::make_unique<QProcess>());
+    busy.front()->start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("while :; do /bin/true; done")});
+    ASSERT_TRUE(busy.front()->waitForStarted());
     QThread::msleep(200);
     const Outcome started = script(QStringLiteral("start"));
-    ASSERT_EQ(started.code, 0) << started.out.toStdString();
-    EXPECT_TRUE(started.out.contains(QStringLiteral("was cut off while it was made"))) << started.out.toStdString();
+    busy.front()->kill();
+    busy.front()->waitForFinished(5000);
+    ASSERT_EQ(started.code, 0) << "the start failed, saying: " << started.out.toStdString();
+    EXPECT_EQ(started.out.toStdString(),
+              QStringLiteral("The private server's data folder in %1 was cut off while it was made; making it again.\n").arg(server).toStdString());
     for (const QString& m : makings) EXPECT_FALSE(QFileInfo::exists(m)) << m.toStdString() << " was left behind: " << started.out.toStdString();
     EXPECT_EQ(QDir(server).entryList({QStringLiteral("data*")}, QDir::Dirs), QStringList{QStringLiteral("data")});
     for (auto& w : writers) EXPECT_TRUE(w->waitForFinished(5000)) << "a writer of a cut making still runs";
