@@ -582,6 +582,9 @@ TEST_P(AStepInterruptedHalfWay, RunsAgainCleanly) {
         EXPECT_TRUE(what.contains(step.name)) << what.toStdString();
         EXPECT_TRUE(what.contains(failing)) << what.toStdString();
         EXPECT_TRUE(what.contains(QStringLiteral("statement %1 of %2").arg(count / 2 + 1).arg(count))) << what.toStdString();
+        // In the server's words, not the driver's.
+        EXPECT_TRUE(what.contains(QStringLiteral(".tesron_passo_interrompido' doesn't exist\n"))) << what.toStdString();
+        EXPECT_FALSE(what.contains(QStringLiteral("Unable to execute query"))) << what.toStdString();
     }
     EXPECT_EQ(namesOf(db::appliedSteps(admin(), s[V])), c.stays);
     if (c.rowsRolledBack) EXPECT_EQ(piecesOf(s), QStringLiteral("0 0 0"));
