@@ -358,10 +358,14 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
             const auto table = r.object();
             if (!table || !r.words({"FOR", "EACH", "ROW"})) return refuse(kKnownForms);
             if (!r.oneOf({"FOLLOWS", "PRECEDES"}).isEmpty() && !r.name()) return refuse(kKnownForms);
-            if (!name->database.isEmpty() && !table->database.isEmpty() && name->database.compare(table->database, Qt::CaseInsensitive) != 0)
+            // The server takes a trigger's database from its name (else the current one), and its table's from it.
+            if (name->database.isEmpty() && !table->database.isEmpty())
+                return refuse(QStringLiteral("a trigger on a table named with its database, the trigger's own name without it: the server takes a "
+                                             "trigger's database from its name; name both with it"));
+            if (!table->database.isEmpty() && name->database.compare(table->database, Qt::CaseInsensitive) != 0)
                 return refuse(QStringLiteral("a trigger named in one database on a table of another: a trigger lives in its table's database"));
             if (r.atEnd()) return refuse(kKnownForms);
-            const QString database = table->database.isEmpty() ? name->database : table->database;
+            const QString database = name->database;
             onTable("TRIGGER", {database, table->name});
             runsAs(definer, "a trigger");
             out.trigger = Made{database, name->name, table->name, timing, event, statement.mid(r.peek()->at).trimmed(), definer, nameAt};

@@ -202,7 +202,7 @@ const Lacked kLacked[] = {
     {"IndexForANewIndex", "CREATE INDEX IF NOT EXISTS ia ON t (a)", "INDEX", false},
     {"DropForATableDropped", "DROP TABLE IF EXISTS t", "DROP", false},
     {"TriggerForATrigger", "CREATE OR REPLACE TRIGGER tg AFTER INSERT ON t FOR EACH ROW SET @a = NEW.a", "TRIGGER", false},
-    {"TriggerForATriggerOnATableNamedWithItsDatabase", "CREATE OR REPLACE TRIGGER tg AFTER INSERT ON DB.t FOR EACH ROW SET @a = NEW.a", "TRIGGER", false},
+    {"TriggerForATriggerOnATableNamedWithItsDatabase", "CREATE OR REPLACE TRIGGER DB.tg AFTER INSERT ON DB.t FOR EACH ROW SET @a = NEW.a", "TRIGGER", false},
     {"SetUserForATriggerOfAnotherAccount",
      "CREATE OR REPLACE DEFINER = 'OTHER'@'localhost' TRIGGER tg AFTER INSERT ON t FOR EACH ROW SET @a = NEW.a", "SET USER", true},
     {"UpdateForRowsChanged", "UPDATE t SET a = 2 WHERE a = 1", "UPDATE", false},
@@ -315,6 +315,36 @@ TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Rights, AStepsStatement, ::testing::ValuesIn(kLacked),
                          [](const ::testing::TestParamInfo<Lacked>& i) { return std::string(i.param.name); });
+
+// A trigger a step makes on a table of another database is weighed there: a site's trigger of its
+// name in that database, on another table, is refused by name; the step's own making of it, left
+// by a stopped run, lets the step go on.
+TEST(ATriggerOnATableOfAnotherDatabase, IsWeighedAgainstTheTriggersOfThatDatabase) {
+    const Scratch steps("vt", "steps"), other("vt", "other");
+    run(QStringLiteral("CREATE TABLE `%1`.t (a INT) ENGINE=InnoDB").arg(other.database));
+    run(QStringLiteral("CREATE TABLE `%1`.t2 (a INT) ENGINE=InnoDB").arg(other.database));
+    const QString making = QStringLiteral("CREATE OR REPLACE TRIGGER `%1`.tg AFTER INSERT ON `%1`.t FOR EACH ROW SET @a = NEW.a").arg(other.database);
+    db::Step made{1, QStringLiteral("0001-made"), QStringLiteral("0"), {}};
+    db::Step step{2, QStringLiteral("0002-trigger"), QStringLiteral("0"), {making}};
+    db::recordSteps(TestDatabase::admin(), steps.database, {made});
+    const db::StepLists list{{V, {made, step}}};
+    run(QStringLiteral("CREATE TRIGGER `%1`.tg AFTER INSERT ON `%1`.t2 FOR EACH ROW SET @site = NEW.a").arg(other.database));
+    try {
+        db::migrate(TestDatabase::admin(), {{V, steps.database}}, list);
+        ADD_FAILURE() << "the site's trigger was not weighed";
+    } catch (const db::SqlError& e) {
+        const QString what = QString::fromUtf8(e.what());
+        EXPECT_TRUE(what.contains(QStringLiteral("a trigger that is not the program's bears the name of one the steps make: tg on the table %1.t2 (AFTER INSERT)")
+                                      .arg(other.database)))
+            << what.toStdString();
+    }
+    EXPECT_EQ(db::appliedSteps(TestDatabase::admin(), steps.database)->size(), 1);
+    // The site's trigger gone, the step's own making there: the step goes on, and makes it again.
+    run(QStringLiteral("DROP TRIGGER `%1`.tg").arg(other.database));
+    run(making);
+    db::migrate(TestDatabase::admin(), {{V, steps.database}}, list);
+    EXPECT_EQ(db::appliedSteps(TestDatabase::admin(), steps.database)->size(), 2);
+}
 
 // A step holding a statement the check cannot weigh is refused before its first statement,
 // saying which and why: the step files' test keeps such a step out of the tree, and a run
