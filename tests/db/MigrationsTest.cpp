@@ -12,7 +12,6 @@
 #include "tests/support/SchemaListing.h"
 
 #include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -677,14 +676,8 @@ TEST(MigrationsTest, ThePrintedStepsBringAServerForwardWhenItsAdministratorRunsT
     db::dropUser(admin(), user);
     EXPECT_TRUE(script.contains(QStringLiteral("-- step 0002-product-name-pieces"))) << script.left(2000).toStdString();
 
-    QProcess mariadb;
-    mariadb.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + TestDatabase::socket(),
-                                              QStringLiteral("-u") + db::osUserName()});
-    ASSERT_TRUE(mariadb.waitForStarted());
-    mariadb.write(script.toUtf8());
-    mariadb.closeWriteChannel();
-    ASSERT_TRUE(mariadb.waitForFinished(120000));
-    ASSERT_EQ(mariadb.exitCode(), 0) << mariadb.readAllStandardError().toStdString();
+    const auto [ran, said] = TestDatabase::runInClient(script);
+    ASSERT_EQ(ran, 0) << said.toStdString();
 
     const QString diff = listingDifference(freshListing(), s.listing());
     EXPECT_TRUE(diff.isEmpty()) << "fresh (-) and brought forward (+) differ:\n" << diff.toStdString();

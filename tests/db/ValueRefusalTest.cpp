@@ -1,12 +1,10 @@
 // A step refused for the values it would change gives the statement that mends the rows it
 // names: run as it stands, the step then goes through (or, where it names the first rows only,
 // the next refusal names the others).
-#include "db/Accounts.h"
 #include "db/Migrations.h"
 #include "db/SqlError.h"
 #include "tests/support/DbFixture.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -401,23 +399,15 @@ TEST_P(ThePrintedChecks, StopTheScriptWithTheWholeRefusal) {
     }();
     const QString query = c.length == 0 ? QStringLiteral("SELECT NULL") : QStringLiteral("SELECT %1").arg(QStringLiteral("'%1'").arg(refusal));
     const QString script = db::stepCheckScript(query) + QStringLiteral("CREATE TABLE `%1`.after_the_checks (a INT);\n").arg(scratch.database);
-    QProcess mariadb;
-    mariadb.setProcessChannelMode(QProcess::MergedChannels);
-    mariadb.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + TestDatabase::socket(),
-                                              QStringLiteral("-u") + db::osUserName()});
-    ASSERT_TRUE(mariadb.waitForStarted());
-    mariadb.write(script.toUtf8());
-    mariadb.closeWriteChannel();
-    ASSERT_TRUE(mariadb.waitForFinished(60000));
-    const QString said = QString::fromUtf8(mariadb.readAll());
+    const auto [ran, said] = TestDatabase::runInClient(script, 60000);
     QSqlQuery q(TestDatabase::admin());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1'").arg(scratch.database)) && q.next());
     if (c.length == 0) {
-        EXPECT_EQ(mariadb.exitCode(), 0) << said.toStdString();
+        EXPECT_EQ(ran, 0) << said.toStdString();
         EXPECT_EQ(q.value(0).toInt(), 1);
         return;
     }
-    EXPECT_NE(mariadb.exitCode(), 0);
+    EXPECT_NE(ran, 0);
     EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
     EXPECT_TRUE(said.trimmed().endsWith(QStringLiteral("Nothing was changed."))) << said.toStdString();
     EXPECT_EQ(q.value(0).toInt(), 0) << "the script went on past its checks";
