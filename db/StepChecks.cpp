@@ -202,6 +202,8 @@ struct Reading {
     QString unweighed;   // why the check cannot weigh the statement
     std::optional<Made> trigger;
     QString droppedTrigger;
+    bool rows = false;                 // INSERT, REPLACE, UPDATE or DELETE
+    std::optional<Object> insertedInto;
 };
 
 // The rights ALL grants on a database, and on a table; each is needed to grant it.
@@ -616,6 +618,8 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
         if (!o) return refuse(kKnownForms);
         onTable("INSERT", *o);
         if (verb == QLatin1String("REPLACE")) onTable("DELETE", *o);
+        out.rows = true;
+        out.insertedInto = *o;
         for (Reader k(t, r.at()); !k.atEnd(); k.skip())
             if (k.isWord("ON") && k.isWord("DUPLICATE", 1) && k.isWord("KEY", 2) && k.isWord("UPDATE", 3)) {
                 onTable("UPDATE", *o);
@@ -633,6 +637,7 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
         onDatabase("UPDATE", *o);
         onDatabase("SELECT", *o);
         readsOf(t, r.at(), out);
+        out.rows = true;
         return out;
     }
     // DELETE
@@ -647,6 +652,7 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
     onDatabase("DELETE", target);
     onDatabase("SELECT", target);
     readsOf(t, r.at(), out);
+    out.rows = true;
     return out;
 }
 
@@ -754,8 +760,12 @@ QString stepCheckQuery(const QString& database, const QVector<Step>& steps, cons
     QVector<std::pair<Made, QString>> made;   // the triggers the pending steps make, with their step
     for (const PendingStatements& p : pending) {
         QSet<QString> accounts;
+        bool rows = true;
+        QVector<Object> inserted;
         for (int i = 0; i < p.statements.size(); ++i) {
             const Reading r = read(p.statements[i], accounts);
+            rows = rows && r.rows;
+            if (r.insertedInto) inserted << *r.insertedInto;
             if (!r.unweighed.isEmpty())
                 throw SqlError(QStringLiteral("%1: step %2's statement %3 is of a form the check of what a step needs cannot weigh (%4): %5. "
                                               "Nothing was changed.")
@@ -765,6 +775,9 @@ QString stepCheckQuery(const QString& database, const QVector<Step>& steps, cons
             for (const Need& n : r.needs) add(n, p.step);
             if (r.trigger && !p.baseline) made.push_back({*r.trigger, p.step});   // the baseline weighs every trigger against its own
         }
+        // A step of rows first sets the counters of the tables it inserts into back (migrate).
+        if (rows)
+            for (const Object& o : inserted) add({QStringLiteral("ALTER"), Level::Table, o.database, o.name, {}, {}, {}}, p.step);
     }
     QStringList lacking;
     for (const auto& [n, step] : needs) {

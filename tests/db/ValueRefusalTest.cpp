@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ARefusal, ::testing::ValuesIn(kShown),
 // granted, the step goes through. The account holds every other right on the database.
 struct Lacked {
     const char* name;
-    const char* statements;   // the step's, one a line, on a database holding t (a INT); OTHER and DB stand for an account and the database
+    const char* statements;   // the step's, one a line, on a database holding t (id, a INT); OTHER and DB stand for an account and the database
     const char* right;        // taken from the account's rights on the database, or granted on none
     bool global;              // a right of the server's, which the account lacks from the start
     bool grants = false;      // the account may grant its rights, and make accounts
@@ -204,6 +204,9 @@ const Lacked kLacked[] = {
     {"SetUserForATriggerOfAnotherAccount",
      "CREATE OR REPLACE DEFINER = 'OTHER'@'localhost' TRIGGER tg AFTER INSERT ON t FOR EACH ROW SET @a = NEW.a", "SET USER", true},
     {"UpdateForRowsChanged", "UPDATE t SET a = 2 WHERE a = 1", "UPDATE", false},
+    // A step of rows sets the counter of each table it inserts into back first.
+    {"AlterForACounterSetBackBeforeRows", "INSERT INTO t (a) VALUES (2)", "ALTER", false},
+    {"DeleteForRowsReplaced", "REPLACE INTO t (id, a) VALUES (1, 3)", "DELETE", false},
     {"CreateUserForAnAccount", "CREATE USER IF NOT EXISTS 'OTHER'@'localhost' ACCOUNT LOCK", "CREATE USER", true},
     // After a table it would leave made, the step unrecorded.
     {"CreateViewForAViewOfItsInvokersRights", "CREATE TABLE IF NOT EXISTS n (a INT)\nCREATE SQL SECURITY INVOKER VIEW v AS SELECT a FROM t",
@@ -232,8 +235,8 @@ TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
     const Scratch scratch("vn", c.name);
     const QString& database = scratch.database;
     const QString account = QStringLiteral("'nd%1_%2'@'localhost'").arg(::getpid()).arg(qHash(QLatin1String(c.name)) % 100000);
-    run(QStringLiteral("CREATE TABLE `%1`.t (a INT) ENGINE=InnoDB").arg(database));
-    run(QStringLiteral("INSERT INTO `%1`.t VALUES (1)").arg(database));
+    run(QStringLiteral("CREATE TABLE `%1`.t (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, a INT) ENGINE=InnoDB").arg(database));
+    run(QStringLiteral("INSERT INTO `%1`.t (a) VALUES (1)").arg(database));
     run(QStringLiteral("DROP USER IF EXISTS %1").arg(account));
     run(QStringLiteral("CREATE USER %1 IDENTIFIED BY 'needs-pw'").arg(account));
     // The other account a statement names, the test's own.
