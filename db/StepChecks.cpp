@@ -265,7 +265,7 @@ void readsOf(const QVector<Token>& t, int from, Reading& out) {
         while (true) {
             const auto o = r.object();
             if (!o) break;
-            if (!o->database.isEmpty()) out.needs.push_back({QStringLiteral("SELECT"), Level::Table, o->database, o->name, {}, {}, {}});
+            if (!o->database.isEmpty()) out.needs.push_back({QStringLiteral("SELECT"), Level::Database, o->database, {}, {}, {}, {}});
             if (!list) break;
             if (r.word("AS")) r.name();
             else if (!clauseWord(r.peek()) && !r.isMark(',')) r.name();
@@ -295,7 +295,9 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
     auto need = [&](const char* right, Level level, const QString& database = QString(), const QString& table = QString()) {
         out.needs.push_back({QString::fromLatin1(right), level, database, table, {}, {}, {}});
     };
-    auto onTable = [&](const char* right, const Object& o) { need(right, Level::Table, o.database, o.name); };
+    // Weighed on the database of the object it names: one condition a right and database, however
+    // many tables a step makes (a fresh install's baseline makes hundreds). A trigger's is weighed
+    // on its table too.
     auto onDatabase = [&](const char* right, const Object& o) { need(right, Level::Database, o.database); };
     auto runsAs = [&](const QString& definer, const char* what) {
         if (!definer.isEmpty()) out.needs.push_back({QStringLiteral("SET USER"), Level::Server, {}, {}, definer, QString::fromLatin1(what), {}});
@@ -346,7 +348,7 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
             if (!create || !r.name() || !r.word("ON")) return refuse(kKnownForms);
             const auto o = r.object();
             if (!o) return refuse(kKnownForms);
-            onTable("INDEX", *o);
+            onDatabase("INDEX", *o);
             return out;
         }
         if (kind == QLatin1String("TRIGGER")) {
@@ -368,7 +370,7 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
                 return refuse(QStringLiteral("a trigger named in one database on a table of another: a trigger lives in its table's database"));
             if (r.atEnd()) return refuse(kKnownForms);
             const QString database = name->database;
-            onTable("TRIGGER", {database, table->name});
+            need("TRIGGER", Level::Table, database, table->name);
             runsAs(definer, "a trigger");
             out.trigger = Made{database, name->name, table->name, timing, event, statement.mid(r.peek()->at).trimmed(), definer, nameAt};
             return out;
@@ -376,14 +378,14 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
         const auto o = r.object();
         if (!o) return refuse(kKnownForms);
         if (kind == QLatin1String("TABLE") && create) {
-            onTable(temporary ? "CREATE TEMPORARY TABLES" : "CREATE", *o);
-            if (orReplace) onTable("DROP", *o);
+            onDatabase(temporary ? "CREATE TEMPORARY TABLES" : "CREATE", *o);
+            if (orReplace) onDatabase("DROP", *o);
             const bool like = r.word("LIKE") || (r.isMark('(') && r.isWord("LIKE", 1));
             if (like && r.mark('(')) r.skip();
             if (like) {
                 const auto source = r.object();
                 if (!source) return refuse(kKnownForms);
-                onTable("SELECT", *source);
+                onDatabase("SELECT", *source);
             }
             readsOf(t, r.at(), out);
             return out;
@@ -391,7 +393,7 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
         if (kind == QLatin1String("TABLE")) {
             if (!o->database.isEmpty())
                 return refuse(QStringLiteral("ALTER TABLE of a table named with its database: the value checks read the step's own database's tables"));
-            onTable("ALTER", *o);
+            onDatabase("ALTER", *o);
             // Its clauses, at the commas outside parentheses.
             int depth = 0;
             bool head = true;
@@ -420,20 +422,20 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
                 if (c.oneOf({"TO", "AS"}).isEmpty()) c.mark('=');
                 const auto to = c.object();
                 if (!to) return refuse(kKnownForms);
-                onTable("DROP", *o);
-                onTable("CREATE", *to);
-                onTable("INSERT", *to);
+                onDatabase("DROP", *o);
+                onDatabase("CREATE", *to);
+                onDatabase("INSERT", *to);
             }
             return out;
         }
         if (kind == QLatin1String("SEQUENCE")) {
-            onTable(create ? "CREATE" : "ALTER", *o);
-            if (orReplace) onTable("DROP", *o);
+            onDatabase(create ? "CREATE" : "ALTER", *o);
+            if (orReplace) onDatabase("DROP", *o);
             return out;
         }
         if (kind == QLatin1String("VIEW")) {
-            onTable("CREATE VIEW", *o);
-            if (orReplace || !create) onTable("DROP", *o);
+            onDatabase("CREATE VIEW", *o);
+            if (orReplace || !create) onDatabase("DROP", *o);
             runsAs(definer, "a view");
             readsOf(t, r.at(), out);
             need("SELECT", Level::Database);
@@ -467,7 +469,7 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
             if (!r.name() || !r.word("ON")) return refuse(kKnownForms);
             const auto o = r.object();
             if (!o) return refuse(kKnownForms);
-            onTable("INDEX", *o);
+            onDatabase("INDEX", *o);
             return out;
         }
         do {
@@ -481,7 +483,7 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
             } else if (kind == QLatin1String("EVENT")) {
                 onDatabase("EVENT", *o);
             } else {
-                onTable("DROP", *o);
+                onDatabase("DROP", *o);
             }
         } while (r.mark(','));
         return out;
@@ -491,7 +493,7 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
         r.word("TABLE");
         const auto o = r.object();
         if (!o) return refuse(kKnownForms);
-        onTable("DROP", *o);
+        onDatabase("DROP", *o);
         return out;
     }
 
@@ -505,10 +507,10 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
             const auto from = r.object();
             const auto to = r.word("TO") ? r.object() : std::nullopt;
             if (!from || !to) return refuse(kKnownForms);
-            onTable("ALTER", *from);
-            onTable("DROP", *from);
-            onTable("CREATE", *to);
-            onTable("INSERT", *to);
+            onDatabase("ALTER", *from);
+            onDatabase("DROP", *from);
+            onDatabase("CREATE", *to);
+            onDatabase("INSERT", *to);
         } while (r.mark(','));
         return out;
     }
@@ -616,13 +618,13 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
         r.word("INTO");
         const auto o = r.object();
         if (!o) return refuse(kKnownForms);
-        onTable("INSERT", *o);
-        if (verb == QLatin1String("REPLACE")) onTable("DELETE", *o);
+        onDatabase("INSERT", *o);
+        if (verb == QLatin1String("REPLACE")) onDatabase("DELETE", *o);
         out.rows = true;
         out.insertedInto = *o;
         for (Reader k(t, r.at()); !k.atEnd(); k.skip())
             if (k.isWord("ON") && k.isWord("DUPLICATE", 1) && k.isWord("KEY", 2) && k.isWord("UPDATE", 3)) {
-                onTable("UPDATE", *o);
+                onDatabase("UPDATE", *o);
                 break;
             }
         readsOf(t, r.at(), out);
@@ -777,7 +779,7 @@ QString stepCheckQuery(const QString& database, const QVector<Step>& steps, cons
         }
         // A step of rows first sets the counters of the tables it inserts into back (migrate).
         if (rows)
-            for (const Object& o : inserted) add({QStringLiteral("ALTER"), Level::Table, o.database, o.name, {}, {}, {}}, p.step);
+            for (const Object& o : inserted) add({QStringLiteral("ALTER"), Level::Database, o.database, {}, {}, {}, {}}, p.step);
     }
     QStringList lacking;
     for (const auto& [n, step] : needs) {
