@@ -47,7 +47,7 @@ namespace {
 int serverCode(const QSqlError& e) { return e.nativeErrorCode().toInt(); }
 
 [[noreturn]] void failed(const QSqlQuery& q, const QString& what) {
-    throw SqlError(q.lastError().text() + QStringLiteral(" [") + what.left(200) + QLatin1Char(']'), serverCode(q.lastError()));
+    throw SqlError(serverWords(q.lastError()) + QStringLiteral(" [") + what.left(200) + QLatin1Char(']'), serverCode(q.lastError()));
 }
 
 void exec(QSqlQuery& q, const QString& sql) {
@@ -849,7 +849,8 @@ QVector<PendingChange> pendingChanges(const Structure& live, const QVector<Step>
     static const QRegularExpression update(QStringLiteral(R"(^\s*UPDATE\s+)") + kName + QStringLiteral(R"(\s+SET\s+)") + kName +
                                                QStringLiteral(R"(\s*=\s*([^,]+?)\s+WHERE\s+(.+)$)"),
                                            kCi | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression alter(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+)") + kName + QStringLiteral(R"(\s+(.*)$)"),
+    // Every form of ALTER TABLE the steps' check lets through (db/StepChecks.cpp).
+    static const QRegularExpression alter(QStringLiteral(R"(^\s*ALTER\s+(?:ONLINE\s+)?TABLE\s+(?:IF\s+EXISTS\s+)?)") + kName + QStringLiteral(R"(\s+(.*)$)"),
                                           kCi | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression modify(QStringLiteral(R"(^MODIFY\s+(?:COLUMN\s+)?(?:IF\s+EXISTS\s+)?)") + kName + QStringLiteral(R"(\s+(.*)$)"),
                                            kCi | QRegularExpression::DotMatchesEverythingOption);
@@ -1015,24 +1016,64 @@ QString readAsShown(const QString& column, const ColumnType& t) {
     return holdsBytes(t) ? column : QStringLiteral("CAST(%1 AS CHAR)").arg(column);
 }
 
+bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
+
 bool printable(const QByteArray& bytes, QString& text) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     text = utf8(bytes);
     if (utf8.hasError()) return false;
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::none_of(text.begin(), text.end(), isControl);
+}
+
+// A character a statement's text writes after a backslash (\0, \n, ...), or none.
+QChar escapeOf(QChar c) {
+    switch (c.unicode()) {
+    case 0: return QLatin1Char('0');
+    case '\b': return QLatin1Char('b');
+    case '\n': return QLatin1Char('n');
+    case '\r': return QLatin1Char('r');
+    case '\t': return QLatin1Char('t');
+    case 0x1A: return QLatin1Char('Z');
+    default: return QChar();
+    }
+}
+
+// A text a refusal shows: the characters a terminal would not print as themselves (a NUL ends
+// the printed line there) written as a statement's text writes them, any other as \xNN, a
+// backslash then doubled so that the two are told apart. Unchanged when it holds none.
+QString withoutControls(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), isControl)) return text;
+    QString out;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\')) out += QLatin1String("\\\\");
+        else if (!escapeOf(c).isNull()) out += QLatin1Char('\\') + escapeOf(c);
+        else if (isControl(c)) out += QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
+        else out += c;
+    }
+    return out;
+}
+
+QString hexShown(const QByteArray& bytes) {
+    return QStringLiteral("0x") + QString::fromLatin1(bytes.left(20).toHex().toUpper()) + (bytes.size() > 20 ? QStringLiteral("...") : QString());
 }
 
 // A value as a refusal shows it: quoted, cut when long; bytes that are no text as a hex literal.
 QString shown(const QVariant& v) {
     if (v.isNull()) return QStringLiteral("NULL");
     QString text = v.toString();
-    if (v.metaType().id() == QMetaType::QByteArray && !printable(v.toByteArray(), text)) {
-        const QByteArray bytes = v.toByteArray();
-        return QStringLiteral("0x") + QString::fromLatin1(bytes.left(20).toHex().toUpper()) + (bytes.size() > 20 ? QStringLiteral("...") : QString());
-    }
-    QString out = text.left(40);
+    if (v.metaType().id() == QMetaType::QByteArray && !printable(v.toByteArray(), text)) return hexShown(v.toByteArray());
+    QString out = withoutControls(text.left(40));
     out.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + out + (text.size() > 40 ? QStringLiteral("...'") : QStringLiteral("'"));
+}
+
+// A key's value as a refusal names its row: as the server writes it, bytes that are no text as
+// a hex literal.
+QString keyShown(const QVariant& v) {
+    if (v.isNull()) return QStringLiteral("NULL");
+    QString text = v.toString();
+    if (v.metaType().id() == QMetaType::QByteArray && !printable(v.toByteArray(), text)) return hexShown(v.toByteArray());
+    return withoutControls(text);
 }
 
 // The rows a refusal's statement names by their key, at most.
@@ -1044,9 +1085,17 @@ QString sqlLiteral(const QVariant& v, const ColumnType& t) {
     if (holdsBytes(t)) return QStringLiteral("X'") + QString::fromLatin1(v.toByteArray().toHex().toUpper()) + QLatin1Char('\'');
     QString text = v.toString();
     if (holdsNumber(t)) return text;
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    // A control character no escape writes: the text by its bytes, in the set it was read in.
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return isControl(c) && escapeOf(c).isNull(); }))
+        return QStringLiteral("_utf8mb4 X'") + QString::fromLatin1(text.toUtf8().toHex().toUpper()) + QLatin1Char('\'');
+    QString out;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\')) out += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\'')) out += QLatin1String("''");
+        else if (!escapeOf(c).isNull()) out += QLatin1Char('\\') + escapeOf(c);
+        else out += c;
+    }
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
 }
 
 // The rows `where` (from " FROM ... WHERE ...") names: how many, the longest value of `column`
@@ -1080,17 +1129,19 @@ NamedRows namedRows(QSqlQuery& q, const TableShape* table, const QString& column
         keyRead << readAsShown(quoted(k), keyTypes.last());
     }
     QStringList named;
-    exec(q, QStringLiteral("SELECT %1, %2").arg(key.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("CONCAT_WS(' ', %1)").arg(key.join(QStringLiteral(", "))),
-                                                 readAsShown(column, type)) +
-                (key.isEmpty() ? QString() : QStringLiteral(", ") + keyRead.join(QStringLiteral(", "))) + where +
+    exec(q, QStringLiteral("SELECT ") + readAsShown(column, type) + (key.isEmpty() ? QString() : QStringLiteral(", ") + keyRead.join(QStringLiteral(", "))) +
+                where +
                 (key.isEmpty() ? QStringLiteral(" LIMIT 5")
                                : QStringLiteral(" ORDER BY %1 LIMIT %2").arg(key.join(QStringLiteral(", "))).arg(kMendKeys + 1)));
     const QString keyNames = out.keyColumns.join(QLatin1Char(' '));
     while (q.next()) {
+        QStringList shownKey, one;
+        for (int i = 0; i < key.size(); ++i) {
+            shownKey << keyShown(q.value(1 + i));
+            one << sqlLiteral(q.value(1 + i), keyTypes[i]);
+        }
         if (named.size() < 5)
-            named << (keyNames.isEmpty() ? shown(q.value(1)) : QStringLiteral("%1 %2 holds %3").arg(keyNames, q.value(0).toString(), shown(q.value(1))));
-        QStringList one;
-        for (int i = 0; i < key.size(); ++i) one << sqlLiteral(q.value(2 + i), keyTypes[i]);
+            named << (keyNames.isEmpty() ? shown(q.value(0)) : QStringLiteral("%1 %2 holds %3").arg(keyNames, shownKey.join(QLatin1Char(' ')), shown(q.value(0))));
         if (!one.isEmpty()) out.keys << (one.size() == 1 ? one.first() : QStringLiteral("(%1)").arg(one.join(QStringLiteral(", "))));
     }
     if (out.count > named.size()) named << QStringLiteral("%1 more").arg(out.count - named.size());
@@ -1287,7 +1338,7 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
             const bool oneTransaction = std::all_of(statements.begin(), statements.end(), rowStatement);
             if (oneTransaction)
                 for (const QString& st : counterResets(admin, database, statements)) exec(q, st);
-            if (oneTransaction && !admin.transaction()) throw SqlError(admin.lastError().text());
+            if (oneTransaction && !admin.transaction()) throw SqlError(serverWords(admin.lastError()));
             for (int i = 0; i < statements.size(); ++i) {
                 QStringList run;
                 if (options.inject && options.inject->purpose == p && options.inject->step == s.number && options.inject->before == i)
@@ -1302,7 +1353,7 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
                                        .arg(database, s.name)
                                        .arg(i + 1)
                                        .arg(statements.size())
-                                       .arg(e.text(), st.left(300),
+                                       .arg(serverWords(e), st.left(300),
                                             last.isEmpty() ? QStringLiteral("no step") : QStringLiteral("step ") + last),
                                    serverCode(e));
                 }
@@ -1310,9 +1361,9 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
             if (!q.exec(recordStatement(database, s))) {
                 const QSqlError e = q.lastError();
                 if (oneTransaction) admin.rollback();
-                throw SqlError(e.text(), serverCode(e));
+                throw SqlError(serverWords(e), serverCode(e));
             }
-            if (oneTransaction && !admin.commit()) throw SqlError(admin.lastError().text());
+            if (oneTransaction && !admin.commit()) throw SqlError(serverWords(admin.lastError()));
             report.applied[p] << s.name;
             last = s.name;
         }

@@ -229,16 +229,25 @@ struct PendingStatements {
     bool baseline = false;
 };
 // A query that gives, weighed as the account that runs it, why the pending steps may not start
-// in `database`, or NULL: a right a statement uses that the account lacks (read from each
-// statement's form: CREATE, ALTER, INDEX, DROP, TRIGGER on its table, SET USER for a trigger
-// that runs as another account, CREATE USER, GRANT OPTION and what it grants, the rights on
-// rows), and a trigger of a name a later step makes that is none of the program's makings (its
-// table, timing, event or body differ from every step's that makes that name: a half-done run's
-// own trigger is the program's). `steps` is every step of the database. Empty when none is pending.
+// in `database`, or NULL: a right a statement uses that the account lacks, and a trigger of a
+// name a later step makes that is none of the program's makings (its table, timing, event or
+// body differ from every step's that makes that name: a half-done run's own trigger is the
+// program's). The rights are read from each statement's form: CREATE, ALTER, DROP of tables,
+// indexes, views, sequences, triggers (TRIGGER on its table), routines and events, users and
+// roles (CREATE USER, server-wide), RENAME TABLE, TRUNCATE, GRANT (GRANT OPTION and what it
+// grants, ALL and column grants read), the rights on rows; SET USER for what runs as another
+// account. A statement of any other form is refused, naming it, with nothing changed: the
+// check weighs every statement it lets through. `steps` is every step of the database. Empty
+// when none is pending.
 QString stepCheckQuery(const QString& database, const QVector<Step>& steps, const QVector<PendingStatements>& pending);
+// The statements of the steps, as a run makes them, that the check cannot weigh (a form it does
+// not read, a comment inside one, one that could fail for what no check sees), each with why:
+// "main/0017-what, statement 2: why [the statement]". The step files' test holds it empty.
+QStringList unweighedStatements(const StepLists& steps);
 // Runs the query: a refusal is a run-time error saying it, with "Nothing was changed."
 void refuseStepChecks(QSqlDatabase c, const QString& query);
-// The query as a block of a script for the server's client, which stops the script there.
+// The query as a block of a script for the server's client, which stops the script there with
+// the refusal whole (printed before the server's error where it is longer than the error holds).
 QString stepCheckScript(const QString& query);
 // The block for a database's pending steps, for the head of the script pendingSteps writes the
 // steps of (every database's checks before any database's steps).

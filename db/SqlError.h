@@ -1,6 +1,8 @@
 #pragma once
 #include "base/RuntimeError.h"
 
+#include <QSqlError>
+
 namespace db {
 
 // Server error numbers a caller tells apart from any other failure.
@@ -18,6 +20,10 @@ public:
 private:
     int m_code = 0;
 };
+
+// A failure in the server's own words ("Table 'x' doesn't exist"), without the driver's
+// "QMYSQL: Unable to execute query" after them; the driver's where the server said nothing.
+inline QString serverWords(const QSqlError& e) { return e.databaseText().isEmpty() ? e.text() : e.databaseText(); }
 
 // The server did not answer within the statement limit (a stopped server process, a hung disk,
 // a table locked too long), or did not answer a moment ago and is not asked again yet. No

@@ -136,6 +136,82 @@ TEST(MigrationFilesTest, ATriggerMadeAfterTheTriggersAccountRunsAsIt) {
     }
 }
 
+// Every statement a run makes of the steps is one the check of what a step needs weighs (its
+// rights read from its form): one of a form it does not read would pass the check and stop its
+// step half-way, for a right nobody weighed.
+TEST(MigrationFilesTest, EveryStatementIsOneTheStepsCheckWeighs) {
+    const QStringList unweighed = db::unweighedStatements(db::sourceSteps());
+    EXPECT_TRUE(unweighed.isEmpty()) << "statements the check of what a step needs cannot weigh:\n"
+                                     << unweighed.join(QLatin1Char('\n')).toStdString();
+}
+
+// The forms a next step's author may reach for, each a step of a tree of the test's own: the
+// check weighs it, or the step files' test refuses it saying why.
+struct NextForm {
+    const char* statements;   // one a line
+    const char* refused;      // why; nullptr: weighed
+};
+
+const NextForm kNextForms[] = {
+    {"CREATE SQL SECURITY INVOKER VIEW v AS SELECT a FROM t", nullptr},
+    {"CREATE OR REPLACE ALGORITHM = MERGE DEFINER = 'x'@'localhost' SQL SECURITY DEFINER VIEW v AS SELECT a FROM t", nullptr},
+    {"CREATE EVENT IF NOT EXISTS e ON SCHEDULE EVERY 1 DAY DO DELETE FROM t WHERE a < 0", nullptr},
+    {"CREATE SEQUENCE IF NOT EXISTS s", nullptr},
+    {"CREATE OR REPLACE DEFINER = 'x'@'localhost' PROCEDURE p() SELECT 1", nullptr},
+    {"CREATE OR REPLACE TRIGGER other.tg AFTER INSERT ON other.t FOR EACH ROW SET @a = NEW.a", nullptr},
+    {"CREATE OR REPLACE TRIGGER other.tg AFTER INSERT ON t FOR EACH ROW SET @a = NEW.a", nullptr},
+    {"CREATE OR REPLACE TRIGGER tg AFTER INSERT ON other.t FOR EACH ROW SET @a = NEW.a", "the trigger's own name without it"},
+    {"CREATE USER IF NOT EXISTS 'x'@'localhost' ACCOUNT LOCK\nGRANT ALL PRIVILEGES ON * TO 'x'@'localhost'", nullptr},
+    {"CREATE USER IF NOT EXISTS 'x'@'localhost'\nGRANT SELECT (a, b), UPDATE (b) ON t TO 'x'@'localhost'\nGRANT USAGE ON *.* TO 'x'@'localhost'", nullptr},
+    {"INSERT INTO t (a) SELECT EXTRACT(YEAR FROM d.w) FROM other.w d", nullptr},
+    {"ALTER TABLE t RENAME TO u", nullptr},
+    {"/* the new table */ CREATE TABLE IF NOT EXISTS n (a INT)", "a comment inside the statement"},
+    {"CREATE TABLE IF NOT EXISTS n (a INT) # the new table", "a comment inside the statement"},
+    {"CREATE TABLE IF NOT EXISTS n (a INT) /*!50100 ENGINE=MyISAM */", "a comment the server runs"},
+    {"ALTER IGNORE TABLE t ADD UNIQUE KEY IF NOT EXISTS ua (a)", "ALTER IGNORE TABLE drops the rows"},
+    {"REVOKE SELECT ON * FROM 'tesron_gatilhos'@'localhost'", "a REVOKE fails where its account does not hold the right"},
+    {"CREATE USER IF NOT EXISTS 'x'@'localhost'\nGRANT ALL ON *.* TO 'x'@'localhost'", "GRANT ALL ON *.*"},
+    {"GRANT SELECT ON * TO 'y'@'localhost'", "a GRANT to y@localhost, which its step does not make first"},
+    {"CREATE USER IF NOT EXISTS 'x'@'localhost'\nGRANT reader TO 'x'@'localhost'", "a GRANT of a role"},
+    {"CREATE USER IF NOT EXISTS 'x'@'localhost'\nGRANT SELECT, CREATE USER ON * TO 'x'@'localhost'", "the right CREATE USER granted there"},
+    {"ALTER TABLE other.t ADD COLUMN IF NOT EXISTS b INT NULL", "ALTER TABLE of a table named with its database"},
+    {"ALTER TABLE t ADD PARTITION (PARTITION p2 VALUES LESS THAN (10))", "a clause of partitions"},
+    {"ALTER TABLE t DISCARD TABLESPACE", "an ALTER TABLE clause the check does not read: DISCARD"},
+    {"CREATE OR REPLACE TRIGGER one.tg AFTER INSERT ON two.t FOR EACH ROW SET @a = 1", "a trigger named in one database on a table of another"},
+    {"SET GLOBAL event_scheduler = ON", "a form the check does not read"},
+    {"LOAD DATA INFILE '/tmp/rows' INTO TABLE t", "a form the check does not read"},
+    {"CREATE FUNCTION f RETURNS STRING SONAME 'f.so'", "a function of a library"},
+};
+
+TEST(MigrationFilesTest, ANextStepOfAFormTheCheckDoesNotWeighIsRefusedSayingWhy) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& p : db::setupPurposes()) QDir().mkpath(dir.path() + QLatin1Char('/') + db::folderOfPurpose(p));
+    auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(dir.path() + QStringLiteral("/main/") + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("0001-baseline.sql"), "CREATE TABLE IF NOT EXISTS t (a INT);\n");
+    int number = 1;
+    for (const NextForm& c : kNextForms)
+        write(QStringLiteral("%1-form.sql").arg(++number, 4, 10, QLatin1Char('0')), QByteArray(c.statements).replace('\n', ";\n") + ";\n");
+    const QStringList said = db::unweighedStatements(db::readSteps(dir.path()));
+    number = 1;
+    for (const NextForm& c : kNextForms) {
+        SCOPED_TRACE(c.statements);
+        const QString step = QStringLiteral("main/%1-form, ").arg(++number, 4, 10, QLatin1Char('0'));
+        const QStringList about = said.filter(step);
+        if (!c.refused) {
+            EXPECT_TRUE(about.isEmpty()) << about.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        ASSERT_EQ(about.size(), 1) << said.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(about.first().contains(QLatin1String(c.refused))) << about.first().toStdString() << "\n  lacks: " << c.refused;
+    }
+    EXPECT_TRUE(said.filter(QStringLiteral("0001-baseline")).isEmpty());
+}
+
 TEST(MigrationFilesTest, TheProgramIsBuiltWithItsTreesSteps) {
     for (const QString& p : db::setupPurposes()) {
         QStringList tree;

@@ -12,7 +12,6 @@
 #include "tests/support/SchemaListing.h"
 
 #include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -582,6 +581,9 @@ TEST_P(AStepInterruptedHalfWay, RunsAgainCleanly) {
         EXPECT_TRUE(what.contains(step.name)) << what.toStdString();
         EXPECT_TRUE(what.contains(failing)) << what.toStdString();
         EXPECT_TRUE(what.contains(QStringLiteral("statement %1 of %2").arg(count / 2 + 1).arg(count))) << what.toStdString();
+        // In the server's words, not the driver's.
+        EXPECT_TRUE(what.contains(QStringLiteral(".tesron_passo_interrompido' doesn't exist\n"))) << what.toStdString();
+        EXPECT_FALSE(what.contains(QStringLiteral("Unable to execute query"))) << what.toStdString();
     }
     EXPECT_EQ(namesOf(db::appliedSteps(admin(), s[V])), c.stays);
     if (c.rowsRolledBack) EXPECT_EQ(piecesOf(s), QStringLiteral("0 0 0"));
@@ -674,14 +676,8 @@ TEST(MigrationsTest, ThePrintedStepsBringAServerForwardWhenItsAdministratorRunsT
     db::dropUser(admin(), user);
     EXPECT_TRUE(script.contains(QStringLiteral("-- step 0002-product-name-pieces"))) << script.left(2000).toStdString();
 
-    QProcess mariadb;
-    mariadb.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + TestDatabase::socket(),
-                                              QStringLiteral("-u") + db::osUserName()});
-    ASSERT_TRUE(mariadb.waitForStarted());
-    mariadb.write(script.toUtf8());
-    mariadb.closeWriteChannel();
-    ASSERT_TRUE(mariadb.waitForFinished(120000));
-    ASSERT_EQ(mariadb.exitCode(), 0) << mariadb.readAllStandardError().toStdString();
+    const auto [ran, said] = TestDatabase::runInClient(script);
+    ASSERT_EQ(ran, 0) << said.toStdString();
 
     const QString diff = listingDifference(freshListing(), s.listing());
     EXPECT_TRUE(diff.isEmpty()) << "fresh (-) and brought forward (+) differ:\n" << diff.toStdString();

@@ -5,6 +5,7 @@
 #include "db/SqlError.h"
 #include "tests/support/DbFixture.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
@@ -136,7 +137,15 @@ const Shown kShown[] = {
     {"AKeyOfDateAndTime", "DATETIME", "VARCHAR(20)", "('2026-12-01 10:30:00', 'LONGER')",
      "A 2026-12-01 10:30:00 holds 'LONGER'", "'2026-12-01 10:30:00'"},
     {"AKeyOfDecimal", "DECIMAL(8,3)", "VARCHAR(20)", "(2.5, 'LONGER')", "A 2.500 holds 'LONGER'", "2.500"},
-    {"AKeyOfBytes", "VARBINARY(4)", "VARCHAR(20)", "(X'00FF', 'LONGER')", "holds 'LONGER'", "X'00FF'"},
+    // Bytes that are no text, and texts holding characters a terminal would not print (a NUL ends
+    // the printed line there): the rest of the refusal follows them whole.
+    {"AKeyOfBytes", "VARBINARY(4)", "VARCHAR(20)", "(X'00FF', 'LONGER')", "A 0x00FF holds 'LONGER'. Nothing was changed.", "X'00FF'"},
+    {"AKeyOfBytesThatAreText", "VARBINARY(4)", "VARCHAR(20)", "('AB', 'LONGER')", "A AB holds 'LONGER'", "X'4142'"},
+    {"AKeyOfTextWithANulAndALineEnd", "VARCHAR(10)", "VARCHAR(20)", "(CONCAT('A', CHAR(0 USING utf8mb4), 'B\\\\', CHAR(10 USING utf8mb4)), 'LONGER')",
+     "A A\\0B\\\\\\n holds 'LONGER'. Nothing was changed.", "'A\\0B\\\\\\n'"},
+    {"AKeyOfTextWithAControlNoEscapeWrites", "VARCHAR(10)", "VARCHAR(20)", "(CONCAT('A', CHAR(1 USING utf8mb4)), 'LONGER')",
+     "A A\\x01 holds 'LONGER'. Nothing was changed.", "_utf8mb4 X'4101'"},
+    {"AValueOverTwoLines", "INT", "VARCHAR(20)", "(1, CONCAT('ONE', CHAR(10 USING utf8mb4), 'TWO'))", "A 1 holds 'ONE\\nTWO'. Nothing was changed.", "1"},
 };
 
 void PrintTo(const Shown& c, std::ostream* os) { *os << c.name; }
@@ -157,6 +166,10 @@ TEST_P(ARefusal, ShowsEachValueAsTheServerWritesIt) {
         FAIL() << "the narrowing was not refused";
     } catch (const db::ValueRefusal& e) {
         EXPECT_TRUE(e.finding().contains(QLatin1String(c.said))) << e.finding().toStdString() << "\n  lacks: " << c.said;
+        // Printed whole: no character of it ends or hides the line.
+        for (const QString& text : {e.finding(), e.mend()})
+            EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; }))
+                << text.toUtf8().toHex().toStdString();
         EXPECT_TRUE(e.mend().endsWith(QStringLiteral("WHERE A IN (%1)").arg(QLatin1String(c.keyed)))) << e.mend().toStdString();
         // The statement names the row it was read from.
         run(e.mend());
@@ -170,13 +183,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ARefusal, ::testing::ValuesIn(kShown),
                          [](const ::testing::TestParamInfo<Shown>& i) { return std::string(i.param.name); });
 
 
-// A right a step's statement uses, lacked by the account that runs it: refused before the first
-// statement, naming the right, with nothing changed; granted, the step goes through.
+// A right a step's statements use, lacked by the account that runs them: refused before the first
+// statement, naming the right (server-wide where it is the server's), with nothing changed;
+// granted, the step goes through. The account holds every other right on the database.
 struct Lacked {
     const char* name;
-    const char* statement;   // the step's, on a database holding t (a INT)
-    const char* right;       // taken from the account's rights on the database, or granted on none
-    bool global;             // a right of the server's, which the account lacks from the start
+    const char* statements;   // the step's, one a line, on a database holding t (id, a INT); OTHER and DB stand for an account and the database
+    const char* right;        // taken from the account's rights on the database, or granted on none
+    bool global;              // a right of the server's, which the account lacks from the start
+    bool grants = false;      // the account may grant its rights, and make accounts
 };
 
 const Lacked kLacked[] = {
@@ -185,10 +200,29 @@ const Lacked kLacked[] = {
     {"IndexForANewIndex", "CREATE INDEX IF NOT EXISTS ia ON t (a)", "INDEX", false},
     {"DropForATableDropped", "DROP TABLE IF EXISTS t", "DROP", false},
     {"TriggerForATrigger", "CREATE OR REPLACE TRIGGER tg AFTER INSERT ON t FOR EACH ROW SET @a = NEW.a", "TRIGGER", false},
+    {"TriggerForATriggerOnATableNamedWithItsDatabase", "CREATE OR REPLACE TRIGGER DB.tg AFTER INSERT ON DB.t FOR EACH ROW SET @a = NEW.a", "TRIGGER", false},
     {"SetUserForATriggerOfAnotherAccount",
      "CREATE OR REPLACE DEFINER = 'OTHER'@'localhost' TRIGGER tg AFTER INSERT ON t FOR EACH ROW SET @a = NEW.a", "SET USER", true},
     {"UpdateForRowsChanged", "UPDATE t SET a = 2 WHERE a = 1", "UPDATE", false},
+    // A step of rows sets the counter of each table it inserts into back first.
+    {"AlterForACounterSetBackBeforeRows", "INSERT INTO t (a) VALUES (2)", "ALTER", false},
+    {"DeleteForRowsReplaced", "REPLACE INTO t (id, a) VALUES (1, 3)", "DELETE", false},
     {"CreateUserForAnAccount", "CREATE USER IF NOT EXISTS 'OTHER'@'localhost' ACCOUNT LOCK", "CREATE USER", true},
+    // After a table it would leave made, the step unrecorded.
+    {"CreateViewForAViewOfItsInvokersRights", "CREATE TABLE IF NOT EXISTS n (a INT)\nCREATE SQL SECURITY INVOKER VIEW v AS SELECT a FROM t",
+     "CREATE VIEW", false},
+    {"DropForAViewMadeAgain", "CREATE OR REPLACE VIEW v AS SELECT a FROM t", "DROP", false},
+    {"EventForAnEvent", "CREATE EVENT IF NOT EXISTS e ON SCHEDULE EVERY 1 DAY DO DELETE FROM t WHERE a < 0", "EVENT", false},
+    {"CreateForASequence", "CREATE SEQUENCE IF NOT EXISTS s", "CREATE", false},
+    {"AlterRoutineForARoutineMadeAgain", "CREATE OR REPLACE PROCEDURE p() SELECT 1", "ALTER ROUTINE", false},
+    {"SetUserForARoutineOfAnotherAccount", "CREATE DEFINER = 'OTHER'@'localhost' PROCEDURE p() SELECT 1", "SET USER", true},
+    // ALL is every right of the database: held one by one, it may be granted.
+    {"DeleteHistoryForAGrantOfAll", "CREATE USER IF NOT EXISTS 'OTHER'@'localhost' ACCOUNT LOCK\nGRANT ALL PRIVILEGES ON * TO 'OTHER'@'localhost'",
+     "DELETE HISTORY", false, true},
+    {"UpdateForAGrantOfColumns", "CREATE USER IF NOT EXISTS 'OTHER'@'localhost' ACCOUNT LOCK\nGRANT SELECT (a), UPDATE (a) ON t TO 'OTHER'@'localhost'",
+     "UPDATE", false, true},
+    {"GrantOptionForAGrantOfUsage", "CREATE USER IF NOT EXISTS 'OTHER'@'localhost' ACCOUNT LOCK\nGRANT USAGE ON * TO 'OTHER'@'localhost'",
+     "GRANT OPTION", false, true},
 };
 
 void PrintTo(const Lacked& c, std::ostream* os) { *os << c.name; }
@@ -197,16 +231,18 @@ class AStepsStatement : public ::testing::TestWithParam<Lacked> {};
 
 TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
     const Lacked& c = GetParam();
+    const QString right = QLatin1String(c.right);
     const Scratch scratch("vn", c.name);
     const QString& database = scratch.database;
     const QString account = QStringLiteral("'nd%1_%2'@'localhost'").arg(::getpid()).arg(qHash(QLatin1String(c.name)) % 100000);
-    run(QStringLiteral("CREATE TABLE `%1`.t (a INT) ENGINE=InnoDB").arg(database));
-    run(QStringLiteral("INSERT INTO `%1`.t VALUES (1)").arg(database));
+    run(QStringLiteral("CREATE TABLE `%1`.t (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, a INT) ENGINE=InnoDB").arg(database));
+    run(QStringLiteral("INSERT INTO `%1`.t (a) VALUES (1)").arg(database));
     run(QStringLiteral("DROP USER IF EXISTS %1").arg(account));
     run(QStringLiteral("CREATE USER %1 IDENTIFIED BY 'needs-pw'").arg(account));
     // The other account a statement names, the test's own.
     const QString other = QStringLiteral("no%1_%2").arg(::getpid()).arg(qHash(QLatin1String(c.name)) % 100000);
-    if (QLatin1String(c.right) != QLatin1String("CREATE USER")) run(QStringLiteral("CREATE USER '%1'@'localhost' ACCOUNT LOCK").arg(other));
+    run(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(other));
+    if (right != QLatin1String("CREATE USER") && !c.grants) run(QStringLiteral("CREATE USER '%1'@'localhost' ACCOUNT LOCK").arg(other));
     struct Drop {
         QString account, other;
         ~Drop() {
@@ -216,10 +252,16 @@ TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
             QSqlDatabase::removeDatabase(account);
         }
     } drop{account, other};
-    QStringList rights{QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("CREATE"),
-                       QStringLiteral("DROP"),   QStringLiteral("INDEX"),  QStringLiteral("ALTER"),  QStringLiteral("TRIGGER")};
-    rights.removeAll(QLatin1String(c.right));
-    run(QStringLiteral("GRANT %1 ON `%2`.* TO %3").arg(rights.join(QStringLiteral(", ")), database, account));
+    QStringList rights{QStringLiteral("SELECT"),      QStringLiteral("INSERT"),      QStringLiteral("UPDATE"),      QStringLiteral("DELETE"),
+                       QStringLiteral("CREATE"),      QStringLiteral("DROP"),        QStringLiteral("REFERENCES"),  QStringLiteral("INDEX"),
+                       QStringLiteral("ALTER"),       QStringLiteral("CREATE TEMPORARY TABLES"), QStringLiteral("LOCK TABLES"),
+                       QStringLiteral("EXECUTE"),     QStringLiteral("CREATE VIEW"), QStringLiteral("SHOW VIEW"),   QStringLiteral("CREATE ROUTINE"),
+                       QStringLiteral("ALTER ROUTINE"), QStringLiteral("EVENT"),     QStringLiteral("TRIGGER"),     QStringLiteral("DELETE HISTORY")};
+    rights.removeAll(right);
+    const bool grantOption = c.grants && right != QLatin1String("GRANT OPTION");
+    run(QStringLiteral("GRANT %1 ON `%2`.* TO %3%4").arg(rights.join(QStringLiteral(", ")), database, account,
+                                                          grantOption ? QStringLiteral(" WITH GRANT OPTION") : QString()));
+    if (c.grants) run(QStringLiteral("GRANT CREATE USER ON *.* TO %1").arg(account));
     const auto open = [&] {
         QSqlDatabase::removeDatabase(account);
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), account);
@@ -231,7 +273,8 @@ TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
         return d;
     };
     db::Step made{1, QStringLiteral("0001-made"), QStringLiteral("0"), {}};
-    db::Step step{2, QStringLiteral("0002-needs"), QStringLiteral("0"), {QString::fromLatin1(c.statement).replace(QStringLiteral("OTHER"), other)}};
+    db::Step step{2, QStringLiteral("0002-needs"), QStringLiteral("0"),
+                  QString::fromLatin1(c.statements).replace(QStringLiteral("OTHER"), other).replace(QStringLiteral("DB."), database + QLatin1Char('.')).split(QLatin1Char('\n'))};
     db::recordSteps(TestDatabase::admin(), database, {made});
     const db::StepLists steps{{V, {made, step}}};
     const auto shape = [&] {
@@ -239,11 +282,16 @@ TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
         QStringList out;
         q.exec(QStringLiteral("SELECT CONCAT_WS(' ', TABLE_NAME, COLUMN_NAME) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '%1' ORDER BY 1").arg(database));
         while (q.next()) out << q.value(0).toString();
-        for (const char* sql : {"SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = '%1'",
+        for (const char* sql : {"SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1'",
+                                "SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = '%1'",
                                 "SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1'",
+                                "SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = '%1'",
+                                "SELECT COUNT(*) FROM information_schema.EVENTS WHERE EVENT_SCHEMA = '%1'",
                                 "SELECT GROUP_CONCAT(a) FROM `%1`.t", "SELECT COUNT(*) FROM `%1`.tesron_migracao",
-                                "SELECT COUNT(*) FROM mysql.global_priv WHERE User = '%2'"})
-            if (q.exec(QString::fromLatin1(sql).arg(database, other)) && q.next()) out << q.value(0).toString();
+                                "SELECT COUNT(*) FROM mysql.global_priv WHERE User = '%2'",
+                                "SELECT (SELECT COUNT(*) FROM mysql.db WHERE User = '%2') + (SELECT COUNT(*) FROM mysql.columns_priv WHERE User = '%2')"})
+            if (q.exec(QString::fromLatin1(sql).replace(QStringLiteral("%1"), database).replace(QStringLiteral("%2"), other)) && q.next())
+                out << q.value(0).toString();
         return out.join(QLatin1Char('|'));
     };
     const QString before = shape();
@@ -252,18 +300,123 @@ TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
         ADD_FAILURE() << "the step ran without " << c.right;
     } catch (const db::SqlError& e) {
         const QString what = QString::fromUtf8(e.what());
-        EXPECT_TRUE(what.contains(QStringLiteral(" lacks rights the steps need: %1 ").arg(QLatin1String(c.right)))) << what.toStdString();
+        EXPECT_TRUE(what.contains(QStringLiteral(" lacks rights the steps need: %1 ").arg(right))) << what.toStdString();
+        if (c.global) EXPECT_TRUE(what.contains(QRegularExpression(QStringLiteral("%1[^;]* server-wide").arg(right)))) << what.toStdString();
+        else EXPECT_TRUE(what.contains(QStringLiteral("%1 on %2").arg(right, database))) << what.toStdString();
         EXPECT_TRUE(what.contains(QStringLiteral("(from step 0002-needs)"))) << what.toStdString();
         EXPECT_TRUE(what.endsWith(QStringLiteral("Nothing was changed."))) << what.toStdString();
     }
     EXPECT_EQ(shape().toStdString(), before.toStdString());
-    run(c.global ? QStringLiteral("GRANT %1 ON *.* TO %2").arg(QLatin1String(c.right), account)
-                 : QStringLiteral("GRANT %1 ON `%2`.* TO %3").arg(QLatin1String(c.right), database, account));
+    if (c.global) run(QStringLiteral("GRANT %1 ON *.* TO %2").arg(right, account));
+    else if (right == QLatin1String("GRANT OPTION")) run(QStringLiteral("GRANT USAGE ON `%1`.* TO %2 WITH GRANT OPTION").arg(database, account));
+    else run(QStringLiteral("GRANT %1 ON `%2`.* TO %3%4").arg(right, database, account, grantOption ? QStringLiteral(" WITH GRANT OPTION") : QString()));
     db::migrate(open(), {{V, database}}, steps);
     EXPECT_EQ(db::appliedSteps(TestDatabase::admin(), database)->size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rights, AStepsStatement, ::testing::ValuesIn(kLacked),
                          [](const ::testing::TestParamInfo<Lacked>& i) { return std::string(i.param.name); });
+
+// A trigger a step makes on a table of another database is weighed there: a site's trigger of its
+// name in that database, on another table, is refused by name; the step's own making of it, left
+// by a stopped run, lets the step go on.
+TEST(ATriggerOnATableOfAnotherDatabase, IsWeighedAgainstTheTriggersOfThatDatabase) {
+    const Scratch steps("vt", "steps"), other("vt", "other");
+    run(QStringLiteral("CREATE TABLE `%1`.t (a INT) ENGINE=InnoDB").arg(other.database));
+    run(QStringLiteral("CREATE TABLE `%1`.t2 (a INT) ENGINE=InnoDB").arg(other.database));
+    const QString making = QStringLiteral("CREATE OR REPLACE TRIGGER `%1`.tg AFTER INSERT ON `%1`.t FOR EACH ROW SET @a = NEW.a").arg(other.database);
+    db::Step made{1, QStringLiteral("0001-made"), QStringLiteral("0"), {}};
+    db::Step step{2, QStringLiteral("0002-trigger"), QStringLiteral("0"), {making}};
+    db::recordSteps(TestDatabase::admin(), steps.database, {made});
+    const db::StepLists list{{V, {made, step}}};
+    run(QStringLiteral("CREATE TRIGGER `%1`.tg AFTER INSERT ON `%1`.t2 FOR EACH ROW SET @site = NEW.a").arg(other.database));
+    try {
+        db::migrate(TestDatabase::admin(), {{V, steps.database}}, list);
+        ADD_FAILURE() << "the site's trigger was not weighed";
+    } catch (const db::SqlError& e) {
+        const QString what = QString::fromUtf8(e.what());
+        EXPECT_TRUE(what.contains(QStringLiteral("a trigger that is not the program's bears the name of one the steps make: tg on the table %1.t2 (AFTER INSERT)")
+                                      .arg(other.database)))
+            << what.toStdString();
+    }
+    EXPECT_EQ(db::appliedSteps(TestDatabase::admin(), steps.database)->size(), 1);
+    // The site's trigger gone, the step's own making there: the step goes on, and makes it again.
+    run(QStringLiteral("DROP TRIGGER `%1`.tg").arg(other.database));
+    run(making);
+    db::migrate(TestDatabase::admin(), {{V, steps.database}}, list);
+    EXPECT_EQ(db::appliedSteps(TestDatabase::admin(), steps.database)->size(), 2);
+}
+
+// A step holding a statement the check cannot weigh is refused before its first statement,
+// saying which and why: the step files' test keeps such a step out of the tree, and a run
+// refuses it all the same.
+TEST(AStepsStatementTheCheckCannotWeigh, IsRefusedBeforeAnythingChanges) {
+    const Scratch scratch("vw", "unweighed");
+    const QString& database = scratch.database;
+    run(QStringLiteral("CREATE TABLE `%1`.t (a INT) ENGINE=InnoDB").arg(database));
+    db::Step made{1, QStringLiteral("0001-made"), QStringLiteral("0"), {}};
+    db::Step step{2, QStringLiteral("0002-unweighed"), QStringLiteral("0"),
+                  {QStringLiteral("CREATE TABLE IF NOT EXISTS n (a INT)"), QStringLiteral("ALTER IGNORE TABLE t ADD UNIQUE KEY IF NOT EXISTS ua (a)")}};
+    db::recordSteps(TestDatabase::admin(), database, {made});
+    for (int road = 0; road < 2; ++road) {
+        SCOPED_TRACE(road == 0 ? "tesron-setup" : "--print-sql");
+        try {
+            if (road == 0) db::migrate(TestDatabase::admin(), {{V, database}}, {{V, {made, step}}});
+            else db::pendingChecks(TestDatabase::admin(), database, {made, step});
+            ADD_FAILURE() << "the step was not refused";
+        } catch (const db::SqlError& e) {
+            const QString what = QString::fromUtf8(e.what());
+            EXPECT_TRUE(what.startsWith(QStringLiteral("%1: step 0002-unweighed's statement 2 is of a form the check of what a step needs cannot weigh "
+                                                       "(ALTER IGNORE TABLE drops the rows")
+                                            .arg(database)))
+                << what.toStdString();
+            EXPECT_TRUE(what.endsWith(QStringLiteral("Nothing was changed."))) << what.toStdString();
+        }
+    }
+    QSqlQuery q(TestDatabase::admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1'").arg(database)) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);   // t and the step table
+}
+
+// The printed script's head, run by the server's client: a refusal stops the script before its
+// next statement, printed whole however long, ending as it does.
+struct PrintedRefusal {
+    const char* name;
+    int length;   // of the refusal's text before "Nothing was changed."; 0: none
+};
+
+const PrintedRefusal kPrinted[] = {{"None", 0}, {"AShortOne", 300}, {"OneLongerThanTheServersErrorHolds", 2500}};
+
+void PrintTo(const PrintedRefusal& c, std::ostream* os) { *os << c.name; }
+
+class ThePrintedChecks : public ::testing::TestWithParam<PrintedRefusal> {};
+
+TEST_P(ThePrintedChecks, StopTheScriptWithTheWholeRefusal) {
+    const PrintedRefusal& c = GetParam();
+    const Scratch scratch("vp", c.name);
+    // Words a refusal is made of, and each different, so that a cut anywhere shows.
+    const QString refusal = [&] {
+        QString out;
+        for (int i = 0; out.size() < c.length; ++i) out += QStringLiteral("word%1 ").arg(i);
+        return out + QStringLiteral("Nothing was changed.");
+    }();
+    const QString query = c.length == 0 ? QStringLiteral("SELECT NULL") : QStringLiteral("SELECT %1").arg(QStringLiteral("'%1'").arg(refusal));
+    const QString script = db::stepCheckScript(query) + QStringLiteral("CREATE TABLE `%1`.after_the_checks (a INT);\n").arg(scratch.database);
+    const auto [ran, said] = TestDatabase::runInClient(script, 60000);
+    QSqlQuery q(TestDatabase::admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1'").arg(scratch.database)) && q.next());
+    if (c.length == 0) {
+        EXPECT_EQ(ran, 0) << said.toStdString();
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        return;
+    }
+    EXPECT_NE(ran, 0);
+    EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
+    EXPECT_TRUE(said.trimmed().endsWith(QStringLiteral("Nothing was changed."))) << said.toStdString();
+    EXPECT_EQ(q.value(0).toInt(), 0) << "the script went on past its checks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, ThePrintedChecks, ::testing::ValuesIn(kPrinted),
+                         [](const ::testing::TestParamInfo<PrintedRefusal>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -578,6 +578,13 @@ const Precondition kPreconditions[] = {
      {QStringLiteral("REVOKE TRIGGER ON *.* FROM CURRENT_USER")},
      " lacks rights the steps need: TRIGGER on vantoris18.OS_ARQUIVO_POSICAO, ",
      {QStringLiteral("GRANT TRIGGER ON *.* TO '%1'@'localhost' WITH GRANT OPTION")}},
+    // A refusal longer than the server's error holds: both roads print it whole, to its end.
+    {"AnAccountWithoutTheRightsOfTheServer",
+     {QStringLiteral("REVOKE TRIGGER, CREATE USER, SET USER, SUPER, GRANT OPTION ON *.* FROM CURRENT_USER")},
+     "; CREATE USER server-wide (from step 0016-trigger-account); GRANT OPTION on vantoris18 (from step 0016-trigger-account); "
+     "SET USER (or SUPER) server-wide, to make a trigger run as tesron_gatilhos@localhost (from step 0016-trigger-account). "
+     "Grant them (docs/operations.md names every right the set-up needs), then run again. Nothing was changed.",
+     {QStringLiteral("GRANT TRIGGER, CREATE USER, SET USER, SUPER ON *.* TO '%1'@'localhost' WITH GRANT OPTION")}},
     {"ATriggerAStoppedRunMade", {}, nullptr, {}},
 };
 
@@ -630,6 +637,7 @@ TEST_P(AStepsPreconditions, AreWeighedByBothRoadsBeforeAnythingChanges) {
             EXPECT_NE(code, 0);
             EXPECT_TRUE(said.contains(QLatin1String(c.said))) << said.toStdString() << "\n  lacks: " << c.said;
             EXPECT_TRUE(said.contains(QStringLiteral("Nothing was changed."))) << said.toStdString();
+            EXPECT_FALSE(said.contains(QStringLiteral("..."))) << "a refusal cut short: " << said.toStdString();
             const Outcome after = outcomeOf(site, false);
             EXPECT_TRUE(rowDifference(before.rows, after.rows).isEmpty()) << rowDifference(before.rows, after.rows).toStdString();
             EXPECT_TRUE(listingDifference(before.structure, after.structure).isEmpty()) << listingDifference(before.structure, after.structure).toStdString();

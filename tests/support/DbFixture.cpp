@@ -8,6 +8,7 @@
 #include "tests/support/EarlierStates.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QCoreApplication>
@@ -35,6 +36,21 @@ bool changesStructure(const QString& statement) {
 QString TestDatabase::socket() {
     const QByteArray s = qgetenv("TESRON_TEST_SOCKET");
     return s.isEmpty() ? QStringLiteral("/tmp/tesron-test/mysqld.sock") : QString::fromLocal8Bit(s);
+}
+
+std::pair<int, QString> TestDatabase::runInClient(const QString& script, int waitMs) {
+    QProcess mariadb;
+    mariadb.setProcessChannelMode(QProcess::MergedChannels);
+    mariadb.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket(), QStringLiteral("-u") + db::osUserName()});
+    if (!mariadb.waitForStarted()) return {-1, QStringLiteral("the server's client (mariadb) did not start")};
+    mariadb.write(script.toUtf8());
+    mariadb.closeWriteChannel();
+    if (!mariadb.waitForFinished(waitMs)) {
+        mariadb.kill();
+        mariadb.waitForFinished();
+        return {-1, QStringLiteral("the server's client did not end in time: ") + QString::fromUtf8(mariadb.readAll())};
+    }
+    return {mariadb.exitStatus() == QProcess::NormalExit ? mariadb.exitCode() : -1, QString::fromUtf8(mariadb.readAll())};
 }
 
 // The harness signs in as the test server's owner, by socket identity; the program

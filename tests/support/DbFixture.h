@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace testing_support {
 
@@ -40,6 +41,9 @@ public:
     void bringForwardFrom(const QString& commit);
     static QString socket();
     static QSqlDatabase admin();
+    // A script run in the server's client (mariadb) as the test server's owner, as a site's
+    // administrator runs a printed one: its exit code and what it printed, on either channel.
+    static std::pair<int, QString> runInClient(const QString& script, int waitMs = 120000);
 private:
     void writeSettings();
     QTemporaryDir m_dir;
