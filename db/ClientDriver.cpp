@@ -31,7 +31,9 @@ protected:
     bool reset(const QString& sql) override { return prepare(sql) && exec(); }
     bool prepare(const QString& sql) override {
         drop();
-        st_mysql* m = static_cast<const ClientDriver*>(driver())->connection();
+        // The driver goes with the pool's connection: a query kept past it finds none.
+        const auto* d = static_cast<const ClientDriver*>(driver());
+        st_mysql* m = d ? d->connection() : nullptr;
         StatementError e;
         if (!m) {
             e.code = CR_SERVER_GONE_ERROR;
