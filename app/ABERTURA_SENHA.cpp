@@ -12,6 +12,7 @@
 #include "forms/ControlLookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/SqlError.h"
 #include "platform/Pictures.h"
 #include "platform/Ui.h"
 #include "app/SIS_FRMATUALIZA_SENHA.h"
@@ -112,25 +113,32 @@ void ABERTURA_SENHA::proc(const QString& procedure, const std::function<void()>&
 }
 
 void ABERTURA_SENHA::Form_Load() {
-    proc(QStringLiteral("Form_Load"), [this] {
-        LBLPRC->setCaption(QStringLiteral("99715"));
-        LBLPKE->setCaption(QStringLiteral("9921"));
-        TXTUSUARIO->clear();
-        TXTSENHA->clear();
-        LBLUSUARIO->setCaption(QStringLiteral("USUARIO"));
-        IDENTIFICAR_FORMULARIO();
-        LoginContext& who = login::edit();
-        who.computer = ui::computerName();
-        LBLCOMPUTADOR->setCaption(who.computer);
-        who.workstation = OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
-                                       QStringLiteral("cCUVNT"));
-        LBLcCUVNT->setCaption(QString::number(who.workstation));
-        LBLSENHA->setCaption(QStringLiteral("INFORME A SENHA DO FUNCIONARIO"));
-        const versao::Versao v = versao::emExecucao();
-        LBLMAJOR->setCaption(QString::number(v.maior));
-        LBLMINOR->setCaption(QString::number(v.menor));
-        LBLREVISION->setCaption(QString::number(v.rev));
-    });
+    try {
+        proc(QStringLiteral("Form_Load"), [this] {
+            // Each connection the start needs opens, or the start ends saying which, where and why.
+            signin::VERIFICAR_CONEXOES();
+            LBLPRC->setCaption(QStringLiteral("99715"));
+            LBLPKE->setCaption(QStringLiteral("9921"));
+            TXTUSUARIO->clear();
+            TXTSENHA->clear();
+            LBLUSUARIO->setCaption(QStringLiteral("USUARIO"));
+            IDENTIFICAR_FORMULARIO();
+            LoginContext& who = login::edit();
+            who.computer = ui::computerName();
+            LBLCOMPUTADOR->setCaption(who.computer);
+            who.workstation = OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
+                                           QStringLiteral("cCUVNT"));
+            LBLcCUVNT->setCaption(QString::number(who.workstation));
+            LBLSENHA->setCaption(QStringLiteral("INFORME A SENHA DO FUNCIONARIO"));
+            const versao::Versao v = versao::emExecucao();
+            LBLMAJOR->setCaption(QString::number(v.maior));
+            LBLMINOR->setCaption(QString::number(v.menor));
+            LBLREVISION->setCaption(QString::number(v.rev));
+        });
+    } catch (const db::NoAnswer& e) {
+        // The start cannot go on without its database, and says so: the program ends here.
+        signin::AVISAR_INICIO_SEM_RESPOSTA(e.purpose());
+    }
 }
 
 void ABERTURA_SENHA::IDENTIFICAR_FORMULARIO() {

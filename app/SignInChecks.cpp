@@ -4,6 +4,8 @@
 #include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
+#include "db/SqlError.h"
+#include "forms/ErrorReporter.h"
 #include "base/RuntimeError.h"
 #include "platform/Ui.h"
 
@@ -34,6 +36,37 @@ QString schemaAlteredMessage(const QString& database, const QString& step) {
                           "PODE NÃO SER A QUE ESTE PROGRAMA ESPERA. O ACESSO NÃO FOI LIBERADO. INFORME AO SUPERVISOR DO SISTEMA: "
                           "O COMANDO tesron-setup TAMBÉM RECUSA ESTE BANCO ATÉ QUE O PASSO SEJA CONFERIDO.")
         .arg(database, step);
+}
+
+QString startRefusedMessage(const QString& reason) {
+    return QStringLiteral("O SISTEMA VANTORIS NÃO PÔDE SER INICIADO: ") + reason +
+           QStringLiteral(" O PROGRAMA SERÁ ENCERRADO; NADA FOI GRAVADO. INFORME AO SUPERVISOR DO SISTEMA VANTORIS SE NÃO PUDER VERIFICAR.");
+}
+
+void VERIFICAR_CONEXOES() {
+    for (const QString& purpose : db::setupPurposes()) {
+        db::ABRIR_CONEXAO(purpose);
+        const db::OpenFailure* f = db::lastOpenFailure();
+        db::FECHAR_CONEXAO();
+        if (db::CONEXAO_ABERTA != 0 || !f) continue;
+        ui::MsgBox(startRefusedMessage(mensagemConexaoNaoAberta(*f)), ui::vbOKOnly | ui::vbCritical, kTituloErro);
+        ui::End(QStringLiteral("conexao"), ui::kExitFailure);
+    }
+}
+
+void AVISAR_INICIO_SEM_RESPOSTA(const QString& purpose) {
+    try {
+        db::rollbackAll();
+    } catch (const std::exception&) {
+    }
+    const db::ServerAddress a = db::serverAddressOf(purpose);
+    ui::MsgBox(startRefusedMessage(QStringLiteral("O BANCO DE DADOS DA CONEXÃO %1 (ARQUIVO %2, SERVIDOR %3) NÃO RESPONDEU EM %4 SEGUNDOS. "
+                                                  "VERIFIQUE SE O SERVIDOR DO BANCO DE DADOS ESTÁ LIGADO E RESPONDE, E INICIE O PROGRAMA "
+                                                  "NOVAMENTE.")
+                                       .arg(purpose, db::iniFileFor(purpose), a.shown())
+                                       .arg(db::statementTimeout())),
+               ui::vbOKOnly | ui::vbExclamation, kTituloSemResposta);
+    ui::End(QStringLiteral("sem resposta"), ui::kExitFailure);
 }
 
 bool VERIFICAR_ESQUEMA() {

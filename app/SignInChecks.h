@@ -26,6 +26,13 @@ QString schemaAlteredMessage(const QString& database, const QString& step);
 // left to the step that uses it.
 bool VERIFICAR_ESQUEMA();
 
+// The start's connections (the four the set-up writes) open, or the program ends with one box
+// naming the connection, its file, its server and why, with what to check.
+void VERIFICAR_CONEXOES();
+// The start's box when a connection that opened then did not answer a statement: the program ends.
+[[noreturn]] void AVISAR_INICIO_SEM_RESPOSTA(const QString& purpose);
+QString startRefusedMessage(const QString& reason);
+
 // Why VALIDAR_ACESSO said no.
 enum class Refusal { None, Credentials, Module, Connection };
 

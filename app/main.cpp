@@ -1,6 +1,8 @@
 #include "app/ABERTURA.h"
 #include "app/ABERTURA_SENHA.h"
+#include "app/SignInChecks.h"
 #include "db/Connection.h"
+#include "db/SqlError.h"
 #include "platform/Desktop.h"
 #include "platform/EndSignals.h"
 #include "platform/Form.h"
@@ -43,14 +45,12 @@ int main(int argc, char** argv) {
     try {
         ui::Forms::get<ABERTURA_SENHA>().Show(ui::Form::vbModeless);
         rc = app.exec();
+    } catch (const db::NoAnswer& e) {
+        // The sign-in could not start: the database did not answer, and the program ends.
+        signin::AVISAR_INICIO_SEM_RESPOSTA(e.purpose());
     } catch (const std::exception& e) {
-        if (ui::isOutsideFailure(e)) {
-            // The sign-in could not start: the database did not answer.
-            ui::tellOutsideFailure(nullptr, e);
-        } else {
-            // A failure that no trap could report any more (the error register itself failed).
-            ui::MsgBox(QStringLiteral("Erro em tempo de execução: ") + QString::fromUtf8(e.what()), ui::vbCritical);
-        }
+        // A failure that no trap could report any more (the error register itself failed).
+        ui::MsgBox(QStringLiteral("Erro em tempo de execução: ") + QString::fromUtf8(e.what()), ui::vbCritical);
         rc = 1;
     }
     // The kept connections and their statements go while the database driver is still there.

@@ -209,22 +209,8 @@ namespace {
 
 // Signs in as `user` on the server (a socket's path, or a host and port), into `database` when one is named.
 bool signsIn(const ServerAddress& server, const QString& user, const QString& password, const QString& database, QString* why) {
-    static std::atomic<int> seq{0};
-    const QString name = QStringLiteral("tesron-sign-in-%1").arg(++seq);
-    bool ok = false;
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-        aimAt(d, server, QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5"));
-        d.setDatabaseName(database);
-        d.setUserName(user);
-        d.setPassword(password);
-        ok = d.open();
-        if (!ok && why) *why = d.lastError().text();
-        if (ok) ok = encryptedAsNamed(d, server, why);
-        d.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
+    // As the client opens its own connections: a certificate line is checked in the handshake.
+    return signsInAt(server, user, password, database, why);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "db/Connection.h"
+#include "db/ClientDriver.h"
 #include "db/Link.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
@@ -10,17 +11,12 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <errmsg.h>
 #include <mutex>
 #include <fcntl.h>
 #include <mysql.h>
-// The client library built with TLS: its connection holds the TLS session.
-#define HAVE_TLS 1
-#include <ma_pvio.h>
-#undef HAVE_TLS
-#include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 #include <mysqld_error.h>
 #include <netdb.h>
 #include <optional>
@@ -63,7 +59,8 @@ struct ParsedIni {
     bool settled = false;
     std::optional<QString> server, database, user, password;
     // The file's own, never an earlier file's: a port or certificate belongs to the server its file names.
-    QString port, certificate;
+    QString port;
+    QByteArray certificate;   // the line's bytes, as the path is written
     bool hasLines = false;
     QString lastLine;
     QByteArray bytes;      // the file as read, to tell a re-read that found it unchanged
@@ -79,6 +76,7 @@ struct PurposeFile {
     bool watched = false;
     Link* link = nullptr;
     quint64 linkGeneration = 0;
+    QString unreadable;   // why it could not be read last time
 };
 
 // The changes of the settings files, told by the kernel as they are made (by any program): an
@@ -159,7 +157,8 @@ struct ThreadState {
     bool openUnanswered = false;
     // The client library's error of the last openLink that failed (-1: not encrypted as named).
     int openErrorCode = 0;
-    QString openErrorText;
+    QString openErrorText, openErrorLine;
+    QHash<QString, int> waitedOn;                  // server -> the seconds it was waited for, when it did not answer
     std::optional<OpenFailure> failure;
     quint64 statements = 0;
     qint64 statementNanos = 0;
@@ -197,19 +196,45 @@ QString trimBlanks(const QString& s) {
     return s.mid(b, e - b);
 }
 
-bool readWhole(const QString& path, QByteArray& out) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+// The file's bytes; false, with the system's reason, when it is not a regular file that can be
+// read (a FIFO put in its place never holds the reader).
+bool readWhole(const QString& path, QByteArray& out, QString* why = nullptr) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat sb {};
+    if (fd < 0 || ::fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+        if (why) *why = fd < 0 ? qt_error_string(errno) : QStringLiteral("it is not a regular file");
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
     out.clear();
     char buf[4096];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) { ::close(fd); return false; }
+        if (n < 0) {
+            if (why) *why = qt_error_string(errno);
+            ::close(fd);
+            return false;
+        }
         if (n == 0) break;
         out.append(buf, n);
     }
     ::close(fd);
     return true;
+}
+
+// A line named `name`: its value after the `=` (blanks around it or not), or the rest of the line
+// when it has none (no value of a line, which then says so); nothing for a line of another name.
+std::optional<QByteArray> namedValue(const QByteArray& line, const char* name) {
+    const qsizetype n = qstrlen(name);
+    if (!line.startsWith(name) || (line.size() > n && line[n] != ' ' && line[n] != '=')) return std::nullopt;
+    qsizetype i = n;
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i < line.size() && line[i] == '=') ++i;
+    else i = 0;
+    qsizetype e = line.size();
+    while (i < e && line[i] == ' ') ++i;
+    while (e > i && line[e - 1] == ' ') --e;
+    return line.mid(i, e - i);
 }
 
 void parse(const QByteArray& all, ParsedIni& p) {
@@ -232,11 +257,11 @@ void parse(const QByteArray& all, ParsedIni& p) {
             p.database = trimBlanks(line.mid(7));
         } else if (line.left(8) == QLatin1String("Servidor")) {
             p.server = trimBlanks(line.mid(11));
-        } else if (line.left(5) == QLatin1String("Porta")) {
-            // Read as "Banco" is: "Porta = 3307", the value from the eighth character.
-            p.port = trimBlanks(line.mid(7));
-        } else if (line.left(11) == QLatin1String("Certificado")) {
-            p.certificate = trimBlanks(line.mid(13));
+        } else if (const auto port = namedValue(raw, "Porta")) {
+            p.port = QString::fromLatin1(*port);
+        } else if (const auto certificate = namedValue(raw, "Certificado")) {
+            // A path as the file's bytes: a name in UTF-8 (as a shell writes it) is opened as written.
+            p.certificate = *certificate;
         }
     }
 }
@@ -248,7 +273,9 @@ const ParsedIni* readIni(PurposeFile& f) {
     // Watched before it is read: a change from then on is told.
     if (!f.watched) f.watched = SettingsWatch::instance().watch(f.nativePath, f.nativeFolder);
     struct stat sb;
-    if (::stat(f.nativePath.constData(), &sb) != 0 || !S_ISREG(sb.st_mode)) {
+    const bool found = ::stat(f.nativePath.constData(), &sb) == 0;
+    if (!found || !S_ISREG(sb.st_mode)) {
+        f.unreadable = found ? QStringLiteral("it is not a regular file") : qt_error_string(errno);
         f.parsed.reset();
         return nullptr;
     }
@@ -264,7 +291,7 @@ const ParsedIni* readIni(PurposeFile& f) {
     if (sameStatus) {
         // Changed too lately to trust its status: read again, and parsed again only when it differs.
         const bool settled = settledAt();
-        if (!readWhole(f.path, all)) {
+        if (!readWhole(f.path, all, &f.unreadable)) {
             f.parsed.reset();
             f.link = nullptr;
             return nullptr;
@@ -276,7 +303,7 @@ const ParsedIni* readIni(PurposeFile& f) {
     }
     f.parsed.reset();
     f.link = nullptr;
-    if (!sameStatus && !readWhole(f.path, all)) return nullptr;
+    if (!sameStatus && !readWhole(f.path, all, &f.unreadable)) return nullptr;
     ParsedIni p;
     parse(all, p);
     p.bytes = all;
@@ -285,7 +312,8 @@ const ParsedIni* readIni(PurposeFile& f) {
     p.inode = qint64(sb.st_ino);
     p.settled = settledAt();
     if (p.server && p.database && p.user && p.password)
-        p.key = *p.server + QChar(1) + *p.database + QChar(1) + *p.user + QChar(1) + *p.password + QChar(1) + p.port + QChar(1) + p.certificate;
+        p.key = *p.server + QChar(1) + *p.database + QChar(1) + *p.user + QChar(1) + *p.password + QChar(1) + p.port + QChar(1) +
+                QString::fromLatin1(p.certificate);
     f.parsed = std::move(p);
     return &*f.parsed;
 }
@@ -305,8 +333,7 @@ PurposeFile* fileOf(const QString& purposeName, LastLink* last = nullptr) {
     int socket = -1;
     if (last) {
         const auto known = st.files.constFind(purposeName);
-        if (known != st.files.constEnd() && known->link && known->linkGeneration == st.generation && known->link->db.isOpen() &&
-            known->link->mysql)
+        if (known != st.files.constEnd() && known->link && known->linkGeneration == st.generation && known->link->mysql)
             last->link = known->link, socket = int(mysql_get_socket(known->link->mysql));
     }
     if (const quint64 told = SettingsWatch::instance().changes(socket, last ? &last->open : nullptr); told != st.settingsChanges) {
@@ -329,17 +356,10 @@ PurposeFile* fileOf(const QString& purposeName, LastLink* last = nullptr) {
     return it->path.isEmpty() ? nullptr : &*it;
 }
 
-st_mysql* nativeHandle(const QSqlDatabase& d) {
-    if (!d.isValid() || !d.driver()) return nullptr;
-    const QVariant v = d.driver()->handle();
-    if (!v.isValid() || (qstrcmp(v.typeName(), "MYSQL*") != 0 && qstrcmp(v.typeName(), "st_mysql*") != 0)) return nullptr;
-    return *static_cast<MYSQL* const*>(v.constData());
-}
-
 // A connection the server closed (killed, timed out, restarted) has its socket readable
 // while no statement is running; asking costs no round trip.
 bool alive(const Link& l) {
-    if (!l.db.isOpen() || !l.mysql) return false;
+    if (!l.mysql) return false;
     const my_socket fd = mysql_get_socket(l.mysql);
     if (fd < 0) return false;
     pollfd p{fd, short(POLLIN | POLLRDHUP), 0};
@@ -357,18 +377,14 @@ bool unresponsive(const QString& server) {
     return false;
 }
 
-void closeQuietly(Link& l) {
-    l.statements.clear();
-    l.checked = false;
-    if (l.db.isOpen()) l.db.close();
-    l.mysql = nullptr;
-}
+void closeQuietly(Link& l) { closeLink(l); }
 
-// A server that let a statement or a connection wait out its time is not asked again
-// for as long: the error reporter and the next step fail at once instead of freezing.
-void markUnresponsive(const QString& server) {
+// A server that let a statement or a connection wait out its time (`waited` seconds) is not asked
+// again for as long: the error reporter and the next step fail at once instead of freezing.
+void markUnresponsive(const QString& server, int waited) {
     auto& st = state();
     st.unresponsiveUntil.insert(server, monotonicMs() + qint64(g_statementTimeout.load()) * 1000);
+    st.waitedOn.insert(server, waited);
     for (auto& l : st.links) {
         if (l->server != server) continue;
         if (transactionOn(l.get())) l->broken = true;
@@ -376,38 +392,162 @@ void markUnresponsive(const QString& server) {
     }
 }
 
+std::once_flag g_libraryStarted;
+
+// The program's own reasons a connection was not opened, beside the client library's codes.
+constexpr int kCertificateUnreadable = -3;
+constexpr int kBadLine = -4;
+constexpr int kOptionRefused = -5;
+
+struct Refusal {
+    int code = 0;
+    QString text;   // the library's words, or the program's
+    QString line;   // for a bad line: its name
+};
+
+// Whether a `Servidor` value can name a server: a socket's path, or a host's name or address
+// (letters, digits, dots, hyphens, underscores and an IPv6 address's colons); nothing is the
+// library's default socket.
+bool namesAServer(const QString& server) {
+    if (server.startsWith(QLatin1Char('/'))) {
+        for (const QChar c : server)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+        return true;
+    }
+    for (const QChar c : server) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '_' || u == ':'))
+            return false;
+    }
+    return true;
+}
+
+// Opens a connection to the address through the client library, as the program opens each of its
+// own: nothing is written into an option text, so no value of a file adds an option. With a
+// certificate the library encrypts, and checks the chain, the host's name and the encryption in the
+// handshake, before it sends the user and password; without one a TCP connection is not encrypted
+// (the library would load the system's list of authorities for a check it does not make).
+MYSQL* connectClient(const ServerAddress& a, const QString& user, const QString& password, const QString& database, Refusal& r) {
+    std::call_once(g_libraryStarted, [] { mysql_library_init(0, nullptr, nullptr); });
+    r = Refusal{};
+    if (!namesAServer(a.server)) {
+        r.code = kBadLine;
+        r.line = QStringLiteral("Servidor");
+        r.text = a.server;
+        return nullptr;
+    }
+    // A NUL would end the value the library reads before the value the file holds.
+    const struct {
+        const char* line;
+        QString value;
+    } values[] = {{"usuario", user}, {"Senha", password}, {"Banco", database}};
+    for (const auto& v : values)
+        if (v.value.contains(QChar(0))) {
+            r.code = kBadLine;
+            r.line = QLatin1String(v.line);
+            return nullptr;
+        }
+    const bool tcp = !a.socket();
+    // The certificate's file is opened here, and the library reads that very file: a FIFO, a
+    // folder or a device is refused at once (a FIFO would hold the start until someone wrote to it).
+    int caFd = -1;
+    QByteArray caPath;
+    if (tcp && !a.certificateFile.isEmpty()) {
+        if (a.certificateFile.contains('\0')) {
+            r.code = kBadLine;
+            r.line = QStringLiteral("Certificado");
+            r.text = a.certificate;
+            return nullptr;
+        }
+        caFd = ::open(a.certificateFile.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        struct stat sb {};
+        if (caFd < 0 || ::fstat(caFd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+            r.code = kCertificateUnreadable;
+            r.text = caFd < 0 ? qt_error_string(errno)
+                     : S_ISDIR(sb.st_mode) ? QStringLiteral("it is a folder")
+                     : S_ISFIFO(sb.st_mode) ? QStringLiteral("it is a FIFO, not a file")
+                                            : QStringLiteral("it is not a regular file");
+            if (caFd >= 0) ::close(caFd);
+            return nullptr;
+        }
+        caPath = "/proc/self/fd/" + QByteArray::number(caFd);
+        if (::access(caPath.constData(), R_OK) != 0) caPath = a.certificateFile;   // no /proc: the path, checked a moment ago
+    }
+    struct CloseCa {
+        int fd;
+        ~CloseCa() {
+            if (fd >= 0) ::close(fd);
+        }
+    } closeCa{caFd};
+    MYSQL* m = mysql_init(nullptr);
+    if (!m) {
+        r.code = CR_OUT_OF_MEMORY;
+        r.text = QStringLiteral("the client library could not make a connection");
+        return nullptr;
+    }
+    const unsigned connectSeconds = kConnectTimeoutSeconds, statementSeconds = unsigned(g_statementTimeout.load()), noLocalFiles = 0;
+    const unsigned protocol = tcp ? MYSQL_PROTOCOL_TCP : MYSQL_PROTOCOL_SOCKET;
+    const my_bool on = 1;
+    bool set = mysql_optionsv(m, MYSQL_OPT_CONNECT_TIMEOUT, &connectSeconds) == 0 &&
+               mysql_optionsv(m, MYSQL_OPT_READ_TIMEOUT, &statementSeconds) == 0 &&
+               mysql_optionsv(m, MYSQL_OPT_WRITE_TIMEOUT, &statementSeconds) == 0 && mysql_optionsv(m, MYSQL_OPT_PROTOCOL, &protocol) == 0 &&
+               // In the handshake: no SET NAMES after it.
+               mysql_optionsv(m, MYSQL_SET_CHARSET_NAME, "utf8mb4") == 0 &&
+               // The server never has the client send it a file of this computer.
+               mysql_optionsv(m, MYSQL_OPT_LOCAL_INFILE, &noLocalFiles) == 0;
+    if (set && !caPath.isEmpty())
+        set = mysql_optionsv(m, MYSQL_OPT_SSL_CA, caPath.constData()) == 0 && mysql_optionsv(m, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on) == 0 &&
+              mysql_optionsv(m, MYSQL_OPT_SSL_ENFORCE, &on) == 0;
+    if (!set) {
+        mysql_close(m);
+        r.code = kOptionRefused;
+        r.text = QStringLiteral("the client library refused an option of the connection (one that checks the certificate, when the file names one)");
+        return nullptr;
+    }
+    const QByteArray host = tcp ? a.host().toUtf8() : QByteArray("localhost");
+    // A path as the file holds it (its lines are read as Latin-1).
+    const QByteArray socketPath = a.server.startsWith(QLatin1Char('/')) ? a.server.toLatin1() : QByteArray();
+    const QByteArray u = user.toUtf8(), pw = password.toUtf8(), d = database.toUtf8();
+    if (!mysql_real_connect(m, host.constData(), u.constData(), pw.constData(), d.isEmpty() ? nullptr : d.constData(),
+                            tcp ? unsigned(a.port ? a.port : MYSQL_PORT) : 0, socketPath.isEmpty() ? nullptr : socketPath.constData(), 0)) {
+        r.code = int(mysql_errno(m));
+        r.text = QString::fromUtf8(mysql_error(m));
+        mysql_close(m);
+        return nullptr;
+    }
+    // The library's socket is not closed on exec: a program the client starts never holds it.
+    const my_socket fd = mysql_get_socket(m);
+    if (fd >= 0) ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+    return m;
+}
+
 bool openLink(Link& l) {
     auto& st = state();
     st.openUnanswered = unresponsive(l.server);
     st.openErrorCode = 0;
     st.openErrorText.clear();
+    st.openErrorLine.clear();
     if (st.openUnanswered) return false;
-    aimAt(l.db, l.address(), QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
-                                 .arg(kConnectTimeoutSeconds)
-                                 .arg(g_statementTimeout.load()));
     QElapsedTimer t;
     t.start();
-    if (!l.db.open()) {
-        st.openErrorCode = l.db.lastError().nativeErrorCode().toInt();
-        st.openErrorText = l.db.lastError().databaseText();
+    Refusal r;
+    MYSQL* m = connectClient(l.address, l.user, l.password, l.database, r);
+    if (!m) {
+        st.openErrorCode = r.code;
+        st.openErrorText = r.text;
+        st.openErrorLine = r.line;
         // A refusal the server sent before encryption began comes wrapped ("... cannot be verified:
         // 1130 - Host ... is not allowed"): its own code is the reason.
         static const QRegularExpression wrapped(QStringLiteral("cannot be verified: (\\d+) - "));
-        if (const auto m = wrapped.match(st.openErrorText); m.hasMatch()) st.openErrorCode = m.captured(1).toInt();
-        if (t.elapsed() >= kConnectTimeoutSeconds * 1000 - 250) {
-            markUnresponsive(l.server);
+        if (const auto w = wrapped.match(st.openErrorText); w.hasMatch()) st.openErrorCode = w.captured(1).toInt();
+        if (r.code > 0 && t.elapsed() >= kConnectTimeoutSeconds * 1000 - 250) {
+            markUnresponsive(l.server, kConnectTimeoutSeconds);
             st.openUnanswered = true;
         }
-        l.mysql = nullptr;
         return false;
     }
-    if (!encryptedAsNamed(l.db, l.address(), &st.openErrorText)) {
-        // -1: not encrypted; -2: the certificate names another host.
-        st.openErrorCode = st.openErrorText.startsWith(QLatin1String("the server's certificate")) ? -2 : -1;
-        l.mysql = nullptr;
-        return false;
-    }
-    l.mysql = nativeHandle(l.db);
+    l.mysql = m;
+    l.driver->setConnection(m);
     l.broken = false;
     return true;
 }
@@ -418,7 +558,7 @@ std::optional<bool> offersEncryption(const ServerAddress& a) {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    const QByteArray host = a.server.toUtf8(), port = QByteArray::number(a.port ? a.port : MYSQL_PORT);
+    const QByteArray host = a.host().toUtf8(), port = QByteArray::number(a.port ? a.port : MYSQL_PORT);
     if (::getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0 || !found) return std::nullopt;
     const int fd = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol);
     std::optional<bool> offered;
@@ -452,14 +592,19 @@ std::optional<bool> offersEncryption(const ServerAddress& a) {
 OpenFailure::Reason reasonOf(int code, const ServerAddress& a) {
     using R = OpenFailure::Reason;
     switch (code) {
-    case -1: return R::NotEncrypted;
-    case -2: return R::CertificateRefused;
+    case kCertificateUnreadable: return R::CertificateUnreadable;
+    case kBadLine: return R::BadLine;
     case ER_HOST_NOT_PRIVILEGED: return R::HostNotAllowed;
-    case ER_ACCESS_DENIED_ERROR:
+    case ER_ACCESS_DENIED_ERROR: {
         // A server that requires encryption refuses a plain connection in the same words as a wrong
-        // password; the connection was plain only when the server offers no encryption.
-        return !a.socket() && offersEncryption(a) == false ? R::EncryptionRequired : R::PasswordRefused;
-    case CR_SSL_CONNECTION_ERROR: return R::CertificateRefused;
+        // password. Only a TCP connection without a certificate line is plain.
+        if (a.socket() || !a.certificate.isEmpty()) return R::PasswordRefused;
+        const std::optional<bool> offered = offersEncryption(a);
+        return !offered ? R::PasswordRefused : *offered ? R::PlainRefused : R::EncryptionRequired;
+    }
+    // Encryption was asked for (a certificate line): a server that offers none is refused before
+    // the user is sent; else its certificate failed the check.
+    case CR_SSL_CONNECTION_ERROR: return offersEncryption(a) == false ? R::NotEncrypted : R::CertificateRefused;
     case CR_CONNECTION_ERROR:
     case CR_CONN_HOST_ERROR:
     case CR_UNKNOWN_HOST:
@@ -479,12 +624,12 @@ Link* newLink(const IniValues& v, const ServerAddress& address, const QString& k
     l->database = v.database;
     l->user = v.user;
     l->password = v.password;
-    l->port = address.port;
-    l->certificate = address.certificate;
-    l->db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), l->name);
+    l->address = address;
+    l->driver = new ClientDriver;
+    l->db = QSqlDatabase::addDatabase(l->driver, l->name);
     l->db.setDatabaseName(v.database);
     l->db.setUserName(v.user);
-    l->db.setPassword(v.password);
+    l->db.setHostName(address.shown());
     if (!openLink(*l)) return nullptr;   // the unique_ptr removes the Qt connection
     Link* raw = l.get();
     st.links.push_back(std::move(l));
@@ -516,7 +661,8 @@ void recordFailure(const QString& purposeName, const PurposeFile* f, OpenFailure
 ServerAddress addressOf(const QString& server, const ParsedIni& p) {
     ServerAddress a;
     a.server = server;
-    a.certificate = p.certificate;
+    a.certificateFile = p.certificate;
+    a.certificate = QFile::decodeName(p.certificate);
     if (!p.port.isEmpty()) {
         bool ok = false;
         const int n = p.port.toInt(&ok);
@@ -528,8 +674,13 @@ ServerAddress addressOf(const QString& server, const ParsedIni& p) {
 
 void failTo(const QString& purposeName, const PurposeFile* f, const ServerAddress& a, const QString& user) {
     auto& st = state();
-    if (st.openUnanswered) recordFailure(purposeName, f, OpenFailure::Reason::NoAnswer, a, user);
-    else recordFailure(purposeName, f, reasonOf(st.openErrorCode, a), a, user, st.openErrorCode == -1 ? QString() : st.openErrorText);
+    if (st.openUnanswered) {
+        recordFailure(purposeName, f, OpenFailure::Reason::NoAnswer, a, user);
+        st.failure->waited = st.waitedOn.value(a.server);
+    } else {
+        recordFailure(purposeName, f, reasonOf(st.openErrorCode, a), a, user, st.openErrorText);
+        st.failure->line = st.openErrorLine;
+    }
     failOpen(purposeName, st.openUnanswered);
 }
 
@@ -540,7 +691,7 @@ void open(const QString& purposeName, bool fresh) {
     PurposeFile* f = fileOf(purposeName, &last);
     const ParsedIni* p = f ? readIni(*f) : nullptr;
     if (!p) {
-        recordFailure(purposeName, f, OpenFailure::Reason::NoFile);
+        recordFailure(purposeName, f, OpenFailure::Reason::NoFile, {}, {}, f ? f->unreadable : QString());
         return failOpen();
     }
     if (p->hasLines) LINHA_INI = p->lastLine;
@@ -552,7 +703,8 @@ void open(const QString& purposeName, bool fresh) {
     // them the driver would sign in as the operating-system user, or stay on another
     // purpose's database.
     if (!p->user || p->user->isEmpty() || !p->database || p->database->isEmpty()) {
-        recordFailure(purposeName, f, OpenFailure::Reason::Incomplete);
+        recordFailure(purposeName, f, OpenFailure::Reason::Incomplete, addressOf(st.values.server, *p));
+        st.failure->line = !p->database || p->database->isEmpty() ? QStringLiteral("Banco") : QStringLiteral("usuario");
         return failOpen();
     }
     const IniValues& v = st.values;
@@ -563,6 +715,7 @@ void open(const QString& purposeName, bool fresh) {
     }
     if (!st.unresponsiveUntil.isEmpty() && unresponsive(v.server)) {
         recordFailure(purposeName, f, OpenFailure::Reason::NoAnswer, address, v.user);
+        st.failure->waited = st.waitedOn.value(v.server);
         return failOpen(purposeName, true);
     }
     Link* l = nullptr;
@@ -570,7 +723,7 @@ void open(const QString& purposeName, bool fresh) {
         l = f->link;   // the file names every value: the same connection as last time
     } else {
         const QString key = p->key.isEmpty() ? v.server + QChar(1) + v.database + QChar(1) + v.user + QChar(1) + v.password + QChar(1) +
-                                                   p->port + QChar(1) + p->certificate
+                                                   p->port + QChar(1) + QString::fromLatin1(p->certificate)
                                              : p->key;
         l = st.pool.value(key);
         if (!l) {
@@ -693,10 +846,18 @@ bool reopen(Link& l) {
     return openLink(l);
 }
 
+void closeLink(Link& l) {
+    l.statements.clear();
+    l.checked = false;
+    if (l.driver) l.driver->setConnection(nullptr);
+    if (l.mysql) mysql_close(l.mysql);
+    l.mysql = nullptr;
+}
+
 QString connectionFailed(Link& l, bool timedOut) {
     const bool inTx = transactionOn(&l) != nullptr;
     if (inTx) l.broken = true;
-    if (timedOut) markUnresponsive(l.server);
+    if (timedOut) markUnresponsive(l.server, g_statementTimeout.load());
     else closeQuietly(l);
     if (timedOut)
         return QStringLiteral("O servidor do banco de dados não respondeu em %1 segundos: a operação foi interrompida%2")
@@ -727,59 +888,40 @@ bool ServerAddress::socket() const {
     return server.startsWith(QLatin1Char('/')) || ((server.isEmpty() || server == QLatin1String("localhost")) && port == 0);
 }
 
+QString ServerAddress::host() const {
+    if (socket()) return QString();
+    return server.isEmpty() || server == QLatin1String("localhost") ? QStringLiteral("127.0.0.1") : server;
+}
+
 QString ServerAddress::shown() const {
     if (socket()) return server.isEmpty() ? QStringLiteral("localhost") : server;
     return server + QStringLiteral(", PORTA ") + QString::number(port ? port : MYSQL_PORT);
 }
 
-void aimAt(QSqlDatabase& d, const ServerAddress& a, const QString& options) {
-    QStringList o;
-    if (!options.isEmpty()) o << options;
-    d.setPort(-1);
-    if (a.server.startsWith(QLatin1Char('/'))) {
-        d.setHostName(QStringLiteral("localhost"));
-        o << QStringLiteral("UNIX_SOCKET=") + a.server;
-    } else if (a.socket()) {
-        d.setHostName(a.server);   // the client library's own socket
-    } else {
-        // "localhost" with a port: over TCP to this computer, on that port.
-        d.setHostName(a.server.isEmpty() || a.server == QLatin1String("localhost") ? QStringLiteral("127.0.0.1") : a.server);
-        if (a.port) d.setPort(a.port);
-        // A cipher list asks for encryption, taken where the server offers it; an authority's file
-        // also has the server's certificate checked against it.
-        o << (a.certificate.isEmpty() ? QStringLiteral("SSL_CIPHER=DEFAULT") : QStringLiteral("SSL_CA=") + a.certificate);
+bool signsInAt(const ServerAddress& a, const QString& user, const QString& password, const QString& database, QString* why) {
+    if (a.badPort) {
+        if (why) *why = QStringLiteral("its port line holds no port");
+        return false;
     }
-    d.setConnectOptions(o.join(QLatin1Char(';')));
+    detail::Refusal r;
+    MYSQL* m = detail::connectClient(a, user, password, database, r);
+    if (!m) {
+        if (why) {
+            if (r.code == detail::kBadLine)
+                *why = QStringLiteral("its %1 line holds what no connection can carry%2")
+                           .arg(r.line, r.text.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(r.text));
+            else if (r.code == detail::kCertificateUnreadable)
+                *why = QStringLiteral("its certificate file %1 cannot be read: %2").arg(a.certificate, r.text);
+            else
+                *why = r.text;
+        }
+        return false;
+    }
+    mysql_close(m);
+    return true;
 }
 
-namespace {
-// Whether the certificate the server showed is made out to the host the connection was opened to
-// (an address or a name): the client library checks only who signed it.
-bool certificateNamesHost(MYSQL* m, const QString& host) {
-    const MARIADB_PVIO* pvio = m->net.pvio;
-    if (!pvio || !pvio->ctls || !pvio->ctls->ssl) return false;
-    X509* cert = SSL_get1_peer_certificate(static_cast<SSL*>(pvio->ctls->ssl));
-    if (!cert) return false;
-    const QByteArray h = host.toUtf8();
-    const bool named = X509_check_ip_asc(cert, h.constData(), 0) == 1 || X509_check_host(cert, h.constData(), size_t(h.size()), 0, nullptr) == 1;
-    X509_free(cert);
-    return named;
-}
-} // namespace
-
-bool encryptedAsNamed(QSqlDatabase& d, const ServerAddress& a, QString* why) {
-    if (a.certificate.isEmpty() || a.socket()) return true;
-    // The client library falls back to a plain connection when the server offers no encryption,
-    // even with an authority named: that is refused here.
-    MYSQL* m = nativeHandle(d);
-    QString refused;
-    if (!m || !mysql_get_ssl_cipher(m)) refused = QStringLiteral("the server did not encrypt the connection, which the file's certificate line asks for");
-    else if (!certificateNamesHost(m, d.hostName())) refused = QStringLiteral("the server's certificate is not made out to ") + d.hostName();
-    if (refused.isEmpty()) return true;
-    d.close();
-    if (why) *why = refused;
-    return false;
-}
+int connectTimeout() { return detail::kConnectTimeoutSeconds; }
 
 const OpenFailure* lastOpenFailure() {
     const auto& f = state().failure;
@@ -848,6 +990,13 @@ QString serverOf(const QString& purpose) {
     const ParsedIni* p = f ? readIni(*f) : nullptr;
     if (!p) return QString();
     return p->server ? *p->server : state().values.server;
+}
+
+ServerAddress serverAddressOf(const QString& purpose) {
+    PurposeFile* f = fileOf(purpose);
+    const ParsedIni* p = f ? readIni(*f) : nullptr;
+    if (!p) return ServerAddress{};
+    return addressOf(p->server ? *p->server : state().values.server, *p);
 }
 
 QSqlDatabase CONEXAO_BANCO() {

@@ -19,16 +19,21 @@ QString iniFileFor(const QString& purpose);
 
 // Where a connection file sends its connection. Its `Servidor` is a Unix socket's path, or a host
 // name or address reached over TCP on the `Porta` line's port (the server's default, 3306, without
-// one); "localhost" (or nothing) without a port is the client library's default socket. Over TCP
-// the connection is encrypted wherever the server offers it; with a `Certificado` line (a PEM file:
-// the server's own certificate, or the authority's that signed it) only a server whose certificate
-// that file signed is reached, and only encrypted.
+// one); "localhost" (or nothing) without a port is the client library's default socket. With a
+// `Certificado` line (a PEM file: the server's own certificate, or the authority's that signed it)
+// a TCP connection is encrypted, and the client library checks in the handshake, before the user
+// and password are sent, that the server encrypts, that its certificate was signed by that file
+// and that it is made out to the host connected to; without the line it is not encrypted.
 struct ServerAddress {
     QString server;
-    int port = 0;           // 0: none named
-    QString certificate;    // empty: none named
-    bool badPort = false;   // the `Porta` line holds no port (1 to 65535)
+    int port = 0;              // 0: none named
+    QString certificate;       // empty: none named; as shown to the user
+    QByteArray certificateFile;   // the line's bytes: the path opened
+    bool badPort = false;      // the `Porta` line holds no port (1 to 65535)
     bool socket() const;
+    // The host a TCP connection is opened to, which the certificate must name: 127.0.0.1 for
+    // "localhost" with a port.
+    QString host() const;
     // "127.0.0.2, PORTA 3306", "/run/mysqld/mysqld.sock": as the user is told it.
     QString shown() const;
 };
@@ -39,12 +44,12 @@ struct ServerAddress {
 bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password, QString* database = nullptr,
                         ServerAddress* address = nullptr);
 
-// Aims a driver connection at the address: host, port, socket and encryption; `options` are the
-// driver's other connect options (timeouts).
-void aimAt(QSqlDatabase& d, const ServerAddress& a, const QString& options);
-// After an open: false, the connection closed and the reason in `why`, when the address named a
-// certificate and the server did not encrypt the connection.
-bool encryptedAsNamed(QSqlDatabase& d, const ServerAddress& a, QString* why);
+// Whether the address's server takes the user with the password, into `database` when one is
+// named: a connection opened as the program opens its own, and closed. `why` holds the reason when not.
+bool signsInAt(const ServerAddress& a, const QString& user, const QString& password, const QString& database, QString* why);
+
+// Seconds a new connection waits for the server's answer before it counts as not answering.
+int connectTimeout();
 
 // Why the last opening on this thread failed; cleared by the next that succeeds.
 struct OpenFailure {
@@ -52,19 +57,24 @@ struct OpenFailure {
         NoFile,              // the purpose's file is missing or cannot be read
         Incomplete,          // it names no user or no database
         BadPort,             // its port line holds no port
+        BadLine,             // a line's value holds what names no server, or a character no connection carries
         Unreachable,         // nothing answered at that address
         NoAnswer,            // the server took the connection and did not answer in time
         HostNotAllowed,      // the server takes no connection from this computer
         EncryptionRequired,  // refused, and the server offers no encryption (it may require it)
+        PlainRefused,        // refused unencrypted (no certificate line) by a server that offers encryption (it may require it)
         PasswordRefused,     // the server refused the user with that password
-        CertificateRefused,  // the server's certificate failed the check (or the file named cannot be read)
-        NotEncrypted,        // a certificate was named and the server did not encrypt
+        CertificateUnreadable,   // the certificate line names no file that can be read (missing, a folder, a FIFO)
+        CertificateRefused,  // the server's certificate failed the check: not signed by the file named, or made out to another host
+        NotEncrypted,        // a certificate was named and the server offers no encryption
         Refused,             // any other refusal: the server's words say it
     };
     QString purpose, file, user;
     ServerAddress address;
     Reason reason = Reason::Refused;
-    QString words;           // the server's or the client library's own words (for a bad port, the line's value)
+    QString words;           // the server's or the client library's own words (for a bad port or line, the line's value)
+    QString line;            // for a bad line: its name ("Servidor", "usuario", ...)
+    int waited = 0;          // for no answer: the seconds waited
 };
 const OpenFailure* lastOpenFailure();
 
@@ -90,6 +100,8 @@ void FECHAR_CONEXAO();
 bool hasCurrentConnection();
 // The server a purpose's connection file names (an earlier file's when it names none).
 QString serverOf(const QString& purpose);
+// Where a purpose's connection file sends its connection (its server an earlier file's when it names none).
+ServerAddress serverAddressOf(const QString& purpose);
 
 // Makes the purpose's connection current and, when it ends, makes current again what
 // was current before it. A purpose that cannot be opened is a run-time error and leaves

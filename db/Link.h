@@ -55,17 +55,20 @@ private:
 };
 
 
-// One physical connection of the pool.
+class ClientDriver;
+
+// One physical connection of the pool, opened by the client library itself.
 struct Link {
     QString name;      // the Qt connection name
     QString key;       // server, database, user and password it was opened with
     QString server;
     QString database, user, password;
-    int port = 0;
-    QString certificate;
-    ServerAddress address() const { return ServerAddress{server, port, certificate}; }
+    ServerAddress address;
+    // The connection as Qt's database classes see it (db::CONEXAO_BANCO()), over `mysql`.
     QSqlDatabase db;
-    st_mysql* mysql = nullptr;   // the driver's native handle while open
+    ClientDriver* driver = nullptr;   // db's, which owns it
+    st_mysql* mysql = nullptr;   // the connection while open; the link's own
+    bool isOpen() const { return mysql != nullptr; }
     StatementCache<PreparedStatement> statements;
     // Lost while a transaction was open on it: refuses statements until it is reopened.
     bool broken = false;
@@ -119,6 +122,8 @@ void ensureUsable(Link& link);
 // A connection failure met by a statement on the link. Returns the message to raise.
 QString connectionFailed(Link& link, bool timedOut);
 bool reopen(Link& link);
+// Closes the link's connection (it stays pooled, to be opened again).
+void closeLink(Link& link);
 bool isConnectionError(int nativeCode);
 int statementTimeoutSeconds();
 

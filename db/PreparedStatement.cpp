@@ -321,6 +321,8 @@ bool PreparedStatement::read(Rows& rows, int limit, StatementError& e) {
     }
     rows.names = m_names;
     rows.kinds = m_kinds;
+    rows.metaTypes.resize(int(n));
+    for (unsigned i = 0; i < n; ++i) rows.metaTypes[int(i)] = m_columns[int(i)].metaType;
     rows.exactColumn = m_exactColumn;
     const auto total = mysql_stmt_num_rows(m_stmt);
     rows.values.reserve(int(limit > 0 ? std::min<quint64>(total, quint64(limit)) : total));

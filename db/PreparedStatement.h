@@ -24,6 +24,7 @@ struct StatementError {
 struct Rows {
     QVector<QString> names;
     QVector<Field::Kind> kinds;
+    QVector<int> metaTypes;                   // per column: the value type its values take
     QVector<int> exactColumn;                 // per column: its place in `exact`, or -1
     QVector<QVector<QVariant>> values;
     QVector<QVector<QString>> exact;          // decimal columns as the server wrote them

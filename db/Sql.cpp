@@ -21,9 +21,8 @@ namespace db {
 namespace detail {
 
 Link::~Link() {
-    statements.clear();
+    closeLink(*this);
     if (db.isValid()) {
-        db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
     }
@@ -504,7 +503,7 @@ const QString kUndone = QStringLiteral("A transação já foi desfeita");
 
 void rollbackOn(detail::Link& l) {
     // A connection that was lost rolled back on the server; asking it again would only wait.
-    if (l.broken || !l.db.isOpen()) return;
+    if (l.broken || !l.isOpen()) return;
     countStatement();
     const StatementClock clock;
     l.db.rollback();

@@ -170,16 +170,31 @@ QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
                                "SENÃO COPIE OS ARQUIVOS DE CONEXÃO DE UM COMPUTADOR QUE ENTRA NO SISTEMA");
         break;
     case R::Incomplete:
-        why = QStringLiteral("O ARQUIVO NÃO NOMEIA O BANCO (LINHA Banco) OU O USUÁRIO (LINHA usuario)");
+        why = (f.line == QLatin1String("usuario") ? QStringLiteral("O ARQUIVO NÃO NOMEIA O USUÁRIO (LINHA usuario)")
+                                                  : QStringLiteral("O ARQUIVO NÃO NOMEIA O BANCO DE DADOS (LINHA Banco)")) +
+              (f.address.server.isEmpty() ? QString() : QStringLiteral(" DO SERVIDOR ") + f.address.shown());
         check = QStringLiteral("AS LINHAS DO ARQUIVO, OU COPIE OS ARQUIVOS DE CONEXÃO DE UM COMPUTADOR QUE ENTRA NO SISTEMA");
         break;
     case R::BadPort:
         why = QStringLiteral("A LINHA Porta DO ARQUIVO (\"") + f.words + QStringLiteral("\") NÃO TRAZ UMA PORTA DE 1 A 65535");
         check = QStringLiteral("A LINHA Porta (POR EXEMPLO \"Porta = 3306\"), OU RETIRE-A PARA A PORTA PADRÃO");
         break;
+    case R::BadLine:
+        if (f.line == QLatin1String("Servidor")) {
+            why = QStringLiteral("A LINHA Servidor DO ARQUIVO (\"") + f.words +
+                  QStringLiteral("\") NÃO NOMEIA UM SERVIDOR: UM ENDEREÇO, O NOME DE UM COMPUTADOR OU O CAMINHO DE UM SOCKET");
+            check = QStringLiteral("A LINHA Servidor (POR EXEMPLO \"Servidor = 192.168.1.5\"), OU COPIE OS ARQUIVOS DE CONEXÃO DE UM "
+                                   "COMPUTADOR QUE ENTRA NO SISTEMA");
+        } else {
+            why = QStringLiteral("A LINHA ") + f.line + QStringLiteral(" DO ARQUIVO TRAZ UM CARACTERE NULO, QUE NENHUMA CONEXÃO LEVA");
+            check = QStringLiteral("A LINHA ") + f.line + QStringLiteral(", OU COPIE OS ARQUIVOS DE CONEXÃO DE UM COMPUTADOR QUE ENTRA NO SISTEMA");
+        }
+        break;
     case R::Unreachable:
     case R::NoAnswer:
-        why = server + (f.reason == R::NoAnswer ? QStringLiteral(" NÃO RESPONDEU") : QStringLiteral(" NÃO FOI ALCANÇADO"));
+        why = server + (f.reason == R::Unreachable ? QStringLiteral(" NÃO FOI ALCANÇADO")
+                        : f.waited > 0            ? QStringLiteral(" NÃO RESPONDEU EM %1 SEGUNDOS").arg(f.waited)
+                                                  : QStringLiteral(" NÃO RESPONDEU"));
         check = QStringLiteral("SE O SERVIDOR DO BANCO DE DADOS ESTÁ LIGADO E ACEITA CONEXÕES NESSE ENDEREÇO E PORTA, "
                                "AS LINHAS Servidor E Porta DO ARQUIVO E A REDE ENTRE ESTE COMPUTADOR E O SERVIDOR");
         break;
@@ -193,21 +208,34 @@ QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
         check = QStringLiteral("COM O ADMINISTRADOR DO SERVIDOR: SE ELE EXIGE CONEXÃO CRIPTOGRAFADA (require_secure_transport), "
                                "PRECISA DO SEU CERTIFICADO (ssl_cert E ssl_key) PARA OFERECÊ-LA; SENÃO, A SENHA DO ARQUIVO");
         break;
+    case R::PlainRefused:
+        why = server + QStringLiteral(" RECUSOU O USUÁRIO ") + f.user +
+              QStringLiteral(" NA CONEXÃO SEM CRIPTOGRAFIA (O ARQUIVO NÃO TEM A LINHA Certificado)");
+        check = QStringLiteral("COM O ADMINISTRADOR DO SERVIDOR SE ELE EXIGE CONEXÃO CRIPTOGRAFADA (require_secure_transport): ENTÃO "
+                               "ACRESCENTE AO ARQUIVO A LINHA Certificado COM O CERTIFICADO DO SERVIDOR; SENÃO, SE OS ARQUIVOS DE CONEXÃO "
+                               "SÃO OS DE UM COMPUTADOR QUE ENTRA NO SISTEMA: SENÃO COPIE OS DELE");
+        break;
     case R::PasswordRefused:
         why = server + QStringLiteral(" RECUSOU O USUÁRIO ") + f.user + QStringLiteral(" COM A SENHA DO ARQUIVO");
         check = QStringLiteral("SE OS ARQUIVOS DE CONEXÃO SÃO OS DE UM COMPUTADOR QUE ENTRA NO SISTEMA: SENÃO COPIE OS DELE");
         break;
+    case R::CertificateUnreadable:
+        why = QStringLiteral("O ARQUIVO DA LINHA Certificado (") + f.address.certificate + QStringLiteral(") NÃO PODE SER LIDO");
+        check = QStringLiteral("SE A LINHA Certificado NOMEIA UM ARQUIVO QUE O SEU USUÁRIO PODE LER: O CERTIFICADO DO SERVIDOR, "
+                               "OU O DA AUTORIDADE QUE O ASSINOU");
+        break;
     case R::CertificateRefused:
-        why = f.address.certificate.isEmpty()
-                  ? QStringLiteral("A CONEXÃO CRIPTOGRAFADA COM ") + server + QStringLiteral(" FALHOU")
-                  : QStringLiteral("O CERTIFICADO DO SERVIDOR ") + f.address.shown() + QStringLiteral(" NÃO PASSOU NA VERIFICAÇÃO PELO ARQUIVO DA LINHA Certificado (") +
-                        f.address.certificate + QLatin1Char(')');
-        check = QStringLiteral("SE A LINHA Certificado NOMEIA O CERTIFICADO DO SERVIDOR, OU O DA AUTORIDADE QUE O ASSINOU, "
-                               "E SE ESSE ARQUIVO PODE SER LIDO");
+        why = QStringLiteral("O CERTIFICADO DO SERVIDOR ") + f.address.shown() +
+              QStringLiteral(" NÃO PASSOU NA VERIFICAÇÃO PELO ARQUIVO DA LINHA Certificado (") + f.address.certificate +
+              QStringLiteral("): O USUÁRIO E A SENHA NÃO FORAM ENVIADOS");
+        check = QStringLiteral("SE A LINHA Certificado NOMEIA O CERTIFICADO DO SERVIDOR, OU O DA AUTORIDADE QUE O ASSINOU, E SE O "
+                               "CERTIFICADO DO SERVIDOR FOI FEITO PARA ") + f.address.host();
         break;
     case R::NotEncrypted:
-        why = server + QStringLiteral(" NÃO CRIPTOGRAFOU A CONEXÃO, QUE A LINHA Certificado DO ARQUIVO EXIGE");
-        check = QStringLiteral("COM O ADMINISTRADOR DO SERVIDOR SE ELE TEM O SEU CERTIFICADO (ssl_cert E ssl_key)");
+        why = server + QStringLiteral(" NÃO OFERECE CONEXÃO CRIPTOGRAFADA, QUE A LINHA Certificado DO ARQUIVO EXIGE: O USUÁRIO E A SENHA "
+                                      "NÃO FORAM ENVIADOS");
+        check = QStringLiteral("COM O ADMINISTRADOR DO SERVIDOR SE ELE TEM O SEU CERTIFICADO (ssl_cert E ssl_key), E SE A LINHA "
+                               "Servidor NOMEIA ESSE SERVIDOR");
         break;
     case R::Refused:
         why = server + QStringLiteral(" RECUSOU A CONEXÃO");
@@ -215,7 +243,8 @@ QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
         break;
     }
     return QStringLiteral("A CONEXÃO ") + f.purpose + QStringLiteral(" (ARQUIVO ") + f.file + QStringLiteral(") NÃO FOI ABERTA: ") + why +
-           (f.words.isEmpty() || f.reason == R::BadPort ? QString() : QStringLiteral(" (MENSAGEM: ") + f.words + QLatin1Char(')')) +
+           (f.words.isEmpty() || f.reason == R::BadPort || f.reason == R::BadLine ? QString()
+                                                                                   : QStringLiteral(" (MENSAGEM: ") + f.words + QLatin1Char(')')) +
            QStringLiteral(". VERIFIQUE ") + check + QLatin1Char('.');
 }
 

@@ -41,8 +41,8 @@ void onEndSignals(std::function<void()> handler) {
     (void)kFileSizeSignalIgnored;
     endHandler() = std::move(handler);
     if (g_pipe[0] >= 0) return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0) return;
-    for (int fd : g_pipe) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    // Closed on exec: a program the client starts never holds the channel.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_pipe) != 0) return;
     struct sigaction sa = {};
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);

@@ -3,7 +3,8 @@
 
 namespace ui {
 
-// SIGXFSZ never ends the program: a write past the file-size limit fails as on a full disk.
+// SIGXFSZ never ends the program: a write past the file-size limit fails as on a full disk (a
+// program the client starts gets the system's default again: platform/ChildPrograms.h).
 // SIGTERM, SIGHUP and SIGINT (a desktop logout or shutdown, a Ctrl+C in the terminal) run the
 // handler on the user-interface loop, where it may end the session as the user's Sair does.
 void onEndSignals(std::function<void()> handler);

@@ -1,4 +1,5 @@
 #include "platform/Ui.h"
+#include "platform/ChildPrograms.h"
 #include "platform/Desktop.h"
 #include "platform/Form.h"
 #include "platform/Printer.h"
@@ -114,6 +115,7 @@ void placeIfUnplaced(Form* form) {
 // The desktop entry of the program this desktop opens files of the type with; empty when it names none.
 QString desktopEntry(const QString& mimeType) {
     QProcess query;
+    query.setChildProcessModifier(resetChildProcess);
     query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
     if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return QString();
     const QString id = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
@@ -154,7 +156,7 @@ bool openWithDesktopProgram(const QString& path, const QString& mimeType, bool b
     if (args.isEmpty()) return false;
     if (!given) args << path;
     const QString program = args.takeFirst();
-    return QProcess::startDetached(program, args);
+    return startDetachedProgram(program, args);
 }
 
 class DesktopSeam final : public UiSeam {
@@ -227,7 +229,7 @@ public:
         ::_exit(exitStatus);
     }
     bool startProgram(const QString& program, const QStringList& args) override {
-        return QProcess::startDetached(program, args);
+        return startDetachedProgram(program, args);
     }
     PrintDialogResult printDialog(const QString& preset) override {
         const ArrowWhileAsking arrow;

@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
+#include "db/Schema.h"
 #include "forms/AccessLog.h"
 #include "db/Sql.h"
 #include "base/RuntimeError.h"
@@ -214,6 +215,32 @@ TEST_P(ASessionEndedWhileTheServerIsStopped, DoesNotLockTheNextSignInOut) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, ASessionEndedWhileTheServerIsStopped, ::testing::ValuesIn(kWays),
                          [](const ::testing::TestParamInfo<Way>& i) { return std::string(i.param.name); });
+
+// A start whose server stops answering once the start's connections are open ends with one box:
+// which connection, its file and server, the limit it waited; never that the system goes on.
+TEST_F(ServerHangSessionTest, AStartWhoseServerStopsAnsweringEndsSayingSo) {
+    start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
+    for (const QString& p : db::setupPurposes()) {
+        db::ABRIR_CONEXAO(p);
+        ASSERT_EQ(db::CONEXAO_ABERTA, -1) << p.toStdString();
+    }
+    db::FECHAR_CONEXAO();
+    server->stop();
+    {
+        Deadline d(60, "the start on a stopped server", [this] { server.reset(); });
+        EXPECT_THROW(ui::Forms::get<ABERTURA_SENHA>().Show(ui::Form::vbModeless), ui::ProgramEnded);
+    }
+    server->resume();
+    EXPECT_EQ(ui->exitStatus, ui::kExitFailure);
+    EXPECT_FALSE(signInShown());
+    ASSERT_EQ(ui->messages.size(), 1);
+    const QString box = ui->messages[0].text;
+    EXPECT_TRUE(box.startsWith(QStringLiteral("O SISTEMA VANTORIS NÃO PÔDE SER INICIADO: O BANCO DE DADOS DA CONEXÃO "))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("(ARQUIVO ") + first.path() + QStringLiteral("/VANTORIS18"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral(", SERVIDOR %1) NÃO RESPONDEU EM %2 SEGUNDOS").arg(server->socket()).arg(kLimit))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("O PROGRAMA SERÁ ENCERRADO; NADA FOI GRAVADO"))) << box.toStdString();
+    EXPECT_FALSE(box.contains(QStringLiteral("CONTINUA EM USO"))) << box.toStdString();
+}
 
 // The program forgives only a session it ended itself: a row another workstation's program left
 // open (a power cut there) still sends its user to the forced report, whatever this workstation

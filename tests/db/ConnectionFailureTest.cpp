@@ -154,12 +154,13 @@ TEST_F(ConnectionFailureTest, AFileWithoutUserOrDatabaseOpensNothing) {
     const QString sock = TestDatabase::socket();
     QString pw = m_db->clientPassword();
     const QString scrambled = db::EMBARALHAR_SENHA(pw);
-    struct Case { const char* why; const char* text; };
+    // What the file lacks, as its box names it.
+    struct Case { const char* why; const char* text; const char* line; };
     const Case cases[] = {
-        {"no user line", "Servidor = {S}\nBanco = {D}\nSenha = {P}\n"},
-        {"an empty user", "Servidor = {S}\nBanco = {D}\nusuario=  \nSenha = {P}\n"},
-        {"no database line", "Servidor = {S}\nusuario={U}\nSenha = {P}\n"},
-        {"an empty database", "Servidor = {S}\nBanco = \nusuario={U}\nSenha = {P}\n"},
+        {"no user line", "Servidor = {S}\nBanco = {D}\nSenha = {P}\n", "usuario"},
+        {"an empty user", "Servidor = {S}\nBanco = {D}\nusuario=  \nSenha = {P}\n", "usuario"},
+        {"no database line", "Servidor = {S}\nusuario={U}\nSenha = {P}\n", "Banco"},
+        {"an empty database", "Servidor = {S}\nBanco = \nusuario={U}\nSenha = {P}\n", "Banco"},
     };
     for (const auto& c : cases) {
         // A complete file read first: its values are the ones kept for missing lines.
@@ -173,6 +174,10 @@ TEST_F(ConnectionFailureTest, AFileWithoutUserOrDatabaseOpensNothing) {
         EXPECT_EQ(db::CONEXAO_ABERTA, 0) << c.why;
         EXPECT_FALSE(db::hasCurrentConnection()) << c.why;
         EXPECT_EQ(db::LINHA_INI, QStringLiteral("ULTIMA")) << c.why;
+        ASSERT_NE(db::lastOpenFailure(), nullptr) << c.why;
+        EXPECT_EQ(db::lastOpenFailure()->reason, db::OpenFailure::Reason::Incomplete) << c.why;
+        EXPECT_EQ(db::lastOpenFailure()->line, QLatin1String(c.line)) << c.why;
+        EXPECT_EQ(db::lastOpenFailure()->address.server, sock) << c.why;
     }
 }
 

@@ -3,10 +3,36 @@
 #include "db/SqlError.h"
 #include "tests/support/DbFixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace testing_support;
+
+namespace db {
+// A reason as its name, in a failure's message.
+static void PrintTo(OpenFailure::Reason r, std::ostream* os) {
+    using R = OpenFailure::Reason;
+    static const std::pair<R, const char*> names[] = {
+        {R::NoFile, "NoFile"}, {R::Incomplete, "Incomplete"}, {R::BadPort, "BadPort"}, {R::BadLine, "BadLine"},
+        {R::Unreachable, "Unreachable"}, {R::NoAnswer, "NoAnswer"}, {R::HostNotAllowed, "HostNotAllowed"},
+        {R::EncryptionRequired, "EncryptionRequired"}, {R::PlainRefused, "PlainRefused"}, {R::PasswordRefused, "PasswordRefused"},
+        {R::CertificateUnreadable, "CertificateUnreadable"}, {R::CertificateRefused, "CertificateRefused"},
+        {R::NotEncrypted, "NotEncrypted"}, {R::Refused, "Refused"},
+    };
+    for (const auto& [reason, name] : names)
+        if (reason == r) *os << name;
+}
+} // namespace db
 
 namespace {
 
@@ -88,25 +114,34 @@ TEST_F(ConnectionTest, LineRulesKeysColumnsLastWinsAndKeptValues) {
     EXPECT_EQ(db::LINHA_INI, QStringLiteral("usuario=") + m_db->clientUser());
 }
 
-// The port and certificate lines, read as the others are at their fixed columns; how each
+// The port and certificate lines, read by their names and `=` (blanks around it or not); how each
 // address is reached follows from them.
 TEST_F(ConnectionTest, PortAndCertificateLinesNameHowTheServerIsReached) {
     const struct {
-        const char *lines, *certificate, *shown;
+        const char *lines, *certificate, *shown, *host;
         int port;
         bool badPort, socket;
     } cases[] = {
-        {"Servidor = 192.0.2.10\n", "", "192.0.2.10, PORTA 3306", 0, false, false},
-        {"Servidor = 192.0.2.10\nPorta = 3307\n", "", "192.0.2.10, PORTA 3307", 3307, false, false},
-        {"Servidor = 192.0.2.10\nPorta=3307\n", "", "192.0.2.10, PORTA 307", 307, false, false},   // from the eighth character, as Banco
-        {"Servidor = 192.0.2.10\nPorta = 3307\nPorta = 3308  \n", "", "192.0.2.10, PORTA 3308", 3308, false, false},
-        {"Servidor = 192.0.2.10\nPorta = 33o6\n", "", "192.0.2.10, PORTA 3306", 0, true, false},
-        {"Servidor = 192.0.2.10\nPorta = 70000\n", "", "192.0.2.10, PORTA 3306", 0, true, false},
-        {"Servidor = 192.0.2.10\nporta = 3307\n", "", "192.0.2.10, PORTA 3306", 0, false, false},   // a key in lower case is no key
-        {"Servidor = servidor.empresa\nCertificado = /etc/kelbo/ca.pem \n", "/etc/kelbo/ca.pem", "servidor.empresa, PORTA 3306", 0, false, false},
-        {"Servidor = /run/mysqld/mysqld.sock\nPorta = 3307\n", "", "/run/mysqld/mysqld.sock", 3307, false, true},
-        {"Servidor = localhost\n", "", "localhost", 0, false, true},
-        {"Servidor = localhost\nPorta = 3307\n", "", "localhost, PORTA 3307", 3307, false, false},
+        {"Servidor = 192.0.2.10\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, false, false},
+        {"Servidor = 192.0.2.10\nPorta = 3307\n", "", "192.0.2.10, PORTA 3307", "192.0.2.10", 3307, false, false},
+        {"Servidor = 192.0.2.10\nPorta=3307\n", "", "192.0.2.10, PORTA 3307", "192.0.2.10", 3307, false, false},
+        {"Servidor = 192.0.2.10\nPorta =3307\n", "", "192.0.2.10, PORTA 3307", "192.0.2.10", 3307, false, false},
+        {"Servidor = 192.0.2.10\nPorta= 3307  \n", "", "192.0.2.10, PORTA 3307", "192.0.2.10", 3307, false, false},
+        {"Servidor = 192.0.2.10\nPorta = 3307\nPorta = 3308  \n", "", "192.0.2.10, PORTA 3308", "192.0.2.10", 3308, false, false},
+        {"Servidor = 192.0.2.10\nPorta = 33o6\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, true, false},
+        {"Servidor = 192.0.2.10\nPorta = 70000\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, true, false},
+        {"Servidor = 192.0.2.10\nPorta 3307\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, true, false},   // no `=`: no port read
+        {"Servidor = 192.0.2.10\nporta = 3307\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, false, false},   // a key in lower case is no key
+        {"Servidor = 192.0.2.10\nPortaria = 5\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, false, false},   // another module's line
+        {"Servidor = servidor.empresa\nCertificado = /etc/kelbo/ca.pem \n", "/etc/kelbo/ca.pem", "servidor.empresa, PORTA 3306", "servidor.empresa", 0,
+         false, false},
+        // A path written in UTF-8, as a shell writes it: its bytes are the path.
+        {"Servidor = 192.0.2.10\nCertificado=/etc/kelbo/certifica\xc3\xa7\xc3\xa3o.pem\n", "/etc/kelbo/certifica\xc3\xa7\xc3\xa3o.pem",
+         "192.0.2.10, PORTA 3306", "192.0.2.10", 0, false, false},
+        {"Servidor = /run/mysqld/mysqld.sock\nPorta = 3307\n", "", "/run/mysqld/mysqld.sock", "", 3307, false, true},
+        {"Servidor = localhost\n", "", "localhost", "", 0, false, true},
+        // Over TCP to this computer: the certificate is checked for 127.0.0.1.
+        {"Servidor = localhost\nPorta = 3307\n", "", "localhost, PORTA 3307", "127.0.0.1", 3307, false, false},
     };
     for (const auto& c : cases) {
         writeIni(QStringLiteral("VANTORIS18.INI"), QByteArray(c.lines) + "usuario=tesron\n/base\n");
@@ -116,10 +151,109 @@ TEST_F(ConnectionTest, PortAndCertificateLinesNameHowTheServerIsReached) {
         EXPECT_EQ(a.port, c.port) << c.lines;
         EXPECT_EQ(a.badPort, c.badPort) << c.lines;
         EXPECT_EQ(a.socket(), c.socket) << c.lines;
-        EXPECT_EQ(a.certificate, QLatin1String(c.certificate)) << c.lines;
+        EXPECT_EQ(a.certificate, QString::fromUtf8(c.certificate)) << c.lines;
+        EXPECT_EQ(a.certificateFile, QByteArray(c.certificate)) << c.lines;
         EXPECT_EQ(a.shown(), QLatin1String(c.shown)) << c.lines;
+        EXPECT_EQ(a.host(), QLatin1String(c.host)) << c.lines;
         EXPECT_EQ(user, QStringLiteral("tesron")) << c.lines;
     }
+}
+
+// A value no server's address holds opens nothing, and never another server: no value of a file
+// becomes an option of the connection. The test's server is what the injected option names.
+TEST_F(ConnectionTest, AServerLineThatNamesNoServerOrAnotherOneOpensNothing) {
+    const QString sock = TestDatabase::socket();
+    QString pw = m_db->clientPassword();
+    using R = db::OpenFailure::Reason;
+    const struct {
+        QString server;
+        QByteArray user;
+        R reason;
+        const char* line;
+    } cases[] = {
+        {QStringLiteral("/nonexistent/x.sock;UNIX_SOCKET=") + sock, m_db->clientUser().toLatin1(), R::Unreachable, ""},
+        {QStringLiteral("x;UNIX_SOCKET=") + sock, m_db->clientUser().toLatin1(), R::BadLine, "Servidor"},
+        {QStringLiteral("localhost UNIX_SOCKET=") + sock, m_db->clientUser().toLatin1(), R::BadLine, "Servidor"},
+        {QStringLiteral("127.0.0.1\tx"), m_db->clientUser().toLatin1(), R::BadLine, "Servidor"},
+        // A NUL would end the user the library reads before the one the file holds.
+        {sock, m_db->clientUser().toLatin1() + QByteArray("\0x", 2), R::BadLine, "usuario"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server.toStdString());
+        writeIni(QStringLiteral("VANTORIS18.INI"), "Servidor = " + c.server.toLatin1() + "\nBanco = " + dbName(QStringLiteral("VANTORIS")).toLatin1() +
+                                                       "\nusuario=" + c.user + "\nSenha = " + db::EMBARALHAR_SENHA(pw).toLatin1() + "\n/base\n");
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+        EXPECT_FALSE(db::hasCurrentConnection());
+        ASSERT_NE(db::lastOpenFailure(), nullptr);
+        EXPECT_EQ(db::lastOpenFailure()->reason, c.reason) << db::lastOpenFailure()->words.toStdString();
+        EXPECT_EQ(db::lastOpenFailure()->line, QLatin1String(c.line));
+        if (c.reason == R::BadLine && QLatin1String(c.line) == QLatin1String("Servidor")) EXPECT_EQ(db::lastOpenFailure()->words, c.server);
+    }
+}
+
+// A certificate line that names no file the client can read as one (missing, a folder, a FIFO, a
+// device) is refused at once: nothing is asked of the server, and a FIFO never holds the start.
+TEST_F(ConnectionTest, ACertificateThatIsNoReadableFileIsRefusedBeforeTheServerIsAsked) {
+    // Where the file sends the connection: a port that takes connections and is never asked.
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof at;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &n), 0);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("servidor.pem"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char* words;
+    } cases[] = {
+        {fifo, "FIFO"},
+        {dir.path(), "folder"},
+        {dir.filePath(QStringLiteral("nenhum.pem")), "No such file"},
+        {QStringLiteral("/dev/null"), "not a regular file"},
+    };
+    // A start held by the FIFO is let go after a while, so the test fails instead of hanging.
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::thread release([&] {
+        std::unique_lock lock(m);
+        if (cv.wait_for(lock, std::chrono::seconds(10), [&] { return done; })) return;
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+    });
+    QString pw = m_db->clientPassword();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        writeIni(QStringLiteral("VANTORIS18.INI"),
+                 (QStringLiteral("Servidor = 127.0.0.1\nPorta = %1\nCertificado = %2\nBanco = x\nusuario=%3\nSenha = %4\n/base\n")
+                      .arg(ntohs(at.sin_port))
+                      .arg(c.path, m_db->clientUser(), db::EMBARALHAR_SENHA(pw)))
+                     .toUtf8());
+        QElapsedTimer t;
+        t.start();
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        EXPECT_LT(t.elapsed(), 1000) << "the certificate's file held the start";
+        EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+        ASSERT_NE(db::lastOpenFailure(), nullptr);
+        EXPECT_EQ(db::lastOpenFailure()->reason, db::OpenFailure::Reason::CertificateUnreadable);
+        EXPECT_TRUE(db::lastOpenFailure()->words.contains(QLatin1String(c.words))) << db::lastOpenFailure()->words.toStdString();
+        EXPECT_EQ(db::lastOpenFailure()->address.certificate, c.path);
+        const int asked = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        EXPECT_LT(asked, 0) << "the server was asked before the certificate's file was read";
+        if (asked >= 0) ::close(asked);
+    }
+    {
+        std::lock_guard lock(m);
+        done = true;
+    }
+    cv.notify_all();
+    release.join();
+    ::close(listener);
 }
 
 // A socket's file opens as before, unencrypted, its certificate line ignored; a port line that holds

@@ -20,7 +20,7 @@ class StatementValuesTest : public DbFixture {
 protected:
     // The value the driver's own prepared statement gives for the first column.
     QVariant throughDriver(const QString& sql, const QVariantList& params = {}) {
-        QSqlQuery q(db::CONEXAO_BANCO());
+        QSqlQuery q(qtDriver(V));
         q.setForwardOnly(true);
         EXPECT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
         for (const QVariant& p : params) q.addBindValue(p);

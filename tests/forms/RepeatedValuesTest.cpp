@@ -31,7 +31,7 @@ class RepeatedValuesTest : public DbTest {};
 TEST_F(RepeatedValuesTest, EveryRowReadsItsOwnValuesInTheRecordsetAndTheGrid) {
     db::ABRIR_CONEXAO(V);
     const QString sql = QString::fromUtf8(kRows) + QStringLiteral(" ORDER BY K");
-    QSqlQuery q(db::CONEXAO_BANCO());
+    QSqlQuery q(qtDriver(V));
     q.setForwardOnly(true);
     ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();

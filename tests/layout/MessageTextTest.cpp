@@ -34,6 +34,11 @@ TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
     refused.address = db::ServerAddress{QStringLiteral("servidor-banco.empresa.local"), 3307, QString()};
     refused.reason = db::OpenFailure::Reason::EncryptionRequired;
     refused.words = QStringLiteral("Access denied for user 'tesron'@'192.0.2.45' (using password: YES)");
+    // A start that could not open a connection, with the longest reason it tells.
+    db::OpenFailure plain = refused;
+    plain.purpose = QStringLiteral("VANTORIS");
+    plain.file = QStringLiteral("/home/inspetor/.config/kelbo/VANTORIS18.INI");
+    plain.reason = db::OpenFailure::Reason::PlainRefused;
     const struct {
         const char* view;
         QString text, title;
@@ -52,6 +57,7 @@ TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
          kTituloErro, ui::vbCritical, "ANOTE O ERRO"},
         {"error_reporter-not_registered-connection", mensagemErroSemRegistro(QStringLiteral("Q-0561-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO"), &refused),
          kTituloErro, ui::vbCritical, "ANOTE O ERRO"},
+        {"start-refused", signin::startRefusedMessage(mensagemConexaoNaoAberta(plain)), kTituloErro, ui::vbCritical, "INICIADO"},
         {"no_answer", mensagemSemResposta(QStringLiteral("VANTORIS_DOC"), false), kTituloSemResposta, ui::vbExclamation, "RESPONDEU"},
         {"no_answer-perhaps_written", mensagemSemResposta(QStringLiteral("VANTORIS"), true), kTituloSemResposta, ui::vbExclamation,
          "RESPONDEU"},

@@ -175,7 +175,28 @@ void DbFixture::SetUp() {
     if (!m_upgradedFrom.isEmpty()) m_db->bringForwardFrom(m_upgradedFrom);
 }
 
+namespace {
+const QString kQtDriver = QStringLiteral("tesron-test-qt-driver");
+}
+
+QSqlDatabase DbFixture::qtDriver(const QString& purpose) {
+    if (!QSqlDatabase::contains(kQtDriver)) {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kQtDriver);
+        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + TestDatabase::socket());
+        d.setUserName(m_db->clientUser());
+        d.setPassword(m_db->clientPassword());
+        d.setDatabaseName(dbName(purpose));
+    }
+    QSqlDatabase d = QSqlDatabase::database(kQtDriver, false);
+    if (!d.isOpen()) EXPECT_TRUE(d.open()) << d.lastError().text().toStdString();
+    return d;
+}
+
 void DbFixture::TearDown() {
+    if (QSqlDatabase::contains(kQtDriver)) {
+        QSqlDatabase::database(kQtDriver, false).close();
+        QSqlDatabase::removeDatabase(kQtDriver);
+    }
     login::clear();
     m_db.reset();
     machine.reset();

@@ -75,6 +75,9 @@ protected:
     QString dbName(const QString& purpose) const { return m_db->dbName(purpose); }
     QString iniFolder() const { return m_db->iniFolder(); }
     void writeIni(const QString& fileName, const QByteArray& text);
+    // Qt's own database driver, signed in as the set's client user on a purpose's database: what
+    // the program's own reads are held to. Closed when the test ends.
+    QSqlDatabase qtDriver(const QString& purpose);
 
     // Installs what the engine reads the clock and the machine's name from, before the set is
     // claimed: the scripted machine here, the scripted screen in DbTest.

@@ -178,7 +178,7 @@ void StoppableServer::pointOverTheNetworkAt(const QString& iniFolder, const QStr
         f.close();
         if (!all.isEmpty() && all.back().isEmpty()) all.pop_back();
         QByteArrayList more{QStringLiteral("Porta = %1").arg(m_port).toLatin1()};
-        for (const QString& l : lines) more << l.toLatin1();
+        for (const QString& l : lines) more << l.toUtf8();   // as a shell writes a path
         for (const QByteArray& l : more) all.insert(all.size() - 1, l);
         db::writeOwnerOnly(file, all.join('\n') + '\n');
     }

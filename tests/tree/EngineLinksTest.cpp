@@ -10,10 +10,10 @@
 namespace {
 
 // The libraries an engine program may need: Qt's core and database modules, the password
-// hashing, the database client and its TLS library (the server's certificate is checked for its
-// host), ICU's character data, and the run-time (with the sanitizers' when built with them).
+// hashing, the database client (which checks the server's certificate itself, through the TLS
+// library it loads), ICU's character data, and the run-time (with the sanitizers' when built with them).
 const QRegularExpression kAllowed(QStringLiteral(
-    R"(^(libQt6Core|libQt6Sql|libsodium|libmariadb|libssl|libcrypto|libicuuc|libicudata|libstdc\+\+|libm|libgcc_s|libc|libpthread|libdl|librt|libasan|libubsan|ld-linux-x86-64)\.so(\.[0-9]+)*$)"));
+    R"(^(libQt6Core|libQt6Sql|libsodium|libmariadb|libicuuc|libicudata|libstdc\+\+|libm|libgcc_s|libc|libpthread|libdl|librt|libasan|libubsan|ld-linux-x86-64)\.so(\.[0-9]+)*$)"));
 // The ones that draw or print, at any depth.
 const QRegularExpression kDrawing(QStringLiteral(R"(^(libQt6(Widgets|Gui|PrintSupport|OpenGL\w*)|libzint|libcups|libGL\w*|libOpenGL)\.so)"));
 
@@ -39,7 +39,7 @@ QStringList refused(const QString& program, const QStringList& libs, bool onlyDr
         if (onlyDrawing ? kDrawing.match(lib).hasMatch() : !kAllowed.match(lib).hasMatch())
             out << program + (onlyDrawing ? QStringLiteral(" loads ") : QStringLiteral(" links ")) + lib +
                        QStringLiteral(", which the engine may not: it links only Qt's core and database modules, libsodium, "
-                                      "libmariadb and its TLS library, ICU");
+                                      "libmariadb, ICU");
     }
     return out;
 }
@@ -87,7 +87,7 @@ TEST(EngineLinksTest, AProgramThatLinksADrawingLibraryIsNamedWithIt) {
         "\tlibz.so.1 => /lib/x86_64-linux-gnu/libz.so.1 (0x00007f)\n");
     EXPECT_EQ(refused(QStringLiteral("test_db"), loadedOf(ldd), true),
               QStringList{QStringLiteral("test_db loads libQt6Gui.so.6, which the engine may not: it links only Qt's core and database "
-                                         "modules, libsodium, libmariadb and its TLS library, ICU")});
+                                         "modules, libsodium, libmariadb, ICU")});
 }
 
 TEST(EngineLinksTest, TheEnginesProgramsLinkOnlyTheEnginesLibraries) {
