@@ -587,6 +587,10 @@ void writePending(const QString& main, const QString& socket, const QString& use
     if (!tmp.open() || tmp.write(text) != text.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0)
         throw SqlError(QStringLiteral("A file beside %1 could not be written (%2); the password was not changed.").arg(main, tmp.errorString()));
     tmp.setAutoRemove(false);
+    // A file opened without a name (O_TMPFILE) takes one only when asked for it: until then the
+    // folder holds nothing, and a stop would lose the password.
+    if (!QFileInfo::exists(tmp.fileName()))
+        throw SqlError(QStringLiteral("A file beside %1 could not be written; the password was not changed.").arg(main));
     syncFolder(main);
 }
 

@@ -28,6 +28,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <mysql.h>
 #include <unistd.h>
 #include <memory>
 
@@ -914,5 +915,222 @@ TEST(ASecondSettingsFolder, IsRefusedTheFirstStillOpensAndANewPasswordIsGivenOnl
         << demo.second.toStdString();
     EXPECT_EQ(printThrough(site, third).first, 0);
 }
+
+// ---- the client's user at every host ----
+
+// The workstations a site's server takes, one of each kind of host: an address, a network and a
+// pattern, each with the address its connections come from.
+struct Workstation {
+    const char* host;
+    const char* from;
+};
+const Workstation kWorkstations[] = {{"127.0.0.1", "127.0.0.1"}, {"127.0.5.0/255.255.255.0", "127.0.5.9"}, {"127.0.6.%", "127.0.6.9"}};
+
+QStringList workstationHosts() {
+    QStringList out;
+    for (const Workstation& w : kWorkstations) out << QLatin1String(w.host);
+    return out;
+}
+
+// Whether the user signs in over the network from `from`, as a workstation there does.
+QString opensFrom(const QString& address, int port, const QString& from, const QString& user, const QString& password, const QString& database) {
+    MYSQL* m = mysql_init(nullptr);
+    unsigned int seconds = 5;
+    mysql_optionsv(m, MYSQL_OPT_CONNECT_TIMEOUT, &seconds);
+    const QByteArray bind = from.toLatin1();
+    mysql_optionsv(m, MYSQL_OPT_BIND, bind.constData());
+    const bool ok = mysql_real_connect(m, address.toLatin1().constData(), user.toUtf8().constData(), password.toUtf8().constData(),
+                                       database.toUtf8().constData(), uint(port), nullptr, 0) != nullptr;
+    const QString why = ok ? QStringLiteral("opens") : QString::fromUtf8(mysql_error(m));
+    mysql_close(m);
+    return why;
+}
+
+// Each of the folder's four files, and whether it opens its server as it names it and from every
+// workstation's address as a workstation's copy of it does; what else the folder holds.
+QString filesOpeningEverywhere(const QString& folder, const QString& address, int port) {
+    QStringList out;
+    for (const QString& p : db::setupPurposes()) {
+        const QString name = QFileInfo(db::iniFileFor(p)).fileName(), file = folder + QLatin1Char('/') + name;
+        QString server, user, password, database, why;
+        if (!db::readConnectionFile(file, server, user, password, &database)) {
+            out << name + QStringLiteral(": none");
+            continue;
+        }
+        out << name + (db::opensItsServer(file, &why) ? QStringLiteral(" opens") : QStringLiteral(": ") + why);
+        for (const Workstation& w : kWorkstations)
+            out << QStringLiteral("  from %1: %2").arg(QLatin1String(w.from), opensFrom(address, port, QLatin1String(w.from), user, password, database));
+    }
+    QStringList others = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& p : db::setupPurposes()) others.removeAll(QFileInfo(db::iniFileFor(p)).fileName());
+    if (!others.isEmpty()) out << QStringLiteral("beside them: ") + others.join(QLatin1Char(' '));
+    return out.join(QLatin1Char('\n'));
+}
+
+QString everyFileOpensEverywhere() {
+    QStringList out;
+    for (const QString& p : db::setupPurposes()) {
+        out << QFileInfo(db::iniFileFor(p)).fileName() + QStringLiteral(" opens");
+        for (const Workstation& w : kWorkstations) out << QStringLiteral("  from %1: opens").arg(QLatin1String(w.from));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+struct Stopped {};
+
+// A road of the set-up's that gives the client's user a password or mends its accounts, from the
+// state it starts in, with the workstations' accounts present.
+struct AccountRoad {
+    const char* name;
+    db::ClientUser::NewPassword mode;
+    bool namesHosts;        // the hosts named on its command line
+    bool fromAWorkstation;  // run from a workstation's folder (files naming the server by address)
+    QStringList before;     // as the server's administrator, %1 the user
+    const char* filesHold;  // what the files hold before it, when not the user's password
+    bool dropUser;          // the user and its files gone before it
+};
+
+void PrintTo(const AccountRoad& r, std::ostream* os) { *os << r.name; }
+
+using NewPassword = db::ClientUser::NewPassword;
+
+const AccountRoad kAccountRoads[] = {
+    {"MakingTheUserAndItsWorkstationsAccounts", NewPassword::Refused, true, false, {}, nullptr, true},
+    {"ANewPasswordAsked", NewPassword::Asked, false, false, {}, nullptr, false},
+    {"ANewPasswordAskedFromAWorkstationsFolder", NewPassword::Asked, false, true, {}, nullptr, false},
+    {"ReplacingTheSharedPassword", NewPassword::Refused, false, false,
+     {QStringLiteral("ALTER USER '%1'@'localhost' IDENTIFIED BY 'tesron'"), QStringLiteral("ALTER USER '%1'@'127.0.0.1' IDENTIFIED BY 'tesron'"),
+      QStringLiteral("ALTER USER '%1'@'127.0.5.0/255.255.255.0' IDENTIFIED BY 'tesron'"), QStringLiteral("ALTER USER '%1'@'127.0.6.%' IDENTIFIED BY 'tesron'")},
+     "tesron", false},
+    {"ThePrivateServersRoadWhereNoFileSignsIn", NewPassword::WhenNoneSignsIn, false, false, {}, "an0ther", false},
+    {"BringingAccountsApartBack", NewPassword::Refused, false, false,
+     {QStringLiteral("ALTER USER '%1'@'127.0.0.1' IDENTIFIED BY 'another'"), QStringLiteral("REVOKE ALL PRIVILEGES, GRANT OPTION FROM '%1'@'127.0.6.%'"),
+      QStringLiteral("GRANT ALL PRIVILEGES ON *.* TO '%1'@'127.0.5.0/255.255.255.0' WITH GRANT OPTION"),
+      QStringLiteral("GRANT CREATE, DROP ON vantoris18.* TO '%1'@'localhost'")},
+     nullptr, false},
+};
+
+class AnAccountRoad : public ::testing::TestWithParam<AccountRoad> {};
+
+// Stopped at each of its statements and before each file's rename in turn (as a kill there stops
+// it): every account of the user holds a password that a file of the folder (or the file beside
+// them) holds, and every account that had the client's rights still has them; then a plain run
+// and ./run's run each leave the four files opening at every host, and nothing else in the folder.
+TEST_P(AnAccountRoad, StoppedAtEveryStatementThenRunAgainOpensEveryFileAtEveryHost) {
+    const AccountRoad& road = GetParam();
+    const QString address = loopbackAddress();
+    const int port = 3307 + QRandomGenerator::global()->bounded(20000);
+    Site site(QStringLiteral("accounts"), address, port);
+    ASSERT_TRUE(site.started());
+    const QString user = db::kClientUser;
+    const QString folder = road.fromAWorkstation ? site.path() + QStringLiteral("/workstation") : site.settings();
+    const QString hosts = workstationHosts().join(QLatin1Char(','));
+    ASSERT_EQ(site.setup({QStringLiteral("--workstations"), hosts}).first, 0);
+    QSqlQuery q(site.admin());
+    // The state the road starts in.
+    const auto prepare = [&] {
+        db::dropUser(site.admin(), user);
+        QDir(site.settings()).removeRecursively();
+        QDir(folder).removeRecursively();
+        const auto [code, out] = site.setup({QStringLiteral("--workstations"), hosts});
+        ASSERT_EQ(code, 0) << out.toStdString();
+        if (road.fromAWorkstation) copyFiles(site.settings(), folder, address, port);
+        for (const QString& st : road.before) ASSERT_TRUE(q.exec(st.arg(user))) << q.lastError().text().toStdString();
+        if (road.filesHold)
+            for (const QString& p : db::setupPurposes())
+                db::rewriteIniPassword(folder + QLatin1Char('/') + QFileInfo(db::iniFileFor(p)).fileName(), QLatin1String(road.filesHold));
+        if (road.dropUser) {
+            db::dropUser(site.admin(), user);
+            QDir(folder).removeRecursively();
+        }
+    };
+    // What the folder's files and the files beside them hold, hashed as the server keeps them.
+    const auto held = [&] {
+        QSet<QString> out;
+        for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+            QString server, named, password;
+            if (db::readConnectionFile(f.filePath(), server, named, password)) out.insert(db::passwordHash(password));
+        }
+        return out;
+    };
+    const auto accounts = [&] {
+        QStringList out;
+        q.exec(QStringLiteral("SELECT Host, JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = '%1' ORDER BY Host").arg(user));
+        while (q.next()) out << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+        return out;
+    };
+    // The accounts holding the client's rights on each database.
+    const auto withRights = [&] {
+        QStringList out;
+        q.exec(QStringLiteral("SELECT Host FROM mysql.db WHERE User = '%1' AND Select_priv = 'Y' AND Insert_priv = 'Y' AND Update_priv = 'Y' "
+                              "AND Delete_priv = 'Y' GROUP BY Host HAVING COUNT(*) = %2 ORDER BY Host")
+                   .arg(user)
+                   .arg(databases().size()));
+        while (q.next()) out << q.value(0).toString();
+        return out;
+    };
+    const db::ClientUser client{user, road.namesHosts ? workstationHosts() : QStringList(), {db::kSharedPassword}, road.mode};
+    bool finished = false;
+    int points = 0;
+    for (int stopAt = 1; !finished && stopAt < 200; ++stopAt) {
+        SCOPED_TRACE(QStringLiteral("stopped at point %1").arg(stopAt).toStdString());
+        prepare();
+        if (::testing::Test::HasFatalFailure()) return;
+        const QStringList rightsBefore = withRights(), accountsBefore = accounts();
+        int seen = 0;
+        QString at;
+        const auto stop = [&](const QString& what) {
+            if (++seen != stopAt) return;
+            at = what;
+            throw Stopped{};
+        };
+        db::stopBeforeEachStatement(stop);
+        db::stopBeforeEachRename(stop);
+        try {
+            db::keepClientFiles(site.admin(), site.socket(), client, folder, site.databaseOf());
+            finished = true;
+        } catch (const Stopped&) {
+            ++points;
+        }
+        db::stopBeforeEachStatement({});
+        db::stopBeforeEachRename({});
+        SCOPED_TRACE(("before: " + at.section(QStringLiteral(" IDENTIFIED"), 0, 0)).toStdString());
+        // Where it stopped: no account put on a password no file holds, none without rights it had.
+        const QSet<QString> hashes = held();
+        const QStringList stoppedAt = accounts();
+        for (const QString& a : stoppedAt)
+            EXPECT_TRUE(accountsBefore.contains(a) || hashes.contains(a.section(QLatin1Char(' '), 1)))
+                << "the account at " << a.section(QLatin1Char(' '), 0, 0).toStdString() << " was given a password no file of the folder holds";
+        for (const QString& h : rightsBefore) EXPECT_TRUE(withRights().contains(h)) << "the account at " << h.toStdString() << " lost the client's rights";
+        // Then as a site's administrator runs it again (the hosts it named, named again), and as ./run does.
+        site.setEnv(QStringLiteral("KELBO_DIR"), folder);
+        const QStringList plain = road.namesHosts ? QStringList{QStringLiteral("--workstations"), hosts} : QStringList();
+        // ./run's road starts where no file signs in, which a site's run refuses with nothing
+        // changed: stopped before the server took the new password, it is there again, and the
+        // site's run follows ./run's.
+        bool refused = false;
+        const QStringList demo{QStringLiteral("--demo")};
+        for (int k = 0; k < 3 && (k < 2 || refused); ++k) {
+            SCOPED_TRACE(k == 1 ? "run again with --demo" : "run again plainly");
+            const auto [code, out] = site.setup(k == 1 ? demo : plain);
+            if (k == 0 && road.mode == NewPassword::WhenNoneSignsIn && code == 1 &&
+                out.contains(QStringLiteral("no connection file in %1 signs in as it").arg(folder))) {
+                refused = true;
+                EXPECT_EQ(accounts(), stoppedAt);
+                continue;
+            }
+            EXPECT_EQ(code, 0) << out.toStdString();
+            EXPECT_EQ(filesOpeningEverywhere(folder, address, port).toStdString(), everyFileOpensEverywhere().toStdString());
+            EXPECT_EQ(accounts().size(), 4);
+        }
+        site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_TRUE(finished) << "the road did not come to its end";
+    EXPECT_GE(points, road.dropUser ? 20 : 4) << "stopped at fewer points than the road has";
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, AnAccountRoad, ::testing::ValuesIn(kAccountRoads),
+                         [](const ::testing::TestParamInfo<AccountRoad>& i) { return std::string(i.param.name); });
 
 } // namespace
