@@ -1133,4 +1133,193 @@ TEST_P(AnAccountRoad, StoppedAtEveryStatementThenRunAgainOpensEveryFileAtEveryHo
 INSTANTIATE_TEST_SUITE_P(Accounts, AnAccountRoad, ::testing::ValuesIn(kAccountRoads),
                          [](const ::testing::TestParamInfo<AccountRoad>& i) { return std::string(i.param.name); });
 
+// ---- one set-up at a time ----
+
+// A connection of the test's own holding the set-up's lock, as a set-up running does; its id.
+qulonglong holdTheLock(const Site& site, const QString& name) {
+    QSqlDatabase h = db::openAdmin(name, site.socket());
+    QSqlQuery q(h);
+    if (!q.exec(QStringLiteral("SELECT GET_LOCK('tesron-setup', 0), CONNECTION_ID()")) || !q.next() || q.value(0).toInt() != 1) {
+        ADD_FAILURE() << "the test could not take the lock";
+        return 0;
+    }
+    return q.value(1).toULongLong();
+}
+
+// Two set-ups started together on a fresh server: the second waits for the first, which installs
+// whole, and then finds nothing left to do; both end well and the server is as one run leaves it.
+TEST(TwoSetUps, StartedTogetherRunOneAfterTheOtherAndLeaveWhatOneLeaves) {
+    Outcome once;
+    {
+        Site site(QStringLiteral("once"));
+        ASSERT_TRUE(site.started());
+        ASSERT_EQ(site.setup().first, 0);
+        once = outcomeOf(site, true);
+    }
+    Site site(QStringLiteral("together"));
+    ASSERT_TRUE(site.started());
+    // Held by the test until both are waiting: they run at once.
+    const QString holder = site.path() + QStringLiteral("/holder");
+    const qulonglong id = holdTheLock(site, holder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KELBO_DIR"), site.settings());
+    QProcess runs[2];
+    for (QProcess& p : runs) {
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(Site::setupProgram(), {QStringLiteral("--socket"), site.socket()});
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    QByteArray said[2];
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000 && !(said[0].contains("this one waits") && said[1].contains("this one waits")))
+        for (int i = 0; i < 2; ++i) {
+            runs[i].waitForReadyRead(20);
+            said[i] += runs[i].readAll();
+        }
+    for (const QByteArray& s : said)
+        EXPECT_TRUE(s.startsWith(QStringLiteral("Another set-up runs on this server (connection %1, %2@localhost, for ").arg(id).arg(db::osUserName()).toUtf8()))
+            << s.toStdString();
+    QSqlDatabase::database(holder).close();
+    QSqlDatabase::removeDatabase(holder);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(runs[i].waitForFinished(120000));
+        said[i] += runs[i].readAll();
+        EXPECT_EQ(runs[i].exitCode(), 0) << said[i].toStdString();
+    }
+    // One installed, the other waited for it and found the server as it left it.
+    EXPECT_NE(said[0].contains("Databases created."), said[1].contains("Databases created.")) << said[0].toStdString() << said[1].toStdString();
+    const Outcome both = outcomeOf(site, true);
+    expectSame(once, both);
+}
+
+// A set-up that holds the server past the wait: the next run, its print and the printed script are
+// each refused naming the connection that holds it, with nothing changed.
+TEST(ASetUpHoldingTheServer, RefusesTheNextAfterItsWaitNamingTheHolder) {
+    Site site(QStringLiteral("held"));
+    ASSERT_TRUE(site.started());
+    const auto [code, script] = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket(),
+                                                                QStringLiteral("--wait"), QStringLiteral("2")});
+    ASSERT_EQ(code, 0) << script.left(2000).toStdString();
+    const QString holder = site.path() + QStringLiteral("/holder");
+    const qulonglong id = holdTheLock(site, holder);
+    const QString held = QStringLiteral("Another set-up still runs on this server (connection %1, %2@localhost, for ").arg(id).arg(db::osUserName());
+    const QString then = QStringLiteral("after 1 second: nothing was changed. Let it end, then run the set-up again; one that hangs is ended by ending "
+                                        "its program, or in the server's client with KILL %1.")
+                             .arg(id);
+    for (const QStringList& road : {QStringList(), QStringList{QStringLiteral("--demo")}, QStringList{QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket()}}) {
+        SCOPED_TRACE(road.join(QLatin1Char(' ')).toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const auto [refused, said] = road.contains(QStringLiteral("--print-sql")) ? site.run(Site::setupProgram(), road + QStringList{QStringLiteral("--wait"), QStringLiteral("1")})
+                                                                                  : site.setup(road + QStringList{QStringLiteral("--wait"), QStringLiteral("1")});
+        EXPECT_EQ(refused, 1) << said.toStdString();
+        EXPECT_GE(clock.elapsed(), 1000);
+        EXPECT_TRUE(said.contains(held)) << said.toStdString();
+        EXPECT_TRUE(said.contains(then)) << said.toStdString();
+    }
+    // The administrator's road: the script waits as long as it was printed to, then stops at its head.
+    const auto [ran, out] = site.run(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + site.socket(),
+                                                                 QStringLiteral("-u") + db::osUserName()},
+                                     script.toUtf8());
+    EXPECT_NE(ran, 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("Another set-up still runs on this server (connection %1) after 2 seconds: nothing was changed.").arg(id)))
+        << out.toStdString();
+    EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'vantoris18%'")).toStdString(), "0");
+    EXPECT_FALSE(QFileInfo::exists(site.settings()));
+    QSqlDatabase::database(holder).close();
+    QSqlDatabase::removeDatabase(holder);
+    // Let go, the next run goes through, and so does the script.
+    const auto [after, words] = site.setup({QStringLiteral("--wait"), QStringLiteral("1")});
+    EXPECT_EQ(after, 0) << words.toStdString();
+    EXPECT_EQ(site.recordedSteps(), totalSteps());
+}
+
+// ---- the hosts workstations connect from ----
+
+// Each form of host as the server matches it: a /prefix is its netmask, and a workstation from an
+// address it holds opens; every host, an empty item and a name the server cannot resolve are
+// refused with nothing changed; the accounts made and kept are named; an account apart is brought
+// back and said; a new password asked from a workstation's folder goes into its files.
+TEST(WorkstationHosts, AreMadeAsTheServerMatchesThemOrRefusedWithNothingChanged) {
+    const QString address = loopbackAddress();
+    const int port = 3307 + QRandomGenerator::global()->bounded(20000);
+    Site site(QStringLiteral("hosts"), address, port);
+    ASSERT_TRUE(site.started());
+    const QString workstation = site.path() + QStringLiteral("/workstation");
+    const auto accounts = [&] {
+        return site.one(QStringLiteral("SELECT GROUP_CONCAT(Host ORDER BY Host SEPARATOR ' ') FROM mysql.global_priv WHERE User = 'tesron'")).toStdString();
+    };
+    // The socket named as the administrator types it, from the server's folder: the files name it whole.
+    const auto relative = site.run(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$2\" --socket srv/mysqld.sock --workstations 127.0.0.0/8"),
+                                                            QStringLiteral("-"), site.path(), Site::setupProgram()});
+    ASSERT_EQ(relative.first, 0) << relative.second.toStdString();
+    EXPECT_TRUE(relative.second.contains(QStringLiteral("Accounts made for the database user tesron: 'tesron'@'localhost', 'tesron'@'127.0.0.0/255.0.0.0'.\n")))
+        << relative.second.toStdString();
+    EXPECT_EQ(filesOpening(site).toStdString(), everyFileOpens().toStdString());
+    copyFiles(site.settings(), workstation, address, port);
+    EXPECT_EQ(printThrough(site, workstation).first, 0) << "127.0.0.1 is in 127.0.0.0/255.0.0.0";
+    ASSERT_EQ(accounts(), "127.0.0.0/255.0.0.0 localhost");
+
+    struct Refused {
+        const char* hosts;
+        const char* said;
+    };
+    const Refused refused[] = {{"%", "'%' lets every computer in"},
+                               {"127.0.0.1,%", "'%' lets every computer in"},
+                               {"0.0.0.0/0", "lets every computer in"},
+                               {"127.0.0.1,,192.0.2.7", "hold an empty item"},
+                               {",", "hold an empty item"},
+                               {"127.0.0.1,", "hold an empty item"},
+                               {"192.0.2.5/24", "The network is 192.0.2.0/255.255.255.0."},
+                               {"ws01.site.local", "this server resolves no names (skip_name_resolve)"}};
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.hosts);
+        const auto [code, said] = site.setup({QStringLiteral("--workstations"), QString::fromLatin1(r.hosts)});
+        EXPECT_EQ(code, 1);
+        EXPECT_TRUE(said.contains(QString::fromLatin1(r.said))) << said.toStdString();
+        EXPECT_EQ(accounts(), "127.0.0.0/255.0.0.0 localhost");
+        const auto print = printThrough(site, workstation, {QStringLiteral("--workstations"), QString::fromLatin1(r.hosts)});
+        EXPECT_EQ(print.first, 1);
+        EXPECT_TRUE(print.second.contains(QString::fromLatin1(r.said))) << print.second.toStdString();
+    }
+
+    const auto more = site.setup({QStringLiteral("--workstations"), QStringLiteral("127.0.0.0/8,192.0.2.7")});
+    ASSERT_EQ(more.first, 0) << more.second.toStdString();
+    EXPECT_EQ(more.second.toStdString(), "Accounts made for the database user tesron: 'tesron'@'192.0.2.7'.\n"
+                                         "Accounts kept as they were: 'tesron'@'localhost', 'tesron'@'127.0.0.0/255.0.0.0'.\n");
+    // Every host: its own option.
+    const auto every = site.setup({QStringLiteral("--any-host")});
+    ASSERT_EQ(every.first, 0) << every.second.toStdString();
+    EXPECT_TRUE(every.second.startsWith(QStringLiteral("Accounts made for the database user tesron: 'tesron'@'%'.\n"))) << every.second.toStdString();
+    QSqlQuery(site.admin()).exec(QStringLiteral("DROP USER 'tesron'@'%'"));
+
+    // A workstation's account apart from the socket's: brought back by a plain run, and said.
+    ASSERT_TRUE(QSqlQuery(site.admin()).exec(QStringLiteral("ALTER USER 'tesron'@'127.0.0.0/255.0.0.0' IDENTIFIED BY 'another'")));
+    EXPECT_EQ(printThrough(site, workstation).first, 1);
+    const auto back = site.setup();
+    ASSERT_EQ(back.first, 0) << back.second.toStdString();
+    EXPECT_EQ(back.second.toStdString(), "Accounts given the password of 'tesron'@'localhost' again (each held another, which no connection file holds): "
+                                         "'tesron'@'127.0.0.0/255.0.0.0'.\n");
+    EXPECT_EQ(printThrough(site, workstation).first, 0);
+    EXPECT_EQ(site.setup().second.toStdString(), "");
+
+    // A new password asked from the workstation's folder (its files name the server by address):
+    // they hold it, and the set-up's folder is the one to copy again.
+    site.setEnv(QStringLiteral("KELBO_DIR"), workstation);
+    const auto asked = site.setup({QStringLiteral("--new-client-password")});
+    site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
+    ASSERT_EQ(asked.first, 0) << asked.second.toStdString();
+    EXPECT_TRUE(asked.second.startsWith(QStringLiteral("The database user tesron has a new password, and the connection files in %1 hold it.").arg(workstation)))
+        << asked.second.toStdString();
+    EXPECT_EQ(printThrough(site, workstation).first, 0);
+    EXPECT_EQ(printThrough(site, site.settings()).first, 1);
+    for (const QString& p : db::setupPurposes()) {
+        QString server, named, password;
+        ASSERT_TRUE(db::readConnectionFile(workstation + QLatin1Char('/') + QFileInfo(db::iniFileFor(p)).fileName(), server, named, password));
+        EXPECT_EQ(server, address) << p.toStdString();
+    }
+}
+
 } // namespace
