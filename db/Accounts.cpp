@@ -1,6 +1,7 @@
 #include "db/Accounts.h"
 #include "db/AccountPlan.h"
 #include "db/Connection.h"
+#include "db/Greeting.h"
 #include "db/Schema.h"
 #include "db/SqlError.h"
 
@@ -25,8 +26,6 @@
 #include <mysql.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <optional>
-#include <poll.h>
 #include <pwd.h>
 #include <sodium.h>
 #include <sys/socket.h>
@@ -410,51 +409,14 @@ bool opensItsServer(const QString& path, QString* why) {
     return signsIn(address, user, password, database, why);
 }
 
-
 namespace {
 
-// The connection a server at the address greets a new connection with: its id, and this end's
-// port; nothing when no greeting comes within two seconds (no server there, or one that refuses
-// this computer before it greets). `whileOpen` is asked while the connection is still held, so
-// that the server still lists it.
-std::optional<bool> askGreeted(const QString& host, int port, const std::function<bool(quint32, quint16)>& whileOpen) {
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found) != 0 || !found) return std::nullopt;
-    std::optional<bool> answer;
-    const int fd = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol);
-    const auto waitFor = [fd](short events, int ms) {
-        pollfd p{fd, events, 0};
-        return ::poll(&p, 1, ms) == 1 && (p.revents & events);
-    };
-    if (fd >= 0 && (::connect(fd, found->ai_addr, found->ai_addrlen) == 0 || (errno == EINPROGRESS && waitFor(POLLOUT, 2000)))) {
-        int error = 0;
-        socklen_t size = sizeof error;
-        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
-        // A packet: three bytes of length, its number, then protocol 10, the version's text, the id.
-        QByteArray packet;
-        while (error == 0 && waitFor(POLLIN, 2000)) {
-            char buf[256];
-            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0) break;
-            packet.append(buf, n);
-            if (packet.size() < 5 || uchar(packet[4]) != 10) break;
-            const qsizetype end = packet.indexOf('\0', 5);
-            if (end < 0 || packet.size() < end + 5) continue;
-            const quint32 id = uchar(packet[end + 1]) | (uchar(packet[end + 2]) << 8) | (uchar(packet[end + 3]) << 16) | (quint32(uchar(packet[end + 4])) << 24);
-            sockaddr_storage local{};
-            socklen_t length = sizeof local;
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
-            const quint16 localPort = ntohs(local.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&local)->sin6_port
-                                                                        : reinterpret_cast<sockaddr_in*>(&local)->sin_port);
-            answer = whileOpen(id, localPort);
-            break;
-        }
-    }
-    if (fd >= 0) ::close(fd);
-    ::freeaddrinfo(found);
-    return answer;
+// An IPv4 or IPv6 address as text; empty for any other kind.
+QString textOf(const sockaddr* a) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (a->sa_family == AF_INET) ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a)->sin_addr, text, sizeof text);
+    else if (a->sa_family == AF_INET6) ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a)->sin6_addr, text, sizeof text);
+    return QString::fromLatin1(text);
 }
 
 // The addresses a host name or address stands for, as text.
@@ -464,12 +426,7 @@ QSet<QString> addressesOf(const QString& host) {
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     if (::getaddrinfo(host.toUtf8().constData(), nullptr, &hints, &found) != 0) return out;
-    for (const addrinfo* a = found; a; a = a->ai_next) {
-        char text[INET6_ADDRSTRLEN] = {};
-        const void* in = a->ai_family == AF_INET6 ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(a->ai_addr)->sin6_addr)
-                                                  : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr);
-        if (::inet_ntop(a->ai_family, in, text, sizeof text)) out.insert(QString::fromLatin1(text));
-    }
+    for (const addrinfo* a = found; a; a = a->ai_next) out.insert(textOf(a->ai_addr));
     ::freeaddrinfo(found);
     return out;
 }
@@ -481,13 +438,7 @@ bool onThisComputer(const QString& address) {
     ifaddrs* all = nullptr;
     if (::getifaddrs(&all) != 0) return false;
     bool found = false;
-    for (const ifaddrs* i = all; i && !found; i = i->ifa_next) {
-        if (!i->ifa_addr || (i->ifa_addr->sa_family != AF_INET && i->ifa_addr->sa_family != AF_INET6)) continue;
-        char text[INET6_ADDRSTRLEN] = {};
-        const void* in = i->ifa_addr->sa_family == AF_INET6 ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(i->ifa_addr)->sin6_addr)
-                                                            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr);
-        found = ::inet_ntop(i->ifa_addr->sa_family, in, text, sizeof text) && address == QLatin1String(text);
-    }
+    for (const ifaddrs* i = all; i && !found; i = i->ifa_next) found = i->ifa_addr && address == textOf(i->ifa_addr);
     ::freeifaddrs(all);
     return found;
 }
@@ -505,13 +456,14 @@ bool reachesThisServer(QSqlDatabase admin, const QString& socket, const ServerAd
     const QString host = address.server.isEmpty() || address.server == QLatin1String("localhost") ? QStringLiteral("127.0.0.1") : address.server;
     const int port = address.port ? address.port : MYSQL_PORT;
     // The server lists the connection it greeted, not yet signed in, by its id and this end's port.
-    const std::optional<bool> greeted = askGreeted(host, port, [&](quint32 id, quint16 localPort) {
+    bool listed = false;
+    const bool greeted = greetingAt(host, port, [&](const ServerGreeting& g) {
         QSqlQuery q = select(admin, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND USER = 'unauthenticated user' "
                                                    "AND HOST LIKE ?"),
-                             {qulonglong(id), QStringLiteral("%:") + QString::number(localPort)});
-        return q.next() && q.value(0).toInt() == 1;
-    });
-    if (greeted) return *greeted;
+                             {qulonglong(g.connectionId), QStringLiteral("%:") + QString::number(g.localPort)});
+        listed = q.next() && q.value(0).toInt() == 1;
+    }).has_value();
+    if (greeted) return listed;
     // A server that refuses this computer before it greets it: this computer's address on the port
     // this server listens on is this server (no other can listen there).
     QSqlQuery q = select(admin, QStringLiteral("SELECT @@port, @@skip_networking, @@bind_address"));
@@ -765,8 +717,10 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
         QString server, named, pw;
         readConnectionFile(file, server, named, pw, nullptr, &address);
         if (opensItsServer(file, &why)) continue;
-        // From this computer's address the user may have no account: the workstations' files open from their hosts.
-        if (!address.socket() && why.contains(QLatin1String("is not allowed to connect"))) {
+        // From this computer's address the user may have no account (every account now holds the
+        // password the file holds): the workstations' files open from their hosts.
+        static const QRegularExpression noAccount(QStringLiteral("is not allowed to connect|Access denied for user '[^']*'@'[^']*' \\(using password"));
+        if (!address.socket() && noAccount.match(why).hasMatch()) {
             done.notOpenedFromHere << file;
             continue;
         }

@@ -746,6 +746,18 @@ QString loopbackAddress() {
     return QStringLiteral("127.%1.%2.%3").arg(20 + ::getpid() % 200).arg(++seq).arg(2 + QRandomGenerator::global()->bounded(250));
 }
 
+// A server listening on a loopback address and a port of its own too, as a site's server listens
+// for its workstations.
+class NetworkSite : public Site {
+public:
+    explicit NetworkSite(const QString& tag) : NetworkSite(tag, loopbackAddress(), 3307 + QRandomGenerator::global()->bounded(20000)) {}
+    const QString address;
+    const int port;
+
+private:
+    NetworkSite(const QString& tag, const QString& a, int p) : Site(tag, a, p), address(a), port(p) {}
+};
+
 // The four connection files of `from` copied into `to` as a workstation holds them: the server
 // named by `server` instead of the socket, on `port` when it is not the default one.
 void copyFiles(const QString& from, const QString& to, const QString& server = QString(), int port = 3306) {
@@ -1018,10 +1030,10 @@ class AnAccountRoad : public ::testing::TestWithParam<AccountRoad> {};
 // and ./run's run each leave the four files opening at every host, and nothing else in the folder.
 TEST_P(AnAccountRoad, StoppedAtEveryStatementThenRunAgainOpensEveryFileAtEveryHost) {
     const AccountRoad& road = GetParam();
-    const QString address = loopbackAddress();
-    const int port = 3307 + QRandomGenerator::global()->bounded(20000);
-    Site site(QStringLiteral("accounts"), address, port);
+    NetworkSite site(QStringLiteral("accounts"));
     ASSERT_TRUE(site.started());
+    const QString& address = site.address;
+    const int port = site.port;
     const QString user = db::kClientUser;
     const QString folder = road.fromAWorkstation ? site.path() + QStringLiteral("/workstation") : site.settings();
     const QString hosts = workstationHosts().join(QLatin1Char(','));
@@ -1243,11 +1255,11 @@ TEST(ASetUpHoldingTheServer, RefusesTheNextAfterItsWaitNamingTheHolder) {
 // refused with nothing changed; the accounts made and kept are named; an account apart is brought
 // back and said; a new password asked from a workstation's folder goes into its files.
 TEST(WorkstationHosts, AreMadeAsTheServerMatchesThemOrRefusedWithNothingChanged) {
-    const QString address = loopbackAddress();
-    const int port = 3307 + QRandomGenerator::global()->bounded(20000);
-    Site site(QStringLiteral("hosts"), address, port);
+    NetworkSite site(QStringLiteral("hosts"));
     ASSERT_TRUE(site.started());
     const QString workstation = site.path() + QStringLiteral("/workstation");
+    const QString& address = site.address;
+    const int port = site.port;
     const auto accounts = [&] {
         return site.one(QStringLiteral("SELECT GROUP_CONCAT(Host ORDER BY Host SEPARATOR ' ') FROM mysql.global_priv WHERE User = 'tesron'")).toStdString();
     };
@@ -1293,7 +1305,9 @@ TEST(WorkstationHosts, AreMadeAsTheServerMatchesThemOrRefusedWithNothingChanged)
     const auto every = site.setup({QStringLiteral("--any-host")});
     ASSERT_EQ(every.first, 0) << every.second.toStdString();
     EXPECT_TRUE(every.second.startsWith(QStringLiteral("Accounts made for the database user tesron: 'tesron'@'%'.\n"))) << every.second.toStdString();
+    // Dropped, the server lets every host reach its sign-in until its rights are read again.
     QSqlQuery(site.admin()).exec(QStringLiteral("DROP USER 'tesron'@'%'"));
+    QSqlQuery(site.admin()).exec(QStringLiteral("FLUSH PRIVILEGES"));
 
     // A workstation's account apart from the socket's: brought back by a plain run, and said.
     ASSERT_TRUE(QSqlQuery(site.admin()).exec(QStringLiteral("ALTER USER 'tesron'@'127.0.0.0/255.0.0.0' IDENTIFIED BY 'another'")));
@@ -1320,6 +1334,27 @@ TEST(WorkstationHosts, AreMadeAsTheServerMatchesThemOrRefusedWithNothingChanged)
         ASSERT_TRUE(db::readConnectionFile(workstation + QLatin1Char('/') + QFileInfo(db::iniFileFor(p)).fileName(), server, named, password));
         EXPECT_EQ(server, address) << p.toStdString();
     }
+
+    // Without an account for this computer's address the server refuses it before it greets: the
+    // files are this server's all the same (its address and port), written, and said not opened here.
+    ASSERT_TRUE(QSqlQuery(site.admin()).exec(QStringLiteral("DROP USER 'tesron'@'127.0.0.0/255.0.0.0'")));
+    site.setEnv(QStringLiteral("KELBO_DIR"), workstation);
+    const auto unreached = site.setup({QStringLiteral("--new-client-password")});
+    site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
+    ASSERT_EQ(unreached.first, 0) << unreached.second.toStdString();
+    QStringList files;
+    for (const QString& p : db::setupPurposes()) files << workstation + QLatin1Char('/') + QFileInfo(db::iniFileFor(p)).fileName();
+    EXPECT_EQ(unreached.second.toStdString(),
+              QStringLiteral("The database user tesron has a new password, and the connection files in %1 hold it. Every other computer's connection "
+                             "files no longer open the server: copy them again from %1 (docs/operations.md, \"Workstations\").\n"
+                             "%2 reach this server over the network from this computer, where the database user tesron has no account: they open "
+                             "from the workstations' hosts only.\n")
+                  .arg(workstation, files.join(QStringLiteral(", ")))
+                  .toStdString());
+    QString server, named, password;
+    ASSERT_TRUE(db::readConnectionFile(files.first(), server, named, password));
+    EXPECT_EQ(site.one(QStringLiteral("SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = 'tesron' AND Host = 'localhost'")),
+              db::passwordHash(password));
 }
 
 } // namespace
