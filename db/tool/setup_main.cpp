@@ -144,11 +144,12 @@ QString lockScript(int seconds) {
                           "DELIMITER $$\nBEGIN NOT ATOMIC\n  DECLARE refusal TEXT;\n"
                           "  IF GET_LOCK('%1', %2) IS NOT TRUE THEN\n"
                           "    SET refusal = CONCAT('Another set-up still runs on this server (connection ', IFNULL(IS_USED_LOCK('%1'), '?'), "
-                          "') after %2 seconds: nothing was changed. Let it end, then run this script again.');\n"
+                          "') after %3: nothing was changed. Let it end, then run this script again.');\n"
                           "    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = refusal;\n"
                           "  END IF;\nEND$$\nDELIMITER ;\n")
         .arg(db::kSetUpLock)
-        .arg(seconds);
+        .arg(seconds)
+        .arg(seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds));
 }
 
 // Whether the server matches workstations by name: refused hosts say so before anything changes.
@@ -173,7 +174,11 @@ int main(int argc, char** argv) {
         if (a[i] == QLatin1String("--socket") && i + 1 < a.size()) socket = a[++i];
         else if (a[i] == QLatin1String("--workstations") && i + 1 < a.size()) lists << a[++i];
         else if (a[i] == QLatin1String("--any-host")) anyHost = true;
-        else if (a[i] == QLatin1String("--wait") && i + 1 < a.size()) wait = a[++i].toInt(&bad), bad = !bad || wait < 0;
+        else if (a[i] == QLatin1String("--wait") && i + 1 < a.size()) {
+            bool number = false;
+            wait = a[++i].toInt(&number);
+            bad = !number || wait < 0;
+        }
         else if (a[i] == QLatin1String("--print-sql")) printSql = true;
         else if (a[i] == QLatin1String("--print-structure")) printStructure = true;
         else if (a[i] == QLatin1String("--demo")) demo = true;
