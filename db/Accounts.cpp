@@ -463,9 +463,10 @@ bool reachesThisServer(QSqlDatabase admin, const QString& socket, const ServerAd
                              {qulonglong(g.connectionId), QStringLiteral("%:") + QString::number(g.localPort)});
         listed = q.next() && q.value(0).toInt() == 1;
     }).has_value();
-    if (greeted) return listed;
-    // A server that refuses this computer before it greets it: this computer's address on the port
-    // this server listens on is this server (no other can listen there).
+    if (greeted && listed) return true;
+    // This computer's address on the port this server listens on is this server, as no other can
+    // listen there: for a server that refuses this computer before it greets it, or an
+    // administrator who may not list other connections (no PROCESS right).
     QSqlQuery q = select(admin, QStringLiteral("SELECT @@port, @@skip_networking, @@bind_address"));
     if (!q.next() || q.value(1).toBool() || q.value(0).toInt() != port) return false;
     const QString bind = q.value(2).toString().trimmed();
