@@ -1,5 +1,7 @@
 #include "db/Accounts.h"
+#include "db/AccountPlan.h"
 #include "db/Connection.h"
+#include "db/Greeting.h"
 #include "db/Schema.h"
 #include "db/SqlError.h"
 
@@ -8,20 +10,41 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSqlDatabase>
 #include <QTemporaryFile>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <ifaddrs.h>
+#include <mysql.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <sodium.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
+
+const QString kClientUser = QStringLiteral("tesron");
+const QString kSharedPassword = QStringLiteral("tesron");
+const QString kSetUpLock = QStringLiteral("tesron-setup");
+
 namespace {
+
+thread_local std::function<void(const QString&)> t_beforeStatement;
+
+const QString kNative = QStringLiteral("mysql_native_password");
+// The global right to grant, among the server's bits of global rights.
+constexpr quint64 kGrantBit = 1024;
 
 // Names that reach statement text: account and database names made by this program only.
 QString plainName(const QString& name) {
@@ -34,23 +57,77 @@ QString account(const QString& user, const QString& host = QStringLiteral("local
     return QStringLiteral("'%1'@'%2'").arg(plainName(user), workstationHost(host));
 }
 
-// The client's rights on each database, taken away first: the one set every account of its has.
-QStringList rightsStatements(const QString& account, const QStringList& databases) {
-    QStringList out{QStringLiteral("REVOKE ALL PRIVILEGES, GRANT OPTION FROM ") + account};
-    for (const QString& d : databases) {
-        // In a grant "_" stands for any character: the name is escaped to mean itself only.
-        QString exact = plainName(d);
-        exact.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-        out << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO %2").arg(exact, account);
-    }
-    return out;
-}
+// A name the server's grant tables hold, quoted as the name it is.
+QString ident(const QString& name) { return QLatin1Char('`') + QString(name).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`'); }
+
+// In a grant "_" stands for any character: the database's name escaped to mean itself only, as
+// the grant tables then hold it.
+QString exactDatabase(const QString& database) { return plainName(database).replace(QLatin1Char('_'), QStringLiteral("\\_")); }
+
+const QString kRowRights = QStringLiteral("SELECT, INSERT, UPDATE, DELETE");
+
+// A database's rights beyond the client's, by their columns in the server's table of them.
+struct DatabaseRight {
+    const char* column;
+    const char* right;
+};
+const DatabaseRight kBeyondRows[] = {
+    {"Create_priv", "CREATE"},          {"Drop_priv", "DROP"},
+    {"Grant_priv", "GRANT OPTION"},     {"References_priv", "REFERENCES"},
+    {"Index_priv", "INDEX"},            {"Alter_priv", "ALTER"},
+    {"Create_tmp_table_priv", "CREATE TEMPORARY TABLES"},
+    {"Lock_tables_priv", "LOCK TABLES"}, {"Create_view_priv", "CREATE VIEW"},
+    {"Show_view_priv", "SHOW VIEW"},    {"Create_routine_priv", "CREATE ROUTINE"},
+    {"Alter_routine_priv", "ALTER ROUTINE"}, {"Execute_priv", "EXECUTE"},
+    {"Event_priv", "EVENT"},            {"Trigger_priv", "TRIGGER"},
+    {"Delete_history_priv", "DELETE HISTORY"}, {"Show_create_routine_priv", "SHOW CREATE ROUTINE"},
+};
+const char* const kRowColumns[] = {"Select_priv", "Insert_priv", "Update_priv", "Delete_priv"};
 
 void exec(QSqlDatabase admin, const QString& sql, const QVariantList& params = {}) {
     QSqlQuery q(admin);
     q.prepare(sql);
     for (const QVariant& p : params) q.addBindValue(p);
     if (!q.exec()) throw SqlError(q.lastError().text());
+}
+
+// A statement of the writer's: where a test stops it.
+void send(QSqlDatabase admin, const QString& sql) {
+    if (t_beforeStatement) t_beforeStatement(sql);
+    exec(admin, sql);
+}
+
+QSqlQuery select(QSqlDatabase admin, const QString& sql, const QVariantList& params = {}) {
+    QSqlQuery q(admin);
+    q.prepare(sql);
+    for (const QVariant& p : params) q.addBindValue(p);
+    if (!q.exec()) throw SqlError(q.lastError().text());
+    return q;
+}
+
+// An account of the user's: its host and how it signs in.
+struct Account {
+    QString host, plugin, hash;
+    bool signsInWith(const QString& h) const { return plugin == kNative && hash == h; }
+};
+
+// The user's accounts, the one at localhost first.
+QVector<Account> accountsOf(QSqlDatabase admin, const QString& user) {
+    QSqlQuery q = select(admin,
+                         QStringLiteral("SELECT Host, JSON_VALUE(Priv, '$.plugin'), JSON_VALUE(Priv, '$.authentication_string') "
+                                        "FROM mysql.global_priv WHERE User = ? ORDER BY Host <> 'localhost', Host"),
+                         {user});
+    QVector<Account> out;
+    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    return out;
+}
+
+// The folder's entry on the disk too: a renamed or new file outlives a power cut.
+void syncFolder(const QString& file) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
@@ -84,10 +161,7 @@ QString newPassword(int length) {
 bool userExists(QSqlDatabase admin, const QString& user) { return !hostsOf(admin, user).isEmpty(); }
 
 QStringList hostsOf(QSqlDatabase admin, const QString& user) {
-    QSqlQuery q(admin);
-    q.prepare(QStringLiteral("SELECT Host FROM mysql.global_priv WHERE User = ? ORDER BY Host"));
-    q.addBindValue(user);
-    if (!q.exec()) throw SqlError(q.lastError().text());
+    QSqlQuery q = select(admin, QStringLiteral("SELECT Host FROM mysql.global_priv WHERE User = ? ORDER BY Host"), {user});
     QStringList hosts;
     while (q.next()) hosts << q.value(0).toString();
     return hosts;
@@ -104,10 +178,8 @@ QString workstationHost(const QString& host) {
 }
 
 QString passwordHashOf(QSqlDatabase admin, const QString& user) {
-    QSqlQuery q(admin);
-    q.prepare(QStringLiteral("SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = ? AND Host = 'localhost'"));
-    q.addBindValue(user);
-    if (!q.exec()) throw SqlError(q.lastError().text());
+    QSqlQuery q = select(admin, QStringLiteral("SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = ? AND Host = 'localhost'"),
+                         {user});
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -119,23 +191,110 @@ QString passwordHash(const QString& password) {
 void setUserPassword(QSqlDatabase admin, const QString& user, const QString& password) {
     // The server takes no bound value here: it gets the password's hash, which is hex digits only.
     const QString hash = passwordHash(password);
-    exec(admin, QStringLiteral("CREATE USER IF NOT EXISTS ") + account(user));
-    for (const QString& host : hostsOf(admin, user))
-        exec(admin, QStringLiteral("ALTER USER %1 IDENTIFIED BY PASSWORD '%2'").arg(account(user, host), hash));
+    const QVector<Account> accounts = accountsOf(admin, user);
+    if (accounts.isEmpty() || accounts.first().host != QLatin1String("localhost"))
+        send(admin, QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY PASSWORD '%2'").arg(account(user), hash));
+    for (const Account& a : accounts) send(admin, QStringLiteral("ALTER USER %1 IDENTIFIED BY PASSWORD '%2'").arg(account(user, a.host), hash));
+}
+
+QStringList rightsStatements(QSqlDatabase admin, const QString& user, const QString& host, const QStringList& databases) {
+    const QString a = account(user, host);
+    QStringList grant, revoke;
+    // On the server: nothing.
+    {
+        QSqlQuery q = select(admin, QStringLiteral("SELECT JSON_VALUE(Priv, '$.access') FROM mysql.global_priv WHERE User = ? AND Host = ?"), {user, host});
+        const quint64 access = q.next() ? q.value(0).toULongLong() : 0;
+        if (access & ~kGrantBit) revoke << QStringLiteral("REVOKE ALL PRIVILEGES ON *.* FROM ") + a;
+        if (access & kGrantBit) revoke << QStringLiteral("REVOKE GRANT OPTION ON *.* FROM ") + a;
+    }
+    // On each database: the client's rows on its own, nothing on any other.
+    QHash<QString, QString> ours;
+    for (const QString& d : databases) ours.insert(exactDatabase(d), d);
+    QSet<QString> granted;
+    {
+        QSqlQuery q = select(admin, QStringLiteral("SELECT * FROM mysql.db WHERE User = ? AND Host = ?"), {user, host});
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            const QString database = r.value(QStringLiteral("Db")).toString();
+            auto held = [&](const char* column) {
+                const int i = r.indexOf(QLatin1String(column));
+                return i >= 0 && r.value(i).toString() == QLatin1String("Y");
+            };
+            QStringList beyond;
+            for (const DatabaseRight& right : kBeyondRows)
+                if (held(right.column)) beyond << QLatin1String(right.right);
+            if (ours.contains(database)) {
+                bool all = true;
+                for (const char* column : kRowColumns) all = all && held(column);
+                if (all) granted.insert(database);
+                if (!beyond.isEmpty()) revoke << QStringLiteral("REVOKE %1 ON %2.* FROM %3").arg(beyond.join(QStringLiteral(", ")), ident(database), a);
+                continue;
+            }
+            bool any = false;
+            for (const char* column : kRowColumns) any = any || held(column);
+            if (any || beyond.size() > int(beyond.contains(QStringLiteral("GRANT OPTION"))))
+                revoke << QStringLiteral("REVOKE ALL PRIVILEGES ON %1.* FROM %2").arg(ident(database), a);
+            if (beyond.contains(QStringLiteral("GRANT OPTION"))) revoke << QStringLiteral("REVOKE GRANT OPTION ON %1.* FROM %2").arg(ident(database), a);
+        }
+    }
+    QStringList exact = ours.keys();
+    exact.sort();
+    for (const QString& d : exact)
+        if (!granted.contains(d)) grant << QStringLiteral("GRANT %1 ON %2.* TO %3").arg(kRowRights, ident(d), a);
+    // On tables, columns and routines: nothing.
+    {
+        QSqlQuery q = select(admin, QStringLiteral("SELECT Db, Table_name, FIND_IN_SET('Grant', Table_priv) > 0, "
+                                                   "(Table_priv <> '' AND Table_priv <> 'Grant') OR Column_priv <> '' "
+                                                   "FROM mysql.tables_priv WHERE User = ? AND Host = ? ORDER BY Db, Table_name"),
+                             {user, host});
+        while (q.next()) {
+            const QString on = ident(q.value(0).toString()) + QLatin1Char('.') + ident(q.value(1).toString());
+            if (q.value(3).toBool()) revoke << QStringLiteral("REVOKE ALL PRIVILEGES ON %1 FROM %2").arg(on, a);
+            if (q.value(2).toBool()) revoke << QStringLiteral("REVOKE GRANT OPTION ON %1 FROM %2").arg(on, a);
+        }
+    }
+    {
+        QSqlQuery q = select(admin, QStringLiteral("SELECT Db, Routine_name, Routine_type, FIND_IN_SET('Grant', Proc_priv) > 0, "
+                                                   "Proc_priv <> '' AND Proc_priv <> 'Grant' "
+                                                   "FROM mysql.procs_priv WHERE User = ? AND Host = ? ORDER BY Db, Routine_name"),
+                             {user, host});
+        static const QRegularExpression kind(QStringLiteral("^(FUNCTION|PROCEDURE|PACKAGE|PACKAGE BODY)$"));
+        while (q.next()) {
+            const QString type = q.value(2).toString();
+            if (!kind.match(type).hasMatch()) continue;
+            const QString on = type + QLatin1Char(' ') + ident(q.value(0).toString()) + QLatin1Char('.') + ident(q.value(1).toString());
+            if (q.value(4).toBool()) revoke << QStringLiteral("REVOKE ALL PRIVILEGES ON %1 FROM %2").arg(on, a);
+            if (q.value(3).toBool()) revoke << QStringLiteral("REVOKE GRANT OPTION ON %1 FROM %2").arg(on, a);
+        }
+    }
+    // No role.
+    {
+        QSqlQuery q = select(admin, QStringLiteral("SELECT Role FROM mysql.roles_mapping WHERE User = ? AND Host = ? ORDER BY Role"), {user, host});
+        while (q.next()) revoke << QStringLiteral("REVOKE %1 FROM %2").arg(ident(q.value(0).toString()), a);
+    }
+    return grant + revoke;
 }
 
 void grantClientRights(QSqlDatabase admin, const QString& user, const QStringList& databases) {
-    for (const QString& host : hostsOf(admin, user))
-        for (const QString& sql : rightsStatements(account(user, host), databases)) exec(admin, sql);
+    for (const Account& a : accountsOf(admin, user))
+        for (const QString& sql : rightsStatements(admin, user, a.host, databases)) send(admin, sql);
 }
 
 QStringList accountStatements(const QString& user, const QString& host, const QString& hash, const QStringList& databases) {
     const QString a = account(user, host);
     static const QRegularExpression hex(QStringLiteral("^\\*[0-9A-F]{40}$"));
     if (!hex.match(hash).hasMatch()) throw SqlError(QStringLiteral("not a password's hash"));
-    return QStringList{QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY PASSWORD '%2'").arg(a, hash),
-                       QStringLiteral("ALTER USER %1 IDENTIFIED BY PASSWORD '%2'").arg(a, hash)} +
-           rightsStatements(a, databases);
+    QStringList out{QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY PASSWORD '%2'").arg(a, hash),
+                    QStringLiteral("ALTER USER %1 IDENTIFIED BY PASSWORD '%2'").arg(a, hash)};
+    for (const QString& d : databases) out << QStringLiteral("GRANT %1 ON %2.* TO %3").arg(kRowRights, ident(exactDatabase(d)), a);
+    // Then what it may hold beyond them, on the server and on those databases. Every server since
+    // 10.3.4 knows these rights: the script runs on any the set-up serves.
+    out << QStringLiteral("REVOKE ALL PRIVILEGES ON *.* FROM ") + a << QStringLiteral("REVOKE GRANT OPTION ON *.* FROM ") + a;
+    QStringList beyond;
+    for (const DatabaseRight& right : kBeyondRows)
+        if (qstrcmp(right.right, "SHOW CREATE ROUTINE") != 0) beyond << QLatin1String(right.right);
+    for (const QString& d : databases) out << QStringLiteral("REVOKE %1 ON %2.* FROM %3").arg(beyond.join(QStringLiteral(", ")), ident(exactDatabase(d)), a);
+    return out;
 }
 
 QStringList grantsOf(QSqlDatabase admin, const QString& user) {
@@ -151,6 +310,8 @@ QStringList grantsOf(QSqlDatabase admin, const QString& user) {
 void dropUser(QSqlDatabase admin, const QString& user) {
     for (const QString& host : hostsOf(admin, user)) exec(admin, QStringLiteral("DROP USER IF EXISTS ") + account(user, host));
 }
+
+void stopBeforeEachStatement(std::function<void(const QString&)> stop) { t_beforeStatement = std::move(stop); }
 
 namespace {
 thread_local std::function<void(const QString&)> t_beforeRename;
@@ -180,6 +341,7 @@ QString tryWriteOwnerOnly(const QString& path, const QByteArray& bytes) {
         tmp.remove();
         return why;
     }
+    syncFolder(path);
     return QString();
 }
 
@@ -235,6 +397,110 @@ bool opensItsServer(const QString& path, QString* why) {
 
 namespace {
 
+// An IPv4 or IPv6 address as text; empty for any other kind.
+QString textOf(const sockaddr* a) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (a->sa_family == AF_INET) ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a)->sin_addr, text, sizeof text);
+    else if (a->sa_family == AF_INET6) ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a)->sin6_addr, text, sizeof text);
+    return QString::fromLatin1(text);
+}
+
+// The addresses a host name or address stands for, as text.
+QSet<QString> addressesOf(const QString& host) {
+    QSet<QString> out;
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), nullptr, &hints, &found) != 0) return out;
+    for (const addrinfo* a = found; a; a = a->ai_next) out.insert(textOf(a->ai_addr));
+    ::freeaddrinfo(found);
+    return out;
+}
+
+// Whether a connection to the address stays on this computer: one of its interfaces' addresses,
+// or the loopback network.
+bool onThisComputer(const QString& address) {
+    if (address.startsWith(QLatin1String("127.")) || address == QLatin1String("::1")) return true;
+    ifaddrs* all = nullptr;
+    if (::getifaddrs(&all) != 0) return false;
+    bool found = false;
+    for (const ifaddrs* i = all; i && !found; i = i->ifa_next) found = i->ifa_addr && address == textOf(i->ifa_addr);
+    ::freeifaddrs(all);
+    return found;
+}
+
+} // namespace
+
+bool reachesThisServer(QSqlDatabase admin, const QString& socket, const ServerAddress& address) {
+    if (address.socket()) {
+        // The same socket whatever its path's spelling (/var/run for /run, a link): the same inode.
+        const QString path = address.server.startsWith(QLatin1Char('/')) ? address.server : QStringLiteral(MYSQL_UNIX_ADDR);
+        struct stat a, b;
+        return ::stat(QFile::encodeName(path).constData(), &a) == 0 && ::stat(QFile::encodeName(socket).constData(), &b) == 0 && S_ISSOCK(a.st_mode) &&
+               a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    }
+    const QString host = address.server.isEmpty() || address.server == QLatin1String("localhost") ? QStringLiteral("127.0.0.1") : address.server;
+    const int port = address.port ? address.port : MYSQL_PORT;
+    // The server lists the connection it greeted, not yet signed in, by its id and this end's port.
+    bool listed = false;
+    const bool greeted = greetingAt(host, port, [&](const ServerGreeting& g) {
+        QSqlQuery q = select(admin, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND USER = 'unauthenticated user' "
+                                                   "AND HOST LIKE ?"),
+                             {qulonglong(g.connectionId), QStringLiteral("%:") + QString::number(g.localPort)});
+        listed = q.next() && q.value(0).toInt() == 1;
+    }).has_value();
+    if (greeted && listed) return true;
+    // This computer's address on the port this server listens on is this server, as no other can
+    // listen there: for a server that refuses this computer before it greets it, or an
+    // administrator who may not list other connections (no PROCESS right).
+    QSqlQuery q = select(admin, QStringLiteral("SELECT @@port, @@skip_networking, @@bind_address"));
+    if (!q.next() || q.value(1).toBool() || q.value(0).toInt() != port) return false;
+    const QString bind = q.value(2).toString().trimmed();
+    const bool everywhere = bind.isEmpty() || bind == QLatin1String("*") || bind == QLatin1String("0.0.0.0") || bind == QLatin1String("::");
+    QSet<QString> listening;
+    for (const QString& b : bind.split(QLatin1Char(','), Qt::SkipEmptyParts)) listening += addressesOf(b.trimmed());
+    for (const QString& a : addressesOf(host))
+        if (onThisComputer(a) && (everywhere || listening.contains(a))) return true;
+    return false;
+}
+
+QString setUpLockHolder(QSqlDatabase c) {
+    QSqlQuery q = select(c, QStringLiteral("SELECT IS_USED_LOCK(?)"), {kSetUpLock});
+    if (!q.next() || q.value(0).isNull()) return QString();
+    const qulonglong id = q.value(0).toULongLong();
+    // An administrator sees every connection; the client's user its own only.
+    QSqlQuery who = select(c, QStringLiteral("SELECT USER, HOST, TIME FROM information_schema.PROCESSLIST WHERE ID = ?"), {id});
+    if (!who.next()) return QStringLiteral("connection %1").arg(id);
+    return QStringLiteral("connection %1, %2@%3, for %4 s").arg(id).arg(who.value(0).toString(), who.value(1).toString(), who.value(2).toString());
+}
+
+namespace {
+QString secondsText(int n) { return n == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(n); }
+} // namespace
+
+void holdSetUpLock(QSqlDatabase c, int seconds, const std::function<void(const QString&)>& waiting) {
+    const auto take = [&](int wait) {
+        QSqlQuery q = select(c, QStringLiteral("SELECT GET_LOCK(?, ?)"), {kSetUpLock, wait});
+        if (!q.next() || q.value(0).isNull()) throw SqlError(QStringLiteral("the set-up's lock could not be asked for: ") + q.lastError().text());
+        return q.value(0).toInt() == 1;
+    };
+    if (take(0)) return;
+    QString holder = setUpLockHolder(c);
+    if (seconds > 0) {
+        if (waiting)
+            waiting(QStringLiteral("Another set-up runs on this server (%1): this one waits for it to end, up to %2.").arg(holder, secondsText(seconds)));
+        if (take(seconds)) return;
+        holder = setUpLockHolder(c);
+    }
+    const QString id = holder.section(QLatin1Char(','), 0, 0).section(QLatin1Char(' '), 1);
+    throw SqlError(QStringLiteral("Another set-up still runs on this server (%1)%2: nothing was changed. Let it end, then run the set-up again; "
+                                  "one that hangs is ended by ending its program, or in the server's client with KILL %3.")
+                       .arg(holder.isEmpty() ? QStringLiteral("it has just ended") : holder,
+                            seconds > 0 ? QStringLiteral(", after %1").arg(secondsText(seconds)) : QString(), id.isEmpty() ? QStringLiteral("and its connection") : id));
+}
+
+namespace {
+
 // The temporary files writeOwnerOnly leaves beside the purposes' files when a run is stopped
 // before their rename (the file's name, a dot and six letters or digits).
 QFileInfoList leftovers(const QString& folder, const QStringList& names) {
@@ -248,7 +514,7 @@ QFileInfoList leftovers(const QString& folder, const QStringList& names) {
 }
 
 // Before the server is given a new password, a file beside the main one holds it, named as a
-// leftover: a run stopped before any file took the password finds it there.
+// leftover and on the disk: a run stopped before any file took the password finds it there.
 void writePending(const QString& main, const QString& socket, const QString& user, const QString& password) {
     // A folder made here is its owner's only, like the files in it.
     const QString folder = QFileInfo(main).absolutePath();
@@ -260,14 +526,28 @@ void writePending(const QString& main, const QString& socket, const QString& use
     if (!tmp.open() || tmp.write(text) != text.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0)
         throw SqlError(QStringLiteral("A file beside %1 could not be written (%2); the password was not changed.").arg(main, tmp.errorString()));
     tmp.setAutoRemove(false);
+    // A file opened without a name (O_TMPFILE) takes one only when asked for it: until then the
+    // folder holds nothing, and a stop would lose the password.
+    if (!QFileInfo::exists(tmp.fileName()))
+        throw SqlError(QStringLiteral("A file beside %1 could not be written; the password was not changed.").arg(main));
+    syncFolder(main);
+}
+
+ClientFiles::Replaced replacedOf(AccountPlan::Why why) {
+    switch (why) {
+    case AccountPlan::Why::Asked: return ClientFiles::Replaced::Asked;
+    case AccountPlan::Why::SharedReplaced: return ClientFiles::Replaced::SharedPassword;
+    case AccountPlan::Why::NoFileSignedIn: return ClientFiles::Replaced::NoFileSignedIn;
+    default: return ClientFiles::Replaced::No;
+    }
 }
 
 } // namespace
 
 ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const ClientUser& user, const QString& folder,
                             const QHash<QString, QString>& databaseOf, const std::function<void(const QString&)>& afterEach) {
-    using NewPassword = ClientUser::NewPassword;
-    using Replaced = ClientFiles::Replaced;
+    using Survey = AccountSurvey;
+    using Plan = AccountPlan;
     QStringList purposes, names;
     for (const QString& p : setupPurposes())
         if (databaseOf.contains(p)) purposes << p;
@@ -275,119 +555,168 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
     for (const QString& p : purposes) names << QFileInfo(fileOf(p)).fileName();
     ClientFiles done;
     if (purposes.isEmpty()) return done;
-    auto placed = [&](const QString& p) {
-        if (afterEach) afterEach(fileOf(p));
+    QStringList databases = databaseOf.values();
+    databases.sort();
+
+    // ---- what there is ----
+    const QVector<Account> accounts = accountsOf(admin, user.name);
+    const bool existed = !accounts.isEmpty();
+    const Account* local = existed && accounts.first().host == QLatin1String("localhost") ? &accounts.first() : nullptr;
+    // The user's password is the one it signs in with at localhost (where it has no account there,
+    // at another host).
+    QHash<QString, bool> known;
+    auto usersPassword = [&](const QString& password) {
+        if (password.isEmpty()) return false;
+        if (const auto it = known.constFind(password); it != known.constEnd()) return *it;
+        bool is = false;
+        if (local) {
+            is = signsIn(ServerAddress{socket}, user.name, password, QString(), nullptr);
+        } else {
+            const QString hash = passwordHash(password);
+            for (const Account& a : accounts) is = is || a.signsInWith(hash);
+        }
+        known.insert(password, is);
+        return is;
     };
-
-    // The client's files (this server, this user) with the password each holds; files of another
-    // server or user are not the set-up's, whichever purpose they serve.
-    QStringList own, missing;
-    QHash<QString, QString> held;
-    for (const QString& p : purposes) {
+    Survey s;
+    s.road = user.newPassword == ClientUser::NewPassword::Asked             ? Survey::Road::NewPassword
+             : user.newPassword == ClientUser::NewPassword::WhenNoneSignsIn ? Survey::Road::Demo
+                                                                            : Survey::Road::Plain;
+    s.userExists = existed;
+    QVector<ServerAddress> addresses(purposes.size());
+    // Asked once per address: the four files of a folder name one server.
+    QHash<QString, bool> reached;
+    auto reaches = [&](const ServerAddress& a) {
+        const QString key = a.server + QLatin1Char('\n') + QString::number(a.port);
+        if (!reached.contains(key)) reached.insert(key, reachesThisServer(admin, socket, a));
+        return reached.value(key);
+    };
+    for (qsizetype i = 0; i < purposes.size(); ++i) {
+        const QString file = fileOf(purposes.at(i));
         QString server, named, password;
-        if (!QFile::exists(fileOf(p))) missing << p;
-        else if (readConnectionFile(fileOf(p), server, named, password) && server == socket && named == user.name) {
-            own << p;
-            held.insert(p, password);
+        if (!QFileInfo::exists(file)) {
+            s.files << Survey::File::Missing;
+        } else if (!readConnectionFile(file, server, named, password, nullptr, &addresses[i]) || named != user.name ||
+                   !reaches(addresses.at(i))) {
+            s.files << Survey::File::NotOurs;
+        } else if (user.replaced.contains(password)) {
+            s.files << (!existed || usersPassword(password) ? Survey::File::HoldsShared : Survey::File::HoldsOther);
+        } else {
+            s.files << ((existed ? usersPassword(password) : !password.isEmpty()) ? Survey::File::Holds : Survey::File::HoldsOther);
         }
+        s.passwords << password;
     }
-    // A stopped run's leftovers may hold the password it gave the server before any file took it.
-    QStringList leftBehind;
-    for (const QFileInfo& f : leftovers(folder, names)) {
-        QString server, named, password;
-        if (readConnectionFile(f.filePath(), server, named, password) && server == socket && named == user.name && !password.isEmpty())
-            leftBehind << password;
-    }
-    const bool existed = userExists(admin, user.name);
-    QString kept;
-    if (user.newPassword == NewPassword::Asked) {
-        kept = newPassword();
-        done.replaced = Replaced::Asked;
-    } else if (existed) {
-        // The password a file holds that signs in: one that a run stopped among the files had
-        // given the server and some of them.
-        bool shared = false;
-        QStringList candidates;
-        for (const QString& p : own) candidates << held.value(p);
-        for (const QString& password : candidates + leftBehind) {
-            if (!signsIn(ServerAddress{socket}, user.name, password, QString(), nullptr)) continue;
-            if (!user.replaced.contains(password)) {
-                kept = password;
-                break;
-            }
-            shared = true;
+    // A stopped run's files may hold the password it gave the server before every file took it.
+    if (existed)
+        for (const QFileInfo& f : leftovers(folder, names)) {
+            QString server, named, password;
+            if (readConnectionFile(f.filePath(), server, named, password) && named == user.name && !user.replaced.contains(password) &&
+                usersPassword(password))
+                s.leftovers << password;
         }
-        if (kept.isEmpty() && shared) done.replaced = Replaced::SharedPassword;
-        else if (kept.isEmpty() && (!own.isEmpty() || !missing.isEmpty())) {
-            if (user.newPassword == NewPassword::Refused)
-                throw SqlError(QStringLiteral("The database user %1 exists on this server, and no connection file in %2 signs in as it (%3). "
-                                              "Every computer of the site holds its password in its connection files, so the set-up gives it no "
-                                              "new one: copy the connection files (%4) into %2 from a folder or computer whose files sign in, "
-                                              "then run the set-up again (docs/operations.md, \"Workstations\", says how). Or ask for a new password with "
-                                              "--new-client-password: every other computer's connection files must then be copied again from %2.")
-                                   .arg(user.name, folder,
-                                        own.isEmpty() ? QStringLiteral("it holds none of the client's") : QStringLiteral("their password is not the user's"),
-                                        names.join(QStringLiteral(", "))));
-            done.replaced = Replaced::NoFileSignedIn;
-        }
-        if (done.replaced != Replaced::No) kept = newPassword();
-    } else {
-        // The password the folder's files hold (a run stopped among them wrote some), else a new one.
-        for (const QString& p : own)
-            if (!user.replaced.contains(held.value(p))) {
-                kept = held.value(p);
-                break;
-            }
-        if (kept.isEmpty()) kept = newPassword();
+    for (const Account& a : accounts) {
+        s.hostsApart = s.hostsApart || !local || a.plugin != kNative || a.hash != local->hash;
+        s.rightsApart = s.rightsApart || !rightsStatements(admin, user.name, a.host, databases).isEmpty();
     }
 
-    // A new password goes to the server before the files (and to a file beside them before that):
-    // a run stopped anywhere leaves a file that signs in. A user that did not exist is made after
-    // them, with the password they hold.
-    if (existed && done.replaced != Replaced::No) {
-        writePending(fileOf(purposes.first()), socket, user.name, kept);
-        setUserPassword(admin, user.name, kept);
-    }
-    if (!kept.isEmpty()) {
-        for (const QString& p : purposes) {
-            if (missing.contains(p)) {
-                writeIniFiles(folder, socket, user.name, kept, {{p, databaseOf.value(p)}});
-                placed(p);
+    const Plan plan = planAccount(s);
+    if (plan.why == Plan::Why::NoFileSignsIn)
+        throw SqlError(QStringLiteral("The database user %1 exists on this server, and no connection file in %2 signs in as it (%3). "
+                                      "Every computer of the site holds its password in its connection files, so the set-up gives it no "
+                                      "new one: copy the connection files (%4) into %2 from a folder or computer whose files sign in, "
+                                      "then run the set-up again (docs/operations.md, \"Workstations\", says how). Or ask for a new password with "
+                                      "--new-client-password: every other computer's connection files must then be copied again from %2.")
+                           .arg(user.name, folder,
+                                s.files.contains(Survey::File::HoldsOther) ? QStringLiteral("their password is not the user's")
+                                                                           : QStringLiteral("it holds none of the client's"),
+                                names.join(QStringLiteral(", "))));
+    if (plan.why == Plan::Why::NoFileReachesThisServer)
+        throw SqlError(QStringLiteral("No connection file in %1 is the client's on this server: each names another server or another user than %2 "
+                                      "(%3). The set-up keeps the client's password only in files that reach this server, so it left the user and the files as they were: "
+                                      "run it with the settings folder of this server's files, or remove the files that name another server "
+                                      "for it to write them anew.")
+                           .arg(folder, user.name, names.join(QStringLiteral(", "))));
+
+    // ---- carried out, in an order every stop leaves a password a file holds ----
+    const bool fresh = plan.password == Plan::Password::New;
+    const QString password = fresh ? newPassword() : plan.kept;
+    const QString hash = passwordHash(password);
+    if (plan.pendingFirst) writePending(fileOf(purposes.first()), socket, user.name, password);
+    const auto writeFiles = [&] {
+        for (qsizetype i = 0; i < purposes.size(); ++i) {
+            const QString& p = purposes.at(i);
+            if (plan.files.at(i) == Plan::File::Write) {
+                writeIniFiles(folder, socket, user.name, password, {{p, databaseOf.value(p)}});
                 done.written << fileOf(p);
-            } else if (own.contains(p) && held.value(p) != kept) {
-                rewriteIniPassword(fileOf(p), kept);
-                placed(p);
-                if (done.replaced == Replaced::No) done.mended << fileOf(p);
+            } else if (plan.files.at(i) == Plan::File::Mend) {
+                rewriteIniPassword(fileOf(p), password);
+                if (!fresh) done.mended << fileOf(p);
+            } else {
+                continue;
             }
+            if (afterEach) afterEach(fileOf(p));
         }
+    };
+    // A user that does not exist is made once its files hold its password.
+    if (plan.makeUser) writeFiles();
+    // The password at localhost first, then at every other host.
+    QStringList all;
+    if (!local) {
+        send(admin, QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY PASSWORD '%2'").arg(account(user.name), hash));
+        done.accountsMade << account(user.name);
+        all << QStringLiteral("localhost");
     }
-    if (!existed) {
-        setUserPassword(admin, user.name, kept.isEmpty() ? newPassword() : kept);
-        done.userMade = true;
+    for (const Account& a : accounts) {
+        all << a.host;
+        if (!(plan.setEveryAccount || plan.mendAccounts) || a.signsInWith(hash)) continue;
+        send(admin, QStringLiteral("ALTER USER %1 IDENTIFIED BY PASSWORD '%2'").arg(account(user.name, a.host), hash));
+        if (!fresh) done.passwordsMended << account(user.name, a.host);
     }
-    // Every file holds the password now: what stopped runs left beside them (this one's pending
-    // file too) goes.
+    for (const QString& host : user.hosts) {
+        if (all.contains(host)) continue;
+        send(admin, QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY PASSWORD '%2'").arg(account(user.name, host), hash));
+        done.accountsMade << account(user.name, host);
+        all << host;
+    }
+    // The client's rights given at each before anything else is taken away.
+    for (const QString& host : all) {
+        const QStringList statements = rightsStatements(admin, user.name, host, databases);
+        for (const QString& sql : statements) send(admin, sql);
+        if (!statements.isEmpty() && !done.accountsMade.contains(account(user.name, host))) done.rightsMended << account(user.name, host);
+    }
+    if (!plan.makeUser) writeFiles();
+    // Every file and every account holds the password now: what stopped runs left beside the
+    // files (this one's pending file too) goes.
     for (const QFileInfo& f : leftovers(folder, names)) QFile::remove(f.filePath());
-
-    // An account for each host workstations connect from, signing in as the one at localhost does.
-    if (!user.hosts.isEmpty()) {
-        const QString hash = passwordHashOf(admin, user.name);
-        for (const QString& host : user.hosts)
-            for (const QString& sql : accountStatements(user.name, host, hash, databaseOf.values())) exec(admin, sql);
+    done.userMade = plan.makeUser;
+    done.replaced = replacedOf(plan.why);
+    for (const QString& host : all) {
+        const QString a = account(user.name, host);
+        if (!done.accountsMade.contains(a) && !done.passwordsMended.contains(a) && !done.rightsMended.contains(a) && !(fresh && existed))
+            done.accountsKept << a;
     }
-    grantClientRights(admin, user.name, databaseOf.values());
 
-    for (const QString& p : purposes) {
-        QString server, named, password, why;
-        if (!readConnectionFile(fileOf(p), server, named, password) || server != socket || named != user.name) continue;
-        if (!opensItsServer(fileOf(p), &why))
-            throw SqlError(QStringLiteral("The connection file %1 names this server and the client's user %2 but does not open it (%3). "
-                                          "Mend its lines (Banco names the database it opens), or remove it for the set-up to write it "
-                                          "anew, then run the set-up again.")
-                               .arg(fileOf(p), user.name, why));
+    for (qsizetype i = 0; i < purposes.size(); ++i) {
+        if (plan.files.at(i) == Plan::File::Leave) continue;
+        const QString file = fileOf(purposes.at(i));
+        QString why;
+        ServerAddress address;
+        QString server, named, pw;
+        readConnectionFile(file, server, named, pw, nullptr, &address);
+        if (opensItsServer(file, &why)) continue;
+        // From this computer's address the user may have no account (every account now holds the
+        // password the file holds): the workstations' files open from their hosts.
+        static const QRegularExpression noAccount(QStringLiteral("is not allowed to connect|Access denied for user '[^']*'@'[^']*' \\(using password"));
+        if (!address.socket() && noAccount.match(why).hasMatch()) {
+            done.notOpenedFromHere << file;
+            continue;
+        }
+        throw SqlError(QStringLiteral("The connection file %1 names this server and the client's user %2 but does not open it (%3). "
+                                      "Mend its lines (Banco names the database it opens), or remove it for the set-up to write it "
+                                      "anew, then run the set-up again.")
+                           .arg(file, user.name, why));
     }
     return done;
 }
 
 } // namespace db
-

@@ -11,6 +11,8 @@
 // with rights on the module's databases and nothing else.
 namespace db {
 
+struct ServerAddress;
+
 // The operating-system user this program runs as: the name of the owner's server account.
 QString osUserName();
 // An administrator's connection to the server on the socket, by socket identity.
@@ -23,21 +25,28 @@ QString newPassword(int length = 24);
 bool userExists(QSqlDatabase admin, const QString& user);
 // The hosts the user has accounts at, sorted; "localhost" is the one a socket signs in at.
 QStringList hostsOf(QSqlDatabase admin, const QString& user);
-// The host text when it is one a workstation may connect from (an address, a network written
-// as address/mask, a name, or a pattern of them with % and _); otherwise a run-time error.
+// The host text when it holds only characters of a host a workstation may connect from (an
+// address, a network written as address/mask, a name, or a pattern of them with % and _), none
+// that ends a quoted text; otherwise a run-time error. What the server matches: workstationHosts.
 QString workstationHost(const QString& host);
 // The hash the server keeps of a password (mysql_native_password).
 QString passwordHash(const QString& password);
 // The hash of the password the user signs in with at localhost; empty where it has no account there.
 QString passwordHashOf(QSqlDatabase admin, const QString& user);
-// Creates the user at localhost when missing and gives it the password there and at every other
+// Creates the user at localhost when missing and gives it the password there, then at every other
 // host it has an account at: every account of the user signs in with the one password.
 void setUserPassword(QSqlDatabase admin, const QString& user, const QString& password);
-// Takes every right away and grants the client's rights (reading and writing rows) on
-// each database named, at every host the user has: no other database, no file access, no granting.
+// Grants the client's rights (reading and writing rows) on each database named, at every host the
+// user has, then takes away whatever else it holds: no other database, no file access, no granting.
+// A right is never taken before the client's are given.
 void grantClientRights(QSqlDatabase admin, const QString& user, const QStringList& databases);
+// What brings the rights of the user's account at `host` to the client's: the grants it lacks, then
+// the revocations of what it holds beyond them (as the server's grant tables say). Empty when it
+// holds the client's rights and nothing else.
+QStringList rightsStatements(QSqlDatabase admin, const QString& user, const QString& host, const QStringList& databases);
 // The statements that give the user an account at `host`, signing in with the password whose
-// hash is given, with the client's rights on each database named and nothing more.
+// hash is given, with the client's rights on each database named and no right on the server or
+// beyond those rights on them; for a script, which cannot read what else an account holds.
 QStringList accountStatements(const QString& user, const QString& host, const QString& hash, const QStringList& databases);
 // The user's grants as the server lists them, the password left out.
 QStringList grantsOf(QSqlDatabase admin, const QString& user);
@@ -61,6 +70,25 @@ void rewriteIniPassword(const QString& path, const QString& password);
 // otherwise false, with the server's reason in `why`.
 bool opensItsServer(const QString& path, QString* why = nullptr);
 
+// Whether the address reaches the server `admin` is connected to (on `socket`), however it names
+// it: a path of that socket (another spelling, a link), or an address and port of this machine
+// the server listens on, or any address whose server greeting carries a connection this server
+// holds open. Asked of each connection file before the set-up counts it as its own.
+bool reachesThisServer(QSqlDatabase admin, const QString& socket, const ServerAddress& address);
+
+// The set-up's own named lock, held by the connection until it closes: one set-up at a time on a
+// server. One that another connection holds is waited for up to `seconds` (told once through
+// `waiting`, naming who holds it); then a run-time error names the holder and what to do.
+extern const QString kSetUpLock;
+void holdSetUpLock(QSqlDatabase c, int seconds, const std::function<void(const QString&)>& waiting = {});
+// Who holds the lock, as the connection may see it: "connection 45 (root@localhost, for 12 s)";
+// empty when nobody does.
+QString setUpLockHolder(QSqlDatabase c);
+
+// For a test of a stop: called on this thread with each statement the set-up's writer of accounts
+// sends, just before it sends it; what it throws stops the writer there, as a kill there does.
+void stopBeforeEachStatement(std::function<void(const QString&)> stop);
+
 // The client's user as the set-up keeps it.
 struct ClientUser {
     enum class NewPassword {
@@ -69,10 +97,14 @@ struct ClientUser {
         Asked,             // given one now, and every file of the folder with it
     };
     QString name;
-    QStringList hosts;      // where workstations connect from: an account at each, beside the ones it has
+    QStringList hosts;      // where workstations connect from, as the server matches them: an account at each
     QStringList replaced;   // passwords every older install shared: replaced, never kept
     NewPassword newPassword = NewPassword::Refused;
 };
+
+// The client's user the set-up makes, and the password every install before this one gave it.
+extern const QString kClientUser;
+extern const QString kSharedPassword;
 
 // What keepClientFiles did.
 struct ClientFiles {
@@ -81,22 +113,26 @@ struct ClientFiles {
     QStringList mended;             // files given the password the others hold (they held another)
     bool userMade = false;          // the user had no account: it was made with the files' password
     Replaced replaced = Replaced::No;   // the user was given a new password, and every file with it
+    // Its accounts, as 'user'@'host': made now; given the password of the one at localhost again
+    // (they held another); given the client's rights again (they lacked some or held others);
+    // and the ones left as they were.
+    QStringList accountsMade, passwordsMended, rightsMended, accountsKept;
+    // The client's files that reach this server over the network from an address of this computer
+    // the user has no account for: they open from the workstations' hosts only.
+    QStringList notOpenedFromHere;
 };
 
 // Keeps the client's connection files in `folder` (one per purpose of `databaseOf`) and its user
-// on the server on `socket` in step. A file that names this server and user is one of the
-// client's; a file that names another server or user is left as it is, whichever file it is. A
-// file missing is written, and each of the client's that holds another password than one that
-// signs in is given it. A user that does not exist is made, with the password the folder's files
-// hold (a new one for a folder with none), once its files are written. A user that exists keeps its
-// password, which every computer's files hold: where no file of the folder signs in (or none is
-// there) the run is refused, saying what to do, unless `user.newPassword` lets it give a new one.
-// The password every older install shared (`user.replaced`) is replaced by a new one. Then the user
-// gets an account at each of `user.hosts` with the same password, and the client's rights at
-// every host it has. Each file is put in place whole, a new password on the server before the
-// files, so a run stopped anywhere leaves each file old or new and the next run finds what is left
-// to do; the temporary files a stopped run left in the folder are removed. Then every file of the
-// client is asked whether it opens its server: one that does not is a run-time error naming it.
+// on the server on `socket` in step, as planAccount decides (db/AccountPlan.h). A file is the
+// client's when it reaches this server (reachesThisServer) and names the client's user; any other
+// is left as it is, whichever file it is. Whatever it changes, it changes in an order where a stop
+// anywhere leaves each account of the user on a password that a file of the folder holds (or a
+// file beside them, written whole before the server is touched), and never takes a right away
+// before the client's are given again: the next run finds what is left to do, and the temporary
+// files a stopped run left in the folder are removed once every file holds the password. The user
+// gets an account at each of `user.hosts`, and every account it has the password of the one at
+// localhost and the client's rights only. Then every file of the client's is asked whether it opens
+// its server: one that does not is a run-time error naming it.
 // `afterEach`, when given, is called with each file once it is in place.
 ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const ClientUser& user, const QString& folder,
                             const QHash<QString, QString>& databaseOf, const std::function<void(const QString&)>& afterEach = {});

@@ -1,5 +1,6 @@
 #include "db/Connection.h"
 #include "db/ClientDriver.h"
+#include "db/Greeting.h"
 #include "db/Link.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
@@ -555,38 +556,9 @@ bool openLink(Link& l) {
 // Whether the server at the address offers encryption, as its greeting says; nothing when no
 // greeting came. Asked only to tell why a server refused.
 std::optional<bool> offersEncryption(const ServerAddress& a) {
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const QByteArray host = a.host().toUtf8(), port = QByteArray::number(a.port ? a.port : MYSQL_PORT);
-    if (::getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0 || !found) return std::nullopt;
-    const int fd = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol);
-    std::optional<bool> offered;
-    if (fd >= 0) {
-        ::connect(fd, found->ai_addr, found->ai_addrlen);
-        QByteArray greeting;
-        // The greeting's head: length, protocol 10, the version's text, id, scramble, filler, then
-        // the capabilities' low half, of which CLIENT_SSL is one.
-        for (int waited = 0; waited < 20; ++waited) {
-            pollfd pf{fd, POLLIN, 0};
-            if (::poll(&pf, 1, 100) < 0) break;
-            if (!(pf.revents & POLLIN)) continue;
-            char buf[512];
-            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0) break;
-            greeting.append(buf, n);
-            if (greeting.size() < 5 || uchar(greeting[4]) != 10) break;
-            const qsizetype end = greeting.indexOf('\0', 5);
-            if (end >= 0 && greeting.size() >= end + 1 + 4 + 8 + 1 + 2) {
-                const int caps = uchar(greeting[end + 14]) | (uchar(greeting[end + 15]) << 8);
-                offered = (caps & CLIENT_SSL) != 0;
-                break;
-            }
-        }
-        ::close(fd);
-    }
-    ::freeaddrinfo(found);
-    return offered;
+    const auto greeting = greetingAt(a.host(), a.port ? a.port : MYSQL_PORT);
+    if (!greeting) return std::nullopt;
+    return (greeting->capabilities & CLIENT_SSL) != 0;
 }
 
 OpenFailure::Reason reasonOf(int code, const ServerAddress& a) {

@@ -1,17 +1,21 @@
 // Prepares a server: creates the module's databases and applies the schema's steps they lack,
 // gives the client's database user a password of this install's own and rights on the module's
 // databases only, and keeps its connection files in step with it (db::keepClientFiles). It signs
-// in as the server's owner, by socket identity. Stopped anywhere and run again, it ends as a run
-// that never stopped. Both roads take only the step files the program was built with.
-//   tesron-setup --socket PATH [--demo] [--workstations HOSTS] [--new-client-password]
+// in as the server's owner, by socket identity, and holds the set-up's lock on the server for its
+// whole run: one set-up at a time. Stopped anywhere and run again, it ends as a run that never
+// stopped. Both roads take only the step files the program was built with.
+//   tesron-setup --socket PATH [--demo] [--workstations HOSTS] [--any-host] [--new-client-password] [--wait SECONDS]
 //        --demo: the demo's sample rows too (db/Demo.h), for the private demo server ./run makes
 //        --workstations: the client's user for the hosts workstations connect from (comma separated),
 //                        with the same password and rights; kept by every later run
+//        --any-host: the same for every host ('%'), which --workstations refuses
 //        --new-client-password: a new password for the client's user, into this folder's files
-//   tesron-setup --print-sql [--socket PATH] [--workstations HOSTS]
+//        --wait: how long a run waits for another set-up on the server (120 seconds)
+//   tesron-setup --print-sql [--socket PATH] [--workstations HOSTS] [--any-host] [--wait SECONDS]
 //        the pending steps, for a server's administrator; with the client's user for those hosts
 //   tesron-setup --print-structure [--socket PATH]  each database's structure as the steps write it
 // Without a socket the two prints read the server through the connection files.
+#include "db/AccountPlan.h"
 #include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Demo.h"
@@ -31,9 +35,7 @@
 
 namespace {
 
-const QString kClient = QStringLiteral("tesron");
-// Every install before this one gave its client user this password.
-const QString kOldPassword = QStringLiteral("tesron");
+const QString& kClient = db::kClientUser;
 
 // The connection of each purpose as the connection files name it (the client's user), for the
 // prints of a server this program does not administer; the databases they name.
@@ -59,10 +61,22 @@ QString accountsFor(const QStringList& hosts, const QString& socket, const QHash
                     const QHash<QString, QString>& dbs) {
     QString user = kClient, hash;
     if (socket.isEmpty()) {
-        QString server, password;
-        if (!db::readConnectionFile(db::iniFileFor(QStringLiteral("VANTORIS")), server, user, password))
-            throw db::SqlError(QStringLiteral("the connection file %1 cannot be read").arg(db::iniFileFor(QStringLiteral("VANTORIS"))));
-        hash = db::passwordHash(password);
+        // Every file opened its server: the user's password is the one the first holds.
+        db::AccountSurvey found;
+        found.road = db::AccountSurvey::Road::PrintSql;
+        found.userExists = true;
+        for (const QString& p : db::setupPurposes()) {
+            QString server, named, password;
+            if (!db::readConnectionFile(db::iniFileFor(p), server, named, password))
+                throw db::SqlError(QStringLiteral("the connection file %1 cannot be read").arg(db::iniFileFor(p)));
+            if (p == QLatin1String("VANTORIS")) user = named;
+            found.files << (named == user ? db::AccountSurvey::File::Holds : db::AccountSurvey::File::NotOurs);
+            found.passwords << password;
+        }
+        const db::AccountPlan plan = db::planAccount(found);
+        if (plan.password != db::AccountPlan::Password::Kept)
+            throw db::SqlError(QStringLiteral("No connection file in %1 signs in as the client's user.").arg(db::settingsFolder()));
+        hash = db::passwordHash(plan.kept);
     } else {
         hash = db::passwordHashOf(connections.value(QStringLiteral("VANTORIS")), user);
         if (hash.isEmpty())
@@ -123,37 +137,77 @@ QString whatToDo(const db::ValueRefusal& e, Road road, const QString& socket) {
     return out + aside;
 }
 
+// The head of a printed script: the set-up's lock, held by the session that runs it until it ends,
+// so that it runs while no other set-up does.
+QString lockScript(int seconds) {
+    return QStringLiteral("\n-- One set-up at a time: the session running this script holds the set-up's lock until it ends.\n"
+                          "DELIMITER $$\nBEGIN NOT ATOMIC\n  DECLARE refusal TEXT;\n"
+                          "  IF GET_LOCK('%1', %2) IS NOT TRUE THEN\n"
+                          "    SET refusal = CONCAT('Another set-up still runs on this server (connection ', IFNULL(IS_USED_LOCK('%1'), '?'), "
+                          "') after %3: nothing was changed. Let it end, then run this script again.');\n"
+                          "    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = refusal;\n"
+                          "  END IF;\nEND$$\nDELIMITER ;\n")
+        .arg(db::kSetUpLock)
+        .arg(seconds)
+        .arg(seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds));
+}
+
+// Whether the server matches workstations by name: refused hosts say so before anything changes.
+void refuseNames(QSqlDatabase c, const QVector<db::WorkstationHost>& hosts) {
+    QSqlQuery q(c);
+    if (!q.exec(QStringLiteral("SELECT @@skip_name_resolve")) || !q.next()) throw db::SqlError(q.lastError().text());
+    if (const QString why = db::nameRefusal(hosts, !q.value(0).toBool()); !why.isEmpty()) throw db::SqlError(why);
+}
+
+void tellWaiting(const QString& said) { std::fprintf(stderr, "%s\n", qPrintable(said)); }
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString socket;
-    QStringList hosts;
-    bool printSql = false, printStructure = false, demo = false, askedPassword = false, bad = false;
+    QStringList lists;
+    int wait = 120;
+    bool printSql = false, printStructure = false, demo = false, askedPassword = false, anyHost = false, bad = false;
     const QStringList a = app.arguments();
     for (int i = 1; i < a.size(); ++i) {
         if (a[i] == QLatin1String("--socket") && i + 1 < a.size()) socket = a[++i];
-        else if (a[i] == QLatin1String("--workstations") && i + 1 < a.size()) hosts += a[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (a[i] == QLatin1String("--workstations") && i + 1 < a.size()) lists << a[++i];
+        else if (a[i] == QLatin1String("--any-host")) anyHost = true;
+        else if (a[i] == QLatin1String("--wait") && i + 1 < a.size()) {
+            bool number = false;
+            wait = a[++i].toInt(&number);
+            bad = !number || wait < 0;
+        }
         else if (a[i] == QLatin1String("--print-sql")) printSql = true;
         else if (a[i] == QLatin1String("--print-structure")) printStructure = true;
         else if (a[i] == QLatin1String("--demo")) demo = true;
         else if (a[i] == QLatin1String("--new-client-password")) askedPassword = true;
         else bad = true;
+        if (bad) break;
     }
-    for (QString& h : hosts) h = h.trimmed();
+    const bool hostsNamed = !lists.isEmpty() || anyHost;
     // ./run's private server is reached by its owner's socket only.
-    if (bad || (printSql && printStructure) || (demo && (printSql || printStructure || !hosts.isEmpty())) ||
-        (askedPassword && (printSql || printStructure)) || (!hosts.isEmpty() && printStructure) ||
+    if (bad || (printSql && printStructure) || (demo && (printSql || printStructure || hostsNamed)) ||
+        (askedPassword && (printSql || printStructure)) || (hostsNamed && printStructure) ||
         (socket.isEmpty() && !printSql && !printStructure)) {
-        std::fprintf(stderr, "usage: tesron-setup --socket PATH [--demo] [--workstations HOSTS] [--new-client-password]\n"
-                             "       tesron-setup --print-sql [--socket PATH] [--workstations HOSTS]\n"
+        std::fprintf(stderr, "usage: tesron-setup --socket PATH [--demo] [--workstations HOSTS] [--any-host] [--new-client-password] [--wait SECONDS]\n"
+                             "       tesron-setup --print-sql [--socket PATH] [--workstations HOSTS] [--any-host] [--wait SECONDS]\n"
                              "       tesron-setup --print-structure [--socket PATH]\n"
                              "HOSTS: where workstations connect from, comma separated: an address (192.168.1.20), a network\n"
-                             "(192.168.1.0/255.255.255.0) or a pattern (192.168.1.%%); --demo takes none.\n");
+                             "(192.168.1.0/255.255.255.0 or 192.168.1.0/24) or a pattern (192.168.1.%%); --any-host: every host;\n"
+                             "--demo takes none. --wait: how long to wait for another set-up on the server (120 seconds).\n");
         return 2;
     }
+    // The connection files name the socket as it is reached from anywhere.
+    if (!socket.isEmpty()) socket = QFileInfo(socket).absoluteFilePath();
     try {
-        for (const QString& h : hosts) db::workstationHost(h);
+        QVector<db::WorkstationHost> parsed;
+        for (const QString& list : lists) parsed += db::workstationHosts(list);
+        if (anyHost) parsed.push_back({QStringLiteral("%"), db::WorkstationHost::Kind::Pattern});
+        QStringList hosts;
+        for (const db::WorkstationHost& h : parsed)
+            if (!hosts.contains(h.text)) hosts << h.text;
         // The steps this program was built with, as its sign-in weighs a database, or none.
         const db::StepLists& steps = db::sourceSteps();
         if (!printStructure) db::refuseStepsNotBuilt(steps, db::sourceFile(QStringLiteral("db/migrations")));
@@ -167,10 +221,14 @@ int main(int argc, char** argv) {
                 const QSqlDatabase admin = db::openAdmin(QStringLiteral("setup"), socket);
                 for (const QString& p : db::setupPurposes()) connections.insert(p, admin);
             }
+            // Read while no set-up changes the server.
+            db::holdSetUpLock(connections.value(QStringLiteral("VANTORIS")), wait, tellWaiting);
+            if (!hosts.isEmpty()) refuseNames(connections.value(QStringLiteral("VANTORIS")), parsed);
             QString out;
             if (printSql)
                 out = QStringLiteral("-- The pending schema steps of the module's databases, for the server's administrator to run\n"
-                                     "-- in the server's client (mariadb < this file) as an account that may change structure.\n");
+                                     "-- in the server's client (mariadb < this file) as an account that may change structure.\n") +
+                      lockScript(wait);
             // Every database's checks come first: a refused script stops before it changes anything.
             for (const QString& p : db::setupPurposes())
                 if (printSql) out += db::pendingChecks(connections.value(p), dbs.value(p), steps.value(p));
@@ -191,6 +249,9 @@ int main(int argc, char** argv) {
         }
 
         QSqlDatabase admin = db::openAdmin(QStringLiteral("setup"), socket);
+        // Held until this program ends, however it ends: its connection closes with it.
+        db::holdSetUpLock(admin, wait, tellWaiting);
+        if (!hosts.isEmpty()) refuseNames(admin, parsed);
         QSqlQuery q(admin);
         // Each database on its own: a run stopped between two of them finds the others missing.
         bool fresh = true;
@@ -215,32 +276,41 @@ int main(int argc, char** argv) {
         else if (report.changed()) std::printf("%s\n", qPrintable(report.line(dbs)));
         if (const QString said = db::finishDemo(admin, dbs); !said.isEmpty()) std::printf("%s\n", qPrintable(said));
 
-        const bool existed = db::userExists(admin, kClient);
-        const QStringList before = existed ? db::grantsOf(admin, kClient) : QStringList();
         const QString folder = db::settingsFolder();
-        db::ClientUser client{kClient, hosts, {kOldPassword}, db::ClientUser::NewPassword::Refused};
+        db::ClientUser client{kClient, hosts, {db::kSharedPassword}, db::ClientUser::NewPassword::Refused};
         // On ./run's private server no other computer holds the files.
         if (demo) client.newPassword = db::ClientUser::NewPassword::WhenNoneSignsIn;
         if (askedPassword) client.newPassword = db::ClientUser::NewPassword::Asked;
         const db::ClientFiles files = db::keepClientFiles(admin, socket, client, folder, dbs);
         using Replaced = db::ClientFiles::Replaced;
+        const auto listed = [](const QStringList& l) { return l.join(QStringLiteral(", ")).toLocal8Bit(); };
         if (files.replaced == Replaced::Asked)
             std::printf("The database user %s has a new password, and the connection files in %s hold it. Every other computer's "
                         "connection files no longer open the server: copy them again from %s (docs/operations.md, \"Workstations\").\n",
                         qPrintable(kClient), qPrintable(folder), qPrintable(folder));
         else if (files.replaced == Replaced::NoFileSignedIn)
             std::printf("The database user %s has a new password: the connection files in %s hold it.\n", qPrintable(kClient), qPrintable(folder));
-        else if (!files.written.isEmpty())
-            std::printf("Connection files written to %s\n", qPrintable(folder));
-        if (!files.mended.isEmpty())
-            std::printf("Connection files given the client's password again: %s\n", qPrintable(files.mended.join(QStringLiteral(", "))));
-        if (existed && (db::grantsOf(admin, kClient) != before || files.replaced == Replaced::SharedPassword))
-            std::printf("The database user %s now has a password of this install's own and rights on the module's "
-                        "databases only; the connection files in %s were updated.%s\n",
+        else if (files.replaced == Replaced::SharedPassword)
+            std::printf("The database user %s now has a password of this install's own, which the connection files in %s hold.%s\n",
                         qPrintable(kClient), qPrintable(folder),
-                        files.replaced == Replaced::SharedPassword && db::hostsOf(admin, kClient).size() > 1
+                        db::hostsOf(admin, kClient).size() > 1
                             ? qPrintable(QStringLiteral(" The workstations' connection files no longer open the server: copy them again from %1.").arg(folder))
                             : "");
+        else if (!files.written.isEmpty())
+            std::printf("Connection files written to %s\n", qPrintable(folder));
+        if (!files.mended.isEmpty()) std::printf("Connection files given the client's password again: %s\n", listed(files.mended).constData());
+        if (!files.accountsMade.isEmpty()) std::printf("Accounts made for the database user %s: %s.\n", qPrintable(kClient), listed(files.accountsMade).constData());
+        if (!files.passwordsMended.isEmpty())
+            std::printf("Accounts given the password of %s again (each held another, which no connection file holds): %s.\n",
+                        qPrintable(QStringLiteral("'%1'@'localhost'").arg(kClient)), listed(files.passwordsMended).constData());
+        if (!files.rightsMended.isEmpty())
+            std::printf("Accounts given the client's rights again (SELECT, INSERT, UPDATE and DELETE on the module's databases, and nothing else): %s.\n",
+                        listed(files.rightsMended).constData());
+        if (hostsNamed && !files.accountsKept.isEmpty()) std::printf("Accounts kept as they were: %s.\n", listed(files.accountsKept).constData());
+        if (!files.notOpenedFromHere.isEmpty())
+            std::printf("%s reach this server over the network from this computer, where the database user %s has no account: they "
+                        "open from the workstations' hosts only.\n",
+                        listed(files.notOpenedFromHere).constData(), qPrintable(kClient));
     } catch (const db::ValueRefusal& e) {
         const Road road = printSql ? Road::Print : demo ? Road::DemoFolder : Road::Site;
         std::fprintf(stderr, "%s\n", qPrintable(whatToDo(e, road, socket)));

@@ -2,7 +2,9 @@
 // seam stops it once a file is in place, or just before its rename) and run again leaves every file
 // opening its server and nothing else in the folder; a file of the client's that still does not
 // open it is told; the password every computer holds is never replaced on its own; a file of
-// another server is left as it is; the workstations' accounts sign in as the socket's does.
+// another server is left as it is, one naming this server otherwise than the socket is the
+// client's; the workstations' accounts sign in as the socket's does, and every run brings an
+// account apart back into step.
 #include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
@@ -14,8 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace testing_support;
@@ -39,6 +44,7 @@ protected:
     }
     void TearDown() override {
         db::dropUser(TestDatabase::admin(), user);
+        QSqlQuery(TestDatabase::admin()).exec(QStringLiteral("DROP ROLE IF EXISTS %1_role").arg(user));
         DbFixture::TearDown();
     }
     QString file(const QString& purpose, const QTemporaryDir& in) const {
@@ -361,5 +367,168 @@ TEST_F(ClientFilesTest, AClientsFileThatStillDoesNotOpenIsToldAndAnotherServersI
     }
     EXPECT_EQ(bytes(log), otherServers);
 }
+
+// A file that names this server by another path of its socket (a link to it, or a folder linked to
+// its folder as /var/run is to /run) is the client's: a plain run finds nothing to do, a new
+// password goes into it with its Servidor line as it was; a socket of something else is another
+// server's and is left as it is.
+struct Spelling {
+    const char* name;
+    bool ours;
+};
+
+void PrintTo(const Spelling& c, std::ostream* os) { *os << c.name; }
+
+const Spelling kSpellings[] = {{"ALinkToTheSocket", true}, {"AFolderLinkedToTheSocketsFolder", true}, {"AnotherSocket", false}};
+
+class AFileNamingASocket : public ClientFilesTest, public ::testing::WithParamInterface<Spelling> {};
+
+TEST_P(AFileNamingASocket, IsTheClientsWhenItIsThisServersWhateverItsSpelling) {
+    const Spelling& c = GetParam();
+    keep();
+    const QTemporaryDir links, spelled;
+    const QFileInfo real(TestDatabase::socket());
+    QString path;
+    int other = -1;
+    if (QLatin1String(c.name) == QLatin1String("ALinkToTheSocket")) {
+        path = links.path() + QStringLiteral("/mysqld.sock");
+        ASSERT_TRUE(QFile::link(real.absoluteFilePath(), path));
+    } else if (QLatin1String(c.name) == QLatin1String("AFolderLinkedToTheSocketsFolder")) {
+        ASSERT_TRUE(QFile::link(real.absolutePath(), links.path() + QStringLiteral("/run")));
+        path = links.path() + QStringLiteral("/run/") + real.fileName();
+    } else {
+        // A socket something else listens on.
+        path = links.path() + QStringLiteral("/other.sock");
+        other = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        qstrncpy(a.sun_path, QFile::encodeName(path).constData(), sizeof a.sun_path);
+        ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ASSERT_EQ(::listen(other, 1), 0);
+    }
+    for (const QString& p : db::setupPurposes()) {
+        QList<QByteArray> lines = bytes(p).split('\n');
+        for (QByteArray& l : lines)
+            if (l.startsWith("Servidor")) l = "Servidor = " + QFile::encodeName(path);
+        db::writeOwnerOnly(file(p, spelled), lines.join('\n'));
+    }
+    const QString hash = hashAt(QStringLiteral("localhost"));
+    if (!c.ours) {
+        // Another server's four files: nowhere to hold a password, whatever the road.
+        for (const NewPassword road : {NewPassword::Refused, NewPassword::WhenNoneSignsIn, NewPassword::Asked}) {
+            QByteArray before;
+            for (const QString& p : db::setupPurposes()) before += bytes(p, spelled);
+            const QString why = refusal(spelled, road);
+            EXPECT_TRUE(why.startsWith(QStringLiteral("No connection file in %1 is the client's on this server").arg(spelled.path()))) << why.toStdString();
+            QByteArray after;
+            for (const QString& p : db::setupPurposes()) after += bytes(p, spelled);
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(hashAt(QStringLiteral("localhost")), hash);
+        }
+        ::close(other);
+        return;
+    }
+    const db::ClientFiles kept = keepIn(spelled);
+    EXPECT_TRUE(kept.written.isEmpty() && kept.mended.isEmpty() && kept.replaced == Replaced::No);
+    EXPECT_EQ(hashAt(QStringLiteral("localhost")), hash);
+    const db::ClientFiles asked = keepIn(spelled, -1, NewPassword::Asked);
+    EXPECT_TRUE(asked.written.isEmpty());
+    EXPECT_NE(hashAt(QStringLiteral("localhost")), hash);
+    EXPECT_EQ(opening(spelled).toStdString(), everyOneOpens().toStdString());
+    for (const QString& p : db::setupPurposes()) {
+        QString server, named, password;
+        ASSERT_TRUE(db::readConnectionFile(file(p, spelled), server, named, password));
+        EXPECT_EQ(server, path) << p.toStdString();
+    }
+    EXPECT_EQ(entries(spelled), theFourFiles());
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientFiles, AFileNamingASocket, ::testing::ValuesIn(kSpellings),
+                         [](const ::testing::TestParamInfo<Spelling>& i) { return std::string(i.param.name); });
+
+// An account of the user's changed by hand is brought back into step by the next run, whichever
+// road, saying which: the password of the one at localhost, the client's rights on the module's
+// databases given first, then every other right taken away.
+struct Apart {
+    const char* name;
+    QStringList statements;   // %1 the user; at HOST its workstation's account, at LOCAL its socket's
+    const char* passwordMended;
+    const char* rightsMended;
+    const char* made;
+};
+
+void PrintTo(const Apart& c, std::ostream* os) { *os << c.name; }
+
+const QString kHost = QStringLiteral("198.51.100.%");
+const QString kNetwork = QStringLiteral("192.0.2.0/255.255.255.0");
+
+const Apart kApart[] = {
+    {"AHostsPasswordChanged", {QStringLiteral("ALTER USER HOST IDENTIFIED BY 'another'")}, "HOST", "", ""},
+    {"AHostsRightsTakenAway", {QStringLiteral("REVOKE ALL PRIVILEGES, GRANT OPTION FROM HOST")}, "", "HOST", ""},
+    {"RightsOnTheServer", {QStringLiteral("GRANT ALL PRIVILEGES ON *.* TO HOST WITH GRANT OPTION")}, "", "HOST", ""},
+    {"MoreRightsOnItsDatabase", {QStringLiteral("GRANT CREATE, DROP, ALTER, TRIGGER ON `DB`.* TO LOCAL WITH GRANT OPTION")}, "", "LOCAL", ""},
+    {"RightsOnAnotherDatabase", {QStringLiteral("GRANT SELECT, INSERT ON mysql.* TO HOST WITH GRANT OPTION")}, "", "HOST", ""},
+    {"ATableAndAColumn",
+     {QStringLiteral("GRANT SELECT ON mysql.db TO HOST"), QStringLiteral("GRANT UPDATE (User) ON mysql.tables_priv TO HOST WITH GRANT OPTION")}, "", "HOST", ""},
+    {"ARole", {QStringLiteral("CREATE ROLE %1_role"), QStringLiteral("GRANT SELECT ON mysql.* TO %1_role"), QStringLiteral("GRANT %1_role TO HOST")},
+     "", "HOST", ""},
+    {"BothAtOnce", {QStringLiteral("ALTER USER HOST IDENTIFIED BY 'another'"), QStringLiteral("REVOKE SELECT ON `DB`.* FROM HOST")}, "HOST", "HOST", ""},
+    // The files' password is the workstations' accounts': the socket's is made again with it.
+    {"TheSocketsAccountDropped", {QStringLiteral("DROP USER LOCAL")}, "", "", "LOCAL"},
+};
+
+class AnAccountApart : public ClientFilesTest, public ::testing::WithParamInterface<Apart> {};
+
+TEST_P(AnAccountApart, IsBroughtBackIntoStepByTheNextRunSayingWhich) {
+    const Apart& c = GetParam();
+    keep(-1, NewPassword::Refused, {kNetwork, kHost});
+    const QString main = m_db->databases().value(QStringLiteral("VANTORIS"));
+    const auto named = [&](const char* which) {
+        const QString w = QLatin1String(which);
+        return w.isEmpty() ? QStringList() : QStringList{QStringLiteral("'%1'@'%2'").arg(user, w == QLatin1String("HOST") ? kHost : QStringLiteral("localhost"))};
+    };
+    QSqlQuery q(TestDatabase::admin());
+    for (QString st : c.statements) {
+        st.replace(QStringLiteral("HOST"), QStringLiteral("'%1'@'%2'").arg(user, kHost))
+            .replace(QStringLiteral("LOCAL"), QStringLiteral("'%1'@'localhost'").arg(user))
+            .replace(QStringLiteral("DB"), QString(main).replace(QLatin1Char('_'), QStringLiteral("\\_")));
+        ASSERT_TRUE(q.exec(st.arg(user))) << q.lastError().text().toStdString() << " [" << st.toStdString() << "]";
+    }
+    // The rights of a fresh account, whichever host.
+    QStringList client{QStringLiteral("GRANT USAGE ON *.* TO `%1`@HOST").arg(user)};
+    for (const QString& d : m_db->databases())
+        client << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO `%2`@HOST").arg(QString(d).replace(QLatin1Char('_'), QStringLiteral("\\_")), user);
+    client.sort();
+
+    for (const NewPassword road : {NewPassword::Refused, NewPassword::WhenNoneSignsIn}) {
+        const db::ClientFiles done = keep(-1, road);
+        EXPECT_EQ(done.passwordsMended, named(c.passwordMended));
+        EXPECT_EQ(done.rightsMended, named(c.rightsMended));
+        EXPECT_EQ(done.accountsMade, named(c.made));
+        EXPECT_TRUE(done.replaced == Replaced::No && done.written.isEmpty() && done.mended.isEmpty());
+        for (const QString& host : {QStringLiteral("localhost"), kNetwork, kHost}) {
+            EXPECT_EQ(hashAt(host), hashAt(QStringLiteral("localhost"))) << host.toStdString();
+            EXPECT_EQ(grantsAt(host), client) << host.toStdString();
+        }
+        QString server, u, password;
+        ASSERT_TRUE(db::readConnectionFile(file(QStringLiteral("VANTORIS")), server, u, password));
+        EXPECT_EQ(hashAt(QStringLiteral("localhost")), db::passwordHash(password));
+        EXPECT_EQ(opening().toStdString(), everyOneOpens().toStdString());
+        // Mended once: the next run finds every account in step.
+        const db::ClientFiles again = keep(-1, road);
+        EXPECT_TRUE(again.passwordsMended.isEmpty() && again.rightsMended.isEmpty() && again.accountsMade.isEmpty());
+        EXPECT_EQ(again.accountsKept.size(), 3);
+        // Apart again for the other road.
+        for (QString st : c.statements) {
+            st.replace(QStringLiteral("HOST"), QStringLiteral("'%1'@'%2'").arg(user, kHost))
+                .replace(QStringLiteral("LOCAL"), QStringLiteral("'%1'@'localhost'").arg(user))
+                .replace(QStringLiteral("DB"), QString(main).replace(QLatin1Char('_'), QStringLiteral("\\_")));
+            if (!st.startsWith(QLatin1String("CREATE ROLE"))) q.exec(st.arg(user));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientFiles, AnAccountApart, ::testing::ValuesIn(kApart),
+                         [](const ::testing::TestParamInfo<Apart>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <mysql.h>
 #include <unistd.h>
 #include <memory>
 
@@ -753,6 +754,18 @@ QString loopbackAddress() {
     return QStringLiteral("127.%1.%2.%3").arg(20 + ::getpid() % 200).arg(++seq).arg(2 + QRandomGenerator::global()->bounded(250));
 }
 
+// A server listening on a loopback address and a port of its own too, as a site's server listens
+// for its workstations.
+class NetworkSite : public Site {
+public:
+    explicit NetworkSite(const QString& tag) : NetworkSite(tag, loopbackAddress(), 3307 + QRandomGenerator::global()->bounded(20000)) {}
+    const QString address;
+    const int port;
+
+private:
+    NetworkSite(const QString& tag, const QString& a, int p) : Site(tag, a, p), address(a), port(p) {}
+};
+
 // The four connection files of `from` copied into `to` as a workstation holds them: the server
 // named by `server` instead of the socket, on `port` when it is not the default one.
 void copyFiles(const QString& from, const QString& to, const QString& server = QString(), int port = 3306) {
@@ -921,6 +934,435 @@ TEST(ASecondSettingsFolder, IsRefusedTheFirstStillOpensAndANewPasswordIsGivenOnl
               QStringList{QStringLiteral("The database user tesron has a new password: the connection files in %1 hold it.").arg(third)})
         << demo.second.toStdString();
     EXPECT_EQ(printThrough(site, third).first, 0);
+}
+
+// ---- the client's user at every host ----
+
+// The workstations a site's server takes, one of each kind of host: an address, a network and a
+// pattern, each with the address its connections come from.
+struct Workstation {
+    const char* host;
+    const char* from;
+};
+const Workstation kWorkstations[] = {{"127.0.0.1", "127.0.0.1"}, {"127.0.5.0/255.255.255.0", "127.0.5.9"}, {"127.0.6.%", "127.0.6.9"}};
+
+QStringList workstationHosts() {
+    QStringList out;
+    for (const Workstation& w : kWorkstations) out << QLatin1String(w.host);
+    return out;
+}
+
+// Whether the user signs in over the network from `from`, as a workstation there does.
+QString opensFrom(const QString& address, int port, const QString& from, const QString& user, const QString& password, const QString& database) {
+    MYSQL* m = mysql_init(nullptr);
+    unsigned int seconds = 5;
+    mysql_optionsv(m, MYSQL_OPT_CONNECT_TIMEOUT, &seconds);
+    const QByteArray bind = from.toLatin1();
+    mysql_optionsv(m, MYSQL_OPT_BIND, bind.constData());
+    const bool ok = mysql_real_connect(m, address.toLatin1().constData(), user.toUtf8().constData(), password.toUtf8().constData(),
+                                       database.toUtf8().constData(), uint(port), nullptr, 0) != nullptr;
+    const QString why = ok ? QStringLiteral("opens") : QString::fromUtf8(mysql_error(m));
+    mysql_close(m);
+    return why;
+}
+
+// Each of the folder's four files, and whether it opens its server as it names it and from every
+// workstation's address as a workstation's copy of it does; what else the folder holds.
+QString filesOpeningEverywhere(const QString& folder, const QString& address, int port) {
+    QStringList out;
+    for (const QString& p : db::setupPurposes()) {
+        const QString name = QFileInfo(db::iniFileFor(p)).fileName(), file = folder + QLatin1Char('/') + name;
+        QString server, user, password, database, why;
+        if (!db::readConnectionFile(file, server, user, password, &database)) {
+            out << name + QStringLiteral(": none");
+            continue;
+        }
+        out << name + (db::opensItsServer(file, &why) ? QStringLiteral(" opens") : QStringLiteral(": ") + why);
+        for (const Workstation& w : kWorkstations)
+            out << QStringLiteral("  from %1: %2").arg(QLatin1String(w.from), opensFrom(address, port, QLatin1String(w.from), user, password, database));
+    }
+    QStringList others = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& p : db::setupPurposes()) others.removeAll(QFileInfo(db::iniFileFor(p)).fileName());
+    if (!others.isEmpty()) out << QStringLiteral("beside them: ") + others.join(QLatin1Char(' '));
+    return out.join(QLatin1Char('\n'));
+}
+
+QString everyFileOpensEverywhere() {
+    QStringList out;
+    for (const QString& p : db::setupPurposes()) {
+        out << QFileInfo(db::iniFileFor(p)).fileName() + QStringLiteral(" opens");
+        for (const Workstation& w : kWorkstations) out << QStringLiteral("  from %1: opens").arg(QLatin1String(w.from));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+struct Stopped {};
+
+// A road of the set-up's that gives the client's user a password or mends its accounts, from the
+// state it starts in, with the workstations' accounts present.
+struct AccountRoad {
+    const char* name;
+    db::ClientUser::NewPassword mode;
+    bool namesHosts;        // the hosts named on its command line
+    bool fromAWorkstation;  // run from a workstation's folder (files naming the server by address)
+    QStringList before;     // as the server's administrator, %1 the user
+    const char* filesHold;  // what the files hold before it, when not the user's password
+    bool dropUser;          // the user and its files gone before it
+};
+
+void PrintTo(const AccountRoad& r, std::ostream* os) { *os << r.name; }
+
+using NewPassword = db::ClientUser::NewPassword;
+
+const AccountRoad kAccountRoads[] = {
+    {"MakingTheUserAndItsWorkstationsAccounts", NewPassword::Refused, true, false, {}, nullptr, true},
+    {"ANewPasswordAsked", NewPassword::Asked, false, false, {}, nullptr, false},
+    {"ANewPasswordAskedFromAWorkstationsFolder", NewPassword::Asked, false, true, {}, nullptr, false},
+    {"ReplacingTheSharedPassword", NewPassword::Refused, false, false,
+     {QStringLiteral("ALTER USER '%1'@'localhost' IDENTIFIED BY 'tesron'"), QStringLiteral("ALTER USER '%1'@'127.0.0.1' IDENTIFIED BY 'tesron'"),
+      QStringLiteral("ALTER USER '%1'@'127.0.5.0/255.255.255.0' IDENTIFIED BY 'tesron'"), QStringLiteral("ALTER USER '%1'@'127.0.6.%' IDENTIFIED BY 'tesron'")},
+     "tesron", false},
+    {"ThePrivateServersRoadWhereNoFileSignsIn", NewPassword::WhenNoneSignsIn, false, false, {}, "an0ther", false},
+    {"BringingAccountsApartBack", NewPassword::Refused, false, false,
+     {QStringLiteral("ALTER USER '%1'@'127.0.0.1' IDENTIFIED BY 'another'"), QStringLiteral("REVOKE ALL PRIVILEGES, GRANT OPTION FROM '%1'@'127.0.6.%'"),
+      QStringLiteral("GRANT ALL PRIVILEGES ON *.* TO '%1'@'127.0.5.0/255.255.255.0' WITH GRANT OPTION"),
+      QStringLiteral("GRANT CREATE, DROP ON vantoris18.* TO '%1'@'localhost'")},
+     nullptr, false},
+};
+
+class AnAccountRoad : public ::testing::TestWithParam<AccountRoad> {};
+
+// Stopped at each of its statements and before each file's rename in turn (as a kill there stops
+// it): every account of the user holds a password that a file of the folder (or the file beside
+// them) holds, and every account that had the client's rights still has them; then a plain run
+// and ./run's run each leave the four files opening at every host, and nothing else in the folder.
+TEST_P(AnAccountRoad, StoppedAtEveryStatementThenRunAgainOpensEveryFileAtEveryHost) {
+    const AccountRoad& road = GetParam();
+    NetworkSite site(QStringLiteral("accounts"));
+    ASSERT_TRUE(site.started());
+    const QString& address = site.address;
+    const int port = site.port;
+    const QString user = db::kClientUser;
+    const QString folder = road.fromAWorkstation ? site.path() + QStringLiteral("/workstation") : site.settings();
+    const QString hosts = workstationHosts().join(QLatin1Char(','));
+    ASSERT_EQ(site.setup({QStringLiteral("--workstations"), hosts}).first, 0);
+    QSqlQuery q(site.admin());
+    // The state the road starts in.
+    const auto prepare = [&] {
+        db::dropUser(site.admin(), user);
+        QDir(site.settings()).removeRecursively();
+        QDir(folder).removeRecursively();
+        const auto [code, out] = site.setup({QStringLiteral("--workstations"), hosts});
+        ASSERT_EQ(code, 0) << out.toStdString();
+        if (road.fromAWorkstation) copyFiles(site.settings(), folder, address, port);
+        for (const QString& st : road.before) ASSERT_TRUE(q.exec(st.arg(user))) << q.lastError().text().toStdString();
+        if (road.filesHold)
+            for (const QString& p : db::setupPurposes())
+                db::rewriteIniPassword(folder + QLatin1Char('/') + QFileInfo(db::iniFileFor(p)).fileName(), QLatin1String(road.filesHold));
+        if (road.dropUser) {
+            db::dropUser(site.admin(), user);
+            QDir(folder).removeRecursively();
+        }
+    };
+    // What the folder's files and the files beside them hold, hashed as the server keeps them.
+    const auto held = [&] {
+        QSet<QString> out;
+        for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+            QString server, named, password;
+            if (db::readConnectionFile(f.filePath(), server, named, password)) out.insert(db::passwordHash(password));
+        }
+        return out;
+    };
+    const auto accounts = [&] {
+        QStringList out;
+        q.exec(QStringLiteral("SELECT Host, JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = '%1' ORDER BY Host").arg(user));
+        while (q.next()) out << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+        return out;
+    };
+    // The accounts holding the client's rights on each database.
+    const auto withRights = [&] {
+        QStringList out;
+        q.exec(QStringLiteral("SELECT Host FROM mysql.db WHERE User = '%1' AND Select_priv = 'Y' AND Insert_priv = 'Y' AND Update_priv = 'Y' "
+                              "AND Delete_priv = 'Y' GROUP BY Host HAVING COUNT(*) = %2 ORDER BY Host")
+                   .arg(user)
+                   .arg(databases().size()));
+        while (q.next()) out << q.value(0).toString();
+        return out;
+    };
+    const db::ClientUser client{user, road.namesHosts ? workstationHosts() : QStringList(), {db::kSharedPassword}, road.mode};
+    bool finished = false;
+    int points = 0;
+    for (int stopAt = 1; !finished && stopAt < 200; ++stopAt) {
+        SCOPED_TRACE(QStringLiteral("stopped at point %1").arg(stopAt).toStdString());
+        prepare();
+        if (::testing::Test::HasFatalFailure()) return;
+        const QStringList rightsBefore = withRights(), accountsBefore = accounts();
+        int seen = 0;
+        QString at;
+        const auto stop = [&](const QString& what) {
+            if (++seen != stopAt) return;
+            at = what;
+            throw Stopped{};
+        };
+        db::stopBeforeEachStatement(stop);
+        db::stopBeforeEachRename(stop);
+        try {
+            db::keepClientFiles(site.admin(), site.socket(), client, folder, site.databaseOf());
+            finished = true;
+        } catch (const Stopped&) {
+            ++points;
+        }
+        db::stopBeforeEachStatement({});
+        db::stopBeforeEachRename({});
+        SCOPED_TRACE(("before: " + at.section(QStringLiteral(" IDENTIFIED"), 0, 0)).toStdString());
+        // Where it stopped: no account put on a password no file holds, none without rights it had.
+        const QSet<QString> hashes = held();
+        const QStringList stoppedAt = accounts();
+        for (const QString& a : stoppedAt)
+            EXPECT_TRUE(accountsBefore.contains(a) || hashes.contains(a.section(QLatin1Char(' '), 1)))
+                << "the account at " << a.section(QLatin1Char(' '), 0, 0).toStdString() << " was given a password no file of the folder holds";
+        for (const QString& h : rightsBefore) EXPECT_TRUE(withRights().contains(h)) << "the account at " << h.toStdString() << " lost the client's rights";
+        // Then as a site's administrator runs it again (the hosts it named, named again), and as ./run does.
+        site.setEnv(QStringLiteral("KELBO_DIR"), folder);
+        const QStringList plain = road.namesHosts ? QStringList{QStringLiteral("--workstations"), hosts} : QStringList();
+        // ./run's road starts where no file signs in, which a site's run refuses with nothing
+        // changed: stopped before the server took the new password, it is there again, and the
+        // site's run follows ./run's.
+        bool refused = false;
+        const QStringList demo{QStringLiteral("--demo")};
+        for (int k = 0; k < 3 && (k < 2 || refused); ++k) {
+            SCOPED_TRACE(k == 1 ? "run again with --demo" : "run again plainly");
+            const auto [code, out] = site.setup(k == 1 ? demo : plain);
+            if (k == 0 && road.mode == NewPassword::WhenNoneSignsIn && code == 1 &&
+                out.contains(QStringLiteral("no connection file in %1 signs in as it").arg(folder))) {
+                refused = true;
+                EXPECT_EQ(accounts(), stoppedAt);
+                continue;
+            }
+            EXPECT_EQ(code, 0) << out.toStdString();
+            EXPECT_EQ(filesOpeningEverywhere(folder, address, port).toStdString(), everyFileOpensEverywhere().toStdString());
+            EXPECT_EQ(accounts().size(), 4);
+        }
+        site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_TRUE(finished) << "the road did not come to its end";
+    EXPECT_GE(points, road.dropUser ? 20 : 4) << "stopped at fewer points than the road has";
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, AnAccountRoad, ::testing::ValuesIn(kAccountRoads),
+                         [](const ::testing::TestParamInfo<AccountRoad>& i) { return std::string(i.param.name); });
+
+// ---- one set-up at a time ----
+
+// A connection of the test's own holding the set-up's lock, as a set-up running does; its id.
+qulonglong holdTheLock(const Site& site, const QString& name) {
+    QSqlDatabase h = db::openAdmin(name, site.socket());
+    QSqlQuery q(h);
+    if (!q.exec(QStringLiteral("SELECT GET_LOCK('tesron-setup', 0), CONNECTION_ID()")) || !q.next() || q.value(0).toInt() != 1) {
+        ADD_FAILURE() << "the test could not take the lock";
+        return 0;
+    }
+    return q.value(1).toULongLong();
+}
+
+// Two set-ups started together on a fresh server: the second waits for the first, which installs
+// whole, and then finds nothing left to do; both end well and the server is as one run leaves it.
+TEST(TwoSetUps, StartedTogetherRunOneAfterTheOtherAndLeaveWhatOneLeaves) {
+    Outcome once;
+    {
+        Site site(QStringLiteral("once"));
+        ASSERT_TRUE(site.started());
+        ASSERT_EQ(site.setup().first, 0);
+        once = outcomeOf(site, true);
+    }
+    Site site(QStringLiteral("together"));
+    ASSERT_TRUE(site.started());
+    // Held by the test until both are waiting: they run at once.
+    const QString holder = site.path() + QStringLiteral("/holder");
+    const qulonglong id = holdTheLock(site, holder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KELBO_DIR"), site.settings());
+    QProcess runs[2];
+    for (QProcess& p : runs) {
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(Site::setupProgram(), {QStringLiteral("--socket"), site.socket()});
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    QByteArray said[2];
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000 && !(said[0].contains("this one waits") && said[1].contains("this one waits")))
+        for (int i = 0; i < 2; ++i) {
+            runs[i].waitForReadyRead(20);
+            said[i] += runs[i].readAll();
+        }
+    for (const QByteArray& s : said)
+        EXPECT_TRUE(s.startsWith(QStringLiteral("Another set-up runs on this server (connection %1, %2@localhost, for ").arg(id).arg(db::osUserName()).toUtf8()))
+            << s.toStdString();
+    QSqlDatabase::database(holder).close();
+    QSqlDatabase::removeDatabase(holder);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(runs[i].waitForFinished(120000));
+        said[i] += runs[i].readAll();
+        EXPECT_EQ(runs[i].exitCode(), 0) << said[i].toStdString();
+    }
+    // One installed, the other waited for it and found the server as it left it.
+    EXPECT_NE(said[0].contains("Databases created."), said[1].contains("Databases created.")) << said[0].toStdString() << said[1].toStdString();
+    const Outcome both = outcomeOf(site, true);
+    expectSame(once, both);
+}
+
+// A set-up that holds the server past the wait: the next run, its print and the printed script are
+// each refused naming the connection that holds it, with nothing changed.
+TEST(ASetUpHoldingTheServer, RefusesTheNextAfterItsWaitNamingTheHolder) {
+    Site site(QStringLiteral("held"));
+    ASSERT_TRUE(site.started());
+    const auto [code, script] = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket(),
+                                                                QStringLiteral("--wait"), QStringLiteral("2")});
+    ASSERT_EQ(code, 0) << script.left(2000).toStdString();
+    const QString holder = site.path() + QStringLiteral("/holder");
+    const qulonglong id = holdTheLock(site, holder);
+    const QString held = QStringLiteral("Another set-up still runs on this server (connection %1, %2@localhost, for ").arg(id).arg(db::osUserName());
+    const QString then = QStringLiteral("after 1 second: nothing was changed. Let it end, then run the set-up again; one that hangs is ended by ending "
+                                        "its program, or in the server's client with KILL %1.")
+                             .arg(id);
+    for (const QStringList& road : {QStringList(), QStringList{QStringLiteral("--demo")}, QStringList{QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket()}}) {
+        SCOPED_TRACE(road.join(QLatin1Char(' ')).toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const auto [refused, said] = road.contains(QStringLiteral("--print-sql")) ? site.run(Site::setupProgram(), road + QStringList{QStringLiteral("--wait"), QStringLiteral("1")})
+                                                                                  : site.setup(road + QStringList{QStringLiteral("--wait"), QStringLiteral("1")});
+        EXPECT_EQ(refused, 1) << said.toStdString();
+        EXPECT_GE(clock.elapsed(), 1000);
+        EXPECT_TRUE(said.contains(held)) << said.toStdString();
+        EXPECT_TRUE(said.contains(then)) << said.toStdString();
+    }
+    // The administrator's road: the script waits as long as it was printed to, then stops at its head.
+    const auto [ran, out] = site.run(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + site.socket(),
+                                                                 QStringLiteral("-u") + db::osUserName()},
+                                     script.toUtf8());
+    EXPECT_NE(ran, 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("Another set-up still runs on this server (connection %1) after 2 seconds: nothing was changed.").arg(id)))
+        << out.toStdString();
+    EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'vantoris18%'")).toStdString(), "0");
+    EXPECT_FALSE(QFileInfo::exists(site.settings()));
+    QSqlDatabase::database(holder).close();
+    QSqlDatabase::removeDatabase(holder);
+    // Let go, the next run goes through, and so does the script.
+    const auto [after, words] = site.setup({QStringLiteral("--wait"), QStringLiteral("1")});
+    EXPECT_EQ(after, 0) << words.toStdString();
+    EXPECT_EQ(site.recordedSteps(), totalSteps());
+}
+
+// ---- the hosts workstations connect from ----
+
+// Each form of host as the server matches it: a /prefix is its netmask, and a workstation from an
+// address it holds opens; every host, an empty item and a name the server cannot resolve are
+// refused with nothing changed; the accounts made and kept are named; an account apart is brought
+// back and said; a new password asked from a workstation's folder goes into its files.
+TEST(WorkstationHosts, AreMadeAsTheServerMatchesThemOrRefusedWithNothingChanged) {
+    NetworkSite site(QStringLiteral("hosts"));
+    ASSERT_TRUE(site.started());
+    const QString workstation = site.path() + QStringLiteral("/workstation");
+    const QString& address = site.address;
+    const int port = site.port;
+    const auto accounts = [&] {
+        return site.one(QStringLiteral("SELECT GROUP_CONCAT(Host ORDER BY Host SEPARATOR ' ') FROM mysql.global_priv WHERE User = 'tesron'")).toStdString();
+    };
+    // The socket named as the administrator types it, from the server's folder: the files name it whole.
+    const auto relative = site.run(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$2\" --socket srv/mysqld.sock --workstations 127.0.0.0/8"),
+                                                            QStringLiteral("-"), site.path(), Site::setupProgram()});
+    ASSERT_EQ(relative.first, 0) << relative.second.toStdString();
+    EXPECT_TRUE(relative.second.contains(QStringLiteral("Accounts made for the database user tesron: 'tesron'@'localhost', 'tesron'@'127.0.0.0/255.0.0.0'.\n")))
+        << relative.second.toStdString();
+    EXPECT_EQ(filesOpening(site).toStdString(), everyFileOpens().toStdString());
+    copyFiles(site.settings(), workstation, address, port);
+    EXPECT_EQ(printThrough(site, workstation).first, 0) << "127.0.0.1 is in 127.0.0.0/255.0.0.0";
+    ASSERT_EQ(accounts(), "127.0.0.0/255.0.0.0 localhost");
+
+    struct Refused {
+        const char* hosts;
+        const char* said;
+    };
+    const Refused refused[] = {{"%", "'%' lets every computer in"},
+                               {"127.0.0.1,%", "'%' lets every computer in"},
+                               {"0.0.0.0/0", "lets every computer in"},
+                               {"127.0.0.1,,192.0.2.7", "hold an empty item"},
+                               {",", "hold an empty item"},
+                               {"127.0.0.1,", "hold an empty item"},
+                               {"192.0.2.5/24", "The network is 192.0.2.0/255.255.255.0."},
+                               {"ws01.site.local", "this server resolves no names (skip_name_resolve)"}};
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.hosts);
+        const auto [code, said] = site.setup({QStringLiteral("--workstations"), QString::fromLatin1(r.hosts)});
+        EXPECT_EQ(code, 1);
+        EXPECT_TRUE(said.contains(QString::fromLatin1(r.said))) << said.toStdString();
+        EXPECT_EQ(accounts(), "127.0.0.0/255.0.0.0 localhost");
+        const auto print = printThrough(site, workstation, {QStringLiteral("--workstations"), QString::fromLatin1(r.hosts)});
+        EXPECT_EQ(print.first, 1);
+        EXPECT_TRUE(print.second.contains(QString::fromLatin1(r.said))) << print.second.toStdString();
+    }
+
+    const auto more = site.setup({QStringLiteral("--workstations"), QStringLiteral("127.0.0.0/8,192.0.2.7")});
+    ASSERT_EQ(more.first, 0) << more.second.toStdString();
+    EXPECT_EQ(more.second.toStdString(), "Accounts made for the database user tesron: 'tesron'@'192.0.2.7'.\n"
+                                         "Accounts kept as they were: 'tesron'@'localhost', 'tesron'@'127.0.0.0/255.0.0.0'.\n");
+    // Every host: its own option.
+    const auto every = site.setup({QStringLiteral("--any-host")});
+    ASSERT_EQ(every.first, 0) << every.second.toStdString();
+    EXPECT_TRUE(every.second.startsWith(QStringLiteral("Accounts made for the database user tesron: 'tesron'@'%'.\n"))) << every.second.toStdString();
+    // Dropped, the server lets every host reach its sign-in until its rights are read again.
+    QSqlQuery(site.admin()).exec(QStringLiteral("DROP USER 'tesron'@'%'"));
+    QSqlQuery(site.admin()).exec(QStringLiteral("FLUSH PRIVILEGES"));
+
+    // A workstation's account apart from the socket's: brought back by a plain run, and said.
+    ASSERT_TRUE(QSqlQuery(site.admin()).exec(QStringLiteral("ALTER USER 'tesron'@'127.0.0.0/255.0.0.0' IDENTIFIED BY 'another'")));
+    EXPECT_EQ(printThrough(site, workstation).first, 1);
+    const auto back = site.setup();
+    ASSERT_EQ(back.first, 0) << back.second.toStdString();
+    EXPECT_EQ(back.second.toStdString(), "Accounts given the password of 'tesron'@'localhost' again (each held another, which no connection file holds): "
+                                         "'tesron'@'127.0.0.0/255.0.0.0'.\n");
+    EXPECT_EQ(printThrough(site, workstation).first, 0);
+    EXPECT_EQ(site.setup().second.toStdString(), "");
+
+    // A new password asked from the workstation's folder (its files name the server by address):
+    // they hold it, and the set-up's folder is the one to copy again.
+    site.setEnv(QStringLiteral("KELBO_DIR"), workstation);
+    const auto asked = site.setup({QStringLiteral("--new-client-password")});
+    site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
+    ASSERT_EQ(asked.first, 0) << asked.second.toStdString();
+    EXPECT_TRUE(asked.second.startsWith(QStringLiteral("The database user tesron has a new password, and the connection files in %1 hold it.").arg(workstation)))
+        << asked.second.toStdString();
+    EXPECT_EQ(printThrough(site, workstation).first, 0);
+    EXPECT_EQ(printThrough(site, site.settings()).first, 1);
+    for (const QString& p : db::setupPurposes()) {
+        QString server, named, password;
+        ASSERT_TRUE(db::readConnectionFile(workstation + QLatin1Char('/') + QFileInfo(db::iniFileFor(p)).fileName(), server, named, password));
+        EXPECT_EQ(server, address) << p.toStdString();
+    }
+
+    // Without an account for this computer's address the server refuses it before it greets: the
+    // files are this server's all the same (its address and port), written, and said not opened here.
+    ASSERT_TRUE(QSqlQuery(site.admin()).exec(QStringLiteral("DROP USER 'tesron'@'127.0.0.0/255.0.0.0'")));
+    site.setEnv(QStringLiteral("KELBO_DIR"), workstation);
+    const auto unreached = site.setup({QStringLiteral("--new-client-password")});
+    site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
+    ASSERT_EQ(unreached.first, 0) << unreached.second.toStdString();
+    QStringList files;
+    for (const QString& p : db::setupPurposes()) files << workstation + QLatin1Char('/') + QFileInfo(db::iniFileFor(p)).fileName();
+    EXPECT_EQ(unreached.second.toStdString(),
+              QStringLiteral("The database user tesron has a new password, and the connection files in %1 hold it. Every other computer's connection "
+                             "files no longer open the server: copy them again from %1 (docs/operations.md, \"Workstations\").\n"
+                             "%2 reach this server over the network from this computer, where the database user tesron has no account: they open "
+                             "from the workstations' hosts only.\n")
+                  .arg(workstation, files.join(QStringLiteral(", ")))
+                  .toStdString());
+    QString server, named, password;
+    ASSERT_TRUE(db::readConnectionFile(files.first(), server, named, password));
+    EXPECT_EQ(site.one(QStringLiteral("SELECT JSON_VALUE(Priv, '$.authentication_string') FROM mysql.global_priv WHERE User = 'tesron' AND Host = 'localhost'")),
+              db::passwordHash(password));
 }
 
 } // namespace
