@@ -38,8 +38,8 @@ struct PassedOn {
 // Ends the process: a result was dropped with none of its reading members answered.
 [[noreturn]] void unread(const std::source_location& where) noexcept;
 
-// In the test and sanitizer builds (TESRON_CHECKED_RESULTS) a result must be read, as a checked
-// error is: its copies share one mark, and the last of them to go (destroyed or assigned over)
+// In every build but a release one (TESRON_CHECKED_RESULTS, ./test's) a result must be read, as a
+// checked error is: its copies share one mark, and the last of them to go (destroyed or assigned over)
 // with nothing of it read ends the process at once, naming where it was made. A result left
 // behind by an exception on its way out was not dropped by its caller.
 class ReadMark {
@@ -88,7 +88,7 @@ struct Done {
 // line). Asking a refused result for its value, or a written one for its refusal, is the
 // program's own fault: it raises a ui::ProgramError naming the step, in every build. A result
 // left unused, a variable holding one never used, or an answer of it thrown away is a warning
-// the build makes an error; in the test and sanitizer builds a result none of whose reading
+// the build makes an error; in every build but a release one a result none of whose reading
 // members was answered ends the process where it is dropped (detail::ReadMark).
 template <class T = Done>
 class [[nodiscard]] [[gnu::warn_unused]] Result {
