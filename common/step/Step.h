@@ -89,7 +89,8 @@ Result<detail::Given<Fn>> run(Record& r, Fn&& body, std::source_location where =
             return body();
         },
         where);
-    if (result.refused()) r = handed;
+    // Put back without reading it: the result is the caller's to read.
+    if (detail::PassedOn::refused(result)) r = handed;
     return result;
 }
 

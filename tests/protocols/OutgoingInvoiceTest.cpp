@@ -662,11 +662,8 @@ TEST_F(OutgoingInvoiceTest, ALabelThatIsNoNumberRefusesAndWritesNothing) {
         x.cfops = QStringLiteral("5.102");
         x.vTotVda = Money::fromUnits(100);
         // A rate that is not a number is refused as it is taken, one that is absent by the writer.
-        Rows w;
-        if (const auto taken = step::run([&] { x.take(QString::fromLatin1(c.label), QString::fromUtf8(c.text)); }); taken.refused())
-            w = taken.refusal();
-        else
-            w = c.writer(x);
+        const auto taken = step::run([&] { x.take(QString::fromLatin1(c.label), QString::fromUtf8(c.text)); });
+        const Rows w = taken.refused() ? Rows(taken.refusal()) : c.writer(x);
         ASSERT_FALSE(w.ok()) << c.label;
         EXPECT_TRUE(w.refusal().text.contains(QString::fromLatin1(c.label))) << refusalText(w).toStdString();
         EXPECT_EQ(items(), 0) << c.label;

@@ -15,7 +15,9 @@
 #include "tests/support/StepResult.h"
 
 #include <QDate>
+#include <array>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 using namespace testing_support;
@@ -143,12 +145,12 @@ TEST_F(RmxClosingDemoTest, TwoReleasesClosedAtOnceGetKeysOfTheirOwn) {
     }
     ui::Forms::unloadAll();
     std::atomic<int> ready{0};
-    QList<step::Result<RmxRecord>> outcomes(2);
+    std::array<std::optional<step::Result<RmxRecord>>, 2> closed;
     auto station = [&](int k) {
         ++ready;
         while (ready < 2) std::this_thread::yield();
         try {
-            outcomes[k] = rmxclose::concluir(records[k], st);
+            closed[k].emplace(rmxclose::concluir(records[k], st));
         } catch (const std::exception& e) {
             db::rollbackAll();
             ADD_FAILURE() << e.what();
@@ -158,6 +160,8 @@ TEST_F(RmxClosingDemoTest, TwoReleasesClosedAtOnceGetKeysOfTheirOwn) {
     std::thread a(station, 0), b(station, 1);
     a.join();
     b.join();
+    ASSERT_TRUE(closed[0] && closed[1]);
+    const std::array<step::Result<RmxRecord>, 2> outcomes{std::move(*closed[0]), std::move(*closed[1])};
     for (const step::Result<RmxRecord>& o : outcomes) ASSERT_TRUE(o.ok()) << refusalText(o).toStdString();
     // Each closing's keys are its own rows' keys.
     for (const step::Result<RmxRecord>& o : outcomes) {

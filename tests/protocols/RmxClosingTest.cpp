@@ -241,11 +241,8 @@ TEST_F(RmxClosingTest, ALabelThatIsNotANumberRefusesNamingItAndWritesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         RmxRecord r = billed(s);
-        step::Result<RmxRecord> o;
-        if (const auto taken = step::run([&] { r.take(QString::fromLatin1(c.label), QString::fromUtf8(c.value)); }); taken.refused())
-            o = taken.refusal();
-        else
-            o = rmxclose::concluir(r, release());
+        const auto taken = step::run([&] { r.take(QString::fromLatin1(c.label), QString::fromUtf8(c.value)); });
+        const step::Result<RmxRecord> o = taken.refused() ? step::Result<RmxRecord>(taken.refusal()) : rmxclose::concluir(r, release());
         ASSERT_FALSE(o.ok());
         EXPECT_TRUE(o.refusal().text.contains(QString::fromUtf8(c.named))) << refusalText(o).toStdString();
         EXPECT_TRUE(o.refusal().text.endsWith(QStringLiteral("NADA FOI GRAVADO"))) << refusalText(o).toStdString();

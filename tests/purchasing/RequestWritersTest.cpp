@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
 using namespace testing_support;
@@ -311,7 +312,7 @@ TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothin
         for (Order order : {AFirst, BFirst, AtOnce}) {
             const qint64 nr = newRequest(c.items, c.positioned);
             RequestStep a = c.screenA(nr), b = c.screenB(nr);
-            step::Result<> oa, ob;
+            std::optional<step::Result<>> oa, ob;
             std::atomic<int> failed{0};
             if (order == AFirst) {
                 oa = c.a(a);
@@ -321,7 +322,7 @@ TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothin
                 oa = c.a(a);
             } else {
                 std::atomic<int> ready{0};
-                auto station = [&](Act act, RequestStep& s, step::Result<>& o) {
+                auto station = [&](Act act, RequestStep& s, std::optional<step::Result<>>& o) {
                     ++ready;
                     while (ready < 2) std::this_thread::yield();
                     try {
@@ -337,13 +338,14 @@ TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothin
             }
             const std::string why = std::string(c.name) + (order == AFirst ? ", A first" : order == BFirst ? ", B first" : ", at once");
             ASSERT_EQ(failed.load(), 0) << why;
-            ASSERT_NE(oa.ok(), ob.ok()) << why << ": " << refusalText(oa).toStdString() << " / " << refusalText(ob).toStdString();
-            const step::Result<>& lost = oa.ok() ? ob : oa;
+            ASSERT_TRUE(oa && ob) << why;
+            ASSERT_NE(oa->ok(), ob->ok()) << why << ": " << refusalText(*oa).toStdString() << " / " << refusalText(*ob).toStdString();
+            const step::Result<>& lost = oa->ok() ? *ob : *oa;
             EXPECT_TRUE(lost.moved()) << why;
             EXPECT_EQ(lost.refusal().text, c.told(nr)) << why;
-            if (order == AFirst) EXPECT_TRUE(oa.ok()) << why;
-            if (order == BFirst) EXPECT_TRUE(ob.ok()) << why;
-            EXPECT_EQ(c.read(nr), oa.ok() ? c.aWon : c.bWon) << why;
+            if (order == AFirst) EXPECT_TRUE(oa->ok()) << why;
+            if (order == BFirst) EXPECT_TRUE(ob->ok()) << why;
+            EXPECT_EQ(c.read(nr), oa->ok() ? c.aWon : c.bWon) << why;
             EXPECT_EQ(queueDisagrees(nr), QString()) << why;
         }
 }

@@ -89,7 +89,7 @@ const Writer kWriters[] = {
          c.telefone = t;
          const auto r = contacts::rewrite(nr, 1, c, kDay, 0);
          if (r.ok()) return std::optional<step::Refusal>();
-         (void)contacts::remove(nr, 1, 0);   // the row this case made itself
+         EXPECT_TRUE(contacts::remove(nr, 1, 0).ok()) << "the row this case made itself stays";
          return refusalOf(r);
      }, "O TELEFONE DO CONTATO", "SIS_AGENDA", "VANTORIS", false, 9},
     {"FailureReportTitle", [](const QString& t) { rcfi::Report r = report(); r.titulo = t; return refusalOf(rcfi::solicitar(r)); },

@@ -2,9 +2,12 @@
 // makes both warnings errors: a result left unused, or stored in a variable never used, stops the
 // build. A cast to void silences the first ((void)f(), void(f()), static_cast<void>(f()), or
 // std::ignore = f()) and [[maybe_unused]] the second, and a variable read only by such a cast
-// passes both: a refusal the step gave would vanish, nothing shown and nothing passed on. No
-// source of the program or of its benchmarks throws away so the result of a function that gives
-// back a step's result (a benchmark that drops one would time a refused run as a good one).
+// passes both: a refusal the step gave would vanish, nothing shown and nothing passed on. The
+// suite's run ends on any result dropped unread, however it was dropped (common/step/Result.h),
+// but only on the roads its tests take; this check reads every source for the casts, on the roads
+// none takes. No source of the program or of its benchmarks throws away so the result of a
+// function that gives back a step's result (a benchmark that drops one would time a refused run
+// as a good one).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>

@@ -63,8 +63,13 @@ inline QStringList programFolders() {
     QFile f(QStringLiteral(TESRON_LAYERS_FILE));
     if (!f.open(QIODevice::ReadOnly)) return folders;
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // The lines of a folder hold two parts; the build's other lines (screens, engine,
+        // program, links, fixtures) a key of their own.
+        static const QStringList others = {QStringLiteral("screens"), QStringLiteral("engine"),          QStringLiteral("engine-tests"),
+                                           QStringLiteral("program"), QStringLiteral("links"),           QStringLiteral("engine-fixtures"),
+                                           QStringLiteral("fixtures")};
         const QString key = line.section(QLatin1Char(':'), 0, 0).trimmed();
-        if (key != QLatin1String("screens") && key != QLatin1String("engine")) folders << key;
+        if (!others.contains(key)) folders << key;
     }
     return folders;
 }

@@ -14,6 +14,8 @@
 #include "platform/Ui.h"
 #include "rules/purchase/PurchaseChecks.h"
 
+#include <optional>
+
 TESRON_REGISTER_FORM(SIS_FRMCORREIO)
 
 const QString SIS_FRMCORREIO::kTitle = QStringLiteral("CORREIO");
@@ -765,9 +767,10 @@ void SIS_FRMCORREIO::BTENVIAR_Click() {
         if (check().refused()) return;
         ATUALIZAR_STATUS_VANTORIS();
         const mail::Result sent = [this] {
-            mail::Result r;
+            // Set once the trap returns: a failure in it ends the action.
+            std::optional<mail::Result> r;
             proc(QStringLiteral("GRAVAR_SIS_CORREIO"), [&] { r = mail::send(composed(), stamp()); });
-            return r;
+            return std::move(*r);
         }();
         if (showRefused(sent)) return;
         LBLNR_MSG->setCaption(QString::number(sent.value()));

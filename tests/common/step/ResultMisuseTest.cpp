@@ -57,7 +57,7 @@ TEST(ResultMisuseTest, AMisreadAnswerIsAProgramErrorNamingItsStep) {
         {"a refused value through its arrow", [] { (void)nameTheParty(true)->size(); }, [] { (void)nameTheParty(false)->size(); },
          "nameTheParty(bool)", "recusado com \"PARCEIRO INATIVO\""},
         {"a refusal passed on from a step that wrote", [] { (void)nameTheParty(false).refusedAs<int>(); },
-         [] { (void)nameTheParty(true).refusedAs<int>(); }, "nameTheParty(bool)", "lida a recusa de um passo que gravou"},
+         [] { (void)nameTheParty(true).refusedAs<int>().refusal(); }, "nameTheParty(bool)", "lida a recusa de um passo que gravou"},
         {"the refusal of an admitting gate", [] { (void)gateTheDispatch(false).refusal(); }, [] { (void)gateTheDispatch(true).refusal(); },
          "gateTheDispatch(bool)", "lida a recusa de uma regra que admitiu o passo"},
     };
