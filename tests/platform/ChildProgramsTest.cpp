@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +39,14 @@ QStringList descriptorsOf(qint64 pid) {
     return fds;
 }
 
+// Whether the process waits in the system call sleep(1) makes, its loading done.
+bool sleeping(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const int call = f.readAll().split(' ').value(0).toInt();
+    return call == SYS_clock_nanosleep || call == SYS_nanosleep;
+}
+
 // The client's state when it starts a program: its signal channel, SIGXFSZ and SIGPIPE ignored (the
 // first by itself, the second as a library may), and a descriptor a library opened without
 // close-on-exec (as the database client's socket is). What it starts has none of it.
@@ -58,6 +67,11 @@ TEST(ChildProgramsTest, AProgramTheClientStartsHasTheDefaultSignalsAndNoneOfItsD
     while (!QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().endsWith(QLatin1String("/sleep")) && !deadline.hasExpired())
         QThread::msleep(5);
     ASSERT_TRUE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().endsWith(QLatin1String("/sleep")));
+    // Just after its exec the program's loader opens its libraries one at a time: its descriptors
+    // are read once it sleeps, when only what it was given is left.
+    const QDeadlineTimer asleep(20000);
+    while (!sleeping(pid) && !asleep.hasExpired()) QThread::msleep(5);
+    ASSERT_TRUE(sleeping(pid)) << "the program started never went to sleep";
     EXPECT_EQ(descriptorsOf(pid), (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}))
         << "the program started holds descriptors of the client beyond the standard three";
     EXPECT_EQ(statusMask(pid, "SigIgn:"), 0u) << "the program started ignores signals the client ignored (SIGXFSZ is bit "
