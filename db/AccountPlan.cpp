@@ -1,4 +1,5 @@
 #include "db/AccountPlan.h"
+#include "db/Accounts.h"
 #include "db/SqlError.h"
 
 #include <QRegularExpression>
@@ -82,10 +83,7 @@ WorkstationHost network(const QString& item) {
 }
 
 WorkstationHost oneHost(const QString& item) {
-    // The characters of addresses, masks, names and their patterns: none that ends a quoted text.
-    static const QRegularExpression chars(QStringLiteral("^[A-Za-z0-9.%_:/-]{1,255}$"));
-    if (!chars.match(item).hasMatch())
-        refuse(QStringLiteral("'%1' is not a host workstations can connect from: name %2").arg(item, kHostExamples));
+    workstationHost(item);
     if (item.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         refuse(QStringLiteral("localhost is this server's own socket, where the client's user always has its account: name the hosts the "
                               "workstations connect from."));

@@ -367,16 +367,6 @@ void rewriteIniPassword(const QString& path, const QString& password) {
     writeOwnerOnly(path, lines.join('\n'));
 }
 
-namespace {
-
-// Signs in as `user` on the server (a socket's path, or a host and port), into `database` when one is named.
-bool signsIn(const ServerAddress& server, const QString& user, const QString& password, const QString& database, QString* why) {
-    // As the client opens its own connections: a certificate line is checked in the handshake.
-    return signsInAt(server, user, password, database, why);
-}
-
-} // namespace
-
 bool opensItsServer(const QString& path, QString* why) {
     QString server, user, password, database;
     ServerAddress address;
@@ -392,7 +382,8 @@ bool opensItsServer(const QString& path, QString* why) {
         if (why) *why = QStringLiteral("its port line holds no port");
         return false;
     }
-    return signsIn(address, user, password, database, why);
+    // As the client opens its own connections: a certificate line is checked in the handshake.
+    return signsInAt(address, user, password, database, why);
 }
 
 namespace {
@@ -464,18 +455,26 @@ bool reachesThisServer(QSqlDatabase admin, const QString& socket, const ServerAd
     return false;
 }
 
-QString setUpLockHolder(QSqlDatabase c) {
+namespace {
+
+// The connection that holds the set-up's lock (id 0: none), and how the server lists it.
+struct LockHolder {
+    qulonglong id = 0;
+    QString shown;
+};
+
+LockHolder setUpLockHolder(QSqlDatabase c) {
     QSqlQuery q = select(c, QStringLiteral("SELECT IS_USED_LOCK(?)"), {kSetUpLock});
-    if (!q.next() || q.value(0).isNull()) return QString();
+    if (!q.next() || q.value(0).isNull()) return {};
     const qulonglong id = q.value(0).toULongLong();
     // An administrator sees every connection; the client's user its own only.
     QSqlQuery who = select(c, QStringLiteral("SELECT USER, HOST, TIME FROM information_schema.PROCESSLIST WHERE ID = ?"), {id});
-    if (!who.next()) return QStringLiteral("connection %1").arg(id);
-    return QStringLiteral("connection %1, %2@%3, for %4 s").arg(id).arg(who.value(0).toString(), who.value(1).toString(), who.value(2).toString());
+    if (!who.next()) return {id, QStringLiteral("connection %1").arg(id)};
+    return {id, QStringLiteral("connection %1, %2@%3, for %4 s").arg(id).arg(who.value(0).toString(), who.value(1).toString(), who.value(2).toString())};
 }
 
-namespace {
 QString secondsText(int n) { return n == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(n); }
+
 } // namespace
 
 void holdSetUpLock(QSqlDatabase c, int seconds, const std::function<void(const QString&)>& waiting) {
@@ -485,18 +484,18 @@ void holdSetUpLock(QSqlDatabase c, int seconds, const std::function<void(const Q
         return q.value(0).toInt() == 1;
     };
     if (take(0)) return;
-    QString holder = setUpLockHolder(c);
+    LockHolder holder = setUpLockHolder(c);
     if (seconds > 0) {
         if (waiting)
-            waiting(QStringLiteral("Another set-up runs on this server (%1): this one waits for it to end, up to %2.").arg(holder, secondsText(seconds)));
+            waiting(QStringLiteral("Another set-up runs on this server (%1): this one waits for it to end, up to %2.").arg(holder.shown, secondsText(seconds)));
         if (take(seconds)) return;
         holder = setUpLockHolder(c);
     }
-    const QString id = holder.section(QLatin1Char(','), 0, 0).section(QLatin1Char(' '), 1);
     throw SqlError(QStringLiteral("Another set-up still runs on this server (%1)%2: nothing was changed. Let it end, then run the set-up again; "
                                   "one that hangs is ended by ending its program, or in the server's client with KILL %3.")
-                       .arg(holder.isEmpty() ? QStringLiteral("it has just ended") : holder,
-                            seconds > 0 ? QStringLiteral(", after %1").arg(secondsText(seconds)) : QString(), id.isEmpty() ? QStringLiteral("and its connection") : id));
+                       .arg(holder.id == 0 ? QStringLiteral("it has just ended") : holder.shown,
+                            seconds > 0 ? QStringLiteral(", after %1").arg(secondsText(seconds)) : QString(),
+                            holder.id == 0 ? QStringLiteral("and its connection") : QString::number(holder.id)));
 }
 
 namespace {
@@ -570,7 +569,7 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
         if (const auto it = known.constFind(password); it != known.constEnd()) return *it;
         bool is = false;
         if (local) {
-            is = signsIn(ServerAddress{socket}, user.name, password, QString(), nullptr);
+            is = signsInAt(ServerAddress{socket}, user.name, password, QString(), nullptr);
         } else {
             const QString hash = passwordHash(password);
             for (const Account& a : accounts) is = is || a.signsInWith(hash);

@@ -81,9 +81,6 @@ bool reachesThisServer(QSqlDatabase admin, const QString& socket, const ServerAd
 // `waiting`, naming who holds it); then a run-time error names the holder and what to do.
 extern const QString kSetUpLock;
 void holdSetUpLock(QSqlDatabase c, int seconds, const std::function<void(const QString&)>& waiting = {});
-// Who holds the lock, as the connection may see it: "connection 45 (root@localhost, for 12 s)";
-// empty when nobody does.
-QString setUpLockHolder(QSqlDatabase c);
 
 // For a test of a stop: called on this thread with each statement the set-up's writer of accounts
 // sends, just before it sends it; what it throws stops the writer there, as a kill there does.
