@@ -62,7 +62,8 @@ private:
 
 #ifdef TESRON_CHECKED_RESULTS
 // What ok(), refused() and moved() answer: the result counts as read once the answer is, so an
-// answer thrown away ((void)r.ok()) leaves it unread.
+// answer thrown away ((void)r.ok()) leaves it unread. Negated or compared, it is still an answer
+// not yet read: (void)!r.ok() and (void)(r.ok() == false) leave the result unread too.
 class [[nodiscard]] Answer {
 public:
     Answer(bool value, std::shared_ptr<detail::ReadMark> mark) : m_value(value), m_mark(std::move(mark)) {}
@@ -70,6 +71,13 @@ public:
         if (m_mark) m_mark->read();
         return m_value;
     }
+    [[nodiscard]] Answer operator!() const { return Answer(!m_value, m_mark); }
+    [[nodiscard]] friend Answer operator==(const Answer& a, bool b) { return Answer(a.m_value == b, a.m_mark); }
+    [[nodiscard]] friend Answer operator!=(const Answer& a, bool b) { return Answer(a.m_value != b, a.m_mark); }
+    [[nodiscard]] friend Answer operator==(bool b, const Answer& a) { return a == b; }
+    [[nodiscard]] friend Answer operator!=(bool b, const Answer& a) { return a != b; }
+    friend bool operator==(const Answer& a, const Answer& b) { return bool(a) == bool(b); }
+    friend bool operator!=(const Answer& a, const Answer& b) { return bool(a) != bool(b); }
 
 private:
     bool m_value;

@@ -170,6 +170,78 @@ QStringList droppedResults(const QString& source, const QSet<QString>& names) {
     return out;
 }
 
+// Each place an answer of a result (ok(), refused(), moved()) is thrown away by a cast to void in
+// any spelling, negated or compared or not, as "line: how": the result is then never read. What
+// the operand hands to a call (`(void)show(r.ok())`) is the call's to read.
+QStringList droppedAnswers(const QString& source) {
+    const QString text = codeOnly(source);
+    static const QRegularExpression cast(
+        QStringLiteral(R"(\(\s*void\s*\)|\bvoid\s*\(|\bstatic_cast\s*<\s*void\s*>\s*\(|\bstd\s*::\s*ignore\s*=|\bQ_UNUSED\s*\()"));
+    static const QRegularExpression answer(QStringLiteral(R"((?:\.|->)\s*(ok|refused|moved)\s*\(\s*\))"));
+    QStringList out;
+    for (auto m = cast.globalMatch(text); m.hasNext();) {
+        const auto c = m.next();
+        // The operand to the end of its statement, with what stands inside a call's brackets left out.
+        QString top;
+        int call = 0;   // brackets of a call the operand makes, to the outermost
+        int depth = c.captured(0).endsWith(QLatin1Char('(')) ? 1 : 0;
+        for (qsizetype i = c.capturedEnd(); i < text.size(); ++i) {
+            const QChar ch = text[i];
+            if (call == 0 && (ch == QLatin1Char(';') || ch == QLatin1Char('{'))) break;
+            if (ch == QLatin1Char('(')) {
+                qsizetype j = i;
+                while (j > 0 && text[j - 1].isSpace()) --j;
+                qsizetype k = j;
+                while (k > 0 && (text[k - 1].isLetterOrNumber() || text[k - 1] == QLatin1Char('_'))) --k;
+                const QString name = text.mid(k, j - k);
+                const bool asks = name == QLatin1String("ok") || name == QLatin1String("refused") || name == QLatin1String("moved");
+                const bool named = !name.isEmpty() || (j > 0 && (text[j - 1] == QLatin1Char('>') || text[j - 1] == QLatin1Char(']')));
+                if (call > 0 || (named && !asks)) {
+                    ++call;
+                    continue;
+                }
+                ++depth;
+            } else if (ch == QLatin1Char(')')) {
+                if (call > 0) {
+                    --call;
+                    continue;
+                }
+                if (--depth < 0) break;
+            } else if (call > 0) {
+                continue;
+            }
+            top += ch;
+        }
+        if (const auto a = answer.match(top); a.hasMatch())
+            out << QStringLiteral("%1: %2 ...%3(), its answer never read")
+                       .arg(text.left(c.capturedStart()).count(QLatin1Char('\n')) + 1)
+                       .arg(c.captured(0).simplified(), a.captured(1));
+    }
+    return out;
+}
+
+TEST(DroppedResultsTest, AnAnswerOfAStepsResultThrownAwayIsFound) {
+    struct Case {
+        const char* text;
+        const char* found;   // "line: cast ...answer(), its answer never read", empty for none
+    };
+    const Case cases[] = {
+        {"(void)r.ok();", "1: (void) ...ok(), its answer never read"},
+        {"(void)!r.ok();", "1: (void) ...ok(), its answer never read"},
+        {"x();\n(void)!!step::run([] { f(); }).moved();", "2: (void) ...moved(), its answer never read"},
+        {"(void)(r.refused() == false);", "1: (void) ...refused(), its answer never read"},
+        {"static_cast<void>(!m_staging->file(3).ok());", "1: static_cast<void>( ...ok(), its answer never read"},
+        {"void(!r.refused());", "1: void( ...refused(), its answer never read"},
+        {"std::ignore = !r.ok();", "1: std::ignore = ...ok(), its answer never read"},
+        {"Q_UNUSED(r->ok())", "1: Q_UNUSED( ...ok(), its answer never read"},
+        // Handed to a call, read, or no answer at all.
+        {"(void)show(r.ok());\n(void)!::write(fd, &b, 1);\n(void)stage(1, rows).value();", ""},
+        {"if (!r.ok()) return;\nconst bool shown = r.refused();\n(void)shown;", ""},
+        {"// (void)!r.ok();\nQStringLiteral(\"(void)r.ok();\");", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(droppedAnswers(QString::fromUtf8(c.text)).join(QLatin1Char('|')).toStdString(), c.found) << c.text;
+}
+
 TEST(DroppedResultsTest, AStepsResultThrownAwayInAnySpellingIsFound) {
     const QSet<QString> names = resultFunctions({QStringLiteral(
         "template <class Fn>\nResult<detail::Given<Fn>> run(Fn&& body, std::source_location where = {});\n"
@@ -241,7 +313,7 @@ TEST(DroppedResultsTest, TheProgramDropsNoStepsResult) {
     const QSet<QString> names = resultFunctions(texts.values());
     for (const char* known : {"run", "file", "LIBERAR"}) ASSERT_TRUE(names.contains(QLatin1String(known))) << known;
     for (auto it = texts.begin(); it != texts.end(); ++it)
-        for (const QString& cast : droppedResults(it.value(), names))
+        for (const QString& cast : droppedResults(it.value(), names) + droppedAnswers(it.value()))
             ADD_FAILURE() << it.key().toStdString() << ":" << cast.toStdString()
                           << ": this throws away what a step gives back, and a refusal there would vanish, nothing shown. Show it "
                              "(step::show), pass it on to the step under way (step::refuse(r.refusal())) or give it to the caller.";

@@ -59,6 +59,13 @@ TEST(UnreadResultTest, AResultDroppedInAnySpellingEndsTheProcessNamingWhereItWas
          }},
         {"its answer thrown away", __LINE__, [] { (void)step::run([] {}).ok(); }},
         {"its refusal's answer thrown away", __LINE__, [] { static_cast<void>(step::run([] {}).refused()); }},
+        {"its answer negated and thrown away", __LINE__, [] { (void)!step::run([] {}).ok(); }},
+        {"its answer negated twice and thrown away", __LINE__, [] { (void)!!step::run([] {}).moved(); }},
+        {"its answer compared and thrown away", __LINE__, [] { (void)(step::run([] {}).refused() == false); }},
+        {"its answer kept and thrown away", __LINE__ + 1, [] {
+             const auto answer = !step::run([] {}).ok();
+             (void)answer;
+         }},
         {"through a macro", __LINE__, [] { DROP(step::run([] {})); }},
         {"assigned over", __LINE__ + 1, [] {
              step::Result<> r = step::run([] {});
@@ -85,6 +92,11 @@ TEST(UnreadResultTest, AResultReadByAnyOfItsMembersOrCopiesGoesQuietly) {
         [] { EXPECT_TRUE(step::run([] {}).ok()); },
         [] { EXPECT_TRUE(filed(true).refused()); },
         [] { EXPECT_FALSE(filed(true).moved()); },
+        [] { EXPECT_TRUE(!filed(false).refused()); },
+        [] {
+            const bool shown = filed(true).ok() == false;
+            EXPECT_TRUE(shown);
+        },
         [] { EXPECT_EQ(filed(false).value(), 4711); },
         [] { EXPECT_EQ(filed(true).refusal().text, QStringLiteral("PEDIDO JÁ FATURADO")); },
         [] { EXPECT_TRUE(filed(true).refusedAs<int>().refused()); },
