@@ -51,6 +51,14 @@ QString rowOf(QSqlQuery& q) {
     return out.join(QLatin1String(" | "));
 }
 
+// A statement run with its numbers read under a precision policy.
+QSqlQuery runUnder(QSqlDatabase d, QSql::NumericalPrecisionPolicy policy, const QString& sql) {
+    QSqlQuery q(d);
+    q.setNumericalPrecisionPolicy(policy);
+    q.exec(sql);
+    return q;
+}
+
 QString sorted(QStringList l) {
     l.sort();
     return l.join(QLatin1Char(','));
@@ -145,9 +153,7 @@ const Behaviour kBehaviours[] = {
      }},
     {"the values of a row",
      [](QSqlDatabase d) {
-         QSqlQuery q(d);
-         q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-         q.exec(QStringLiteral("SELECT * FROM AMOSTRA_DRIVER ORDER BY ID"));
+         QSqlQuery q = runUnder(d, QSql::LowPrecisionDouble, QStringLiteral("SELECT * FROM AMOSTRA_DRIVER ORDER BY ID"));
          const QString first = rowOf(q);
          return first + QLatin1Char('\n') + rowOf(q);
      }},
@@ -159,18 +165,14 @@ const Behaviour kBehaviours[] = {
      [](QSqlDatabase d) {
          QStringList out;
          for (const auto policy : {QSql::HighPrecision, QSql::LowPrecisionDouble, QSql::LowPrecisionInt64}) {
-             QSqlQuery q(d);
-             q.setNumericalPrecisionPolicy(policy);
-             q.exec(QStringLiteral("SELECT VALOR FROM AMOSTRA_DRIVER ORDER BY ID"));
+             QSqlQuery q = runUnder(d, policy, QStringLiteral("SELECT VALOR FROM AMOSTRA_DRIVER ORDER BY ID"));
              out << rowOf(q);
          }
          return out.join(QLatin1Char(','));
      }},
     {"a decimal beyond 32 bits as a 32-bit integer",
      [](QSqlDatabase d) {
-         QSqlQuery q(d);
-         q.setNumericalPrecisionPolicy(QSql::LowPrecisionInt32);
-         q.exec(QStringLiteral("SELECT VALOR FROM AMOSTRA_DRIVER ORDER BY ID"));
+         QSqlQuery q = runUnder(d, QSql::LowPrecisionInt32, QStringLiteral("SELECT VALOR FROM AMOSTRA_DRIVER ORDER BY ID"));
          const QString row = rowOf(q);
          return row + QLatin1Char(' ') + q.lastError().databaseText();
      },
@@ -322,7 +324,7 @@ TEST_F(DriverContractTest, AValueWrittenAsTextReadsBackTheSameInEitherSqlMode) {
     QSqlDatabase d = ours();
     QSqlQuery q(d);
     for (const char* mode : {"", ",NO_BACKSLASH_ESCAPES"}) {
-        SCOPED_TRACE(mode);
+        SCOPED_TRACE(*mode ? "under NO_BACKSLASH_ESCAPES" : "in the server's own SQL mode");
         ASSERT_TRUE(q.exec(QStringLiteral("SET SESSION sql_mode = CONCAT(@@GLOBAL.sql_mode, '%1')").arg(QLatin1String(mode))))
             << q.lastError().text().toStdString();
         for (const QVariant& v : values) {
@@ -331,7 +333,7 @@ TEST_F(DriverContractTest, AValueWrittenAsTextReadsBackTheSameInEitherSqlMode) {
             const QString text = d.driver()->formatValue(f);
             ASSERT_TRUE(q.exec(QStringLiteral("SELECT %1").arg(text))) << text.toStdString() << ": " << q.lastError().text().toStdString();
             ASSERT_TRUE(q.next());
-            EXPECT_EQ(q.value(0).toByteArray(), v.toByteArray()) << "written as " << text.toStdString();
+            EXPECT_EQ(q.value(0).toByteArray(), v.toByteArray()) << "written as " << text.toStdString() << ", it reads back otherwise";
         }
         // A row written and found again by the statements Qt's table model builds from the driver's texts.
         QSqlRecord row = d.record(QStringLiteral("AMOSTRA_DRIVER"));
@@ -381,7 +383,7 @@ TEST_F(DriverContractTest, DecimalsKeepTheirDigits) {
         p.setNumericalPrecisionPolicy(c.policy);
         ASSERT_TRUE(p.exec(QStringLiteral("SELECT %1 FROM AMOSTRA_DRIVER WHERE NOME = 'exato'").arg(QLatin1String(c.value))));
         ASSERT_TRUE(p.next());
-        EXPECT_EQ(said(p.value(0)), QLatin1String(c.read)) << c.value << " under " << int(c.policy);
+        EXPECT_EQ(said(p.value(0)), QString::fromLatin1(c.read)) << c.value << " under the precision policy " << int(c.policy);
         if (QLatin1String(c.read) == QLatin1String("invalid:null"))
             EXPECT_TRUE(p.lastError().text().contains(QStringLiteral("não cabe num inteiro"))) << c.value << ": " << p.lastError().text().toStdString();
     }
