@@ -72,6 +72,8 @@ constexpr unsigned long kTextStart = 256;   // a longer text is read again at it
 
 } // namespace
 
+int columnMetaType(int sqlType, unsigned flags) { return metaTypeOf(sqlType, flags); }
+
 PreparedStatement::PreparedStatement(st_mysql* mysql) : m_stmt(mysql_stmt_init(mysql)) {}
 
 PreparedStatement::~PreparedStatement() {

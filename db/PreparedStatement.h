@@ -30,6 +30,9 @@ struct Rows {
     QVector<QVector<QString>> exact;          // decimal columns as the server wrote them
 };
 
+// The value type a column of the server's type and flags gives.
+int columnMetaType(int sqlType, unsigned flags);
+
 class PreparedStatement {
 public:
     explicit PreparedStatement(st_mysql* mysql);
@@ -46,6 +49,8 @@ public:
     qint64 affectedRows() const;
     qint64 insertId() const;
     unsigned warnings() const;
+    // The client library's statement: its columns as the server described them.
+    st_mysql_stmt* handle() const { return m_stmt; }
     // Whether the statement may change stored rows (told by the one who prepared it).
     bool writes = true;
 
