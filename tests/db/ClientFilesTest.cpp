@@ -172,8 +172,9 @@ TEST_P(AStoppedRun, RunAgainLeavesEveryFileOpeningItsServer) {
     EXPECT_THROW(keep(stopAfter), Stopped);
     const db::ClientFiles again = keep();
     EXPECT_EQ(opening().toStdString(), everyOneOpens().toStdString());
-    // The run again finishes the stopped one's work, without a password of its own.
-    EXPECT_TRUE(again.replaced == Replaced::No);
+    // The run again finishes the stopped one's work, without a password of its own; the shared
+    // password's replacement it finishes is told as a change.
+    EXPECT_TRUE(again.replaced == (start.sharedPassword ? Replaced::StoppedChangeFinished : Replaced::No));
     EXPECT_EQ(again.written.size() + again.mended.size(), 4 - stopAfter);
     for (const QString& p : db::setupPurposes()) {
         QString server, named, password;
@@ -344,6 +345,23 @@ TEST_F(ClientFilesTest, AWorkstationsAccountSignsInAsTheSocketsAndIsKeptInStep) 
         EXPECT_EQ(grantsAt(host), grantsAt(QStringLiteral("localhost"))) << host.toStdString();
     }
     EXPECT_THROW(db::workstationHost(QStringLiteral("10.0.0.1' OR '1")), db::SqlError);
+}
+
+// A host name's account is named as the server holds it (in lower case), and a later run naming it
+// as first written finds it there: nothing made again.
+TEST_F(ClientFilesTest, AHostNamesAccountIsNamedAsTheServerHoldsIt) {
+    const QString name = QStringLiteral("WS01.SITE.LOCAL");
+    const db::ClientFiles made = keep(-1, NewPassword::Refused, {name});
+    QSqlQuery q(TestDatabase::admin());
+    q.prepare(QStringLiteral("SELECT Host FROM mysql.global_priv WHERE User = ? AND Host <> 'localhost'"));
+    q.addBindValue(user);
+    ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
+    const QString stored = q.value(0).toString();
+    EXPECT_EQ(stored, QStringLiteral("ws01.site.local"));
+    EXPECT_EQ(made.accountsMade, (QStringList{QStringLiteral("'%1'@'localhost'").arg(user), QStringLiteral("'%1'@'%2'").arg(user, stored)}));
+    const db::ClientFiles again = keep(-1, NewPassword::Refused, {name});
+    EXPECT_TRUE(again.accountsMade.isEmpty()) << again.accountsMade.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(again.accountsKept, made.accountsMade);
 }
 
 // A file of the client's that does not open its server though its password is the user's is
