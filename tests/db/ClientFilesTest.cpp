@@ -10,6 +10,7 @@
 #include "db/Schema.h"
 #include "db/SqlError.h"
 #include "tests/support/DbFixture.h"
+#include "tests/support/SocketRelay.h"
 
 #include <QRegularExpression>
 
@@ -362,6 +363,27 @@ TEST_F(ClientFilesTest, AHostNamesAccountIsNamedAsTheServerHoldsIt) {
     const db::ClientFiles again = keep(-1, NewPassword::Refused, {name});
     EXPECT_TRUE(again.accountsMade.isEmpty()) << again.accountsMade.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(again.accountsKept, made.accountsMade);
+}
+
+// A server that stops answering the set-up's first statement, on a connection the files opened
+// (the printed road's): told so, naming the statement, never an empty message.
+TEST_F(ClientFilesTest, AStatementTheServerStopsAnsweringIsToldNamingIt) {
+    db::setStatementTimeout(2);
+    SocketRelay relay(TestDatabase::socket());
+    db::writeIniFiles(iniFolder(), relay.path(), m_db->clientUser(), m_db->clientPassword(), m_db->databases());
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+    relay.freeze(true);
+    QString said;
+    try {
+        db::holdSetUpLock(db::CONEXAO_BANCO(), 0);
+    } catch (const db::SqlError& e) {
+        said = QString::fromUtf8(e.what());
+    }
+    relay.freeze(false);
+    db::setStatementTimeout(0);
+    db::resetConnections();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The server stopped answering at the statement SELECT GET_LOCK(?, ?) ("))) << said.toStdString();
 }
 
 // A file of the client's that does not open its server though its password is the user's is
