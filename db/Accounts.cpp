@@ -162,7 +162,7 @@ QSqlDatabase openAdmin(const QString& connectionName, const QString& socket) {
     }
     QSqlDatabase d = QSqlDatabase::database(connectionName, false);
     if (!d.isOpen() && !d.open())
-        throw SqlError(QStringLiteral("no administrator's access to the server on ") + socket + QStringLiteral(": ") + d.lastError().text());
+        throw SqlError(QStringLiteral("no administrator's access to the server on ") + socket + QStringLiteral(": ") + serverWords(d.lastError()));
     return d;
 }
 
@@ -496,7 +496,7 @@ QString secondsText(int n) { return n == 1 ? QStringLiteral("1 second") : QStrin
 void holdSetUpLock(QSqlDatabase c, int seconds, const std::function<void(const QString&)>& waiting) {
     const auto take = [&](int wait) {
         QSqlQuery q = select(c, QStringLiteral("SELECT GET_LOCK(?, ?)"), {kSetUpLock, wait});
-        if (!q.next() || q.value(0).isNull()) throw SqlError(QStringLiteral("the set-up's lock could not be asked for: ") + q.lastError().text());
+        if (!q.next() || q.value(0).isNull()) throw SqlError(QStringLiteral("the set-up's lock could not be asked for: ") + serverWords(q.lastError()));
         return q.value(0).toInt() == 1;
     };
     if (take(0)) return;
