@@ -142,14 +142,16 @@ WorkstationHost patternHost(const QString& item, bool anyHost) {
     static const QRegularExpression wildcardsOnly(QStringLiteral("^[%_]+$"));
     if (matchesEveryAddress(item)) refuse(kEveryHost.arg(item));
     if (wildcardsOnly.match(item).hasMatch())
-        refuse(QStringLiteral("'%1' matches a host by the length of its address or name alone, which lets in no workstation of a network "
-                              "or any of that length: name the workstations' network (192.168.1.%, 192.168.1.0/255.255.255.0) or their addresses.")
+        refuse(QStringLiteral("'%1' matches a host by the length of its address or name alone, never by its network: name the "
+                              "workstations' network (192.168.1.%, 192.168.1.0/255.255.255.0) or their addresses.")
                    .arg(item));
     const bool name = !v6 && letters.match(item).hasMatch();
     if (!v6 && !name && !anyHost && !withinOneEight(item))
-        refuse(kWiderThanEight.arg(QStringLiteral("'%1' matches addresses of many networks%2, as its first number is not written whole "
-                                                  "before its wildcard")
-                                       .arg(item, matchedSamples(item))));
+        refuse(QStringLiteral("'%1' matches addresses of many networks%2: its wildcard stands in the first number of an address, so it "
+                              "takes in networks apart from the site's. Write that number whole and a dot before any % or _ (10.%, "
+                              "192.168.1.%), or the network with its netmask (192.168.1.0/255.255.255.0); a site that wants every host asks for "
+                              "it with --any-host.")
+                   .arg(item, matchedSamples(item)));
     return {item, name ? WorkstationHost::Kind::Name : WorkstationHost::Kind::Pattern};
 }
 

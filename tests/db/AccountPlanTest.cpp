@@ -239,8 +239,9 @@ const Hosts kHosts[] = {
     {"fe80::1%2", nullptr, "holds a zone index (%2)"},
     {"fe80::%", "fe80::%", nullptr},
     // Wider than the first number of an address: networks apart from the site's.
-    {"1%", nullptr, "'1%' matches addresses of many networks (1.2.3.4, 10.0.0.1, 100.64.0.1 and 127.0.0.1 among them), as its first number is not "
-                    "written whole before its wildcard: it takes in networks apart from the site's. Name the workstations' own network"},
+    {"1%", nullptr, "'1%' matches addresses of many networks (1.2.3.4, 10.0.0.1, 100.64.0.1 and 127.0.0.1 among them): its wildcard stands in "
+                    "the first number of an address, so it takes in networks apart from the site's. Write that number whole and a dot before "
+                    "any % or _ (10.%, 192.168.1.%)"},
     {"1_%", nullptr, "'1_%' matches addresses of many networks (1.2.3.4, 10.0.0.1, 100.64.0.1 and 127.0.0.1 among them)"},
     {"%.0.0.1", nullptr, "matches addresses of many networks"},
     {"19_.168.1.%", nullptr, "--any-host"},
