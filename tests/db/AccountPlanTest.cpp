@@ -90,13 +90,18 @@ Survey surveyOf(const Folder& f, const User& u, Road road) {
     return s;
 }
 
-std::string said(const Plan& p) {
+// Why the plan is what it is, in words.
+std::string whyOf(const Plan& p) {
     static const char* const why[] = {"", "user", "asked", "shared replaced", "no file signed in", "no file signs in", "no file reaches this server",
                                         "stopped change finished"};
+    return why[int(p.why)];
+}
+
+std::string said(const Plan& p) {
     switch (p.password) {
     case Plan::Password::Kept: return "kept " + p.kept.toStdString();
-    case Plan::Password::New: return std::string("new ") + why[int(p.why)];
-    case Plan::Password::Refused: return std::string("refused ") + why[int(p.why)];
+    case Plan::Password::New: return "new " + whyOf(p);
+    case Plan::Password::Refused: return "refused " + whyOf(p);
     }
     return "?";
 }
@@ -168,12 +173,12 @@ TEST(TheSetUpsDecision, TellsAStoppedChangeOfPasswordFinished) {
         s.pending = QStringLiteral("p-new");
         Plan p = db::planAccount(s);
         EXPECT_EQ(said(p), "kept p-new");
-        EXPECT_EQ(p.why, Plan::Why::StoppedChangeFinished);
+        EXPECT_EQ(whyOf(p), "stopped change finished");
         EXPECT_EQ(p.files, (QVector<Plan::File>{Plan::File::Mend, Plan::File::Mend, Plan::File::Keep, Plan::File::Mend}));
         s.pending.clear();
         p = db::planAccount(s);
         EXPECT_EQ(said(p), "kept p-new");
-        EXPECT_EQ(p.why, Plan::Why::None);
+        EXPECT_EQ(whyOf(p), "");
     }
 }
 
