@@ -58,7 +58,27 @@ const QString kEveryHost = QStringLiteral(
     "'%1' lets every computer in: the client's user would sign in from any address. Name the workstations' network instead; "
     "a site that wants every host asks for it on its own with --any-host.");
 
-WorkstationHost network(const QString& item) {
+// Why no workstation connects from the address: the unspecified address, the broadcast, a
+// multicast group; empty for any other.
+QString noClientHas(quint32 a) {
+    if (a == 0) return QStringLiteral("is no computer's address (it stands for none)");
+    if (a == 0xFFFFFFFFu) return QStringLiteral("is the broadcast address, which no computer connects from");
+    if ((a >> 28) == 0xE) return QStringLiteral("is a multicast address, which no computer connects from");
+    return QString();
+}
+
+[[noreturn]] void refuseNoClient(const QString& item, const QString& why) {
+    refuse(QStringLiteral("'%1' %2: name the address a workstation connects from (192.168.1.20) or its network (192.168.1.0/255.255.255.0).")
+               .arg(item, why));
+}
+
+// A network of addresses that begin alike lets no other in; one wider than the first number of an
+// address (a /8) takes in networks apart from the site's.
+const QString kWiderThanEight = QStringLiteral(
+    "%1: it takes in networks apart from the site's. Name the workstations' own network (192.168.1.0/255.255.255.0, or the "
+    "pattern 192.168.1.%); a site that wants every host asks for it with --any-host.");
+
+WorkstationHost network(const QString& item, bool anyHost) {
     const QString address = item.section(QLatin1Char('/'), 0, 0), mask = item.section(QLatin1Char('/'), 1);
     quint32 a = 0, m = 0;
     if (!quad(address, &a))
@@ -75,25 +95,75 @@ WorkstationHost network(const QString& item) {
         refuse(QStringLiteral("'%1' is no network the server matches: write its netmask as four numbers (192.168.1.0/255.255.255.0).").arg(item));
     }
     if (m == 0) refuse(kEveryHost.arg(item));
+    if (m == 0xFFFFFFFFu)
+        if (const QString why = noClientHas(a); !why.isEmpty()) refuseNoClient(item, why);
     const QString server = quadText(a & m) + QLatin1Char('/') + quadText(m);
+    if (!anyHost && m < 0xFF000000u)
+        refuse(kWiderThanEight.arg(QStringLiteral("'%1' is wider than a /8 network (its netmask %2 is shorter than 255.0.0.0)").arg(item, quadText(m))));
     // The server takes an address's bits beyond the mask as part of it, and matches no host then.
     if ((a & ~m) != 0)
         refuse(QStringLiteral("'%1' is no network the server matches: its address has bits beyond its mask. The network is %2.").arg(item, server));
     return {server, WorkstationHost::Kind::Network};
 }
 
-WorkstationHost oneHost(const QString& item) {
+// Whether an IPv4 pattern stays within one /8 network: its first number and a dot come before
+// any wildcard.
+bool withinOneEight(const QString& pattern) {
+    static const QRegularExpression first(QStringLiteral("^[0-9]{1,3}\\."));
+    return first.match(pattern).hasMatch();
+}
+
+// A few addresses of unrelated networks that the pattern matches, for its refusal.
+QString matchedSamples(const QString& pattern) {
+    static const char* const samples[] = {"1.2.3.4", "10.0.0.1", "100.64.0.1", "127.0.0.1", "172.16.0.1", "192.168.1.20", "203.0.113.7", "8.8.8.8"};
+    QStringList hit;
+    for (const char* a : samples)
+        if (hit.size() < 4 && like(pattern, 0, QString::fromLatin1(a), 0)) hit << QString::fromLatin1(a);
+    if (hit.size() < 2) return QString();
+    const QString last = hit.takeLast();
+    return QStringLiteral(" (%1 and %2 among them)").arg(hit.join(QStringLiteral(", ")), last);
+}
+
+// A pattern with a wildcard (% any run of characters, _ any one), as the server reads it.
+WorkstationHost patternHost(const QString& item, bool anyHost) {
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
+    const bool v6 = item.contains(QLatin1Char(':'));
+    if (v6) {
+        // fe80::1%eth0: the part after the % names an interface of one computer, and the server
+        // reads the % as a wildcard.
+        const qsizetype at = item.indexOf(QLatin1Char('%'));
+        static const QRegularExpression zone(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]*$"));
+        in6_addr a{};
+        if (at > 0 && zone.match(item.mid(at + 1)).hasMatch() && ::inet_pton(AF_INET6, item.left(at).toLatin1().constData(), &a) == 1)
+            refuse(QStringLiteral("'%1' holds a zone index (%2), which names a network interface of one computer and which the server "
+                                  "reads as a pattern (%): write the address without it (%3).")
+                       .arg(item, item.mid(at), item.left(at)));
+    }
+    static const QRegularExpression wildcardsOnly(QStringLiteral("^[%_]+$"));
+    if (matchesEveryAddress(item)) refuse(kEveryHost.arg(item));
+    if (wildcardsOnly.match(item).hasMatch())
+        refuse(QStringLiteral("'%1' matches a host by the length of its address or name alone, never by its network: name the "
+                              "workstations' network (192.168.1.%, 192.168.1.0/255.255.255.0) or their addresses.")
+                   .arg(item));
+    const bool name = !v6 && letters.match(item).hasMatch();
+    if (!v6 && !name && !anyHost && !withinOneEight(item))
+        refuse(QStringLiteral("'%1' matches addresses of many networks%2: its wildcard stands in the first number of an address, so it "
+                              "takes in networks apart from the site's. Write that number whole and a dot before any % or _ (10.%, "
+                              "192.168.1.%), or the network with its netmask (192.168.1.0/255.255.255.0); a site that wants every host asks for "
+                              "it with --any-host.")
+                   .arg(item, matchedSamples(item)));
+    return {item, name ? WorkstationHost::Kind::Name : WorkstationHost::Kind::Pattern};
+}
+
+WorkstationHost oneHost(const QString& item, bool anyHost) {
     workstationHost(item);
     if (item.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         refuse(QStringLiteral("localhost is this server's own socket, where the client's user always has its account: name the hosts the "
                               "workstations connect from."));
-    if (item.contains(QLatin1Char('/'))) return network(item);
+    if (item.contains(QLatin1Char('/'))) return network(item, anyHost);
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
     const bool v6 = item.contains(QLatin1Char(':'));
-    if (item.contains(QLatin1Char('%')) || item.contains(QLatin1Char('_'))) {
-        if (matchesEveryAddress(item)) refuse(kEveryHost.arg(item));
-        return {item, !v6 && letters.match(item).hasMatch() ? WorkstationHost::Kind::Name : WorkstationHost::Kind::Pattern};
-    }
+    if (item.contains(QLatin1Char('%')) || item.contains(QLatin1Char('_'))) return patternHost(item, anyHost);
     if (v6) {
         in6_addr a{};
         char text[INET6_ADDRSTRLEN] = {};
@@ -101,14 +171,18 @@ WorkstationHost oneHost(const QString& item) {
             refuse(QStringLiteral("'%1' is no address: name %2.").arg(item, kHostExamples));
         // The server matches the address as it writes it.
         const QString written = QString::fromLatin1(text);
+        if (IN6_IS_ADDR_UNSPECIFIED(&a)) refuseNoClient(item, QStringLiteral("is no computer's address (it stands for none)"));
+        if (IN6_IS_ADDR_MULTICAST(&a)) refuseNoClient(item, QStringLiteral("is a multicast address, which no computer connects from"));
         if (written != item)
             refuse(QStringLiteral("'%1' is not written as the server writes that address, which it compares as text: write %2.").arg(item, written));
         return {written, WorkstationHost::Kind::Address};
     }
     if (!letters.match(item).hasMatch()) {
         QString written;
-        if (!quad(item, nullptr, &written))
+        quint32 a = 0;
+        if (!quad(item, &a, &written))
             refuse(QStringLiteral("'%1' is no address: an address is four numbers of 0 to 255 (192.168.1.20).").arg(item));
+        if (const QString why = noClientHas(a); !why.isEmpty()) refuseNoClient(item, why);
         if (written != item)
             refuse(QStringLiteral("'%1' is not written as the server writes that address, which it compares as text: write %2.").arg(item, written));
         return {item, WorkstationHost::Kind::Address};
@@ -129,7 +203,7 @@ bool matchesEveryAddress(const QString& pattern) {
     return true;
 }
 
-QVector<WorkstationHost> workstationHosts(const QString& list) {
+QVector<WorkstationHost> workstationHosts(const QString& list, bool anyHost) {
     QVector<WorkstationHost> out;
     const QStringList items = list.split(QLatin1Char(','));
     for (const QString& raw : items) {
@@ -138,7 +212,7 @@ QVector<WorkstationHost> workstationHosts(const QString& list) {
             refuse(QStringLiteral("The workstations' hosts '%1' hold an empty item: name each host once, separated by single commas, none at "
                                   "either end.")
                        .arg(list));
-        const WorkstationHost h = oneHost(item);
+        const WorkstationHost h = oneHost(item, anyHost);
         bool seen = false;
         for (const WorkstationHost& o : out) seen = seen || o.text == h.text;
         if (!seen) out << h;
@@ -200,7 +274,8 @@ AccountPlan planAccount(const AccountSurvey& s) {
     if (s.road == Road::NewPassword) return settle(P::Password::New, s.userExists ? P::Why::Asked : P::Why::NewUser);
     if (!held.isEmpty()) {
         p.kept = held;
-        return settle(P::Password::Kept, s.userExists ? P::Why::None : P::Why::NewUser);
+        if (!s.userExists) return settle(P::Password::Kept, P::Why::NewUser);
+        return settle(P::Password::Kept, held == s.pending ? P::Why::StoppedChangeFinished : P::Why::None);
     }
     if (!s.userExists) return settle(P::Password::New, P::Why::NewUser);
     if (s.files.contains(File::HoldsShared)) return settle(P::Password::New, P::Why::SharedReplaced);

@@ -24,9 +24,12 @@ struct WorkstationHost {
 // The hosts of a --workstations list, comma separated, each as the server matches it: a network
 // written with a prefix (/24) comes out in the netmask form the server takes. A refusal (SqlError)
 // names the item and what to write instead: an empty item, a character no host holds, an address or
-// network the server never matches, a pattern or network that matches every address (the account
-// for every host is asked for by an option of its own), localhost.
-QVector<WorkstationHost> workstationHosts(const QString& list);
+// network the server never matches, an address no computer connects from (0.0.0.0, a broadcast,
+// a multicast group), a zone index (fe80::1%eth0), a pattern of wildcards alone, a pattern or
+// network that matches every address (the account for every host is asked for by an option of its
+// own, --any-host), localhost. A pattern or network wider than a /8 (1%, 10.0.0.0/7) is refused
+// unless every host is asked for too (`anyHost`).
+QVector<WorkstationHost> workstationHosts(const QString& list, bool anyHost = false);
 // Why the hosts cannot be given on a server that resolves no names (skip_name_resolve): the first
 // name among them; empty when there is none, or the server resolves names.
 QString nameRefusal(const QVector<WorkstationHost>& hosts, bool serverResolvesNames);
@@ -55,6 +58,7 @@ struct AccountSurvey {
     QVector<File> files;     // one per purpose, in the set-up's order
     QStringList passwords;   // what each file holds
     QStringList leftovers;   // the user's passwords that files a stopped run left beside them hold
+    QString pending;         // the one among them a stopped run wrote before giving the user a new password
     bool userExists = false;
     bool hostsApart = false;    // an account of the user signs in otherwise than the one at localhost
     bool rightsApart = false;   // an account of the user holds other rights than the client's
@@ -74,6 +78,7 @@ struct AccountPlan {
         NoFileSignedIn,           // --demo, and no file signed in
         NoFileSignsIn,            // refused: the user exists, no file signs in, and a new password is not asked
         NoFileReachesThisServer,  // refused: no file is the client's on this server, and none is missing
+        StoppedChangeFinished,    // kept: the new password a stopped run gave the user, which no file of the folder held before
     };
     enum class File {
         Leave,   // not the client's

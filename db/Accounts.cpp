@@ -2,6 +2,7 @@
 #include "db/AccountPlan.h"
 #include "db/Connection.h"
 #include "db/Greeting.h"
+#include "db/Link.h"
 #include "db/Schema.h"
 #include "db/SqlError.h"
 
@@ -84,11 +85,26 @@ const DatabaseRight kBeyondRows[] = {
 };
 const char* const kRowColumns[] = {"Select_priv", "Insert_priv", "Update_priv", "Delete_priv"};
 
+// A statement's failure in the server's words, naming the statement (a password's hash left out);
+// a server that stopped answering is said so.
+[[noreturn]] void failed(const QSqlQuery& q, const QString& sql) {
+    static const QRegularExpression secret(QStringLiteral(" IDENTIFIED BY PASSWORD '[^']*'"));
+    const QSqlError e = q.lastError();
+    const int code = e.nativeErrorCode().toInt();
+    const QString statement = QString(sql).remove(secret).simplified().left(200);
+    if (detail::isConnectionError(code))
+        throw SqlError(QStringLiteral("The server stopped answering at the statement %1 (%2): nothing after it was sent. Once the server answers "
+                                      "again, run the set-up again.")
+                           .arg(statement, serverWords(e)),
+                       code);
+    throw SqlError(QStringLiteral("%1 [%2]").arg(serverWords(e), statement), code);
+}
+
 void exec(QSqlDatabase admin, const QString& sql, const QVariantList& params = {}) {
     QSqlQuery q(admin);
     q.prepare(sql);
     for (const QVariant& p : params) q.addBindValue(p);
-    if (!q.exec()) throw SqlError(q.lastError().text());
+    if (!q.exec()) failed(q, sql);
 }
 
 // A statement of the writer's: where a test stops it.
@@ -101,7 +117,7 @@ QSqlQuery select(QSqlDatabase admin, const QString& sql, const QVariantList& par
     QSqlQuery q(admin);
     q.prepare(sql);
     for (const QVariant& p : params) q.addBindValue(p);
-    if (!q.exec()) throw SqlError(q.lastError().text());
+    if (!q.exec()) failed(q, sql);
     return q;
 }
 
@@ -146,7 +162,7 @@ QSqlDatabase openAdmin(const QString& connectionName, const QString& socket) {
     }
     QSqlDatabase d = QSqlDatabase::database(connectionName, false);
     if (!d.isOpen() && !d.open())
-        throw SqlError(QStringLiteral("no administrator's access to the server on ") + socket + QStringLiteral(": ") + d.lastError().text());
+        throw SqlError(QStringLiteral("no administrator's access to the server on ") + socket + QStringLiteral(": ") + serverWords(d.lastError()));
     return d;
 }
 
@@ -299,7 +315,7 @@ QStringList accountStatements(const QString& user, const QString& host, const QS
 
 QStringList grantsOf(QSqlDatabase admin, const QString& user) {
     QSqlQuery q(admin);
-    if (!q.exec(QStringLiteral("SHOW GRANTS FOR ") + account(user))) throw SqlError(q.lastError().text());
+    if (!q.exec(QStringLiteral("SHOW GRANTS FOR ") + account(user))) failed(q, QStringLiteral("SHOW GRANTS FOR ") + account(user));
     static const QRegularExpression secret(QStringLiteral(" IDENTIFIED BY PASSWORD '[^']*'"));
     QStringList grants;
     while (q.next()) grants << q.value(0).toString().remove(secret);
@@ -375,7 +391,7 @@ bool opensItsServer(const QString& path, QString* why) {
         return false;
     }
     if (database.isEmpty() || user.isEmpty()) {
-        if (why) *why = QStringLiteral("it names no database or no user");
+        if (why) *why = database.isEmpty() ? QStringLiteral("its Banco line names no database") : QStringLiteral("its usuario line names no user");
         return false;
     }
     if (address.badPort) {
@@ -480,7 +496,7 @@ QString secondsText(int n) { return n == 1 ? QStringLiteral("1 second") : QStrin
 void holdSetUpLock(QSqlDatabase c, int seconds, const std::function<void(const QString&)>& waiting) {
     const auto take = [&](int wait) {
         QSqlQuery q = select(c, QStringLiteral("SELECT GET_LOCK(?, ?)"), {kSetUpLock, wait});
-        if (!q.next() || q.value(0).isNull()) throw SqlError(QStringLiteral("the set-up's lock could not be asked for: ") + q.lastError().text());
+        if (!q.next() || q.value(0).isNull()) throw SqlError(QStringLiteral("the set-up's lock could not be asked for: ") + serverWords(q.lastError()));
         return q.value(0).toInt() == 1;
     };
     if (take(0)) return;
@@ -532,35 +548,62 @@ void writePending(const QString& main, const QString& socket, const QString& use
     syncFolder(main);
 }
 
+// The host of the account just made as the server holds it (a name folded to lower case), read
+// back: the one of the user's hosts not among those it had.
+QString storedHost(QSqlDatabase admin, const QString& user, const QString& host, const QStringList& had) {
+    for (const QString& h : hostsOf(admin, user))
+        if (!had.contains(h) && h.compare(host, Qt::CaseInsensitive) == 0) return h;
+    return host;
+}
+
 ClientFiles::Replaced replacedOf(AccountPlan::Why why) {
     switch (why) {
     case AccountPlan::Why::Asked: return ClientFiles::Replaced::Asked;
     case AccountPlan::Why::SharedReplaced: return ClientFiles::Replaced::SharedPassword;
     case AccountPlan::Why::NoFileSignedIn: return ClientFiles::Replaced::NoFileSignedIn;
+    case AccountPlan::Why::StoppedChangeFinished: return ClientFiles::Replaced::StoppedChangeFinished;
     default: return ClientFiles::Replaced::No;
     }
 }
 
 } // namespace
 
-ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const ClientUser& user, const QString& folder,
-                            const QHash<QString, QString>& databaseOf, const std::function<void(const QString&)>& afterEach) {
+namespace {
+
+// What the folder and the server hold of the client's user, and what is decided of them: read
+// before anything changes.
+struct Found {
+    QStringList purposes, names, databases;
+    QVector<Account> accounts;
+    bool hasLocal = false;   // the first account is the one at localhost
+    AccountSurvey survey;
+    AccountPlan plan;
+};
+
+QString fileIn(const QString& folder, const QString& purpose) { return folder + QLatin1Char('/') + QFileInfo(iniFileFor(purpose)).fileName(); }
+
+Found findClientFiles(QSqlDatabase admin, const QString& socket, const ClientUser& user, const QString& folder,
+                      const QHash<QString, QString>& databaseOf) {
     using Survey = AccountSurvey;
     using Plan = AccountPlan;
-    QStringList purposes, names;
+    Found found;
+    QStringList& purposes = found.purposes;
+    QStringList& names = found.names;
     for (const QString& p : setupPurposes())
         if (databaseOf.contains(p)) purposes << p;
-    auto fileOf = [&](const QString& p) { return folder + QLatin1Char('/') + QFileInfo(iniFileFor(p)).fileName(); };
+    auto fileOf = [&](const QString& p) { return fileIn(folder, p); };
     for (const QString& p : purposes) names << QFileInfo(fileOf(p)).fileName();
-    ClientFiles done;
-    if (purposes.isEmpty()) return done;
-    QStringList databases = databaseOf.values();
-    databases.sort();
+    if (purposes.isEmpty()) return found;
+    found.databases = databaseOf.values();
+    found.databases.sort();
+    const QStringList& databases = found.databases;
 
     // ---- what there is ----
-    const QVector<Account> accounts = accountsOf(admin, user.name);
+    found.accounts = accountsOf(admin, user.name);
+    const QVector<Account>& accounts = found.accounts;
     const bool existed = !accounts.isEmpty();
-    const Account* local = existed && accounts.first().host == QLatin1String("localhost") ? &accounts.first() : nullptr;
+    found.hasLocal = existed && accounts.first().host == QLatin1String("localhost");
+    const Account* local = found.hasLocal ? &accounts.first() : nullptr;
     // The user's password is the one it signs in with at localhost (where it has no account there,
     // at another host).
     QHash<QString, bool> known;
@@ -577,7 +620,7 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
         known.insert(password, is);
         return is;
     };
-    Survey s;
+    Survey& s = found.survey;
     s.road = user.newPassword == ClientUser::NewPassword::Asked             ? Survey::Road::NewPassword
              : user.newPassword == ClientUser::NewPassword::WhenNoneSignsIn ? Survey::Road::Demo
                                                                             : Survey::Road::Plain;
@@ -606,19 +649,23 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
         s.passwords << password;
     }
     // A stopped run's files may hold the password it gave the server before every file took it.
+    // The file written before a new password is given names no database: a stopped change.
     if (existed)
         for (const QFileInfo& f : leftovers(folder, names)) {
-            QString server, named, password;
-            if (readConnectionFile(f.filePath(), server, named, password) && named == user.name && !user.replaced.contains(password) &&
-                usersPassword(password))
+            QString server, named, password, database;
+            if (readConnectionFile(f.filePath(), server, named, password, &database) && named == user.name && !user.replaced.contains(password) &&
+                usersPassword(password)) {
                 s.leftovers << password;
+                if (database.isEmpty()) s.pending = password;
+            }
         }
     for (const Account& a : accounts) {
         s.hostsApart = s.hostsApart || !local || a.plugin != kNative || a.hash != local->hash;
         s.rightsApart = s.rightsApart || !rightsStatements(admin, user.name, a.host, databases).isEmpty();
     }
 
-    const Plan plan = planAccount(s);
+    found.plan = planAccount(s);
+    const Plan& plan = found.plan;
     if (plan.why == Plan::Why::NoFileSignsIn)
         throw SqlError(QStringLiteral("The database user %1 exists on this server, and no connection file in %2 signs in as it (%3). "
                                       "Every computer of the site holds its password in its connection files, so the set-up gives it no "
@@ -635,6 +682,30 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
                                       "run it with the settings folder of this server's files, or remove the files that name another server "
                                       "for it to write them anew.")
                            .arg(folder, user.name, names.join(QStringLiteral(", "))));
+    return found;
+}
+
+} // namespace
+
+void refuseClientFiles(QSqlDatabase admin, const QString& socket, const ClientUser& user, const QString& folder,
+                       const QHash<QString, QString>& databaseOf) {
+    findClientFiles(admin, socket, user, folder, databaseOf);
+}
+
+ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const ClientUser& user, const QString& folder,
+                            const QHash<QString, QString>& databaseOf, const std::function<void(const QString&)>& afterEach) {
+    using Plan = AccountPlan;
+    ClientFiles done;
+    const Found found = findClientFiles(admin, socket, user, folder, databaseOf);
+    const QStringList& purposes = found.purposes;
+    const QStringList& names = found.names;
+    const QStringList& databases = found.databases;
+    const QVector<Account>& accounts = found.accounts;
+    const bool existed = !accounts.isEmpty();
+    const Account* local = found.hasLocal ? &accounts.first() : nullptr;
+    const Plan& plan = found.plan;
+    auto fileOf = [&](const QString& p) { return fileIn(folder, p); };
+    if (purposes.isEmpty()) return done;
 
     // ---- carried out, in an order every stop leaves a password a file holds ----
     const bool fresh = plan.password == Plan::Password::New;
@@ -672,10 +743,12 @@ ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const Cli
         if (!fresh) done.passwordsMended << account(user.name, a.host);
     }
     for (const QString& host : user.hosts) {
-        if (all.contains(host)) continue;
+        // The server matches a host's letters in either case, and may hold them otherwise than written.
+        if (all.contains(host, Qt::CaseInsensitive)) continue;
         send(admin, QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY PASSWORD '%2'").arg(account(user.name, host), hash));
-        done.accountsMade << account(user.name, host);
-        all << host;
+        const QString stored = storedHost(admin, user.name, host, all);
+        done.accountsMade << account(user.name, stored);
+        all << stored;
     }
     // The client's rights given at each before anything else is taken away.
     for (const QString& host : all) {

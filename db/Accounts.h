@@ -105,7 +105,9 @@ extern const QString kSharedPassword;
 
 // What keepClientFiles did.
 struct ClientFiles {
-    enum class Replaced { No, SharedPassword, NoFileSignedIn, Asked };
+    // StoppedChangeFinished: a stopped run's new password, which the files take now (the ones
+    // other computers copied before hold the old one).
+    enum class Replaced { No, SharedPassword, NoFileSignedIn, Asked, StoppedChangeFinished };
     QStringList written;            // files written whole (there were none of them)
     QStringList mended;             // files given the password the others hold (they held another)
     bool userMade = false;          // the user had no account: it was made with the files' password
@@ -133,5 +135,11 @@ struct ClientFiles {
 // `afterEach`, when given, is called with each file once it is in place.
 ClientFiles keepClientFiles(QSqlDatabase admin, const QString& socket, const ClientUser& user, const QString& folder,
                             const QHash<QString, QString>& databaseOf, const std::function<void(const QString&)>& afterEach = {});
+// The refusals of keepClientFiles, said before anything changes (the same survey, changing
+// nothing): no file of the folder is the client's on this server, or none signs in as the user and
+// no new password may be given. Whatever it lets by, keepClientFiles may still refuse, should the
+// server or the folder change between the two.
+void refuseClientFiles(QSqlDatabase admin, const QString& socket, const ClientUser& user, const QString& folder,
+                       const QHash<QString, QString>& databaseOf);
 
 } // namespace db

@@ -115,13 +115,15 @@ protected:
         if (!m) {
             e.code = CR_SERVER_GONE_ERROR;
             e.message = kNotOpen;
-            setLastError(errorOf(QStringLiteral("Unable to prepare statement"), e, QSqlError::ConnectionError));
+            m_prepareError = errorOf(QStringLiteral("Unable to prepare statement"), e, QSqlError::ConnectionError);
+            setLastError(m_prepareError);
             return false;
         }
         m_stmt = std::make_unique<PreparedStatement>(m);
         if (!m_stmt->prepare(sql, e)) {
             m_stmt.reset();
-            setLastError(errorOf(QStringLiteral("Unable to prepare statement"), e, QSqlError::StatementError));
+            m_prepareError = errorOf(QStringLiteral("Unable to prepare statement"), e, QSqlError::StatementError);
+            setLastError(m_prepareError);
             return false;
         }
         return true;
@@ -132,7 +134,11 @@ protected:
         setActive(false);
         setAt(QSql::BeforeFirstRow);
         StatementError e;
-        if (!m_stmt) return false;
+        // A statement that was not prepared keeps the reason it was not: the query cleared it.
+        if (!m_stmt) {
+            if (m_prepareError.isValid()) setLastError(m_prepareError);
+            return false;
+        }
         Params values;
         for (const QVariant& v : boundValues()) values << v;
         if (!m_stmt->execute(values, e) || !m_stmt->read(m_rows, 0, e)) {
@@ -165,12 +171,14 @@ protected:
 private:
     void drop() {
         m_stmt.reset();
+        m_prepareError = QSqlError();
         m_rows = Rows{};
         m_record = QSqlRecord();
         setActive(false);
         setAt(QSql::BeforeFirstRow);
     }
     std::unique_ptr<PreparedStatement> m_stmt;
+    QSqlError m_prepareError;
     Rows m_rows;
     QSqlRecord m_record;
 };

@@ -170,7 +170,7 @@ bool holdsText(const ColumnType& t) { return isText(t); }
 TextDefaults serverTextDefaults(QSqlDatabase c) {
     QSqlQuery q(c);
     const QString sql = QStringLiteral("SELECT CHARACTER_SET_NAME, DEFAULT_COLLATE_NAME, MAXLEN FROM information_schema.CHARACTER_SETS");
-    if (!q.exec(sql)) throw SqlError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    if (!q.exec(sql)) throw SqlError(serverWords(q.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
     TextDefaults d;
     while (q.next()) {
         const QString set = q.value(0).toString().toLower();

@@ -98,7 +98,7 @@ QString finishDemo(QSqlDatabase admin, const QHash<QString, QString>& databaseOf
     for (const QString& p : setupPurposes())
         for (const QString& st : counterResets(admin, databaseOf.value(p), demo.statements.value(p))) runStatement(q, st);
 
-    if (!admin.transaction()) throw SqlError(admin.lastError().text());
+    if (!admin.transaction()) throw SqlError(serverWords(admin.lastError()));
     int tables = 0;
     try {
         for (const QString& p : setupPurposes()) {
@@ -123,7 +123,7 @@ QString finishDemo(QSqlDatabase admin, const QHash<QString, QString>& databaseOf
                 if (whole || empty.contains(tableOf(st))) runStatement(q, st);
         }
         runStatement(q, QStringLiteral("UPDATE `%1`.`%2` SET CHECKSUM = ?, APLICADO_EM = NOW() WHERE PASSO = 0").arg(database, kStepTable), {checksum});
-        if (!admin.commit()) throw SqlError(admin.lastError().text());
+        if (!admin.commit()) throw SqlError(serverWords(admin.lastError()));
     } catch (...) {
         admin.rollback();
         throw;

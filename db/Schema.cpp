@@ -87,9 +87,9 @@ void applyScript(QSqlDatabase admin, const SqlScript& script, const QHash<QStrin
     for (auto it = script.statements.begin(); it != script.statements.end(); ++it) {
         const QString dbName = databaseOf.value(it.key());
         if (dbName.isEmpty()) throw SqlError(QStringLiteral("no database for the section ") + it.key());
-        if (!q.exec(QStringLiteral("USE `%1`").arg(dbName))) throw SqlError(q.lastError().text());
+        if (!q.exec(QStringLiteral("USE `%1`").arg(dbName))) throw SqlError(serverWords(q.lastError()));
         for (const QString& st : it.value())
-            if (!q.exec(st)) throw SqlError(q.lastError().text() + QStringLiteral(" [") + st.left(200) + QLatin1Char(']'));
+            if (!q.exec(st)) throw SqlError(serverWords(q.lastError()) + QStringLiteral(" [") + st.left(200) + QLatin1Char(']'));
     }
 }
 

@@ -37,6 +37,38 @@ namespace {
 
 const QString& kClient = db::kClientUser;
 
+// Why a connection file did not open, for the server's administrator: the server's words, and
+// what to mend where the words alone mislead.
+QString whyNotOpened(const db::OpenFailure& f) {
+    using R = db::OpenFailure::Reason;
+    const QString words = f.words.isEmpty() ? QString() : QStringLiteral(": \"%1\"").arg(f.words);
+    const QString server = f.address.shown();
+    switch (f.reason) {
+    case R::Incomplete:
+        return f.line == QLatin1String("Banco") ? QStringLiteral("its Banco line names no database") : QStringLiteral("its usuario line names no user");
+    case R::NoAnswer:
+        return QStringLiteral("the server %1 took the connection and did not answer%2").arg(server, f.waited > 0 ? QStringLiteral(" within %1 seconds").arg(f.waited) : QString());
+    case R::PlainRefused:
+        return QStringLiteral("the server %1 refused the user %2 on a connection without encryption, and it offers encryption%3. A server that "
+                              "requires it (require_secure_transport) refuses so: give the file a Certificado line naming the server's "
+                              "certificate (docs/operations.md, \"The server's address, its port and encryption\"); else the file's password is "
+                              "not the user's")
+            .arg(server, f.user, words);
+    case R::EncryptionRequired:
+        return QStringLiteral("the server %1 refused the user %2 and offers no encryption%3. A server that requires encryption "
+                              "(require_secure_transport) without its certificate (ssl_cert, ssl_key) refuses so, as it refuses a wrong password")
+            .arg(server, f.user, words);
+    case R::NoFile:
+    case R::BadPort:
+    case R::BadLine:
+        // The file's own lines: asked of the file again by the caller.
+        return QString();
+    default:
+        // In the server's (or the client library's) words; none said: asked again by the caller.
+        return f.words.isEmpty() ? QString() : QStringLiteral("the server %1: %2").arg(server, f.words);
+    }
+}
+
 // The connection of each purpose as the connection files name it (the client's user), for the
 // prints of a server this program does not administer; the databases they name.
 QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections) {
@@ -44,8 +76,8 @@ QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections)
     for (const QString& p : db::setupPurposes()) {
         db::ABRIR_CONEXAO(p);
         if (db::CONEXAO_ABERTA == 0) {
-            QString why;
-            if (db::opensItsServer(db::iniFileFor(p), &why) || why.isEmpty()) why = QStringLiteral("the server did not answer");
+            QString why = db::lastOpenFailure() ? whyNotOpened(*db::lastOpenFailure()) : QString();
+            if (why.isEmpty() && (db::opensItsServer(db::iniFileFor(p), &why) || why.isEmpty())) why = QStringLiteral("the server did not answer");
             throw db::SqlError(QStringLiteral("the connection file %1 does not open its server (%2)").arg(db::iniFileFor(p), why));
         }
         connections.insert(p, db::CONEXAO_BANCO());
@@ -155,11 +187,31 @@ QString lockScript(int seconds) {
 // Whether the server matches workstations by name: refused hosts say so before anything changes.
 void refuseNames(QSqlDatabase c, const QVector<db::WorkstationHost>& hosts) {
     QSqlQuery q(c);
-    if (!q.exec(QStringLiteral("SELECT @@skip_name_resolve")) || !q.next()) throw db::SqlError(q.lastError().text());
+    if (!q.exec(QStringLiteral("SELECT @@skip_name_resolve")) || !q.next()) throw db::SqlError(db::serverWords(q.lastError()));
     if (const QString why = db::nameRefusal(hosts, !q.value(0).toBool()); !why.isEmpty()) throw db::SqlError(why);
 }
 
 void tellWaiting(const QString& said) { std::fprintf(stderr, "%s\n", qPrintable(said)); }
+
+// The client's user as this run keeps it.
+db::ClientUser clientUser(const QStringList& hosts, bool demo, bool askedPassword) {
+    db::ClientUser client{kClient, hosts, {db::kSharedPassword}, db::ClientUser::NewPassword::Refused};
+    // On ./run's private server no other computer holds the files.
+    if (demo) client.newPassword = db::ClientUser::NewPassword::WhenNoneSignsIn;
+    if (askedPassword) client.newPassword = db::ClientUser::NewPassword::Asked;
+    return client;
+}
+
+// A run stopped while it gave the user a new password stopped before it said so: this one says it.
+void tellStoppedChangeFinished(const QString& folder, bool demo) {
+    std::printf("The database user %s has a new password, which a stopped run of the set-up began to give it: the connection files in %s "
+                "hold it now.%s\n",
+                qPrintable(kClient), qPrintable(folder),
+                demo ? ""
+                     : qPrintable(QStringLiteral(" Every other computer's connection files (copied before) still hold the old one and no longer "
+                                                 "open the server: copy them again from %1 to the workstations (docs/operations.md, \"Workstations\").")
+                                      .arg(folder)));
+}
 
 } // namespace
 
@@ -203,7 +255,7 @@ int main(int argc, char** argv) {
     if (!socket.isEmpty()) socket = QFileInfo(socket).absoluteFilePath();
     try {
         QVector<db::WorkstationHost> parsed;
-        for (const QString& list : lists) parsed += db::workstationHosts(list);
+        for (const QString& list : lists) parsed += db::workstationHosts(list, anyHost);
         if (anyHost) parsed.push_back({QStringLiteral("%"), db::WorkstationHost::Kind::Pattern});
         QStringList hosts;
         for (const db::WorkstationHost& h : parsed)
@@ -224,6 +276,8 @@ int main(int argc, char** argv) {
             // Read while no set-up changes the server.
             db::holdSetUpLock(connections.value(QStringLiteral("VANTORIS")), wait, tellWaiting);
             if (!hosts.isEmpty()) refuseNames(connections.value(QStringLiteral("VANTORIS")), parsed);
+            // Its refusals come before the steps' checks and the steps are read.
+            const QString accounts = printSql && !hosts.isEmpty() ? accountsFor(hosts, socket, connections, dbs) : QString();
             QString out;
             if (printSql)
                 out = QStringLiteral("-- The pending schema steps of the module's databases, for the server's administrator to run\n"
@@ -243,7 +297,7 @@ int main(int argc, char** argv) {
                 if (!s.triggersKnown) out += QStringLiteral("-- (the triggers are not listed to this account)\n");
                 for (const QString& st : db::comparableStatements(s)) out += st + QStringLiteral(";\n\n");
             }
-            if (printSql && !hosts.isEmpty()) out += accountsFor(hosts, socket, connections, dbs);
+            out += accounts;
             std::fputs(out.toUtf8().constData(), stdout);
             return 0;
         }
@@ -252,16 +306,22 @@ int main(int argc, char** argv) {
         // Held until this program ends, however it ends: its connection closes with it.
         db::holdSetUpLock(admin, wait, tellWaiting);
         if (!hosts.isEmpty()) refuseNames(admin, parsed);
+        const QString folder = db::settingsFolder();
+        const db::ClientUser client = clientUser(hosts, demo, askedPassword);
+        // What the client's files and user refuse is said before the first step: the accounts and
+        // the files are no step's, so the steps change nothing it reads. Whether each file opens
+        // its database waits for the steps, which make the databases (keepClientFiles).
+        db::refuseClientFiles(admin, socket, client, folder, dbs);
         QSqlQuery q(admin);
         // Each database on its own: a run stopped between two of them finds the others missing.
         bool fresh = true;
         for (const QString& p : db::setupPurposes()) {
             q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
             q.addBindValue(dbs.value(p));
-            if (!q.exec() || !q.next()) throw db::SqlError(q.lastError().text());
+            if (!q.exec() || !q.next()) throw db::SqlError(db::serverWords(q.lastError()));
             fresh = fresh && q.value(0).toInt() == 0;
             const QString create = QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(dbs.value(p));
-            if (!q.exec(create)) throw db::SqlError(q.lastError().text() + QStringLiteral(" [") + create + QLatin1Char(']'));
+            if (!q.exec(create)) throw db::SqlError(db::serverWords(q.lastError()) + QStringLiteral(" [") + create + QLatin1Char(']'));
         }
         // What was asked is recorded with the first step, so that a run stopped after it and
         // started again, with --demo or without, finishes the same job.
@@ -276,11 +336,6 @@ int main(int argc, char** argv) {
         else if (report.changed()) std::printf("%s\n", qPrintable(report.line(dbs)));
         if (const QString said = db::finishDemo(admin, dbs); !said.isEmpty()) std::printf("%s\n", qPrintable(said));
 
-        const QString folder = db::settingsFolder();
-        db::ClientUser client{kClient, hosts, {db::kSharedPassword}, db::ClientUser::NewPassword::Refused};
-        // On ./run's private server no other computer holds the files.
-        if (demo) client.newPassword = db::ClientUser::NewPassword::WhenNoneSignsIn;
-        if (askedPassword) client.newPassword = db::ClientUser::NewPassword::Asked;
         const db::ClientFiles files = db::keepClientFiles(admin, socket, client, folder, dbs);
         using Replaced = db::ClientFiles::Replaced;
         const auto listed = [](const QStringList& l) { return l.join(QStringLiteral(", ")).toLocal8Bit(); };
@@ -288,6 +343,8 @@ int main(int argc, char** argv) {
             std::printf("The database user %s has a new password, and the connection files in %s hold it. Every other computer's "
                         "connection files no longer open the server: copy them again from %s (docs/operations.md, \"Workstations\").\n",
                         qPrintable(kClient), qPrintable(folder), qPrintable(folder));
+        else if (files.replaced == Replaced::StoppedChangeFinished)
+            tellStoppedChangeFinished(folder, demo);
         else if (files.replaced == Replaced::NoFileSignedIn)
             std::printf("The database user %s has a new password: the connection files in %s hold it.\n", qPrintable(kClient), qPrintable(folder));
         else if (files.replaced == Replaced::SharedPassword)
@@ -298,10 +355,15 @@ int main(int argc, char** argv) {
                             : "");
         else if (!files.written.isEmpty())
             std::printf("Connection files written to %s\n", qPrintable(folder));
-        if (!files.mended.isEmpty()) std::printf("Connection files given the client's password again: %s\n", listed(files.mended).constData());
+        const bool finished = files.replaced == Replaced::StoppedChangeFinished;
+        if (!files.mended.isEmpty())
+            std::printf(finished ? "Connection files given the new password: %s\n" : "Connection files given the client's password again: %s\n",
+                        listed(files.mended).constData());
         if (!files.accountsMade.isEmpty()) std::printf("Accounts made for the database user %s: %s.\n", qPrintable(kClient), listed(files.accountsMade).constData());
         if (!files.passwordsMended.isEmpty())
-            std::printf("Accounts given the password of %s again (each held another, which no connection file holds): %s.\n",
+            std::printf(finished ? "Accounts given the new password of %s too (each still held the old one, which the files other computers "
+                                   "copied before hold): %s.\n"
+                                 : "Accounts given the password of %s again (each held another, which no connection file holds): %s.\n",
                         qPrintable(QStringLiteral("'%1'@'localhost'").arg(kClient)), listed(files.passwordsMended).constData());
         if (!files.rightsMended.isEmpty())
             std::printf("Accounts given the client's rights again (SELECT, INSERT, UPDATE and DELETE on the module's databases, and nothing else): %s.\n",

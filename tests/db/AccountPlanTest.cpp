@@ -90,12 +90,18 @@ Survey surveyOf(const Folder& f, const User& u, Road road) {
     return s;
 }
 
+// Why the plan is what it is, in words.
+std::string whyOf(const Plan& p) {
+    static const char* const why[] = {"", "user", "asked", "shared replaced", "no file signed in", "no file signs in", "no file reaches this server",
+                                        "stopped change finished"};
+    return why[int(p.why)];
+}
+
 std::string said(const Plan& p) {
-    static const char* const why[] = {"", "user", "asked", "shared replaced", "no file signed in", "no file signs in", "no file reaches this server"};
     switch (p.password) {
     case Plan::Password::Kept: return "kept " + p.kept.toStdString();
-    case Plan::Password::New: return std::string("new ") + why[int(p.why)];
-    case Plan::Password::Refused: return std::string("refused ") + why[int(p.why)];
+    case Plan::Password::New: return "new " + whyOf(p);
+    case Plan::Password::Refused: return "refused " + whyOf(p);
     }
     return "?";
 }
@@ -153,6 +159,29 @@ TEST(TheSetUpsDecision, GivesEachCellItsRowAndNeverAPasswordNoFileHolds) {
     EXPECT_EQ(cells, int(std::size(kFolders) * std::size(kUsers) * 4));
 }
 
+// A rerun after a stopped change of password: the new one a stopped run wrote beside the files
+// and gave the user is kept, and told as a change the other computers' copies have not taken; a
+// leftover of a stopped rewrite of a file is no change.
+TEST(TheSetUpsDecision, TellsAStoppedChangeOfPasswordFinished) {
+    Survey s;
+    s.userExists = true;
+    s.files = {F::HoldsOther, F::HoldsOther, F::Holds, F::HoldsOther};
+    s.passwords = {QStringLiteral("p-old"), QStringLiteral("p-old"), QStringLiteral("p-new"), QStringLiteral("p-old")};
+    s.leftovers = {QStringLiteral("p-new")};
+    for (const Road road : {Road::Plain, Road::Demo}) {
+        s.road = road;
+        s.pending = QStringLiteral("p-new");
+        Plan p = db::planAccount(s);
+        EXPECT_EQ(said(p), "kept p-new");
+        EXPECT_EQ(whyOf(p), "stopped change finished");
+        EXPECT_EQ(p.files, (QVector<Plan::File>{Plan::File::Mend, Plan::File::Mend, Plan::File::Keep, Plan::File::Mend}));
+        s.pending.clear();
+        p = db::planAccount(s);
+        EXPECT_EQ(said(p), "kept p-new");
+        EXPECT_EQ(whyOf(p), "");
+    }
+}
+
 // ---- the workstations' hosts ----
 
 struct Hosts {
@@ -198,6 +227,34 @@ const Hosts kHosts[] = {
     {" 10.0.0.1 , 10.0.0.2,10.0.0.1", "10.0.0.1,10.0.0.2", nullptr},
     {"localhost", nullptr, "localhost is this server's own socket"},
     {"10.0.0.1';", nullptr, "is not a host workstations can connect from"},
+    // Addresses no computer connects from.
+    {"0.0.0.0", nullptr, "'0.0.0.0' is no computer's address (it stands for none): name the address a workstation connects from (192.168.1.20)"},
+    {"255.255.255.255", nullptr, "'255.255.255.255' is the broadcast address, which no computer connects from: name the address"},
+    {"224.0.0.251", nullptr, "is a multicast address"},
+    {"0.0.0.0/255.255.255.255", nullptr, "'0.0.0.0/255.255.255.255' is no computer's address"},
+    {"::", nullptr, "'::' is no computer's address"},
+    {"ff02::1", nullptr, "is a multicast address"},
+    // Wildcards alone match a host by its length.
+    {"_", nullptr, "'_' matches a host by the length of its address or name alone"},
+    {"___", nullptr, "by the length of its address or name alone"},
+    {"_______", nullptr, "by the length of its address or name alone"},
+    // A zone index is one computer's interface, and its % a wildcard to the server.
+    {"fe80::1%eth0", nullptr, "'fe80::1%eth0' holds a zone index (%eth0), which names a network interface of one computer and which the server reads as "
+                              "a pattern (%): write the address without it (fe80::1)."},
+    {"fe80::1%2", nullptr, "holds a zone index (%2)"},
+    {"fe80::%", "fe80::%", nullptr},
+    // Wider than the first number of an address: networks apart from the site's.
+    {"1%", nullptr, "'1%' matches addresses of many networks (1.2.3.4, 10.0.0.1, 100.64.0.1 and 127.0.0.1 among them): its wildcard stands in "
+                    "the first number of an address, so it takes in networks apart from the site's. Write that number whole and a dot before "
+                    "any % or _ (10.%, 192.168.1.%)"},
+    {"1_%", nullptr, "'1_%' matches addresses of many networks (1.2.3.4, 10.0.0.1, 100.64.0.1 and 127.0.0.1 among them)"},
+    {"%.0.0.1", nullptr, "matches addresses of many networks"},
+    {"19_.168.1.%", nullptr, "--any-host"},
+    {"10.0.0.0/7", nullptr, "'10.0.0.0/7' is wider than a /8 network (its netmask 254.0.0.0 is shorter than 255.0.0.0)"},
+    {"10.%", "10.%", nullptr},
+    {"1.%", "1.%", nullptr},
+    {"10.0.0.0/8", "10.0.0.0/255.0.0.0", nullptr},
+    {"ws_1.site.local", "ws_1.site.local", nullptr},
 };
 
 class AWorkstationsList : public ::testing::TestWithParam<Hosts> {};
@@ -223,6 +280,21 @@ TEST_P(AWorkstationsList, IsGivenAsTheServerMatchesItOrRefusedSayingWhatToWrite)
 INSTANTIATE_TEST_SUITE_P(Hosts, AWorkstationsList, ::testing::ValuesIn(kHosts), [](const ::testing::TestParamInfo<Hosts>& i) {
     return "Item" + std::to_string(i.index);
 });
+
+// Every host asked for too (--any-host): a pattern or network wider than a /8 is let by, since
+// every host is in already; what matches no workstation stays refused.
+TEST(AWorkstationsList, WiderThanOneNetworkIsTakenOnlyWithEveryHost) {
+    const auto text = [](const char* list) {
+        QStringList out;
+        for (const db::WorkstationHost& h : db::workstationHosts(QString::fromLatin1(list), true)) out << h.text;
+        return out.join(QLatin1Char(',')).toStdString();
+    };
+    EXPECT_EQ(text("1%,1_%,10.0.0.0/7"), "1%,1_%,10.0.0.0/254.0.0.0");
+    for (const char* never : {"_", "0.0.0.0", "255.255.255.255", "fe80::1%eth0", "%"}) {
+        SCOPED_TRACE(never);
+        EXPECT_THROW(db::workstationHosts(QString::fromLatin1(never), true), db::SqlError);
+    }
+}
 
 // A name is refused while the server resolves none, whichever item it is; addresses and their
 // patterns never are.

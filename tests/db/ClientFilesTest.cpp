@@ -10,6 +10,7 @@
 #include "db/Schema.h"
 #include "db/SqlError.h"
 #include "tests/support/DbFixture.h"
+#include "tests/support/SocketRelay.h"
 
 #include <QRegularExpression>
 
@@ -172,8 +173,9 @@ TEST_P(AStoppedRun, RunAgainLeavesEveryFileOpeningItsServer) {
     EXPECT_THROW(keep(stopAfter), Stopped);
     const db::ClientFiles again = keep();
     EXPECT_EQ(opening().toStdString(), everyOneOpens().toStdString());
-    // The run again finishes the stopped one's work, without a password of its own.
-    EXPECT_TRUE(again.replaced == Replaced::No);
+    // The run again finishes the stopped one's work, without a password of its own; the shared
+    // password's replacement it finishes is told as a change.
+    EXPECT_TRUE(again.replaced == (start.sharedPassword ? Replaced::StoppedChangeFinished : Replaced::No));
     EXPECT_EQ(again.written.size() + again.mended.size(), 4 - stopAfter);
     for (const QString& p : db::setupPurposes()) {
         QString server, named, password;
@@ -344,6 +346,44 @@ TEST_F(ClientFilesTest, AWorkstationsAccountSignsInAsTheSocketsAndIsKeptInStep) 
         EXPECT_EQ(grantsAt(host), grantsAt(QStringLiteral("localhost"))) << host.toStdString();
     }
     EXPECT_THROW(db::workstationHost(QStringLiteral("10.0.0.1' OR '1")), db::SqlError);
+}
+
+// A host name's account is named as the server holds it (in lower case), and a later run naming it
+// as first written finds it there: nothing made again.
+TEST_F(ClientFilesTest, AHostNamesAccountIsNamedAsTheServerHoldsIt) {
+    const QString name = QStringLiteral("WS01.SITE.LOCAL");
+    const db::ClientFiles made = keep(-1, NewPassword::Refused, {name});
+    QSqlQuery q(TestDatabase::admin());
+    q.prepare(QStringLiteral("SELECT Host FROM mysql.global_priv WHERE User = ? AND Host <> 'localhost'"));
+    q.addBindValue(user);
+    ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
+    const QString stored = q.value(0).toString();
+    EXPECT_EQ(stored, QStringLiteral("ws01.site.local"));
+    EXPECT_EQ(made.accountsMade, (QStringList{QStringLiteral("'%1'@'localhost'").arg(user), QStringLiteral("'%1'@'%2'").arg(user, stored)}));
+    const db::ClientFiles again = keep(-1, NewPassword::Refused, {name});
+    EXPECT_TRUE(again.accountsMade.isEmpty()) << again.accountsMade.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(again.accountsKept, made.accountsMade);
+}
+
+// A server that stops answering the set-up's first statement, on a connection the files opened
+// (the printed road's): told so, naming the statement, never an empty message.
+TEST_F(ClientFilesTest, AStatementTheServerStopsAnsweringIsToldNamingIt) {
+    db::setStatementTimeout(2);
+    SocketRelay relay(TestDatabase::socket());
+    db::writeIniFiles(iniFolder(), relay.path(), m_db->clientUser(), m_db->clientPassword(), m_db->databases());
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+    relay.freeze(true);
+    QString said;
+    try {
+        db::holdSetUpLock(db::CONEXAO_BANCO(), 0);
+    } catch (const db::SqlError& e) {
+        said = QString::fromUtf8(e.what());
+    }
+    relay.freeze(false);
+    db::setStatementTimeout(0);
+    db::resetConnections();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The server stopped answering at the statement SELECT GET_LOCK(?, ?) ("))) << said.toStdString();
 }
 
 // A file of the client's that does not open its server though its password is the user's is

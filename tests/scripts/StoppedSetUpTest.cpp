@@ -49,9 +49,11 @@ const QStringList& databases() {
 class Site {
 public:
     // `address`: the server listens there too (on `port`), as a site's server does for its workstations.
-    explicit Site(const QString& tag, const QString& address = QString(), int port = 3306) {
+    // `serverSettings`: NAME=VALUE of the server's start (scripts/mariadb.sh), a certificate's.
+    explicit Site(const QString& tag, const QString& address = QString(), int port = 3306, const QStringList& serverSettings = {}) {
         m_dir = std::make_unique<ServerFolder>(QStringLiteral("tesron-") + tag);
         m_env = QProcessEnvironment::systemEnvironment();
+        for (const QString& s : serverSettings) m_env.insert(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
         if (!address.isEmpty()) m_env.insert(QStringLiteral("TESRON_DB_ADDRESS"), address);
         m_env.insert(QStringLiteral("TESRON_DB_PORT"), QString::number(port));
         m_env.insert(QStringLiteral("KELBO_DIR"), settings());
@@ -746,6 +748,73 @@ TEST(AnOldDemoFolder, HasTheDemosOwnRowMendedAndTellsWhatToTypeForItsOwn) {
     EXPECT_EQ(demoUser(site), "1");
 }
 
+// ---- what the client's files refuse, before anything changes ----
+
+// A folder whose every file names another server, or a user that exists with no file of the
+// folder signing in: refused on the site's road and on ./run's before the first step, so the
+// databases (empty ones, or none) hold no table and record no step, no sample row went in, the
+// files and the accounts are as they were.
+struct EarlyRefusal {
+    const char* name;
+    QStringList road;
+    bool databasesFirst;   // the four databases made empty before the run
+    bool userFirst;        // the user made by hand, the folder empty; otherwise the folder holds another server's files
+    const char* said;
+};
+
+void PrintTo(const EarlyRefusal& r, std::ostream* os) { *os << r.name; }
+
+const EarlyRefusal kEarlyRefusals[] = {
+    {"AnotherServersFilesOnEmptyDatabases", {}, true, false, "is the client's on this server: each names another server or another user"},
+    {"AnotherServersFilesOnTheDemosRoad", {QStringLiteral("--demo")}, true, false, "is the client's on this server"},
+    {"AnotherServersFilesOnANewServer", {}, false, false, "is the client's on this server"},
+    {"AnotherServersFilesWithANewPasswordAsked", {QStringLiteral("--new-client-password")}, true, false, "is the client's on this server"},
+    {"AUserNoFileSignsInAs", {}, true, true, "The database user tesron exists on this server, and no connection file in"},
+    {"AUserNoFileSignsInAsWithWorkstations", {QStringLiteral("--workstations"), QStringLiteral("127.0.0.1")}, false, true, "no connection file in"},
+};
+
+class AClientFilesRefusal : public ::testing::TestWithParam<EarlyRefusal> {};
+
+TEST_P(AClientFilesRefusal, IsSaidBeforeTheFirstStepWithNothingChanged) {
+    const EarlyRefusal& c = GetParam();
+    Site site(QStringLiteral("early"));
+    ASSERT_TRUE(site.started());
+    if (c.databasesFirst) site.makeDatabases();
+    QSqlQuery q(site.admin());
+    if (c.userFirst) {
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE USER 'tesron'@'localhost' IDENTIFIED BY 'elsewhere'"))) << q.lastError().text().toStdString();
+    } else {
+        QDir().mkpath(site.settings());
+        db::writeIniFiles(site.settings(), site.path() + QStringLiteral("/another/mysqld.sock"), db::kClientUser, QStringLiteral("theirs"), site.databaseOf());
+    }
+    const auto files = [&] {
+        QStringList out;
+        for (const QFileInfo& f : QDir(site.settings()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile in(f.filePath());
+            out << f.fileName() + QLatin1Char(' ') + QString::fromLatin1((in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray()).toHex());
+        }
+        return out;
+    };
+    const QStringList filesBefore = files();
+    const std::string accountsBefore = site.one(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(Host ORDER BY Host), '') FROM mysql.global_priv WHERE User = 'tesron'")).toStdString();
+
+    const auto [code, said] = site.setup(c.road);
+    EXPECT_EQ(code, 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::fromLatin1(c.said))) << said.toStdString();
+    // Said before anything changed: no table, no step, no database made.
+    const QString ours = QStringLiteral("('%1')").arg(databases().join(QStringLiteral("', '")));
+    EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA IN ") + ours).toStdString(), "0");
+    EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME IN ") + ours).toStdString(),
+              c.databasesFirst ? std::to_string(databases().size()) : "0");
+    EXPECT_FALSE(said.contains(QStringLiteral("Databases created."))) << said.toStdString();
+    EXPECT_EQ(files(), filesBefore);
+    EXPECT_EQ(site.one(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(Host ORDER BY Host), '') FROM mysql.global_priv WHERE User = 'tesron'")).toStdString(),
+              accountsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, AClientFilesRefusal, ::testing::ValuesIn(kEarlyRefusals),
+                         [](const ::testing::TestParamInfo<EarlyRefusal>& i) { return std::string(i.param.name); });
+
 // ---- workstations and their connection files ----
 
 // A loopback address of the test's own: each test's server listens on an address of its own.
@@ -790,6 +859,59 @@ std::pair<int, QString> printThrough(Site& site, const QString& folder, const QS
     auto out = site.run(Site::setupProgram(), QStringList{QStringLiteral("--print-sql")} + extra);
     site.setEnv(QStringLiteral("KELBO_DIR"), site.settings());
     return out;
+}
+
+// Through a workstation's files, a print that does not open the server says why, in the server's
+// words and with what to mend: a server requiring encryption (require_secure_transport) reached
+// by a file without a Certificado line is told to need that line; a file naming no database,
+// its Banco line.
+TEST(APrintThroughAWorkstationsFiles, SaysWhyAFileDoesNotOpenItsServer) {
+    const QString address = loopbackAddress();
+    const int port = 3307 + QRandomGenerator::global()->bounded(20000);
+    QTemporaryDir keys;
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                                              QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                                              QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=") + address,
+                                              QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:") + address, QStringLiteral("-keyout"),
+                                              keys.path() + QStringLiteral("/server.key"), QStringLiteral("-out"), keys.path() + QStringLiteral("/server.pem")});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0) << openssl.readAll().toStdString();
+    Site site(QStringLiteral("reasons"), address, port,
+              {QStringLiteral("TESRON_DB_SSL_CERT=") + keys.path() + QStringLiteral("/server.pem"),
+               QStringLiteral("TESRON_DB_SSL_KEY=") + keys.path() + QStringLiteral("/server.key")});
+    ASSERT_TRUE(site.started());
+    const auto made = site.setup({QStringLiteral("--workstations"), QStringLiteral("127.0.0.0/8")});
+    ASSERT_EQ(made.first, 0) << made.second.toStdString();
+    const QString workstation = site.path() + QStringLiteral("/workstation");
+    copyFiles(site.settings(), workstation, address, port);
+    const auto opens = printThrough(site, workstation);
+    ASSERT_EQ(opens.first, 0) << opens.second.left(2000).toStdString();
+
+    QSqlQuery q(site.admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("SET GLOBAL require_secure_transport = ON"))) << q.lastError().text().toStdString();
+    const auto plain = printThrough(site, workstation);
+    ASSERT_TRUE(q.exec(QStringLiteral("SET GLOBAL require_secure_transport = OFF")));
+    EXPECT_EQ(plain.first, 1);
+    EXPECT_TRUE(plain.second.contains(QStringLiteral("the connection file %1/VANTORIS18.INI does not open its server (the server %2, PORTA %3 refused the "
+                                                     "user tesron on a connection without encryption, and it offers encryption: \"Access denied")
+                                          .arg(workstation, address)
+                                          .arg(port)))
+        << plain.second.toStdString();
+    EXPECT_TRUE(plain.second.contains(QStringLiteral("A server that requires it (require_secure_transport) refuses so: give the file a Certificado line")))
+        << plain.second.toStdString();
+
+    // The documents' file without its Banco line.
+    const QString doc = workstation + QStringLiteral("/VANTORIS18_DOC.INI");
+    QFile f(doc);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    lines.removeIf([](const QByteArray& l) { return l.startsWith("Banco"); });
+    db::writeOwnerOnly(doc, lines.join('\n'));
+    const auto incomplete = printThrough(site, workstation);
+    EXPECT_EQ(incomplete.first, 1);
+    EXPECT_EQ(incomplete.second.trimmed(), QStringLiteral("the connection file %1 does not open its server (its Banco line names no database)").arg(doc));
 }
 
 // A server listening on an address, as a site's: a workstation's files naming it by address open
@@ -1140,6 +1262,16 @@ TEST_P(AnAccountRoad, StoppedAtEveryStatementThenRunAgainOpensEveryFileAtEveryHo
                 continue;
             }
             EXPECT_EQ(code, 0) << out.toStdString();
+            // A new password the server took before the stop: the run that finishes it says it is
+            // new, and that the workstations' copies are to be copied again.
+            if (k == 0 && !finished && road.mode == NewPassword::Asked && stoppedAt != accountsBefore) {
+                EXPECT_TRUE(out.contains(QStringLiteral("has a new password, which a stopped run of the set-up began to give it: the connection files in %1 "
+                                                        "hold it now. Every other computer's connection files (copied before) still hold the old one")
+                                             .arg(folder)))
+                    << out.toStdString();
+                EXPECT_TRUE(out.contains(QStringLiteral("copy them again from %1 to the workstations").arg(folder))) << out.toStdString();
+                EXPECT_FALSE(out.contains(QStringLiteral("which no connection file holds"))) << out.toStdString();
+            }
             EXPECT_EQ(filesOpeningEverywhere(folder, address, port).toStdString(), everyFileOpensEverywhere().toStdString());
             EXPECT_EQ(accounts().size(), 4);
         }
