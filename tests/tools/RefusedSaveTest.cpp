@@ -1,13 +1,15 @@
 // A save its writer refuses (a control character that reached a box past its filters, a text
-// longer than its column) shows the refusal and leaves the entry on screen as the user typed it,
-// its save button still there; the same entry mended is stored by the next save. A record
-// changed by another station since it was shown is shown again as it now stands.
+// longer than its column), or whose connection is lost, shows why and leaves the entry on screen
+// as the user typed it, its save button still there; the same entry (mended) is stored by the next
+// save. A record changed by another station since it was shown is shown again as it now stands.
 #include "common/Globals.h"
 #include "db/Sql.h"
 #include "forms/DocLookups.h"
+#include "forms/ErrorReporter.h"
 #include "platform/Ui.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/ServerControl.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tools/desk/SIS_FRMAGENDA.h"
@@ -245,6 +247,55 @@ TEST_P(ARefusedSave, KeepsTheEntryAsTypedAndTheMendedEntryIsStoredNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ARefusedSave, ::testing::ValuesIn(kEntries),
+                         [](const ::testing::TestParamInfo<Entry>& i) { return std::string(i.param.name); });
+
+// A save whose connection the server ends as the entry is written (killed by an administrator, a
+// restart) is told as lost with nothing written, not as a fault: the program goes on, the entry
+// stays as typed, and the next save opens the connection again and stores it.
+class ALostSave : public ARefusedSave {};
+
+// The first statement of the save that writes: the connection is killed just before it is sent.
+bool isAWrite(const QString& sql) {
+    const QString s = sql.trimmed().toUpper();
+    return s.startsWith(QLatin1String("INSERT")) || s.startsWith(QLatin1String("UPDATE")) || s.startsWith(QLatin1String("DELETE"));
+}
+
+TEST_P(ALostSave, IsToldNothingWasWrittenKeepsTheEntryAndTheNextSaveStoresIt) {
+    const Entry& e = GetParam();
+    const QString table = QString::fromLatin1(e.table), db = QString::fromLatin1(e.db);
+    e.type(e.good);
+    ASSERT_TRUE(e.entering()) << "the entry is not on screen";
+    const QStringList typed = e.shown();
+    const int before = count(db, table), faults = count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE"));
+    bool killed = false;
+    QString lostOn;
+    db::setStatementObserver([&](const QString&, const QString& sql, const db::Params&) {
+        if (killed || !isAWrite(sql)) return;
+        killed = true;
+        lostOn = sql;
+        killConnection(currentConnectionId());
+    });
+    ui->clear();
+    EXPECT_NO_THROW(e.save()) << "the program ended";
+    db::setStatementObserver({});
+    ASSERT_TRUE(killed) << "the save wrote nothing";
+    ASSERT_EQ(ui->messages.size(), 1) << ui->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ui->messages[0].title, kTituloConexaoPerdida) << ui->messages[0].text.toStdString();
+    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("FOI PERDIDA DURANTE A GRAVAÇÃO: NADA DESTA OPERAÇÃO FOI GRAVADO")))
+        << ui->messages[0].text.toStdString() << "\nlost on: " << lostOn.toStdString();
+    EXPECT_EQ(count(db, table), before);
+    EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE")), faults) << "registered as a fault";
+    EXPECT_TRUE(e.entering()) << "the screen left the entry after the lost connection";
+    EXPECT_EQ(e.shown(), typed) << "what was typed is no longer on screen";
+
+    ui->clear();
+    e.save();
+    EXPECT_EQ(count(db, table) - before, e.adds ? 1 : 0) << ui->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(e, e.good), 1) << "the entry was not stored: " << ui->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(e.entering()) << "the stored entry was left on screen to be saved again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ALostSave, ::testing::ValuesIn(kEntries),
                          [](const ::testing::TestParamInfo<Entry>& i) { return std::string(i.param.name); });
 
 // A change refused because another station rewrote the contact meanwhile is no entry to mend:
