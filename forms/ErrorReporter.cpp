@@ -264,14 +264,19 @@ QString mensagemSemResposta(const QString& purpose, bool unsure) {
                           "RESPONDER, INFORME AO SUPERVISOR DO SISTEMA VANTORIS");
 }
 
-void AVISAR_SEM_RESPOSTA(const db::NoAnswer& e) {
-    // What the abandoned step left open is let go before the user is asked anything.
+namespace {
+// A failure that is no fault of the program: what the abandoned step left open is let go (the
+// server rolled back what a lost connection held) before the user is told anything.
+void tellOutside(const QString& text, const QString& title) {
     try {
         db::rollbackAll();
     } catch (const std::exception&) {
     }
-    ui::MsgBox(mensagemSemResposta(e.purpose(), e.unsure()), ui::vbOKOnly | ui::vbExclamation, kTituloSemResposta);
+    ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, title);
 }
+} // namespace
+
+void AVISAR_SEM_RESPOSTA(const db::NoAnswer& e) { tellOutside(mensagemSemResposta(e.purpose(), e.unsure()), kTituloSemResposta); }
 
 QString mensagemConexaoPerdida(const QString& purpose, const QString& words, bool unsure) {
     QString said = words.trimmed().toUpper();
@@ -283,14 +288,8 @@ QString mensagemConexaoPerdida(const QString& purpose, const QString& words, boo
 }
 
 void AVISAR_CONEXAO_PERDIDA(const db::ConnectionLost& e) {
-    // Nothing of the abandoned step is left open: the server rolled back what the lost
-    // connection held, and the next step opens the connection again.
-    try {
-        db::rollbackAll();
-    } catch (const std::exception&) {
-    }
-    ui::MsgBox(mensagemConexaoPerdida(e.purpose(), QString::fromUtf8(e.what()), e.unsure()), ui::vbOKOnly | ui::vbExclamation,
-               kTituloConexaoPerdida);
+    // The next step opens the connection again.
+    tellOutside(mensagemConexaoPerdida(e.purpose(), QString::fromUtf8(e.what()), e.unsure()), kTituloConexaoPerdida);
 }
 
 QString mensagemAjuda(qint64 nrErro, const QString& code, const QString& name) {

@@ -12,6 +12,7 @@
 #include "tests/support/ServerControl.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
+#include "tests/tools/desk/AgendaEntry.h"
 #include "tools/desk/SIS_FRMAGENDA.h"
 #include "tools/mail/Message.h"
 #include "tools/mail/SIS_FRMCORREIO.h"
@@ -59,7 +60,7 @@ bool onScreen(B* F::*save) {
     return shownOn(f, f.*save);
 }
 
-// The address book: a new contact, and a contact of the demo changed.
+// The address book: a new contact, and a contact of the demo changed (changeMothersContact).
 using Agenda = SIS_FRMAGENDA;
 void newContact(const QString& name) {
     Agenda& f = form<Agenda>();
@@ -72,21 +73,6 @@ void newContact(const QString& name) {
     f.TXTCIDADE->setText_(QStringLiteral("CAMPINAS"));
     f.MSKTELEFONE->setText(QStringLiteral("3232.1111"));
     f.TXTEMAIL->setText_(QStringLiteral("carlos@exemplo.com.br"));
-}
-void changedContact(const QString& street) {
-    Agenda& f = form<Agenda>();
-    f.CMBSEL->pick(QStringLiteral("AGENDA-CONSULTAR CONTATOS"));
-    f.TXTPESQUISA->setText_(QStringLiteral("MAE"));
-    ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
-    f.GRIDDADOS->clickCell(1, Agenda::kColApelido);
-    f.BtAlterar->click();
-    f.TXTAPELIDO->setText_(QStringLiteral("MAMAE"));
-    f.TXTENDERECO->setText_(street);
-}
-QStringList agendaShown() {
-    const Agenda& f = form<Agenda>();
-    return {f.CMBOPCONTATO->Text(), f.TXTAPELIDO->Text(), f.TXTNOMECLIENTE->Text(), f.TXTENDERECO->Text(), f.TXTBAIRRO->Text(),
-            f.TXTCIDADE->Text(),    f.MSKTELEFONE->Text(), f.TXTEMAIL->Text()};
 }
 
 // The mail: a message from the writer himself, and one from a new contact.
@@ -183,7 +169,7 @@ const Entry kEntries[] = {
      [] { form<Agenda>().BTSALVAR->click(); }, [] { return onScreen<Agenda>(&Agenda::BTSALVAR); }, agendaShown,
      QStringLiteral("CARLOS") + kSeparador + QStringLiteral("PEREIRA"), QStringLiteral("CARLOS PEREIRA"),
      "O NOME DO CONTATO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO", "VANTORIS", "SIS_AGENDA", "RAZAO_SOCIAL"},
-    {"ChangedContact", 1, changedContact, [](const QString& v) { form<Agenda>().TXTENDERECO->setText_(v); },
+    {"ChangedContact", 1, changeMothersContact, [](const QString& v) { form<Agenda>().TXTENDERECO->setText_(v); },
      [] { form<Agenda>().BTSALVAR->click(); }, [] { return onScreen<Agenda>(&Agenda::BTSALVAR); }, agendaShown,
      QStringLiteral("RUA DAS FLORES") + kSeparador + QStringLiteral("12"), QStringLiteral("RUA DAS FLORES 12"),
      "O ENDEREÇO DO CONTATO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO", "VANTORIS", "SIS_AGENDA", "ENDERECO", false},
@@ -220,30 +206,37 @@ protected:
         return count(QString::fromLatin1(e.db), QString::fromLatin1(e.table),
                      QStringLiteral("%1 = '%2'").arg(QString::fromLatin1(e.column), QString(value).replace(QLatin1Char('\''), QStringLiteral("''"))));
     }
+    int rows(const Entry& e) { return count(QString::fromLatin1(e.db), QString::fromLatin1(e.table)); }
+    // The screen opened and the entry typed, `value` in its field: what its controls then hold.
+    QStringList typed(const Entry& e, const QString& value) {
+        e.type(value);
+        EXPECT_TRUE(e.entering()) << "the entry is not on screen";
+        return e.shown();
+    }
+    // The next save stores the entry as its field now holds `value` (the table held `before` rows).
+    void nextSaveStores(const Entry& e, const QString& value, int before) {
+        ui->clear();
+        e.save();
+        EXPECT_EQ(rows(e) - before, e.adds ? 1 : 0) << ui->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(stored(e, value), 1) << "the entry was not stored: " << ui->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(e.entering()) << "the stored entry was left on screen to be saved again";
+    }
 };
 
 TEST_P(ARefusedSave, KeepsTheEntryAsTypedAndTheMendedEntryIsStoredNext) {
     const Entry& e = GetParam();
-    const QString table = QString::fromLatin1(e.table), db = QString::fromLatin1(e.db);
-    e.type(e.bad);
-    ASSERT_TRUE(e.entering()) << "the entry is not on screen";
-    const QStringList typed = e.shown();
+    const QStringList typed = this->typed(e, e.bad);
     ASSERT_TRUE(typed.contains(e.bad)) << "the entry does not hold the value typed: " << typed.join(QLatin1Char('|')).toStdString();
-    const int before = count(db, table);
+    const int before = rows(e);
     ui->clear();
     e.save();
     EXPECT_EQ(ui->texts(), QStringList{QString::fromUtf8(e.refusal)});
-    EXPECT_EQ(count(db, table), before);
+    EXPECT_EQ(rows(e), before);
     EXPECT_TRUE(e.entering()) << "the screen left the entry after the refusal";
     EXPECT_EQ(e.shown(), typed) << "what was typed is no longer on screen";
 
     e.mend(e.good);
-    ui->clear();
-    e.save();
-    EXPECT_EQ(count(db, table) - before, e.adds ? 1 : 0)
-        << ui->texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(stored(e, e.good), 1) << "the mended entry was not stored: " << ui->texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(e.entering()) << "the stored entry was left on screen to be saved again";
+    nextSaveStores(e, e.good, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ARefusedSave, ::testing::ValuesIn(kEntries),
@@ -262,11 +255,8 @@ bool isAWrite(const QString& sql) {
 
 TEST_P(ALostSave, IsToldNothingWasWrittenKeepsTheEntryAndTheNextSaveStoresIt) {
     const Entry& e = GetParam();
-    const QString table = QString::fromLatin1(e.table), db = QString::fromLatin1(e.db);
-    e.type(e.good);
-    ASSERT_TRUE(e.entering()) << "the entry is not on screen";
-    const QStringList typed = e.shown();
-    const int before = count(db, table), faults = count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE"));
+    const QStringList typed = this->typed(e, e.good);
+    const int before = rows(e), faults = count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE"));
     bool killed = false;
     QString lostOn;
     db::setStatementObserver([&](const QString&, const QString& sql, const db::Params&) {
@@ -283,16 +273,11 @@ TEST_P(ALostSave, IsToldNothingWasWrittenKeepsTheEntryAndTheNextSaveStoresIt) {
     EXPECT_EQ(ui->messages[0].title, kTituloConexaoPerdida) << ui->messages[0].text.toStdString();
     EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("FOI PERDIDA DURANTE A GRAVAÇÃO: NADA DESTA OPERAÇÃO FOI GRAVADO")))
         << ui->messages[0].text.toStdString() << "\nlost on: " << lostOn.toStdString();
-    EXPECT_EQ(count(db, table), before);
+    EXPECT_EQ(rows(e), before);
     EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE")), faults) << "registered as a fault";
     EXPECT_TRUE(e.entering()) << "the screen left the entry after the lost connection";
     EXPECT_EQ(e.shown(), typed) << "what was typed is no longer on screen";
-
-    ui->clear();
-    e.save();
-    EXPECT_EQ(count(db, table) - before, e.adds ? 1 : 0) << ui->texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(stored(e, e.good), 1) << "the entry was not stored: " << ui->texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(e.entering()) << "the stored entry was left on screen to be saved again";
+    nextSaveStores(e, e.good, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ALostSave, ::testing::ValuesIn(kEntries),
@@ -303,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ALostSave, ::testing::ValuesIn(kEntries),
 class AConflictingSave : public ScreenTest {};
 
 TEST_F(AConflictingSave, ShowsTheContactAsAnotherStationLeftIt) {
-    changedContact(QStringLiteral("RUA DAS FLORES 12"));
+    changeMothersContact(QStringLiteral("RUA DAS FLORES 12"));
     sql(V, QStringLiteral("UPDATE SIS_AGENDA SET ENDERECO = 'RUA DA ESTAÇÃO B', VERSAO = VERSAO + 1 WHERE NR_CONTATO = 580001"));
     Agenda& f = form<Agenda>();
     ui->clear();

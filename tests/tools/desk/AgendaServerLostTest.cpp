@@ -14,7 +14,7 @@
 #include "tests/support/ServerHangFixture.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
-#include "tools/desk/SIS_FRMAGENDA.h"
+#include "tests/tools/desk/AgendaEntry.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -26,9 +26,7 @@ using namespace testing_support;
 
 namespace {
 
-const QString V = QStringLiteral("VANTORIS");
-const QString kStreet = QStringLiteral("RUA DAS ACACIAS 45");
-const QString kWritten = QStringLiteral("UPDATE SIS_AGENDA");
+const QString V = QStringLiteral("VANTORIS"), kStreet = QStringLiteral("RUA DAS ACACIAS 45");
 
 class AgendaServerLostTest : public ServerHangFixture {
 protected:
@@ -47,29 +45,18 @@ protected:
         ServerHangFixture::TearDown();
     }
     SIS_FRMAGENDA& agenda() { return ui::Forms::get<SIS_FRMAGENDA>(); }
-    // The user's contact "MAE" found, and changed on screen.
+    // The user's contact changed on screen, and what the screen shows.
     void changing() {
-        SIS_FRMAGENDA& f = agenda();
-        f.CMBSEL->pick(QStringLiteral("AGENDA-CONSULTAR CONTATOS"));
-        f.TXTPESQUISA->setText_(QStringLiteral("MAE"));
-        ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
-        f.GRIDDADOS->clickCell(1, SIS_FRMAGENDA::kColApelido);
-        f.BtAlterar->click();
-        f.TXTAPELIDO->setText_(QStringLiteral("MAMAE"));
-        f.TXTENDERECO->setText_(kStreet);
-        ASSERT_EQ(f.state(), QStringLiteral("ALTERAR"));
+        changeMothersContact(kStreet);
+        ASSERT_EQ(agenda().state(), QStringLiteral("ALTERAR"));
     }
-    QStringList shown() {
-        const SIS_FRMAGENDA& f = agenda();
-        return {f.state(), f.CMBOPCONTATO->Text(), f.TXTAPELIDO->Text(), f.TXTNOMECLIENTE->Text(), f.TXTENDERECO->Text(),
-                f.TXTBAIRRO->Text(), f.TXTCIDADE->Text(), f.MSKTELEFONE->Text(), f.TXTEMAIL->Text()};
-    }
+    QStringList shown() { return QStringList{agenda().state()} + agendaShown(); }
     int stored() { return server->count(V, QStringLiteral("SIS_AGENDA"), QStringLiteral("ENDERECO = '%1'").arg(kStreet)); }
     // Runs `fault` once, as the change is about to be written.
     void onTheWrite(std::function<void()> fault) {
         auto fired = std::make_shared<bool>(false);
         db::setStatementObserver([fired, fault](const QString&, const QString& sql, const db::Params&) {
-            if (*fired || !sql.startsWith(kWritten)) return;
+            if (*fired || !sql.startsWith(QLatin1String("UPDATE SIS_AGENDA"))) return;
             *fired = true;
             fault();
         });
