@@ -156,6 +156,9 @@ struct ThreadState {
     QString unanswered;
     // The last openLink failed because the server did not answer.
     bool openUnanswered = false;
+    // The last open failed to open again a pooled connection whose server could not be reached
+    // (ended, restarting): the connection the purpose was using is lost.
+    bool openLost = false;
     // The client library's error of the last openLink that failed (-1: not encrypted as named).
     int openErrorCode = 0;
     QString openErrorText, openErrorLine;
@@ -659,6 +662,7 @@ void failTo(const QString& purposeName, const PurposeFile* f, const ServerAddres
 // Opens the purpose; with `fresh` the pooled physical connection is replaced.
 void open(const QString& purposeName, bool fresh) {
     auto& st = state();
+    st.openLost = false;
     LastLink last;
     PurposeFile* f = fileOf(purposeName, &last);
     const ParsedIni* p = f ? readIni(*f) : nullptr;
@@ -721,7 +725,11 @@ void open(const QString& purposeName, bool fresh) {
     const bool up = l == last.link && last.open ? *last.open : alive(*l);
     if (fresh || !up) {
         closeQuietly(*l);
-        if (!openLink(*l)) return failTo(purposeName, f, address, v.user);
+        if (!openLink(*l)) {
+            const int code = st.openErrorCode;
+            st.openLost = code == CR_CONNECTION_ERROR || code == CR_CONN_HOST_ERROR || isConnectionError(code);
+            return failTo(purposeName, f, address, v.user);
+        }
     }
     l->checked = true;
     st.current = Current{l, f->path};
@@ -743,6 +751,10 @@ QString purposeNameOf(const QString& iniPath) {
 
 QString unansweredPurpose() { return state().unanswered; }
 bool lastOpenUnanswered() { return state().openUnanswered; }
+bool lastOpenLost() { return state().openLost; }
+
+const QString kLostUnopened = QStringLiteral(
+    "A conexão com o banco de dados foi perdida e não pôde ser reaberta: nada desta operação foi gravado");
 
 bool stateEnded() { return t_stateEnded; }
 Current& current() { return state().current; }
@@ -802,14 +814,14 @@ void ensureUsable(Link& l) {
         closeQuietly(l);
         // Closed because its server stopped answering a statement of another connection.
         if (unresponsive(l.server)) throw NoAnswer(purposeNameOf(current().purpose), false, kLostInTransaction);
-        throw SqlError(kLostInTransaction);
+        throw ConnectionLost(purposeNameOf(current().purpose), false, kLostInTransaction);
     }
     if (!l.broken && (l.checked || alive(l))) return;
     // Dropped while idle: open it again, once, with an empty statement cache.
     if (!reopen(l)) {
         const QString message = QStringLiteral("A conexão com o banco de dados foi perdida e não pôde ser reaberta");
         if (state().openUnanswered) throw NoAnswer(purposeNameOf(current().purpose), false, message);
-        throw SqlError(message);
+        throw ConnectionLost(purposeNameOf(current().purpose), false, message);
     }
 }
 
@@ -937,6 +949,7 @@ void openOrFail(const QString& purpose) {
     if (!CONEXAO_ABERTA || !hasCurrentConnection()) {
         const QString message = QStringLiteral("Não foi possível abrir a conexão ") + purpose;
         if (!state().unanswered.isEmpty()) throw NoAnswer(purpose, false, message);
+        if (state().openLost) throw ConnectionLost(purpose, false, kLostUnopened);
         throw ui::RuntimeError(message);
     }
 }

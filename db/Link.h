@@ -102,6 +102,10 @@ QString purposeNameOf(const QString& iniPath);
 QString unansweredPurpose();
 // The last attempt to open a connection failed because the server did not answer.
 bool lastOpenUnanswered();
+// The last open failed to open again a pooled connection whose server could not be reached.
+bool lastOpenLost();
+// Its words: the connection was lost and nothing of the step was written.
+extern const QString kLostUnopened;
 
 // The thread's connections were released with its thread-local state: nothing is left.
 bool stateEnded();

@@ -161,10 +161,10 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
         const QString purpose = detail::purposeNameOf(detail::current().purpose);
         const QString message = detail::connectionFailed(l, late);
         if (late) throw NoAnswer(purpose, !inTx && sent, message);
-        if (inTx || resent > 0 || error.code != CR_SERVER_GONE_ERROR) throw SqlError(message, error.code);
+        if (inTx || resent > 0 || error.code != CR_SERVER_GONE_ERROR) throw ConnectionLost(purpose, !inTx && sent, message, error.code);
         if (!detail::reopen(l)) {
             if (detail::lastOpenUnanswered()) throw NoAnswer(purpose, false, message);
-            throw SqlError(message, error.code);
+            throw ConnectionLost(purpose, false, message, error.code);
         }
         ++resent;
     }
@@ -525,6 +525,7 @@ Transaction::Transaction(const QString& purpose) {
             restoreCurrent();
             const QString message = QStringLiteral("Não foi possível abrir a conexão ") + purpose;
             if (unanswered) throw NoAnswer(purpose, false, message);
+            if (detail::lastOpenLost()) throw ConnectionLost(purpose, false, detail::kLostUnopened);
             throw SqlError(message);
         }
         // Two purposes on one physical connection share its transaction.
@@ -555,7 +556,7 @@ Transaction::Transaction(const QString& purpose) {
             const bool late = timedOut(clock);
             const QString message = detail::connectionFailed(l, late);
             if (late) throw NoAnswer(purpose, false, message);
-            throw SqlError(message, nativeCode(e));
+            throw ConnectionLost(purpose, false, message, nativeCode(e));
         }
         throw SqlError(QStringLiteral("Não foi possível iniciar a transação: ") + e.text(), nativeCode(e));
     }
@@ -605,7 +606,7 @@ void Transaction::commit() {
     const QString purpose = t->purposes.isEmpty() ? QString() : detail::purposeNameOf(t->purposes.first());
     auto& all = detail::transactions();
     all.erase(all.begin() + (t - all.data()));
-    if (l->broken) throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação: nada desta operação foi gravado"));
+    if (l->broken) throw ConnectionLost(purpose, false, QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação: nada desta operação foi gravado"));
     if (undone) {
         rollbackOn(*l);
         throw SqlError(kUndoneByServer, kDeadlock);
@@ -627,7 +628,7 @@ void Transaction::commit() {
             // The server may carry the commit out when it answers again, and with it what the
             // transaction wrote; one that wrote nothing had nothing to carry out.
             if (late) throw NoAnswer(purpose, wrote, message);
-            throw SqlError(message, nativeCode(e));
+            throw ConnectionLost(purpose, wrote, message, nativeCode(e));
         }
         rollbackOn(*l);
         // A cluster node refuses the commit with kDeadlock when another node's commit won.

@@ -25,20 +25,28 @@ private:
 // "QMYSQL: Unable to execute query" after them; the driver's where the server said nothing.
 inline QString serverWords(const QSqlError& e) { return e.databaseText().isEmpty() ? e.text() : e.databaseText(); }
 
-// The server did not answer within the statement limit (a stopped server process, a hung disk,
-// a table locked too long), or did not answer a moment ago and is not asked again yet. No
-// fault of the program: the user is told, the step is abandoned and the program goes on.
-class NoAnswer : public SqlError {
+// The connection was lost while a step used it (killed, its server ended or restarted), or could
+// not be opened again once lost; no fault of the program. The user is told in these words, the
+// step is abandoned and the program goes on: the next step opens the connection again.
+class ConnectionLost : public SqlError {
 public:
-    NoAnswer(const QString& purpose, bool unsure, const QString& what) : SqlError(what), m_purpose(purpose), m_unsure(unsure) {}
+    ConnectionLost(const QString& purpose, bool unsure, const QString& what, int serverCode = 0)
+        : SqlError(what, serverCode), m_purpose(purpose), m_unsure(unsure) {}
     // The name of the connection's purpose ("VANTORIS", "VANTORIS_LOG", ...).
     const QString& purpose() const { return m_purpose; }
-    // A write outside a transaction, or a commit, was on its way: the server may still carry it
-    // out when it answers again. Otherwise nothing of the step was written.
+    // A write outside a transaction, or a commit, was on its way: the server may have carried it
+    // out (or, when it did not answer, may still). Otherwise nothing of the step was written.
     bool unsure() const { return m_unsure; }
 private:
     QString m_purpose;
     bool m_unsure = false;
+};
+
+// The server did not answer within the statement limit (a stopped server process, a hung disk,
+// a table locked too long), or did not answer a moment ago and is not asked again yet.
+class NoAnswer : public ConnectionLost {
+public:
+    NoAnswer(const QString& purpose, bool unsure, const QString& what) : ConnectionLost(purpose, unsure, what) {}
 };
 
 } // namespace db

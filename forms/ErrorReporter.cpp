@@ -20,6 +20,7 @@
 const QString kTituloErro = QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA VANTORIS");
 const QString kTituloAjuda = QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS");
 const QString kTituloSemResposta = QStringLiteral("ATENÇÃO - O BANCO DE DADOS NÃO RESPONDEU");
+const QString kTituloConexaoPerdida = QStringLiteral("ATENÇÃO - A CONEXÃO COM O BANCO DE DADOS FOI PERDIDA");
 
 namespace {
 
@@ -131,7 +132,8 @@ bool g_reporting = false;
 const QString kBanner = QString(51, QLatin1Char('#')) + QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) +
                         QString(10, QLatin1Char('!')) + QString(39, QLatin1Char('?')) + QLatin1Char('!');
 
-// Every form's trap reaches the reporter; a server that did not answer is told, not reported.
+// Every form's trap reaches the reporter; a server that did not answer, or a connection lost, is
+// told, not reported.
 const bool kInstalled = [] {
     ui::setErrorHandler([](ui::Form* form, const QString& code, const QString& name) {
         g::CODIGO_ERRO = code;
@@ -139,8 +141,11 @@ const bool kInstalled = [] {
         REGISTRAR_ERRO(form ? form->trapPKE() : QString(), form ? form->trapPRC() : QString());
     });
     ui::setOutsideFailures({
-        [](const std::exception& e) { return dynamic_cast<const db::NoAnswer*>(&e) != nullptr; },
-        [](ui::Form*, const std::exception& e) { AVISAR_SEM_RESPOSTA(static_cast<const db::NoAnswer&>(e)); },
+        [](const std::exception& e) { return dynamic_cast<const db::ConnectionLost*>(&e) != nullptr; },
+        [](ui::Form*, const std::exception& e) {
+            if (const auto* none = dynamic_cast<const db::NoAnswer*>(&e)) AVISAR_SEM_RESPOSTA(*none);
+            else AVISAR_CONEXAO_PERDIDA(static_cast<const db::ConnectionLost&>(e));
+        },
     });
     return true;
 }();
@@ -259,13 +264,32 @@ QString mensagemSemResposta(const QString& purpose, bool unsure) {
                           "RESPONDER, INFORME AO SUPERVISOR DO SISTEMA VANTORIS");
 }
 
-void AVISAR_SEM_RESPOSTA(const db::NoAnswer& e) {
-    // What the abandoned step left open is let go before the user is asked anything.
+namespace {
+// A failure that is no fault of the program: what the abandoned step left open is let go (the
+// server rolled back what a lost connection held) before the user is told anything.
+void tellOutside(const QString& text, const QString& title) {
     try {
         db::rollbackAll();
     } catch (const std::exception&) {
     }
-    ui::MsgBox(mensagemSemResposta(e.purpose(), e.unsure()), ui::vbOKOnly | ui::vbExclamation, kTituloSemResposta);
+    ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, title);
+}
+} // namespace
+
+void AVISAR_SEM_RESPOSTA(const db::NoAnswer& e) { tellOutside(mensagemSemResposta(e.purpose(), e.unsure()), kTituloSemResposta); }
+
+QString mensagemConexaoPerdida(const QString& purpose, const QString& words, bool unsure) {
+    QString said = words.trimmed().toUpper();
+    if (said.endsWith(QLatin1Char('.'))) said.chop(1);
+    return QStringLiteral("CONEXÃO ") + purpose + QStringLiteral(": ") + said +
+           (unsure ? QStringLiteral(". CONFIRA O REGISTRO ANTES DE REPETIR A OPERAÇÃO") : QString()) +
+           QStringLiteral(". O SISTEMA CONTINUA EM USO: QUANDO O BANCO DE DADOS ESTIVER NO AR, "
+                          "TENTE NOVAMENTE; SE A CONEXÃO CONTINUAR FALHANDO, INFORME AO SUPERVISOR DO SISTEMA VANTORIS");
+}
+
+void AVISAR_CONEXAO_PERDIDA(const db::ConnectionLost& e) {
+    // The next step opens the connection again.
+    tellOutside(mensagemConexaoPerdida(e.purpose(), QString::fromUtf8(e.what()), e.unsure()), kTituloConexaoPerdida);
 }
 
 QString mensagemAjuda(qint64 nrErro, const QString& code, const QString& name) {

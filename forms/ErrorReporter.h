@@ -3,6 +3,7 @@
 #include <QString>
 
 namespace db {
+class ConnectionLost;
 class NoAnswer;
 struct OpenFailure;
 }
@@ -15,6 +16,7 @@ struct OpenFailure;
 extern const QString kTituloErro;          // "CIS->9999<- ATENÇÃO-ERRO DE SISTEMA VANTORIS"
 extern const QString kTituloAjuda;         // "CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS"
 extern const QString kTituloSemResposta;   // "ATENÇÃO - O BANCO DE DADOS NÃO RESPONDEU"
+extern const QString kTituloConexaoPerdida;   // "ATENÇÃO - A CONEXÃO COM O BANCO DE DADOS FOI PERDIDA"
 
 // The two arguments are the failing form's LBLPKE and LBLPRC (their texts are read).
 [[noreturn]] void REGISTRAR_ERRO(QObject* lblPKE, QObject* lblPRC);
@@ -34,3 +36,9 @@ QString mensagemConexaoNaoAberta(const db::OpenFailure& failure);
 // written; the program goes on (the outermost trap of the action calls it).
 void AVISAR_SEM_RESPOSTA(const db::NoAnswer& e);
 QString mensagemSemResposta(const QString& purpose, bool unsure);
+
+// A connection lost during a step (killed, its server ended or restarted, or down when the step
+// began) is no fault of the program either: told in the engine's words, whether anything may have
+// been written; the program goes on and the next step opens the connection again.
+void AVISAR_CONEXAO_PERDIDA(const db::ConnectionLost& e);
+QString mensagemConexaoPerdida(const QString& purpose, const QString& words, bool unsure);

@@ -22,7 +22,8 @@ QString currentFailure();
 // The forms whose procedures are running, the innermost last: what a box says belongs to them.
 QList<Form*> runningForms();
 
-// Failures that are no fault of the program (a database server that did not answer): the
+// Failures that are no fault of the program (a database server that did not answer, a connection
+// lost): the
 // outermost trap of the event being handled tells the user and ends the user's action there,
 // and the program goes on; inner traps hand them on. Installed by the error reporter.
 struct OutsideFailures {

@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <mysql.h>
 #include <functional>
+#include <optional>
 
 using namespace testing_support;
 
@@ -95,6 +96,65 @@ TEST_F(ConnectionFailureTest, AConnectionLostInsideATransactionFailsTheStepWitho
     db::ABRIR_CONEXAO(V);
     add("D");
     EXPECT_EQ(users(), 1);
+}
+
+// A connection the server dropped under a step is lost, no fault of the program: told so, and
+// whether anything may have been written; so is one that cannot be opened again, its server gone.
+// A first opening that fails is not (a start says why it could not open).
+TEST_F(ConnectionFailureTest, ALostConnectionIsToldAsLostWithWhatMayHaveBeenWritten) {
+    std::optional<SocketRelay> relay(std::in_place, TestDatabase::socket());
+    pointAt(relay->path());
+    struct Case {
+        const char* how;
+        std::function<void()> step;
+        bool unsure;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"a statement of a transaction", [&] {
+             db::Transaction tx(V);
+             add("A");
+             relay->dropAll();
+             add("B");
+         }, false, "A conexão com o banco de dados foi perdida durante a gravação: nada desta operação foi gravado"},
+        {"the commit of a transaction that wrote", [&] {
+             db::Transaction tx(V);
+             add("A");
+             relay->dropAll();
+             tx.commit();
+         }, true, "A conexão com o banco de dados foi perdida ao gravar: a gravação pode não ter sido concluída"},
+        {"the next step, its server gone", [&] {
+             db::ABRIR_CONEXAO(V);
+             add("A");
+             relay.reset();
+             db::Transaction tx(V);
+         }, false, "A conexão com o banco de dados foi perdida e não pôde ser reaberta: nada desta operação foi gravado"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.step();
+            ADD_FAILURE() << c.how << ": went on";
+        } catch (const db::NoAnswer& e) {
+            ADD_FAILURE() << c.how << ": told as not answering: " << e.what();
+        } catch (const db::ConnectionLost& e) {
+            EXPECT_EQ(e.purpose(), V) << c.how;
+            EXPECT_EQ(e.unsure(), c.unsure) << c.how;
+            EXPECT_STREQ(e.what(), c.words) << c.how;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.how << ": not told as lost: " << e.what();
+        }
+        EXPECT_FALSE(db::inTransaction()) << c.how;
+    }
+    db::resetConnections();
+    try {
+        db::Transaction tx(V);
+        ADD_FAILURE() << "opened with its server gone";
+    } catch (const db::ConnectionLost& e) {
+        ADD_FAILURE() << "a first opening told as a lost connection: " << e.what();
+    } catch (const db::SqlError&) {
+    }
+    pointAt(TestDatabase::socket());
+    EXPECT_EQ(users(), 1);   // the last case's write before its server went, outside any transaction
 }
 
 TEST_F(ConnectionFailureTest, AHungServerFailsTheStepAfterOneTimeout) {

@@ -233,18 +233,26 @@ TEST_F(ErrorReporterTest, TheFailedStepsOpenTransactionIsUndoneBeforeReporting) 
     EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = 'Q-0152-00009'")), 1);   // the register survives
 }
 
-TEST_F(ErrorReporterTest, AConnectionLostInsideAStepIsUndoneAndRegisteredOnAFreshConnection) {
+// A connection lost inside a step is no fault of the program: the step is undone, the user is told
+// in the engine's words, nothing is registered and the program goes on. A fault of the program's
+// met on the connections the restart dropped is still registered, on a fresh connection.
+TEST_F(ErrorReporterTest, AConnectionLostInsideAStepIsToldAndAFaultAfterItIsRegisteredOnAFreshConnection) {
     signedIn();
     sql(L, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (1, 15, 'ESTACAO01', 'VANTORIS', 'E')"));
     // Every connection of the workstation was used before the server restarted.
-    QList<qint64> ids;
-    for (const QString& p : {QStringLiteral("VANTORIS"), D, L, QStringLiteral("PELUMA")}) {
-        db::ABRIR_CONEXAO(p);
-        ids << testing_support::currentConnectionId();
-    }
+    const auto usedThenDropped = [] {
+        QList<qint64> ids;
+        for (const QString& p : {QStringLiteral("VANTORIS"), D, L, QStringLiteral("PELUMA")}) {
+            db::ABRIR_CONEXAO(p);
+            ids << testing_support::currentConnectionId();
+        }
+        return ids;
+    };
+    const QList<qint64> ids = usedThenDropped();
     fake::TELA_TESTE form;
     QString failure;
-    failIn(form, QStringLiteral("Q-0152-00012"), QStringLiteral("BTGRAVAR_Click"), [&] {
+    ui->ended = false;
+    form.trap(QStringLiteral("Q-0152-00012"), QStringLiteral("BTGRAVAR_Click"), [&] {
         db::Transaction tx(QStringLiteral("VANTORIS"));
         db::Execute(QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) VALUES (?, ?)"), {778, QStringLiteral("ANTES DA QUEDA")});
         for (qint64 id : ids) testing_support::killConnection(id);
@@ -256,8 +264,31 @@ TEST_F(ErrorReporterTest, AConnectionLostInsideAStepIsUndoneAndRegisteredOnAFres
         }
     });
     EXPECT_EQ(failure, QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação: nada desta operação foi gravado"));
+    EXPECT_FALSE(ui->ended);
+    EXPECT_FALSE(db::inTransaction());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, mensagemConexaoPerdida(QStringLiteral("VANTORIS"), failure, false));
+    EXPECT_TRUE(ui->messages[0].text.startsWith(QStringLiteral("CONEXÃO VANTORIS: A CONEXÃO COM O BANCO DE DADOS FOI PERDIDA DURANTE A GRAVAÇÃO: "
+                                                               "NADA DESTA OPERAÇÃO FOI GRAVADO. O SISTEMA CONTINUA EM USO")))
+        << ui->messages[0].text.toStdString();
+    EXPECT_EQ(ui->messages[0].title, kTituloConexaoPerdida);
+    EXPECT_EQ(ui->messages[0].icon(), ui::vbExclamation);
     EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("ztr_status"), QStringLiteral("SPK IN (778, 779)")), 0);
-    EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = 'Q-0152-00012'")), 1);
+    EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO")), 0);
+    EXPECT_EQ(count(L, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E'")), 1);   // the session goes on
+    // The next step opens the connection again and writes.
+    form.trap(QStringLiteral("Q-0152-00012"), QStringLiteral("BTGRAVAR_Click"), [&] {
+        db::Transaction tx(QStringLiteral("VANTORIS"));
+        db::Execute(QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) VALUES (?, ?)"), {779, QStringLiteral("DEPOIS DA QUEDA")});
+        tx.commit();
+    });
+    EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("ztr_status"), QStringLiteral("SPK = 779")), 1);
+    EXPECT_EQ(ui->messages.size(), 1);
+
+    ui->messages.clear();
+    for (qint64 id : usedThenDropped()) testing_support::killConnection(id);
+    failIn(form, QStringLiteral("Q-0152-00013"), QStringLiteral("BTGRAVAR_Click"));
+    EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = 'Q-0152-00013'")), 1);
     EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE"), QStringLiteral("USUARIO = 'ANA QUALIDADE'")), 1);
     EXPECT_EQ(count(L, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E'")), 0);   // the access log was closed too
     ASSERT_EQ(ui->messages.size(), 2);

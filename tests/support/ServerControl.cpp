@@ -71,8 +71,11 @@ int freePort(const QString& address) {
 
 } // namespace
 
-void awaitConnectionEnd(qint64 id) {
-    QSqlQuery q(TestDatabase::admin());
+namespace {
+
+// Returns once the server the administrator's connection is on has ended the connection.
+void awaitConnectionEndOn(QSqlDatabase admin, qint64 id) {
+    QSqlQuery q(admin);
     // On a loaded machine the server may take a while to run the connection's thread to its end.
     const QDeadlineTimer deadline(60000);
     for (;;) {
@@ -84,11 +87,17 @@ void awaitConnectionEnd(qint64 id) {
     QThread::msleep(20);   // the socket's end reaches the client
 }
 
-void killConnection(qint64 id) {
-    QSqlQuery q(TestDatabase::admin());
+void killConnectionOn(QSqlDatabase admin, qint64 id) {
+    QSqlQuery q(admin);
     if (!q.exec(QStringLiteral("KILL CONNECTION %1").arg(id))) throw std::runtime_error("KILL failed");
-    awaitConnectionEnd(id);
+    awaitConnectionEndOn(admin, id);
 }
+
+} // namespace
+
+void awaitConnectionEnd(qint64 id) { awaitConnectionEndOn(TestDatabase::admin(), id); }
+
+void killConnection(qint64 id) { killConnectionOn(TestDatabase::admin(), id); }
 
 QString StoppableServer::script(const QString& command) const {
     QProcess p;
@@ -155,10 +164,11 @@ void StoppableServer::start(bool demo) {
 
 StoppableServer::~StoppableServer() {
     if (m_stopped) resume();
-    if (QSqlDatabase::contains(m_adminName)) {
-        QSqlDatabase::database(m_adminName, false).close();
-        QSqlDatabase::removeDatabase(m_adminName);
-    }
+    for (const QString& name : {m_adminName, m_holderName})
+        if (!name.isEmpty() && QSqlDatabase::contains(name)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
     script(QStringLiteral("stop"));
     // The folder goes once the server has ended, which a loaded machine may take a while to see.
     for (int i = 0; i < 1200 && ::kill(pid_t(m_pid), 0) == 0; ++i) QThread::msleep(50);
@@ -229,6 +239,52 @@ void StoppableServer::stop() {
 void StoppableServer::resume() {
     if (::kill(pid_t(m_pid), SIGCONT) != 0) failed(QStringLiteral("SIGCONT failed"));
     m_stopped = false;
+}
+
+void StoppableServer::hold(const QString& purpose, const QString& lockingRead) {
+    m_holderName = m_adminName + QStringLiteral("-holder");
+    QSqlQuery q(db::openAdmin(m_holderName, m_socket));
+    exec(q, QStringLiteral("USE `%1`").arg(m_dbs.value(purpose)));
+    exec(q, QStringLiteral("START TRANSACTION"));
+    exec(q, lockingRead);
+}
+
+void StoppableServer::release() {
+    QSqlQuery q(db::openAdmin(m_holderName, m_socket));
+    exec(q, QStringLiteral("ROLLBACK"));
+}
+
+void StoppableServer::killConnection(qint64 id) { killConnectionOn(db::openAdmin(m_adminName, m_socket), id); }
+
+void StoppableServer::crash() {
+    if (::kill(pid_t(m_pid), SIGKILL) != 0) failed(QStringLiteral("SIGKILL failed"));
+    m_stopped = false;
+    awaitEnd();
+}
+
+void StoppableServer::shutDown() {
+    if (m_stopped) resume();
+    if (const QString e = script(QStringLiteral("stop")); !e.isEmpty()) failed(e);
+    awaitEnd();
+}
+
+void StoppableServer::awaitEnd() {
+    // The administrator's connections went with it.
+    for (const QString& name : {m_adminName, m_holderName})
+        if (!name.isEmpty() && QSqlDatabase::contains(name)) QSqlDatabase::database(name, false).close();
+    const QDeadlineTimer deadline(120000);
+    while (::kill(pid_t(m_pid), 0) == 0) {
+        if (deadline.hasExpired()) failed(QStringLiteral("the server did not end"));
+        QThread::msleep(20);
+    }
+}
+
+void StoppableServer::startAgain() {
+    if (const QString e = script(QStringLiteral("start")); !e.isEmpty()) failed(e);
+    QFile pid(m_dir->path() + QStringLiteral("/srv/mysqld.pid"));
+    if (!pid.open(QIODevice::ReadOnly)) failed(QStringLiteral("no pid file"));
+    m_pid = pid.readAll().trimmed().toLongLong();
+    if (m_pid <= 0) failed(QStringLiteral("no pid"));
 }
 
 void StoppableServer::sql(const QString& purpose, const QString& statements) {

@@ -56,6 +56,18 @@ public:
     void refuseHost(const QString& host);
     void stop();
     void resume();
+    // The server ends: at once, as a crash or a power cut ends it (`crash`), or shut down by its
+    // administrator; each returns once its process has ended. startAgain() brings it back on its
+    // data, at the same address, for the same client.
+    // Another station's transaction holds the rows `lockingRead` reads (a read FOR UPDATE) on the
+    // purpose's database, until release().
+    void hold(const QString& purpose, const QString& lockingRead);
+    void release();
+    // As killConnection(), on this server.
+    void killConnection(qint64 id);
+    void crash();
+    void shutDown();
+    void startAgain();
     // Statements and a value read as the server's owner, on a purpose's database (not while stopped).
     void sql(const QString& purpose, const QString& statements);
     QVariant one(const QString& purpose, const QString& query);
@@ -65,11 +77,12 @@ private:
     QString script(const QString& command) const;
     void makeCertificate() const;
     void start(bool demo);
+    void awaitEnd();
     std::unique_ptr<ServerFolder> m_dir;
     std::optional<Listening> m_network;
     Listening m_listening;
     int m_port = 0;
-    QString m_socket, m_adminName, m_password;
+    QString m_socket, m_adminName, m_holderName, m_password;
     QHash<QString, QString> m_dbs;
     qint64 m_pid = 0;
     bool m_stopped = false;

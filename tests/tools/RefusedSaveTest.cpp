@@ -1,15 +1,18 @@
 // A save its writer refuses (a control character that reached a box past its filters, a text
-// longer than its column) shows the refusal and leaves the entry on screen as the user typed it,
-// its save button still there; the same entry mended is stored by the next save. A record
-// changed by another station since it was shown is shown again as it now stands.
+// longer than its column), or whose connection is lost, shows why and leaves the entry on screen
+// as the user typed it, its save button still there; the same entry (mended) is stored by the next
+// save. A record changed by another station since it was shown is shown again as it now stands.
 #include "common/Globals.h"
 #include "db/Sql.h"
 #include "forms/DocLookups.h"
+#include "forms/ErrorReporter.h"
 #include "platform/Ui.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/ServerControl.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
+#include "tests/tools/desk/AgendaEntry.h"
 #include "tools/desk/SIS_FRMAGENDA.h"
 #include "tools/mail/Message.h"
 #include "tools/mail/SIS_FRMCORREIO.h"
@@ -57,7 +60,7 @@ bool onScreen(B* F::*save) {
     return shownOn(f, f.*save);
 }
 
-// The address book: a new contact, and a contact of the demo changed.
+// The address book: a new contact, and a contact of the demo changed (changeMothersContact).
 using Agenda = SIS_FRMAGENDA;
 void newContact(const QString& name) {
     Agenda& f = form<Agenda>();
@@ -70,21 +73,6 @@ void newContact(const QString& name) {
     f.TXTCIDADE->setText_(QStringLiteral("CAMPINAS"));
     f.MSKTELEFONE->setText(QStringLiteral("3232.1111"));
     f.TXTEMAIL->setText_(QStringLiteral("carlos@exemplo.com.br"));
-}
-void changedContact(const QString& street) {
-    Agenda& f = form<Agenda>();
-    f.CMBSEL->pick(QStringLiteral("AGENDA-CONSULTAR CONTATOS"));
-    f.TXTPESQUISA->setText_(QStringLiteral("MAE"));
-    ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
-    f.GRIDDADOS->clickCell(1, Agenda::kColApelido);
-    f.BtAlterar->click();
-    f.TXTAPELIDO->setText_(QStringLiteral("MAMAE"));
-    f.TXTENDERECO->setText_(street);
-}
-QStringList agendaShown() {
-    const Agenda& f = form<Agenda>();
-    return {f.CMBOPCONTATO->Text(), f.TXTAPELIDO->Text(), f.TXTNOMECLIENTE->Text(), f.TXTENDERECO->Text(), f.TXTBAIRRO->Text(),
-            f.TXTCIDADE->Text(),    f.MSKTELEFONE->Text(), f.TXTEMAIL->Text()};
 }
 
 // The mail: a message from the writer himself, and one from a new contact.
@@ -181,7 +169,7 @@ const Entry kEntries[] = {
      [] { form<Agenda>().BTSALVAR->click(); }, [] { return onScreen<Agenda>(&Agenda::BTSALVAR); }, agendaShown,
      QStringLiteral("CARLOS") + kSeparador + QStringLiteral("PEREIRA"), QStringLiteral("CARLOS PEREIRA"),
      "O NOME DO CONTATO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO", "VANTORIS", "SIS_AGENDA", "RAZAO_SOCIAL"},
-    {"ChangedContact", 1, changedContact, [](const QString& v) { form<Agenda>().TXTENDERECO->setText_(v); },
+    {"ChangedContact", 1, changeMothersContact, [](const QString& v) { form<Agenda>().TXTENDERECO->setText_(v); },
      [] { form<Agenda>().BTSALVAR->click(); }, [] { return onScreen<Agenda>(&Agenda::BTSALVAR); }, agendaShown,
      QStringLiteral("RUA DAS FLORES") + kSeparador + QStringLiteral("12"), QStringLiteral("RUA DAS FLORES 12"),
      "O ENDEREÇO DO CONTATO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO", "VANTORIS", "SIS_AGENDA", "ENDERECO", false},
@@ -218,33 +206,81 @@ protected:
         return count(QString::fromLatin1(e.db), QString::fromLatin1(e.table),
                      QStringLiteral("%1 = '%2'").arg(QString::fromLatin1(e.column), QString(value).replace(QLatin1Char('\''), QStringLiteral("''"))));
     }
+    int rows(const Entry& e) { return count(QString::fromLatin1(e.db), QString::fromLatin1(e.table)); }
+    // The screen opened and the entry typed, `value` in its field: what its controls then hold.
+    QStringList typed(const Entry& e, const QString& value) {
+        e.type(value);
+        EXPECT_TRUE(e.entering()) << "the entry is not on screen";
+        return e.shown();
+    }
+    // The next save stores the entry as its field now holds `value` (the table held `before` rows).
+    void nextSaveStores(const Entry& e, const QString& value, int before) {
+        ui->clear();
+        e.save();
+        EXPECT_EQ(rows(e) - before, e.adds ? 1 : 0) << ui->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(stored(e, value), 1) << "the entry was not stored: " << ui->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(e.entering()) << "the stored entry was left on screen to be saved again";
+    }
 };
 
 TEST_P(ARefusedSave, KeepsTheEntryAsTypedAndTheMendedEntryIsStoredNext) {
     const Entry& e = GetParam();
-    const QString table = QString::fromLatin1(e.table), db = QString::fromLatin1(e.db);
-    e.type(e.bad);
-    ASSERT_TRUE(e.entering()) << "the entry is not on screen";
-    const QStringList typed = e.shown();
+    const QStringList typed = this->typed(e, e.bad);
     ASSERT_TRUE(typed.contains(e.bad)) << "the entry does not hold the value typed: " << typed.join(QLatin1Char('|')).toStdString();
-    const int before = count(db, table);
+    const int before = rows(e);
     ui->clear();
     e.save();
     EXPECT_EQ(ui->texts(), QStringList{QString::fromUtf8(e.refusal)});
-    EXPECT_EQ(count(db, table), before);
+    EXPECT_EQ(rows(e), before);
     EXPECT_TRUE(e.entering()) << "the screen left the entry after the refusal";
     EXPECT_EQ(e.shown(), typed) << "what was typed is no longer on screen";
 
     e.mend(e.good);
-    ui->clear();
-    e.save();
-    EXPECT_EQ(count(db, table) - before, e.adds ? 1 : 0)
-        << ui->texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(stored(e, e.good), 1) << "the mended entry was not stored: " << ui->texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(e.entering()) << "the stored entry was left on screen to be saved again";
+    nextSaveStores(e, e.good, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ARefusedSave, ::testing::ValuesIn(kEntries),
+                         [](const ::testing::TestParamInfo<Entry>& i) { return std::string(i.param.name); });
+
+// A save whose connection the server ends as the entry is written (killed by an administrator, a
+// restart) is told as lost with nothing written, not as a fault: the program goes on, the entry
+// stays as typed, and the next save opens the connection again and stores it.
+class ALostSave : public ARefusedSave {};
+
+// The first statement of the save that writes: the connection is killed just before it is sent.
+bool isAWrite(const QString& sql) {
+    const QString s = sql.trimmed().toUpper();
+    return s.startsWith(QLatin1String("INSERT")) || s.startsWith(QLatin1String("UPDATE")) || s.startsWith(QLatin1String("DELETE"));
+}
+
+TEST_P(ALostSave, IsToldNothingWasWrittenKeepsTheEntryAndTheNextSaveStoresIt) {
+    const Entry& e = GetParam();
+    const QStringList typed = this->typed(e, e.good);
+    const int before = rows(e), faults = count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE"));
+    bool killed = false;
+    QString lostOn;
+    db::setStatementObserver([&](const QString&, const QString& sql, const db::Params&) {
+        if (killed || !isAWrite(sql)) return;
+        killed = true;
+        lostOn = sql;
+        killConnection(currentConnectionId());
+    });
+    ui->clear();
+    EXPECT_NO_THROW(e.save()) << "the program ended";
+    db::setStatementObserver({});
+    ASSERT_TRUE(killed) << "the save wrote nothing";
+    ASSERT_EQ(ui->messages.size(), 1) << ui->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ui->messages[0].title, kTituloConexaoPerdida) << ui->messages[0].text.toStdString();
+    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("FOI PERDIDA DURANTE A GRAVAÇÃO: NADA DESTA OPERAÇÃO FOI GRAVADO")))
+        << ui->messages[0].text.toStdString() << "\nlost on: " << lostOn.toStdString();
+    EXPECT_EQ(rows(e), before);
+    EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE")), faults) << "registered as a fault";
+    EXPECT_TRUE(e.entering()) << "the screen left the entry after the lost connection";
+    EXPECT_EQ(e.shown(), typed) << "what was typed is no longer on screen";
+    nextSaveStores(e, e.good, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ALostSave, ::testing::ValuesIn(kEntries),
                          [](const ::testing::TestParamInfo<Entry>& i) { return std::string(i.param.name); });
 
 // A change refused because another station rewrote the contact meanwhile is no entry to mend:
@@ -252,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ARefusedSave, ::testing::ValuesIn(kEntries),
 class AConflictingSave : public ScreenTest {};
 
 TEST_F(AConflictingSave, ShowsTheContactAsAnotherStationLeftIt) {
-    changedContact(QStringLiteral("RUA DAS FLORES 12"));
+    changeMothersContact(QStringLiteral("RUA DAS FLORES 12"));
     sql(V, QStringLiteral("UPDATE SIS_AGENDA SET ENDERECO = 'RUA DA ESTAÇÃO B', VERSAO = VERSAO + 1 WHERE NR_CONTATO = 580001"));
     Agenda& f = form<Agenda>();
     ui->clear();
