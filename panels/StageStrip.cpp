@@ -218,6 +218,7 @@ void build(QWidget* frame, const Member& m) {
         ui::placeTwips(stopped, 660 + half, m.statusTop, room - half, 285);
     }
     for (ui::Label* l : texts) {
+        l->setFrameShape(QFrame::Panel);   // a value, read after the caption SPK
         QFont f = l->font();
         f.setBold(true);
         f.setPointSizeF(kDesignPoints);

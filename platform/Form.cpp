@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QHash>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextDocument>
@@ -488,44 +490,106 @@ QWidget* widgetOf(QLayoutItem* item) {
     return widgetOf(inner->itemAt(0));
 }
 
-// The captions of a layout's inputs, by where the layout puts them: in a grid the caption of the
-// cell just before the input on its row, else of the cell just over it; in a row or a column the
-// caption just before it. Nested layouts are read the same way.
-void captionsInLayout(QLayout* layout, QList<std::pair<QWidget*, QLabel*>>& out) {
+// A value's label: one with a box round it, or a plain one showing no word (a number, a code, a
+// date, or nothing yet); a picture is none.
+QLabel* asValue(QWidget* w) {
+    auto* l = qobject_cast<QLabel*>(w);
+    if (!l || !l->pixmap().isNull()) return nullptr;
+    if (l->frameShape() != QFrame::NoFrame) return l;
+    const QString t = l->text();
+    return std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }) ? l : nullptr;
+}
+
+// What a value reads by: the caption that names it, or the input or value just before it on its
+// row, whose caption it shares (a list's code, a code's name).
+struct ValueReading {
+    QLabel* value;
+    QLabel* caption = nullptr;
+    QWidget* follows = nullptr;
+};
+
+// The captions of a layout's inputs and values, by where the layout puts them: in a grid the
+// caption of the cell just before the control on its row, else of the cell just over it; in a
+// row or a column the caption just before it. A value with neither follows the input or value
+// just before it. Nested layouts are read the same way; `placed` gathers what the layouts place.
+void captionsInLayout(QLayout* layout, QList<std::pair<QWidget*, QLabel*>>& out, QList<ValueReading>& values, QSet<QWidget*>& placed) {
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-        auto at = [grid](int row, int column) -> QLayoutItem* {
+        auto at = [grid](int row, int column, int* start = nullptr) -> QLayoutItem* {
             if (row < 0 || column < 0) return nullptr;
             for (int i = 0; i < grid->count(); ++i) {
                 int r, c, rs, cs;
                 grid->getItemPosition(i, &r, &c, &rs, &cs);
-                if (row >= r && row < r + rs && column >= c && column < c + cs) return grid->itemAt(i);
+                if (row >= r && row < r + rs && column >= c && column < c + cs) {
+                    if (start) *start = c;
+                    return grid->itemAt(i);
+                }
             }
             return nullptr;
         };
         for (int i = 0; i < grid->count(); ++i) {
             QLayoutItem* item = grid->itemAt(i);
-            if (QLayout* inner = item->layout()) captionsInLayout(inner, out);
+            if (QLayout* inner = item->layout()) captionsInLayout(inner, out, values, placed);
             QWidget* w = item->widget();
-            if (!w || !heardInput(w)) continue;
+            if (!w) continue;
+            placed.insert(w);
             int r, c, rs, cs;
             grid->getItemPosition(i, &r, &c, &rs, &cs);
-            if (QLabel* before = asCaption(widgetOf(at(r, c - 1)))) out.append({w, before});
-            else if (QLabel* over = asCaption(widgetOf(at(r - 1, c)))) out.append({w, over});
+            if (heardInput(w)) {
+                if (QLabel* before = asCaption(widgetOf(at(r, c - 1)))) out.append({w, before});
+                else if (QLabel* over = asCaption(widgetOf(at(r - 1, c)))) out.append({w, over});
+            } else if (QLabel* value = asValue(w)) {
+                // A caption over a value starts where it does: one over a wider stretch heads the row.
+                int overStart = -1;
+                QLayoutItem* prior = nullptr;   // the nearest cell before it that holds something
+                for (int k = c - 1; k >= 0 && !prior; --k) prior = at(r, k);
+                QWidget* before = widgetOf(prior);
+                if (QLabel* caption = asCaption(before)) values.append(ValueReading{value, caption});
+                else if (QLabel* over = asCaption(widgetOf(at(r - 1, c, &overStart))); over && overStart == c) values.append(ValueReading{value, over});
+                else if (before && (heardInput(before) || asValue(before))) values.append(ValueReading{value, nullptr, before});
+                else values.append(ValueReading{value});
+            }
         }
         return;
     }
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem* item = layout->itemAt(i);
-        if (QLayout* inner = item->layout()) captionsInLayout(inner, out);
+        if (QLayout* inner = item->layout()) captionsInLayout(inner, out, values, placed);
         QWidget* w = item->widget();
-        if (!w || !heardInput(w)) continue;
+        if (!w) continue;
+        placed.insert(w);
+        QLabel* value = heardInput(w) ? nullptr : asValue(w);
+        if (!value && !heardInput(w)) continue;
+        if (value) values.append(ValueReading{value});   // read by nothing unless found below
         for (int k = i - 1; k >= 0; --k) {
             QLayoutItem* before = layout->itemAt(k);
             if (before->spacerItem()) continue;   // a stretch or a gap between the two
-            if (QLabel* caption = asCaption(widgetOf(before))) out.append({w, caption});
+            QWidget* prior = widgetOf(before);
+            QLabel* caption = asCaption(prior);
+            if (!value && caption) out.append({w, caption});
+            else if (value && caption) values.last().caption = caption;
+            else if (value && prior && (heardInput(prior) || asValue(prior))) values.last().follows = prior;
             break;
         }
     }
+}
+
+// The input or value a control placed where it stands follows on its row: the nearest that ends
+// just before it, level with it.
+QWidget* justBefore(const QWidget* w, const QList<QWidget*>& candidates) {
+    const QRect g = w->geometry();
+    QWidget* best = nullptr;
+    int nearest = 0;
+    for (QWidget* o : candidates) {
+        const QRect r = o->geometry();
+        if (o == w || !o->testAttribute(Qt::WA_Moved)) continue;
+        const bool level = (r.center().y() >= g.top() && r.center().y() <= g.bottom()) || (g.center().y() >= r.top() && g.center().y() <= r.bottom());
+        const int gap = g.left() - r.right();
+        if (level && gap >= -2 && gap <= 24 && (!best || gap < nearest)) {
+            best = o;
+            nearest = gap;
+        }
+    }
+    return best;
 }
 
 // An input an assistive tool reaches is named by its caption, as a reader of the screen names
@@ -545,20 +609,48 @@ void nameByCaptions(QWidget* parent, bool deep = true) {
         else if (deep) nameByCaptions(w);
     }
     QList<std::pair<QWidget*, QLabel*>> pairs;
+    QList<ValueReading> values;
+    QSet<QWidget*> placed;
     QLayout* layout = parent->layout();
-    if (layout) captionsInLayout(layout, pairs);
-    // A value's box is heard by its caption, through the label-for relation, then by what it
-    // shows (left to Qt, by its frame's title); it is paired by its place as an input is.
-    for (QObject* o : parent->children()) {
-        auto* box = qobject_cast<QLabel*>(o);
-        if (!box || box->frameShape() == QFrame::NoFrame || !box->testAttribute(Qt::WA_Moved) || (layout && layout->indexOf(box) >= 0)) continue;
-        box->setProperty(kCaption, QVariant::fromValue<QObject*>(captionOf(box, captions, inputs)));
-    }
+    if (layout) captionsInLayout(layout, pairs, values, placed);
     // What no layout places stands where it was put.
     for (QWidget* w : inputs) {
-        if (!w->testAttribute(Qt::WA_Moved) || (layout && layout->indexOf(w) >= 0)) continue;
+        if (!w->testAttribute(Qt::WA_Moved) || placed.contains(w)) continue;
         if (QLabel* caption = captionOf(w, captions, inputs)) pairs.append({w, caption});
     }
+    // A value's label is heard by its caption, through the label-for relation, then by what it
+    // shows (left to Qt, by its frame's title); it is paired by its place as an input is, or shares
+    // the caption of the input or value it follows on its row.
+    QList<QWidget*> row = inputs;
+    QList<QLabel*> standing;
+    for (QObject* o : parent->children())
+        if (QLabel* value = asValue(qobject_cast<QWidget*>(o)); value && !value->isWindow() && value->testAttribute(Qt::WA_Moved) && !placed.contains(value))
+            standing << value;
+    row.append(QList<QWidget*>(standing.begin(), standing.end()));
+    QList<QWidget*> rowAndCaptions = row;
+    rowAndCaptions.append(QList<QWidget*>(captions.begin(), captions.end()));
+    for (QLabel* value : standing) {
+        // The caption on its row first: one over it heads a column the row's caption does not.
+        if (QLabel* beside = asCaption(justBefore(value, rowAndCaptions))) values.append(ValueReading{value, beside});
+        else if (QLabel* caption = captionOf(value, captions, inputs)) values.append(ValueReading{value, caption});
+        else values.append(ValueReading{value, nullptr, justBefore(value, row)});
+    }
+    QHash<QWidget*, QLabel*> read;
+    for (const auto& [input, caption] : pairs) read.insert(input, caption);
+    for (const ValueReading& v : values)
+        if (v.caption) read.insert(v.value, v.caption);
+    // A chain of codes and names along a row takes its caption from its start.
+    for (int pass = 0; pass < 4; ++pass)
+        for (const ValueReading& v : values)
+            if (!v.caption && v.follows && read.value(v.follows) && !read.contains(v.value)) read.insert(v.value, read.value(v.follows));
+    for (const ValueReading& v : values) v.value->setProperty(kCaption, QVariant::fromValue<QObject*>(read.value(v.value)));
+    // A screen reader moving by object meets the parent's controls in the order they were made:
+    // a caption made after its value comes just before it, so the caption is heard first.
+    const QObjectList made = parent->children();
+    for (QObject* o : made)
+        if (auto* value = qobject_cast<QLabel*>(o))
+            if (QLabel* caption = read.value(value); caption && parent->children().indexOf(caption) > parent->children().indexOf(value))
+                caption->stackUnder(value);
     // A name a screen gave a box it types through reaches the line an assistive tool hears.
     for (QWidget* w : inputs)
         if (QWidget* heard = heardInput(w); heard != w && !w->accessibleName().isEmpty()) heard->setAccessibleName(w->accessibleName());

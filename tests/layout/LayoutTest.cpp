@@ -17,6 +17,7 @@
 #include "platform/TabStrip.h"
 #include "platform/Ui.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/Heard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -42,6 +43,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -158,36 +160,107 @@ QString misnamedInput(const QWidget* w) {
     return QString();
 }
 
+// As a reader of the screen tells them apart: a caption is words on no box; a value is a box,
+// shown empty or filled, or a number, a code or a date on no box.
+bool seenAsCaption(const QWidget* w) {
+    auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || l->frameShape() != QFrame::NoFrame || !l->pixmap().isNull()) return false;
+    const QString text = l->text();
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+bool seenAsValue(const QWidget* w) {
+    auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || !l->pixmap().isNull()) return false;
+    const QString text = plain(l->text()).simplified();
+    return l->frameShape() != QFrame::NoFrame || (!text.isEmpty() && !seenAsCaption(l));
+}
+
+// The caption a sighted reader reads a value (or an input) by, from where the controls stand on
+// its parent (a label showing nothing is not seen): the caption just before it on its row; else,
+// after an input, the input's caption (a list and its code); else, after a value read by the
+// caption beside it, that caption (a code and its name); else the nearest caption over it that
+// reaches over its start. nullptr when no caption stands so. `beside`: the caption stands on its row.
+const QLabel* captionSeen(const QWidget* w, bool* beside = nullptr, int depth = 0) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent || depth > 4) return nullptr;
+    const QRect g = w->geometry();
+    const QWidget *left = nullptr, *over = nullptr;
+    int leftGap = 0, overGap = 0;
+    for (const QObject* o : parent->children()) {
+        auto* s = qobject_cast<const QWidget*>(o);
+        if (!s || s == w || s->isWindow() || s->isHidden()) continue;
+        if (auto* l = qobject_cast<const QLabel*>(s); l && l->frameShape() == QFrame::NoFrame && l->pixmap().isNull() && plain(l->text()).trimmed().isEmpty())
+            continue;
+        const QRect r = s->geometry();
+        const bool level = (r.center().y() >= g.top() && r.center().y() <= g.bottom()) || (g.center().y() >= r.top() && g.center().y() <= r.bottom());
+        if (const int gap = g.left() - r.right() - 1; level && gap >= -2 && gap <= 24 && (!left || gap < leftGap)) {
+            left = s;
+            leftGap = gap;
+        }
+        if (const int gap = g.top() - r.bottom() - 1;
+            seenAsCaption(s) && gap >= -2 && gap <= 24 && r.left() <= g.left() + 8 && r.right() > g.left() + 8 && (!over || gap < overGap)) {
+            over = s;
+            overGap = gap;
+        }
+    }
+    if (beside) *beside = true;
+    if (seenAsCaption(left)) return static_cast<const QLabel*>(left);
+    if (left && heardInput(left))
+        if (const QLabel* c = captionSeen(left, nullptr, depth + 1)) return c;
+    if (left && seenAsValue(left)) {
+        bool itsOwnBeside = false;
+        const QLabel* c = captionSeen(left, &itsOwnBeside, depth + 1);
+        if (c && itsOwnBeside) return c;
+    }
+    if (beside) *beside = false;
+    return static_cast<const QLabel*>(over);
+}
+
+// While the check fills the labels with the longest values of their columns, a value may read
+// as words: the ties are judged on the screen's own texts.
+bool filledLongest = false;
+
 // A label is heard by what it shows, nothing while it shows nothing: never by the title of its
 // frame, which Qt gives a label with neither and which names another control, nor by its caption
-// again. A value's box beside or under its caption is heard through the label-for relation as
-// the caption once, then its value: the box labelled by the caption alone, the caption the label
-// of the box. Empty when the label is heard so or w is no label.
+// again. A value that stands by a caption (beside it, under it, or after the list or code the
+// caption names) is tied to a caption, and a value's tie holds both ways, as a screen reader moving
+// by object reads it: the value labelled by one caption, that caption the label for the value; so
+// the caption is heard once, then the value. Empty when the label is heard so or w is no label.
 QString misheardLabel(const QWidget* w) {
     auto* l = qobject_cast<const QLabel*>(w);
     if (!l) return QString();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(l));
     if (!face) return QString();
     const QString name = heardName(l), shown = plain(l->text()).simplified();
-    const QLabel* caption = ui::valueCaption(l);
-    const QString captionText = caption ? plain(caption->text()).simplified() : QString();
+    const QLabel* tied = ui::valueCaption(l);
     if (name != shown && l->accessibleName().isEmpty()) {
-        if (caption && name == captionText) return QStringLiteral("heard as its caption \"") + name + QStringLiteral("\" again");
+        if (tied && name == plain(tied->text()).simplified()) return QStringLiteral("heard as its caption \"") + name + QStringLiteral("\" again");
         const QGroupBox* frame = nullptr;
         for (const QWidget* p = w->parentWidget(); p && !p->isWindow() && !frame; p = p->parentWidget()) frame = qobject_cast<const QGroupBox*>(p);
         if (frame && !name.isEmpty() && name == plain(frame->title()).simplified())
             return QStringLiteral("named by its frame's title \"") + name + QLatin1Char('"');
     }
-    if (!caption) return QString();
+    if (filledLongest || !seenAsValue(l)) return QString();
     QStringList labels;
-    for (const auto& [other, relation] : face->relations(QAccessible::Label)) labels << plain(other->text(QAccessible::Name)).simplified();
-    if (labels != QStringList{captionText})
-        return QStringLiteral("labelled by \"") + labels.join(QStringLiteral("\", \"")) + QStringLiteral("\", not by its caption \"") + captionText + QLatin1Char('"');
-    QAccessibleInterface* captionFace = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(caption));
-    bool labelFor = false;
-    for (const auto& [other, relation] : captionFace->relations(QAccessible::Labelled)) labelFor = labelFor || other == face;
-    if (!labelFor) return QStringLiteral("its caption \"") + captionText + QStringLiteral("\" is no label for it");
-    return QString();
+    QList<QAccessibleInterface*> labelling;
+    for (const auto& [other, relation] : face->relations(QAccessible::Label)) {
+        labels << plain(other->text(QAccessible::Name)).simplified();
+        labelling << other;
+    }
+    const QString value = shown.isEmpty() ? QStringLiteral("the empty value") : QStringLiteral("the value \"") + shown + QLatin1Char('"');
+    if (labels.size() > 1) return value + QStringLiteral(" is labelled by \"") + labels.join(QStringLiteral("\", \"")) + QStringLiteral("\": heard after each");
+    // Tied one way only: the caption that labels it is no label for it.
+    for (QAccessibleInterface* other : labelling) {
+        bool labelFor = false;
+        for (const auto& [target, relation] : other->relations(QAccessible::Labelled)) labelFor = labelFor || target == face;
+        if (!labelFor) return QStringLiteral("its caption \"") + labels.front() + QStringLiteral("\" is no label for ") + value;
+    }
+    const QLabel* caption = captionSeen(l);
+    if (!caption || !labels.isEmpty()) return QString();
+    const QString heard = shown.isEmpty() ? QStringLiteral("nothing") : QStringLiteral("a bare \"") + shown + QLatin1Char('"');
+    return value + QStringLiteral(" is not tied to its caption \"") + plain(caption->text()).simplified() +
+           QStringLiteral("\": a screen reader moving to it hears ") + heard;
 }
 
 // An input a user works with takes the focus from the Tab key, not only from the mouse.
@@ -256,6 +329,33 @@ QString fileSafe(QString s) {
     for (QChar& c : s)
         if (!c.isLetterOrNumber() && c != QLatin1Char('-')) c = QLatin1Char('_');
     return s;
+}
+
+// The window as a screen reader moving by object meets it: every object of its accessibility tree
+// in order, each shown value read as the tool says it (its labels, then its own name). A value
+// met before the caption it stands by is heard before it is named: a fault. The reading is
+// written beside the pictures.
+QStringList readByObject(ui::Form* form, const QString& view) {
+    QList<const QObject*> met;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
+        if (!face || met.size() > 100000) return;
+        met << face->object();
+        for (int i = 0; i < face->childCount(); ++i) walk(face->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(form));
+    QStringList faults, reading;
+    for (const QObject* o : met) {
+        auto* l = qobject_cast<const QLabel*>(o);
+        if (!l || !l->isVisibleTo(form) || !seenAsValue(l)) continue;
+        reading << where(l) + QStringLiteral(": ") + heard(const_cast<QLabel*>(l));
+        const QLabel* caption = ui::valueCaption(l);
+        if (caption && met.indexOf(caption) > met.indexOf(l))
+            faults << QStringLiteral("the value \"") + plain(l->text()).simplified() + QStringLiteral("\" is met before its caption \"") +
+                          plain(caption->text()).simplified() + QStringLiteral("\" by a screen reader moving by object: ") + where(l);
+    }
+    QFile file(picturesDir() + QStringLiteral("/reading-") + fileSafe(view) + QStringLiteral(".txt"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write((reading.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return faults;
 }
 
 // Where the next key goes, drawn on the picture as a red frame round the control that
@@ -396,7 +496,9 @@ void lookLongest(ui::Form* form, const QHash<QString, Longest>& columns, const Q
         text = shown;
     }
     allowEllipsis(form, columns);
+    filledLongest = true;
     QStringList longest = relaid();
+    filledLongest = false;
     // A value as long as its column's longest, shown whole, keeps room between its last character and its box's frame.
     for (const auto& [l, text] : filled)
         if (touchesItsFrame(l)) longest << QStringLiteral("touches its frame: ") + where(l) + QStringLiteral(" \"") + l->text().left(40) + QLatin1Char('"');
@@ -438,6 +540,7 @@ void lookAt(ui::Form* form, const QString& screen, const QString& state, const Q
         for (const QString& f : layoutFaults(form)) faults << view + QStringLiteral(": ") + f;
         focus << view + QStringLiteral(": ") + markFocus(form, picture);
         writePicture(picture.toImage(), picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral(".png"));
+        for (const QString& f : readByObject(form, view)) faults << view + QStringLiteral(": ") + f;
         lookLongest(form, columns, view, faults);
         // A user without a mouse reaches every control shown, and an assistive tool presses it.
         for (const QString& f : keyboardreach::unreachedByTab(form)) faults << view + QStringLiteral(": ") + f;

@@ -6,6 +6,7 @@
 #include "platform/PopupMenu.h"
 #include "base/RuntimeError.h"
 #include "platform/ScriptedUi.h"
+#include "platform/Captions.h"
 #include "platform/TabStrip.h"
 #include "platform/TextArea.h"
 #include "tests/support/AccessKey.h"
@@ -28,6 +29,7 @@
 #include <QTextCursor>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -730,6 +732,87 @@ TEST_F(ControlsTest, AValueIsHeardOnceAfterItsCaptionNeverByItsFramesTitle) {
     caption->setVisible(false);
     EXPECT_EQ(heard(number), QStringLiteral("260503"));
     EXPECT_FALSE(isLabelFor(caption, number));
+}
+
+// A value a layout places, or a plain number or date placed where it stands, is tied to its
+// caption both ways as one placed by hand is: the caption before it on its row, else the one over
+// it where it starts; a code after a list, or a name after a code, shares the caption of what it
+// follows. A caption made after its value is met first by a tool moving by object.
+TEST_F(ControlsTest, EveryValueIsTiedToTheCaptionItStandsBy) {
+    auto* frame = new ui::Frame(QStringLiteral("FRADADOS"), &form, QStringLiteral("DADOS DA OS"));
+    frame->setGeometry(0, 0, 700, 300);
+    auto* grid = new QGridLayout(frame);
+    auto value = [frame](const char* name, const char* text, bool boxed = true) {
+        auto* l = new ui::Label(QString::fromLatin1(name), frame, QString::fromUtf8(text));
+        if (boxed) l->setFrameShape(QFrame::Panel);
+        return l;
+    };
+    auto caption = [frame](const char* text) { return new ui::Label(QStringLiteral("LBLT"), frame, QString::fromUtf8(text)); };
+    // OS [5001]   ENVIO [NOVO]
+    ui::Label* os = value("LBLOS", "5001");
+    grid->addWidget(caption("OS"), 0, 0);
+    grid->addWidget(os, 0, 1);
+    ui::Label* sending = value("LBLnENVIO", "NOVO");
+    grid->addWidget(caption("ENVIO"), 0, 2);
+    grid->addWidget(sending, 0, 3);
+    // AUDITOR  CÓDIGO  over [ANA] [12]
+    ui::Label* auditor = value("LBLAUDITOR", "ANA");
+    ui::Label* auditorCode = value("LBLCODAUDITOR", "");
+    grid->addWidget(caption("AUDITOR"), 1, 0);
+    grid->addWidget(caption("CÓDIGO"), 1, 1);
+    grid->addWidget(auditor, 2, 0);
+    grid->addWidget(auditorCode, 2, 1);
+    // MOTIVO [list] 7   (a plain code after the list), under a wide instruction
+    grid->addWidget(caption("INFORME O MOTIVO E TECLE CONFIRMAR"), 3, 0, 1, 3);
+    auto* reasons = new ui::ComboBox(QStringLiteral("CMBMOTIVO"), frame);
+    ui::Label* reasonCode = value("LBLCODMOTIVO", "7", false);
+    grid->addWidget(caption("MOTIVO"), 4, 0);
+    grid->addWidget(reasons, 4, 1);
+    grid->addWidget(reasonCode, 4, 2);
+    // NATUREZA [1602] [COMPRA]
+    ui::Label* nature = value("LBLCNOP", "1602");
+    ui::Label* natureName = value("LBLNATUREZA", "COMPRA");
+    grid->addWidget(caption("NATUREZA"), 5, 0);
+    grid->addWidget(nature, 5, 1);
+    grid->addWidget(natureName, 5, 2);
+    // Placed where they stand: DATA 19/12/2026 (the date made before its caption), and a type's
+    // code after the list its caption stands over.
+    auto* date = new ui::Label(QStringLiteral("LBLDATA"), &form, QStringLiteral("19/12/2026"));
+    date->setGeometry(60, 400, 90, 20);
+    auto* dateCaption = new ui::Label(QStringLiteral("LBLMDATA"), &form, QStringLiteral("DATA"));
+    dateCaption->setGeometry(10, 400, 50, 20);
+    auto* typeCaption = new ui::Label(QStringLiteral("LBLMTIPO"), &form, QStringLiteral("TIPO DE RCFI"));
+    typeCaption->setGeometry(10, 440, 230, 17);
+    auto* types = new ui::ComboBox(QStringLiteral("CMBTIPO"), &form);
+    types->setGeometry(10, 458, 230, 21);
+    auto* typeCode = new ui::Label(QStringLiteral("LBLIDtRCFI"), &form, QStringLiteral("2"));
+    typeCode->setFrameShape(QFrame::Panel);
+    typeCode->setGeometry(244, 458, 36, 21);
+    form.resize(700, 500);
+    form.show();
+    const struct {
+        ui::Label* value;
+        const char* heard;
+    } cases[] = {
+        {os, "OS 5001"},           {sending, "ENVIO NOVO"},       {auditor, "AUDITOR ANA"}, {auditorCode, "CÓDIGO"},
+        {reasonCode, "MOTIVO 7"}, {nature, "NATUREZA 1602"},     {natureName, "NATUREZA COMPRA"},
+        {date, "DATA 19/12/2026"}, {typeCode, "TIPO DE RCFI 2"},
+    };
+    QList<QAccessibleInterface*> met;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
+        met << face;
+        for (int i = 0; i < face->childCount(); ++i) walk(face->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&form));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value->objectName().toStdString());
+        EXPECT_EQ(heard(c.value), QString::fromUtf8(c.heard));
+        ASSERT_EQ(testing_support::labelsOf(c.value).size(), 1);
+        QLabel* tied = ui::valueCaption(c.value);
+        ASSERT_NE(tied, nullptr);
+        EXPECT_TRUE(isLabelFor(tied, c.value));
+        EXPECT_LT(met.indexOf(QAccessible::queryAccessibleInterface(tied)), met.indexOf(QAccessible::queryAccessibleInterface(c.value)));
+    }
 }
 
 // A group of options is one stop of the Tab key, at the option checked (by the program or by
