@@ -64,16 +64,12 @@ EOF
   chmod 644 "$dir/cups-files.conf" "$dir/cupsd.conf"
 }
 
-# The folder's servers, as start launches them: whatever names its configuration.
-servers() {
-  local p a
-  for p in /proc/[0-9]*; do
-    [ "$p" = "/proc/$$" ] && continue
-    # A process may end between the listing and the reading: its file is gone, and nothing is said.
-    { while IFS= read -r -d '' a; do
-        [ "$a" = "$dir/cupsd.conf" ] && { echo "${p#/proc/}"; break; }
-      done <"$p/cmdline"; } 2>/dev/null || true
-  done
+# The folder's server as start launched it, by its pid file: the process, while it names the
+# folder's configuration.
+server() {
+  local pid
+  pid=$(cat "$dir/cupsd.pid" 2>/dev/null) || return 0
+  grep -qzxF -- "$dir/cupsd.conf" "/proc/$pid/cmdline" 2>/dev/null && echo "$pid"
   return 0
 }
 # The server answers on its socket. lpstat -r exits 0 on a socket nobody serves too, saying
@@ -90,10 +86,9 @@ case $cmd in
       # Nothing serves the folder: what an earlier server left is stale. One an earlier version
       # launched holds no lock, and is ended first: its end would remove the new one's socket.
       for _ in $(seq 100); do
-        old=$(servers)
+        old=$(server)
         [ -z "$old" ] && break
-        # shellcheck disable=SC2086
-        kill $old 2>/dev/null || true
+        kill "$old" 2>/dev/null || true
         sleep 0.05
       done
       rm -f "$sock" "$dir/cupsd.pid"
@@ -120,11 +115,11 @@ case $cmd in
     [ -d "$dir" ] || exit 0
     for _ in $(seq 200); do
       unserved && { rm -f "$sock" "$dir/cupsd.pid"; exit 0; }
-      # shellcheck disable=SC2046
-      kill $(servers) 2>/dev/null || true
+      pid=$(server)
+      if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
       sleep 0.05
     done
-    echo "The print server in $dir (process $(servers | paste -sd ' ')) has not ended 10 seconds after it was asked to stop; see $dir/log." >&2
+    echo "The print server in $dir${pid:+ (process $pid)} has not ended 10 seconds after it was asked to stop; see $dir/log." >&2
     exit 1 ;;
   *) echo "usage: cups.sh prepare|start|queue|stop DIR ..." >&2; exit 2 ;;
 esac

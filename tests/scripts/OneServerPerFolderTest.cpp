@@ -143,6 +143,15 @@ protected:
     bool clientOpen(const QString& client = QStringLiteral("client")) const {
         return QFileInfo::exists(base + QLatin1Char('/') + client + QStringLiteral(".open"));
     }
+    // scripts/mariadb.sh start or stop on the folder, under way.
+    std::unique_ptr<QProcess> privateServer(const QString& command) const {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QStringLiteral("bash"), {tree + QStringLiteral("/scripts/mariadb.sh"), command, data});
+        EXPECT_TRUE(p->waitForStarted());
+        return p;
+    }
     // ./run with a print server of its own, as it starts by default, in the test's folder.
     void withItsPrintServer() {
         env.remove(QStringLiteral("TESRON_SYSTEM_PRINTERS"));
@@ -208,13 +217,7 @@ protected:
 // server, the other waits for it, says so, and uses it.
 TEST_F(RunTree, TwoStartsAtOnceOnANewFolderLaunchOneServer) {
     std::vector<std::unique_ptr<QProcess>> starts;
-    for (int i = 0; i < 2; ++i) {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QStringLiteral("bash"), {tree + QStringLiteral("/scripts/mariadb.sh"), QStringLiteral("start"), data});
-        starts.push_back(std::move(p));
-    }
+    for (int i = 0; i < 2; ++i) starts.push_back(privateServer(QStringLiteral("start")));
     const QString waited = QStringLiteral("Another start of the private server in %1 is under way; waiting for it.").arg(data);
     for (auto& p : starts) {
         ASSERT_TRUE(p->waitForFinished(280000));
@@ -225,10 +228,9 @@ TEST_F(RunTree, TwoStartsAtOnceOnANewFolderLaunchOneServer) {
     EXPECT_EQ(servers().size(), 1) << pids(servers());
     EXPECT_EQ(QDir(data).entryList({QStringLiteral("data*")}, QDir::Dirs), QStringList{QStringLiteral("data")});
     EXPECT_FALSE(serverLog().contains("Can't lock aria control file")) << "a second server was launched on the data folder";
-    QProcess stop;
-    stop.start(QStringLiteral("bash"), {tree + QStringLiteral("/scripts/mariadb.sh"), QStringLiteral("stop"), data});
-    ASSERT_TRUE(stop.waitForFinished(180000));
-    EXPECT_EQ(stop.exitCode(), 0) << stop.readAll().toStdString();
+    auto stop = privateServer(QStringLiteral("stop"));
+    ASSERT_TRUE(stop->waitForFinished(180000));
+    EXPECT_EQ(stop->exitCode(), 0) << stop->readAll().toStdString();
     EXPECT_TRUE(servers().isEmpty()) << "the stop returned before its server ended: " << pids(servers());
 }
 
@@ -431,28 +433,21 @@ class StoppedDuringAStart : public RunTree, public ::testing::WithParamInterface
 
 TEST_P(StoppedDuringAStart, OfANewFolderTheStopWaitsForItAndLeavesNoServer) {
     const StopMoment m = GetParam();
-    QProcess starting;
-    starting.setProcessEnvironment(env);
-    starting.setProcessChannelMode(QProcess::MergedChannels);
-    starting.start(QStringLiteral("bash"), {tree + QStringLiteral("/scripts/mariadb.sh"), QStringLiteral("start"), data});
-    ASSERT_TRUE(starting.waitForStarted());
+    auto starting = privateServer(QStringLiteral("start"));
     const QString moment = data + QLatin1Char('/') + QLatin1String(m.appears);
     const bool reached = within(120000, [&] {
         return !QDir(QFileInfo(moment).path()).entryList({QFileInfo(moment).fileName()}, QDir::AllEntries).isEmpty() ||
-               starting.state() == QProcess::NotRunning;
+               starting->state() == QProcess::NotRunning;
     });
-    ASSERT_TRUE(reached && starting.state() == QProcess::Running)
-        << "the start ended before " << m.appears << " appeared: " << starting.readAll().toStdString();
+    ASSERT_TRUE(reached && starting->state() == QProcess::Running)
+        << "the start ended before " << m.appears << " appeared: " << starting->readAll().toStdString();
 
-    QProcess stop;
-    stop.setProcessEnvironment(env);
-    stop.setProcessChannelMode(QProcess::MergedChannels);
-    stop.start(QStringLiteral("bash"), {tree + QStringLiteral("/scripts/mariadb.sh"), QStringLiteral("stop"), data});
-    ASSERT_TRUE(stop.waitForFinished(280000));
-    EXPECT_EQ(stop.exitCode(), 0) << stop.readAll().toStdString();
+    auto stop = privateServer(QStringLiteral("stop"));
+    ASSERT_TRUE(stop->waitForFinished(280000));
+    EXPECT_EQ(stop->exitCode(), 0) << stop->readAll().toStdString();
     EXPECT_TRUE(anyOfTheFolder().isEmpty()) << "a server of the folder runs after the stop returned: " << pids(anyOfTheFolder());
-    ASSERT_TRUE(starting.waitForFinished(60000));
-    EXPECT_EQ(starting.exitCode(), 0) << starting.readAll().toStdString();
+    ASSERT_TRUE(starting->waitForFinished(60000));
+    EXPECT_EQ(starting->exitCode(), 0) << starting->readAll().toStdString();
     EXPECT_TRUE(within(5000, [&] { return anyOfTheFolder().isEmpty(); })) << pids(anyOfTheFolder());
 }
 
