@@ -5,8 +5,11 @@
 #   cups.sh queue DIR NAME OUTDIR   a queue that keeps job N's document as OUTDIR/N.pdf and its name as OUTDIR/N.title
 #   cups.sh demo DIR OUTDIR         the demo workstation's devices that are queues (db/demo/main/system.sql:
 #                                   its label printer), each keeping its jobs in OUTDIR as "queue" does
-#   cups.sh stop DIR
+#   cups.sh stop DIR                stops the folder's server and returns once it ended
 # A client reaches it with CUPS_SERVER=DIR/cups.sock. Prints nothing on success.
+# One server per folder: the server holds a lock on the folder itself (flock, descriptor 8) for as
+# long as it runs, which no edit or removal of a file lifts. A folder whose lock is free has no
+# server, whatever its socket and pid file say (a server killed outright leaves both behind).
 set -eu
 cmd=$1; dir=$(realpath -m "$2")
 sock="$dir/cups.sock"
@@ -61,19 +64,45 @@ EOF
   chmod 644 "$dir/cups-files.conf" "$dir/cupsd.conf"
 }
 
-alive() { [ -S "$sock" ] && CUPS_SERVER=$sock lpstat -r >/dev/null 2>&1; }
+# The folder's server as start launched it, by its pid file: the process, while it names the
+# folder's configuration.
+server() {
+  local pid
+  pid=$(cat "$dir/cupsd.pid" 2>/dev/null) || return 0
+  grep -qzxF -- "$dir/cupsd.conf" "/proc/$pid/cmdline" 2>/dev/null && echo "$pid"
+  return 0
+}
+# The server answers on its socket. lpstat -r exits 0 on a socket nobody serves too, saying
+# "scheduler is not running": its words are read, not its status.
+answers() { [ -S "$sock" ] && [ "$(CUPS_SERVER=$sock lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
+# True once the folder's lock is this script's (descriptor 8): no server runs there.
+unserved() { exec 8<"$dir"; flock -n 8; }
 
 case $cmd in
   prepare) prepare ;;
   start)
-    alive && exit 0
-    prepare
-    rm -f "$sock"
-    cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >>"$dir/log/cupsd.out" 2>&1 &
-    echo $! >"$dir/cupsd.pid"
+    mkdir -p "$dir"
+    if unserved; then
+      # Nothing serves the folder: what an earlier server left is stale. One an earlier version
+      # launched holds no lock, and is ended first: its end would remove the new one's socket.
+      for _ in $(seq 100); do
+        old=$(server)
+        [ -z "$old" ] && break
+        kill "$old" 2>/dev/null || true
+        sleep 0.05
+      done
+      rm -f "$sock" "$dir/cupsd.pid"
+      prepare
+      # In a session of its own, holding the folder's lock: a signal to the process group of
+      # whoever started it does not end it under another client that shares it.
+      setsid cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >>"$dir/log/cupsd.out" 2>&1 </dev/null &
+      echo $! >"$dir/cupsd.pid.part" && mv "$dir/cupsd.pid.part" "$dir/cupsd.pid"
+      exec 8<&-
+    fi
+    # Ours, or one another start launched: it answers, or its lock is let go as it ends.
     for _ in $(seq 300); do
-      alive && exit 0
-      kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null || { echo "cupsd ended: see $dir/log" >&2; exit 1; }
+      answers && exit 0
+      (unserved) && { echo "cupsd ended: see $dir/log" >&2; exit 1; }
       sleep 0.05
     done
     echo "cupsd did not answer on $sock" >&2; exit 1 ;;
@@ -83,11 +112,14 @@ case $cmd in
     # lpadmin warns that raw queues are deprecated: its words are shown only when it fails.
     said=$(CUPS_SERVER=$sock lpadmin -p "$name" -E -v "capture:$out" -m raw 2>&1) || { echo "$said" >&2; exit 1; } ;;
   stop)
-    if [ -f "$dir/cupsd.pid" ]; then
-      pid=$(cat "$dir/cupsd.pid")
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-      rm -f "$dir/cupsd.pid"
-    fi ;;
+    [ -d "$dir" ] || exit 0
+    for _ in $(seq 200); do
+      unserved && { rm -f "$sock" "$dir/cupsd.pid"; exit 0; }
+      pid=$(server)
+      if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+      sleep 0.05
+    done
+    echo "The print server in $dir${pid:+ (process $pid)} has not ended 10 seconds after it was asked to stop; see $dir/log." >&2
+    exit 1 ;;
   *) echo "usage: cups.sh prepare|start|queue|stop DIR ..." >&2; exit 2 ;;
 esac

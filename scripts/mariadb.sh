@@ -2,7 +2,8 @@
 # Private MariaDB server in a folder, on a Unix socket, no network port, reached by its owner only
 # (a test's server of a site's kind also listens on TESRON_DB_ADDRESS, see launch).
 #   mariadb.sh start DIR   creates the data folder on first use (brings an older one up to date) and starts the server
-#   mariadb.sh stop DIR    stops the folder's server (one still being launched too) and returns once it ended
+#   mariadb.sh stop DIR    stops the folder's server (one still being launched too, and the one a start
+#                          under way launches, waited for) and returns once it ended
 # One start at a time and one server per folder: a start waits for another one's end, and uses the
 # folder's server when it finds one running, or being launched by a start stopped part-way (see
 # hold_start and hold_data).
@@ -92,10 +93,13 @@ servers() { naming "--defaults-file=$dir/my.cnf"; }
 # another start to end before it looks at anything. The server holds its data folder (descriptor 7)
 # for as long as it runs: the start takes that lock before it launches the server, which inherits
 # it, so a start stopped at any moment (a hang-up, a kill) leaves it with the server it launched.
+# A stop holds it too, so that it stops what a start under way launches, and no start begins
+# while it stops.
 hold_start() {
   exec 9<"$dir"
   flock -n 9 && return 0
-  echo "Another start of the private server in $dir is under way; waiting for it."
+  if [ "$1" = stop ]; then echo "A start of the private server in $dir is under way; waiting for it, to stop the server it launches."
+  else echo "Another start of the private server in $dir is under way; waiting for it."; fi
   flock -w 300 9 && return 0
   echo "Another start of the private server in $dir has not ended in 5 minutes; end it, or see $dir/mysqld.err." >&2
   exit 1
@@ -212,7 +216,7 @@ case "$cmd" in
 start)
   mkdir -p "$dir"
   chmod 700 "$dir"
-  hold_start
+  hold_start start
   # A starting server (the installer's too) empties its temporary folder: each keeps its own.
   mkdir -p "$dir/tmp"
   chmod 700 "$dir/tmp"
@@ -251,7 +255,12 @@ stop)
   # The shutdown returns once the server ended. A server being launched (by a start stopped
   # part-way) is let come up and then shut down: told to stop before it is up, MariaDB may hang in
   # its start and never end. The stop returns once the folder's servers ended, so the next start
-  # finds the folder free.
+  # finds the folder free. A making a start cut off left has its installer's server ended too.
+  [ -d "$dir" ] || exit 0
+  hold_start stop
+  for f in "$dir"/data.making.*; do
+    if [ -e "$f" ]; then remove_making "$f"; fi
+  done
   until=$((SECONDS + 120))
   while :; do
     if alive; then
