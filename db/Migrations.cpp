@@ -1376,6 +1376,63 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
     return report;
 }
 
+QString createDatabaseStatement(const QString& database) {
+    return QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(quoted(database));
+}
+
+namespace {
+
+// The pieces of a database's state, one text for the set-up's reading and the script's alike.
+QString stepTableFound(const QString& database) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = %1 AND TABLE_NAME = %2)")
+        .arg(textLiteral(database), textLiteral(kStepTable));
+}
+QString stepsRecorded(const QString& database) {
+    return QStringLiteral("SELECT CONCAT(COUNT(*), IF(COUNT(*) = 1, ' step', ' steps'), ' recorded', IF(COUNT(*) = 0, '', CONCAT(', the last ', "
+                          "MAX(NOME), ' (list ', LEFT(SHA2(GROUP_CONCAT(PASSO, ' ', NOME, ' ', CHECKSUM ORDER BY PASSO SEPARATOR ','), 256), 12), ')'))) "
+                          "FROM %1.%2 WHERE PASSO > 0")
+        .arg(quoted(database), quoted(kStepTable));
+}
+QString tablesAndColumns(const QString& database) {
+    const QString where = QStringLiteral("WHERE TABLE_SCHEMA = %1 AND TABLE_NAME <> %2").arg(textLiteral(database), textLiteral(kStepTable));
+    return QStringLiteral("CONCAT((SELECT COUNT(*) FROM information_schema.TABLES %1), ' tables, ', "
+                          "(SELECT COUNT(*) FROM information_schema.COLUMNS %1), ' columns')")
+        .arg(where);
+}
+// A database without a step table records none: the cluster's lock may make the table first.
+const char* kNoStepTable = "0 steps recorded";
+
+} // namespace
+
+QString recordedState(QSqlDatabase c, const QString& database) {
+    QSqlQuery q(c);
+    exec(q, QStringLiteral("SELECT ") + stepTableFound(database));
+    const bool found = q.next() && q.value(0).toBool();
+    QString out = QLatin1String(kNoStepTable);
+    if (found) {
+        exec(q, stepsRecorded(database));
+        if (q.next()) out = q.value(0).toString();
+    }
+    exec(q, QStringLiteral("SELECT ") + tablesAndColumns(database));
+    if (!q.next()) failed(q, QStringLiteral("information_schema.TABLES"));
+    return out + QStringLiteral(", ") + q.value(0).toString();
+}
+
+QString recordedStateCheck(const QString& database, const QString& printed) {
+    return QStringLiteral("DELIMITER $$\nBEGIN NOT ATOMIC\n  DECLARE found TEXT DEFAULT '%1';\n  DECLARE refusal TEXT;\n"
+                          "  IF %2 THEN\n    EXECUTE IMMEDIATE %3;\n    SET found = @tesron_found;\n  END IF;\n"
+                          "  SET found = CONCAT(found, ', ', %4);\n"
+                          "  IF found <> %5 THEN\n"
+                          "    SET refusal = CONCAT(%6, found, %7);\n"
+                          "    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = refusal;\n"
+                          "  END IF;\nEND$$\nDELIMITER ;\n")
+        .arg(QLatin1String(kNoStepTable), stepTableFound(database),
+             textLiteral(QStringLiteral("SELECT (%1) INTO @tesron_found").arg(stepsRecorded(database))), tablesAndColumns(database), textLiteral(printed),
+             textLiteral(QStringLiteral("%1 is no longer as it was when this script was printed (then %2; now ").arg(database, printed)),
+             textLiteral(QStringLiteral("): the server moved on since, a set-up ran on it. Nothing was changed: print the steps again "
+                                        "and run the new script.")));
+}
+
 QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step>& steps) {
     refuseRecorded(c, database, steps);
     const auto applied = appliedSteps(c, database);
@@ -1384,7 +1441,13 @@ QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step
     const QVector<Step> pending = pendingOf(steps, applied);
     if (pending.isEmpty()) return QStringLiteral("-- %1: up to date (%2).\n").arg(database, known.value(known.size() - 1));
     refuseCuts(c, database, pending);
-    QString out = QStringLiteral("-- %1%2\n").arg(database, applied ? QString() : QStringLiteral(", made before the schema had versions"));
+    QSqlQuery q(c);
+    runStatement(q, QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"), {database});
+    const bool exists = q.next() && q.value(0).toInt() > 0;
+    QString out;
+    if (!exists) out = QStringLiteral("-- %1: not on the server yet; this script makes it.\n%2;\n").arg(database, createDatabaseStatement(database));
+    else if (!applied && !tablesOf(c, database).isEmpty()) out = QStringLiteral("-- %1, made before the schema had versions\n").arg(database);
+    else out = QStringLiteral("-- %1\n").arg(database);
     // A value a statement would cut stops the script, on a server of any default.
     out += stepSessionStatement() + QStringLiteral(";\n");
     out += QStringLiteral("USE %1;\n").arg(quoted(database));

@@ -57,8 +57,9 @@ QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections)
 // The statements that give the client's user an account at each host workstations connect from,
 // signing in with the password it has and with its rights: the user and password the main
 // connection file names, or on a socket the one the server holds at localhost.
+// `headCheck` gets the block for the script's head that refuses it once that password changed.
 QString accountsFor(const QStringList& hosts, const QString& socket, const QHash<QString, QSqlDatabase>& connections,
-                    const QHash<QString, QString>& dbs) {
+                    const QHash<QString, QString>& dbs, QString* headCheck) {
     QString user = kClient, hash;
     if (socket.isEmpty()) {
         // Every file opened its server: the user's password is the one the first holds.
@@ -91,6 +92,16 @@ QString accountsFor(const QStringList& hosts, const QString& socket, const QHash
     databases.sort();
     for (const QString& h : hosts)
         for (const QString& st : db::accountStatements(user, h, hash, databases)) out += st + QStringLiteral(";\n");
+    if (headCheck) *headCheck = db::passwordCheckScript(user, hash);
+    return out;
+}
+
+// The head's checks that the server is still as the script was printed against: each database's
+// recorded steps, tables and columns.
+QString stateChecks(const QHash<QString, QSqlDatabase>& connections, const QHash<QString, QString>& dbs) {
+    QString out = QStringLiteral("\n-- The server as this script was printed against: one that moved on since refuses it, with nothing changed.\n");
+    for (const QString& p : db::setupPurposes())
+        out += db::recordedStateCheck(dbs.value(p), db::recordedState(connections.value(p), dbs.value(p)));
     return out;
 }
 
@@ -143,8 +154,9 @@ QString lockScript(int seconds) {
     return QStringLiteral("\n-- One set-up at a time: the session running this script holds the set-up's lock until it ends.\n"
                           "DELIMITER $$\nBEGIN NOT ATOMIC\n  DECLARE refusal TEXT;\n"
                           "  IF GET_LOCK('%1', %2) IS NOT TRUE THEN\n"
-                          "    SET refusal = CONCAT('Another set-up still runs on this server (connection ', IFNULL(IS_USED_LOCK('%1'), '?'), "
-                          "') after %3: nothing was changed. Let it end, then run this script again.');\n"
+                          "    SET refusal = CONCAT('Another set-up still runs on this server (', IFNULL((SELECT CONCAT('connection ', ID, ', ', USER, '@', HOST, "
+                          "', for ', TIME, ' s') FROM information_schema.PROCESSLIST WHERE ID = IS_USED_LOCK('%1')), IFNULL(CONCAT('connection ', "
+                          "IS_USED_LOCK('%1')), 'it has just ended')), ') after %3: nothing was changed. Let it end, then run this script again.');\n"
                           "    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = refusal;\n"
                           "  END IF;\nEND$$\nDELIMITER ;\n")
         .arg(db::kSetUpLock)
@@ -160,6 +172,18 @@ void refuseNames(QSqlDatabase c, const QVector<db::WorkstationHost>& hosts) {
 }
 
 void tellWaiting(const QString& said) { std::fprintf(stderr, "%s\n", qPrintable(said)); }
+
+// The cluster's lock (on a node of one), let go however the run ends but killed: a killed run's
+// row is taken over by the next set-up through its node.
+struct ClusterLock {
+    ClusterLock(QSqlDatabase c, const QString& database, int wait) : c(c), database(database), held(db::holdClusterLock(c, database, wait, tellWaiting)) {}
+    ~ClusterLock() {
+        if (held) db::releaseClusterLock(c, database);
+    }
+    QSqlDatabase c;
+    QString database;
+    bool held;
+};
 
 } // namespace
 
@@ -228,8 +252,17 @@ int main(int argc, char** argv) {
             if (printSql)
                 out = QStringLiteral("-- The pending schema steps of the module's databases, for the server's administrator to run\n"
                                      "-- in the server's client (mariadb < this file) as an account that may change structure.\n") +
-                      lockScript(wait);
+                      lockScript(wait) + db::clusterLockScript(dbs.value(QStringLiteral("VANTORIS")));
             // Every database's checks come first: a refused script stops before it changes anything.
+            QString accounts;
+            if (printSql) {
+                out += stateChecks(connections, dbs);
+                if (!hosts.isEmpty()) {
+                    QString passwordCheck;
+                    accounts = accountsFor(hosts, socket, connections, dbs, &passwordCheck);
+                    out += passwordCheck;
+                }
+            }
             for (const QString& p : db::setupPurposes())
                 if (printSql) out += db::pendingChecks(connections.value(p), dbs.value(p), steps.value(p));
             for (const QString& p : db::setupPurposes()) {
@@ -243,7 +276,8 @@ int main(int argc, char** argv) {
                 if (!s.triggersKnown) out += QStringLiteral("-- (the triggers are not listed to this account)\n");
                 for (const QString& st : db::comparableStatements(s)) out += st + QStringLiteral(";\n\n");
             }
-            if (printSql && !hosts.isEmpty()) out += accountsFor(hosts, socket, connections, dbs);
+            out += accounts;
+            if (printSql) out += QLatin1Char('\n') + db::clusterUnlockScript(dbs.value(QStringLiteral("VANTORIS")));
             std::fputs(out.toUtf8().constData(), stdout);
             return 0;
         }
@@ -252,15 +286,18 @@ int main(int argc, char** argv) {
         // Held until this program ends, however it ends: its connection closes with it.
         db::holdSetUpLock(admin, wait, tellWaiting);
         if (!hosts.isEmpty()) refuseNames(admin, parsed);
+        const ClusterLock cluster(admin, dbs.value(QStringLiteral("VANTORIS")), wait);
         QSqlQuery q(admin);
         // Each database on its own: a run stopped between two of them finds the others missing.
         bool fresh = true;
         for (const QString& p : db::setupPurposes()) {
-            q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+            // The step table alone may be the cluster's lock's.
+            q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_NAME <> ?"));
             q.addBindValue(dbs.value(p));
+            q.addBindValue(db::kStepTable);
             if (!q.exec() || !q.next()) throw db::SqlError(q.lastError().text());
             fresh = fresh && q.value(0).toInt() == 0;
-            const QString create = QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(dbs.value(p));
+            const QString create = db::createDatabaseStatement(dbs.value(p));
             if (!q.exec(create)) throw db::SqlError(q.lastError().text() + QStringLiteral(" [") + create + QLatin1Char(']'));
         }
         // What was asked is recorded with the first step, so that a run stopped after it and
