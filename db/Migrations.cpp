@@ -155,7 +155,7 @@ QStringList builtStepNames(const QString& purpose) {
 
 std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& database) {
     QSqlQuery q(c);
-    // Step 0 is the demo's record (db/Demo.h), none of the schema's.
+    // Step 0 is the demo's record (db/Demo.h), -1 the cluster's lock (db/Accounts.h): none of the schema's.
     const QString sql = QStringLiteral("SELECT PASSO, NOME, CHECKSUM FROM `%1`.`%2` WHERE PASSO > 0 ORDER BY PASSO").arg(database, kStepTable);
     if (!q.exec(sql)) {
         if (serverCode(q.lastError()) == 1146) return std::nullopt;   // no such table

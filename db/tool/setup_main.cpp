@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
             if (printSql)
                 out = QStringLiteral("-- The pending schema steps of the module's databases, for the server's administrator to run\n"
                                      "-- in the server's client (mariadb < this file) as an account that may change structure.\n") +
-                      lockScript(wait) + db::clusterLockScript(dbs.value(QStringLiteral("VANTORIS")));
+                      lockScript(wait);
             // Every database's checks come first: a refused script stops before it changes anything.
             QString accounts;
             if (printSql) {
@@ -265,6 +265,9 @@ int main(int argc, char** argv) {
             }
             for (const QString& p : db::setupPurposes())
                 if (printSql) out += db::pendingChecks(connections.value(p), dbs.value(p), steps.value(p));
+            // On a cluster, the cluster's lock once every check has passed (a refusal leaves no row behind), and
+            // the server read again under it: a set-up through another node may have run meanwhile.
+            if (printSql) out += QLatin1Char('\n') + db::clusterLockScript(dbs.value(QStringLiteral("VANTORIS"))) + stateChecks(connections, dbs);
             for (const QString& p : db::setupPurposes()) {
                 out += QLatin1Char('\n');
                 if (printSql) {
