@@ -2,7 +2,7 @@
 // gives the client's database user a password of this install's own and rights on the module's
 // databases only, and keeps its connection files in step with it (db::keepClientFiles). It signs
 // in as the server's owner, by socket identity, and holds the set-up's lock on the server for its
-// whole run: one set-up at a time. Stopped anywhere and run again, it ends as a run that never
+// whole run (on a Galera node, the cluster's too): one set-up at a time. Stopped anywhere and run again, it ends as a run that never
 // stopped. Both roads take only the step files the program was built with.
 //   tesron-setup --socket PATH [--demo] [--workstations HOSTS] [--any-host] [--new-client-password] [--wait SECONDS]
 //        --demo: the demo's sample rows too (db/Demo.h), for the private demo server ./run makes
