@@ -560,8 +560,12 @@ ClusterHolder clusterHolder(QSqlDatabase c, const QString& database, const QStri
 
 bool holdClusterLock(QSqlDatabase admin, const QString& database, int seconds, const std::function<void(const QString&)>& waiting) {
     if (!clusterNode(admin)) return false;
+    QSqlQuery found = select(admin, QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN TABLE_NAME = ? THEN 1 END) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
+                             {kStepTable, database});
+    const bool unversioned = found.next() && found.value(1).toInt() == 0 && found.value(0).toInt() > 0;
     exec(admin, createDatabaseStatement(database));
     exec(admin, stepTableStatement(database));
+    if (unversioned) exec(admin, madeBeforeVersionsStatement(database));
     QSqlQuery me = select(admin, QStringLiteral("SELECT VARIABLE_VALUE, CONNECTION_ID(), LEFT(USER(), 120) FROM information_schema.GLOBAL_STATUS "
                                                 "WHERE VARIABLE_NAME = 'WSREP_GCOMM_UUID'"));
     if (!me.next()) throw SqlError(QStringLiteral("this cluster node does not tell its name (wsrep_gcomm_uuid)"));

@@ -153,6 +153,11 @@ QStringList builtStepNames(const QString& purpose) {
     return names;
 }
 
+QString madeBeforeVersionsStatement(const QString& database) {
+    return QStringLiteral("INSERT IGNORE INTO %1.%2 (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (-2, 'made before the schema had versions', '', NOW())")
+        .arg(quoted(database), quoted(kStepTable));
+}
+
 std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& database) {
     QSqlQuery q(c);
     // Step 0 is the demo's record (db/Demo.h), -1 the cluster's lock (db/Accounts.h): none of the schema's.
@@ -749,6 +754,17 @@ QSet<QString> tablesOf(QSqlDatabase c, const QString& database) {
     return out;
 }
 
+// A database with tables and no step recorded, whose step table is missing or was made for the
+// cluster's lock on those tables.
+bool madeBeforeVersions(QSqlDatabase c, const QString& database, const std::optional<QVector<AppliedStep>>& applied) {
+    if (applied && !applied->isEmpty()) return false;
+    if (tablesOf(c, database).isEmpty()) return false;
+    if (!applied) return true;
+    QSqlQuery q(c);
+    exec(q, QStringLiteral("SELECT COUNT(*) FROM %1.%2 WHERE PASSO = -2").arg(quoted(database), quoted(kStepTable)));
+    return q.next() && q.value(0).toInt() > 0;
+}
+
 // A database that records a step the list does not hold, or one from another file: refused
 // before anything changes, by the set-up and by the script it prints alike.
 void refuseRecorded(QSqlDatabase c, const QString& database, const QVector<Step>& steps) {
@@ -1303,7 +1319,7 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
             if (!weighed.isEmpty() && !mends.statements.isEmpty()) weighed.prepend(mends);
             refuseCuts(admin, databaseOf.value(p), weighed);
             refuseStepChecks(admin, checkQueryOf(admin, databaseOf.value(p), steps.value(p), pendingOf(steps.value(p), applied)));
-            if (!applied && !tablesOf(admin, databaseOf.value(p)).isEmpty()) unversioned.insert(databaseOf.value(p));
+            if (madeBeforeVersions(admin, databaseOf.value(p), applied)) unversioned.insert(databaseOf.value(p));
         }
     const StepSession session(admin);
     MigrateReport report;
@@ -1446,7 +1462,7 @@ QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step
     const bool exists = q.next() && q.value(0).toInt() > 0;
     QString out;
     if (!exists) out = QStringLiteral("-- %1: not on the server yet; this script makes it.\n%2;\n").arg(database, createDatabaseStatement(database));
-    else if (!applied && !tablesOf(c, database).isEmpty()) out = QStringLiteral("-- %1, made before the schema had versions\n").arg(database);
+    else if (madeBeforeVersions(c, database, applied)) out = QStringLiteral("-- %1, made before the schema had versions\n").arg(database);
     else out = QStringLiteral("-- %1\n").arg(database);
     // A value a statement would cut stops the script, on a server of any default.
     out += stepSessionStatement() + QStringLiteral(";\n");

@@ -1351,6 +1351,20 @@ TEST(TheClustersLock, IsTakenOverFromASetUpThatHasGoneAndRefusedWhileAnotherNode
     EXPECT_EQ(lockRow(), QStringLiteral("alice@ws9 11111111-2222-3333-4444-555555555555/77"));
 }
 
+// The cluster's lock makes the main database's step table before the first step: a site made
+// before the schema had versions is told so all the same, and the lock is let go at the end.
+TEST(TheClustersLock, LeavesASiteMadeBeforeTheVersionsToldAsOne) {
+    if (!QFileInfo::exists(QStringLiteral("/usr/lib/galera/libgalera_smm.so"))) GTEST_SKIP() << "galera-4 is not installed";
+    Site site(QStringLiteral("galera-old"), QString(), 3306, 20000 + QRandomGenerator::global()->bounded(40000));
+    ASSERT_TRUE(site.started());
+    makeState(site, QStringLiteral("c7e6dbc"));
+    const auto [code, out] = site.setup();
+    ASSERT_EQ(code, 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Schema brought up to date: vantoris18, made before the schema had versions: "))) << out.toStdString();
+    EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.tesron_migracao WHERE PASSO = -1")).toStdString(), "0");
+    EXPECT_EQ(site.recordedSteps(), totalSteps());
+}
+
 // ---- a script kept past the server's changes ----
 
 std::pair<int, QString> runScript(const Site& site, const QString& script) {
