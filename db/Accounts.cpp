@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Greeting.h"
 #include "db/Link.h"
+#include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/SqlError.h"
 
@@ -17,6 +18,8 @@
 #include <QSqlRecord>
 #include <QSqlDatabase>
 #include <QTemporaryFile>
+#include <QElapsedTimer>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -313,6 +316,20 @@ QStringList accountStatements(const QString& user, const QString& host, const QS
     return out;
 }
 
+QString passwordCheckScript(const QString& user, const QString& hash) {
+    static const QRegularExpression hex(QStringLiteral("^\\*[0-9A-F]{40}$"));
+    if (!hex.match(hash).hasMatch()) throw SqlError(QStringLiteral("not a password's hash"));
+    const QString a = account(user);
+    return QStringLiteral("DELIMITER $$\nBEGIN NOT ATOMIC\n  DECLARE refusal TEXT;\n"
+                          "  IF NOT EXISTS (SELECT 1 FROM mysql.user WHERE User = '%1' AND Host = 'localhost' AND authentication_string = '%2') THEN\n"
+                          "    SET refusal = CONCAT('The database user %3 ', IF(EXISTS (SELECT 1 FROM mysql.user WHERE User = '%1' AND Host = 'localhost'), "
+                          "'no longer signs in with the password this script was printed with', 'is gone'), ': its accounts at the workstations'' hosts "
+                          "would be given an old password. Nothing was changed: print the script again, and run the new one.');\n"
+                          "    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = refusal;\n"
+                          "  END IF;\nEND$$\nDELIMITER ;\n")
+        .arg(plainName(user), hash, QString(a).replace(QLatin1Char('\''), QLatin1String("''")));
+}
+
 QStringList grantsOf(QSqlDatabase admin, const QString& user) {
     QSqlQuery q(admin);
     if (!q.exec(QStringLiteral("SHOW GRANTS FOR ") + account(user))) failed(q, QStringLiteral("SHOW GRANTS FOR ") + account(user));
@@ -512,6 +529,161 @@ void holdSetUpLock(QSqlDatabase c, int seconds, const std::function<void(const Q
                        .arg(holder.id == 0 ? QStringLiteral("it has just ended") : holder.shown,
                             seconds > 0 ? QStringLiteral(", after %1").arg(secondsText(seconds)) : QString(),
                             holder.id == 0 ? QStringLiteral("and its connection") : QString::number(holder.id)));
+}
+
+namespace {
+
+// The cluster's lock row of the step table: no step of the schema's (appliedSteps reads from 1).
+constexpr int kClusterLockRow = -1;
+
+bool clusterNode(QSqlDatabase c) {
+    QSqlQuery q = select(c, QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_VARIABLES WHERE VARIABLE_NAME = 'WSREP_ON'"));
+    return q.next() && q.value(0).toString().compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
+}
+
+QString lockTable(const QString& database) { return ident(database) + QLatin1Char('.') + ident(kStepTable); }
+// A member's address for its clients, where the node was told it (AUTO otherwise).
+QString nodeAddress() {
+    return QStringLiteral("IF(m.node_incoming_address IN ('', 'AUTO'), '', CONCAT(' (', m.node_incoming_address, ')'))");
+}
+
+// Who holds the cluster's lock, as every node reads it.
+struct ClusterHolder {
+    bool held = false;
+    bool gone = false;   // its node is this one, or no longer in the cluster
+    QString token;       // node/connection
+    QString shown;
+};
+
+ClusterHolder clusterHolder(QSqlDatabase c, const QString& database, const QString& self) {
+    QSqlQuery q = select(c, QStringLiteral("SELECT NOME, CHECKSUM, TIMESTAMPDIFF(SECOND, APLICADO_EM, NOW()), m.node_name, %2 "
+                                           "FROM %1 l LEFT JOIN mysql.wsrep_cluster_members m ON m.node_uuid = SUBSTRING_INDEX(l.CHECKSUM, '/', 1) "
+                                           "WHERE l.PASSO = ?")
+                                .arg(lockTable(database), nodeAddress()),
+                         {kClusterLockRow});
+    ClusterHolder h;
+    if (!q.next()) return h;
+    h.held = true;
+    h.token = q.value(1).toString();
+    const QString node = h.token.section(QLatin1Char('/'), 0, 0);
+    h.gone = node == self || q.value(3).isNull();
+    h.shown = QStringLiteral("%1, for %2 s, through the node %3%4")
+                  .arg(q.value(0).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString());
+    return h;
+}
+
+} // namespace
+
+bool holdClusterLock(QSqlDatabase admin, const QString& database, int seconds, const std::function<void(const QString&)>& waiting) {
+    if (!clusterNode(admin)) return false;
+    QSqlQuery found = select(admin, QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN TABLE_NAME = ? THEN 1 END) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
+                             {kStepTable, database});
+    const bool unversioned = found.next() && found.value(1).toInt() == 0 && found.value(0).toInt() > 0;
+    exec(admin, createDatabaseStatement(database));
+    exec(admin, stepTableStatement(database));
+    if (unversioned) exec(admin, madeBeforeVersionsStatement(database));
+    QSqlQuery me = select(admin, QStringLiteral("SELECT VARIABLE_VALUE, CONNECTION_ID(), LEFT(USER(), 120) FROM information_schema.GLOBAL_STATUS "
+                                                "WHERE VARIABLE_NAME = 'WSREP_GCOMM_UUID'"));
+    if (!me.next()) throw SqlError(QStringLiteral("this cluster node does not tell its name (wsrep_gcomm_uuid)"));
+    const QString self = me.value(0).toString(), token = self + QLatin1Char('/') + me.value(1).toString(), who = me.value(2).toString();
+    // Reads that see what every node committed before them.
+    exec(admin, QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    QElapsedTimer clock;
+    clock.start();
+    bool told = false;
+    for (;;) {
+        const ClusterHolder h = clusterHolder(admin, database, self);
+        QSqlQuery q(admin);
+        if (!h.held) {
+            q.prepare(QStringLiteral("INSERT INTO %1 (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (?, ?, ?, NOW())").arg(lockTable(database)));
+            q.addBindValue(kClusterLockRow);
+        } else if (h.gone) {
+            // Conditioned on the holder read: of two nodes taking it over, one does.
+            q.prepare(QStringLiteral("UPDATE %1 SET PASSO = ?, NOME = ?, CHECKSUM = ?, APLICADO_EM = NOW() WHERE PASSO = ? AND CHECKSUM = ?")
+                          .arg(lockTable(database)));
+            q.addBindValue(kClusterLockRow);
+        }
+        if (!h.held || h.gone) {
+            q.addBindValue(who);
+            q.addBindValue(token);
+            if (h.held) {
+                q.addBindValue(kClusterLockRow);
+                q.addBindValue(h.token);
+            }
+            if (q.exec() && q.numRowsAffected() == 1) break;
+            // Another node's insert or take-over came first (a duplicate key, or lost at its commit).
+            const int code = q.lastError().nativeErrorCode().toInt();
+            if (q.lastError().isValid() && code != 1062 && code != 1213) throw SqlError(q.lastError().text());
+            QThread::msleep(200);
+            continue;
+        }
+        if (!told && seconds > 0 && waiting) {
+            waiting(QStringLiteral("Another set-up runs on this cluster (%1): this one waits for it to end, up to %2.").arg(h.shown, secondsText(seconds)));
+            told = true;
+        }
+        if (clock.elapsed() >= qint64(seconds) * 1000)
+            throw SqlError(QStringLiteral("Another set-up still runs on this cluster (%1)%2: nothing was changed. Let it end, then run the set-up again. "
+                                          "Run every set-up of a cluster through one node: a set-up that was stopped there lets the lock go as the "
+                                          "next one starts through that node (docs/operations.md, \"A Galera cluster\").")
+                               .arg(h.shown, seconds > 0 ? QStringLiteral(", after %1").arg(secondsText(seconds)) : QString()));
+        QThread::msleep(500);
+    }
+    exec(admin, QStringLiteral("SET SESSION wsrep_sync_wait = DEFAULT"));
+    return true;
+}
+
+namespace {
+
+QString onACluster() {
+    return QStringLiteral("(SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_VARIABLES WHERE VARIABLE_NAME = 'WSREP_ON') = 'ON'");
+}
+QString thisNodesToken() {
+    return QStringLiteral("CONCAT((SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'WSREP_GCOMM_UUID'), '/', CONNECTION_ID())");
+}
+
+} // namespace
+
+QString clusterLockScript(const QString& database) {
+    const QString table = lockTable(database);
+    return QStringLiteral(
+               "DELIMITER $$\nBEGIN NOT ATOMIC\n  DECLARE holder, gone TEXT;\n"
+               "  DECLARE EXIT HANDLER FOR 1062, 1213\n"
+               "    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Another set-up took the lock of this cluster as this script did: nothing was changed. "
+               "Let it end, then run this script again, through the node every set-up of the cluster runs through.';\n"
+               "  IF %1 THEN\n"
+               "    %2;\n    %3;\n"
+               "    SET SESSION wsrep_sync_wait = 1;\n"
+               "    SET holder = (SELECT CONCAT(l.NOME, ', for ', TIMESTAMPDIFF(SECOND, l.APLICADO_EM, NOW()), ' s, through the node ', m.node_name, "
+               "%7) FROM %4 l JOIN mysql.wsrep_cluster_members m ON m.node_uuid = SUBSTRING_INDEX(l.CHECKSUM, '/', 1) "
+               "WHERE l.PASSO = %5 AND m.node_uuid <> (SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'WSREP_GCOMM_UUID'));\n"
+               "    IF holder IS NOT NULL THEN\n"
+               "      SET holder = CONCAT('Another set-up runs on this cluster (', holder, '): nothing was changed. Let it end, then run this script "
+               "again, through that node: every set-up of a cluster runs through one node.');\n"
+               "      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = holder;\n"
+               "    END IF;\n"
+               "    -- A row of this node's, or of a node gone from the cluster, is a set-up that has gone.\n"
+               "    SET gone = (SELECT CHECKSUM FROM %4 WHERE PASSO = %5);\n"
+               "    DELETE FROM %4 WHERE PASSO = %5 AND CHECKSUM = gone;\n"
+               "    INSERT INTO %4 (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (%5, LEFT(USER(), 120), %6, NOW());\n"
+               "    SET SESSION wsrep_sync_wait = DEFAULT;\n"
+               "  END IF;\nEND$$\nDELIMITER ;\n")
+        .arg(onACluster(), createDatabaseStatement(database), stepTableStatement(database), table)
+        .arg(kClusterLockRow)
+        .arg(thisNodesToken(), nodeAddress());
+}
+
+QString clusterUnlockScript(const QString& database) {
+    return QStringLiteral("DELIMITER $$\nBEGIN NOT ATOMIC\n  IF %1 THEN\n    DELETE FROM %2 WHERE PASSO = %3 AND CHECKSUM = %4;\n  END IF;\nEND$$\nDELIMITER ;\n")
+        .arg(onACluster(), lockTable(database))
+        .arg(kClusterLockRow)
+        .arg(thisNodesToken());
+}
+
+void releaseClusterLock(QSqlDatabase admin, const QString& database) {
+    QSqlQuery q(admin);
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE PASSO = ? AND CHECKSUM = %2").arg(lockTable(database), thisNodesToken()));
+    q.addBindValue(kClusterLockRow);
+    q.exec();   // a connection gone leaves a row the next set-up through this node takes over
 }
 
 namespace {

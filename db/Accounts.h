@@ -48,6 +48,11 @@ QStringList rightsStatements(QSqlDatabase admin, const QString& user, const QStr
 // hash is given, with the client's rights on each database named and no right on the server or
 // beyond those rights on them; for a script, which cannot read what else an account holds.
 QStringList accountStatements(const QString& user, const QString& host, const QString& hash, const QStringList& databases);
+// A block for a script's head that stops it, with nothing changed and saying why, unless the user's
+// account at localhost still signs in with the password whose hash is given (its stored
+// authentication string is compared; no password is in the script): a script kept past a new
+// password would give the workstations' accounts the old one back.
+QString passwordCheckScript(const QString& user, const QString& hash);
 // The user's grants as the server lists them, the password left out.
 QStringList grantsOf(QSqlDatabase admin, const QString& user);
 // Drops the user at every host.
@@ -81,6 +86,23 @@ bool reachesThisServer(QSqlDatabase admin, const QString& socket, const ServerAd
 // `waiting`, naming who holds it); then a run-time error names the holder and what to do.
 extern const QString kSetUpLock;
 void holdSetUpLock(QSqlDatabase c, int seconds, const std::function<void(const QString&)>& waiting = {});
+
+// On a node of a Galera cluster the named lock is that node's only. The set-up also holds the
+// cluster's: a row of the main database's step table (step -1), written and committed before its
+// first change, naming its node, its connection and who runs it. A row whose node is this one
+// is a set-up that has gone (a live one there would hold this node's named lock, which the caller
+// holds), and so is one of a node no longer in the cluster: it is taken over at once. One of
+// another node in the cluster is waited for up to `seconds` (told once through `waiting`); then a
+// run-time error names who holds it, through which node, and says to run every set-up through
+// one node. False, and nothing written, on a server that is no cluster's node.
+bool holdClusterLock(QSqlDatabase admin, const QString& database, int seconds, const std::function<void(const QString&)>& waiting = {});
+// Lets the cluster's lock go, when this connection holds it.
+void releaseClusterLock(QSqlDatabase admin, const QString& database);
+// The head of a printed script's block that takes the cluster's lock the same way (for a session
+// holding the node's named lock), refused at once where another node's set-up holds it; and the
+// statement that lets it go at the script's end.
+QString clusterLockScript(const QString& database);
+QString clusterUnlockScript(const QString& database);
 
 // For a test of a stop: called on this thread with each statement the set-up's writer of accounts
 // sends, just before it sends it; what it throws stops the writer there, as a kill there does.

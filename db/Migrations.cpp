@@ -153,9 +153,14 @@ QStringList builtStepNames(const QString& purpose) {
     return names;
 }
 
+QString madeBeforeVersionsStatement(const QString& database) {
+    return QStringLiteral("INSERT IGNORE INTO %1.%2 (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (-2, 'made before the schema had versions', '', NOW())")
+        .arg(quoted(database), quoted(kStepTable));
+}
+
 std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& database) {
     QSqlQuery q(c);
-    // Step 0 is the demo's record (db/Demo.h), none of the schema's.
+    // Step 0 is the demo's record (db/Demo.h), -1 the cluster's lock (db/Accounts.h): none of the schema's.
     const QString sql = QStringLiteral("SELECT PASSO, NOME, CHECKSUM FROM `%1`.`%2` WHERE PASSO > 0 ORDER BY PASSO").arg(database, kStepTable);
     if (!q.exec(sql)) {
         if (serverCode(q.lastError()) == 1146) return std::nullopt;   // no such table
@@ -749,6 +754,17 @@ QSet<QString> tablesOf(QSqlDatabase c, const QString& database) {
     return out;
 }
 
+// A database with tables and no step recorded, whose step table is missing or was made for the
+// cluster's lock on those tables.
+bool madeBeforeVersions(QSqlDatabase c, const QString& database, const std::optional<QVector<AppliedStep>>& applied) {
+    if (applied && !applied->isEmpty()) return false;
+    if (tablesOf(c, database).isEmpty()) return false;
+    if (!applied) return true;
+    QSqlQuery q(c);
+    exec(q, QStringLiteral("SELECT COUNT(*) FROM %1.%2 WHERE PASSO = -2").arg(quoted(database), quoted(kStepTable)));
+    return q.next() && q.value(0).toInt() > 0;
+}
+
 // A database that records a step the list does not hold, or one from another file: refused
 // before anything changes, by the set-up and by the script it prints alike.
 void refuseRecorded(QSqlDatabase c, const QString& database, const QVector<Step>& steps) {
@@ -1303,7 +1319,7 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
             if (!weighed.isEmpty() && !mends.statements.isEmpty()) weighed.prepend(mends);
             refuseCuts(admin, databaseOf.value(p), weighed);
             refuseStepChecks(admin, checkQueryOf(admin, databaseOf.value(p), steps.value(p), pendingOf(steps.value(p), applied)));
-            if (!applied && !tablesOf(admin, databaseOf.value(p)).isEmpty()) unversioned.insert(databaseOf.value(p));
+            if (madeBeforeVersions(admin, databaseOf.value(p), applied)) unversioned.insert(databaseOf.value(p));
         }
     const StepSession session(admin);
     MigrateReport report;
@@ -1376,6 +1392,63 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
     return report;
 }
 
+QString createDatabaseStatement(const QString& database) {
+    return QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(quoted(database));
+}
+
+namespace {
+
+// The pieces of a database's state, one text for the set-up's reading and the script's alike.
+QString stepTableFound(const QString& database) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = %1 AND TABLE_NAME = %2)")
+        .arg(textLiteral(database), textLiteral(kStepTable));
+}
+QString stepsRecorded(const QString& database) {
+    return QStringLiteral("SELECT CONCAT(COUNT(*), IF(COUNT(*) = 1, ' step', ' steps'), ' recorded', IF(COUNT(*) = 0, '', CONCAT(', the last ', "
+                          "MAX(NOME), ' (list ', LEFT(SHA2(GROUP_CONCAT(PASSO, ' ', NOME, ' ', CHECKSUM ORDER BY PASSO SEPARATOR ','), 256), 12), ')'))) "
+                          "FROM %1.%2 WHERE PASSO > 0")
+        .arg(quoted(database), quoted(kStepTable));
+}
+QString tablesAndColumns(const QString& database) {
+    const QString where = QStringLiteral("WHERE TABLE_SCHEMA = %1 AND TABLE_NAME <> %2").arg(textLiteral(database), textLiteral(kStepTable));
+    return QStringLiteral("CONCAT((SELECT COUNT(*) FROM information_schema.TABLES %1), ' tables, ', "
+                          "(SELECT COUNT(*) FROM information_schema.COLUMNS %1), ' columns')")
+        .arg(where);
+}
+// A database without a step table records none: the cluster's lock may make the table first.
+const char* kNoStepTable = "0 steps recorded";
+
+} // namespace
+
+QString recordedState(QSqlDatabase c, const QString& database) {
+    QSqlQuery q(c);
+    exec(q, QStringLiteral("SELECT ") + stepTableFound(database));
+    const bool found = q.next() && q.value(0).toBool();
+    QString out = QLatin1String(kNoStepTable);
+    if (found) {
+        exec(q, stepsRecorded(database));
+        if (q.next()) out = q.value(0).toString();
+    }
+    exec(q, QStringLiteral("SELECT ") + tablesAndColumns(database));
+    if (!q.next()) failed(q, QStringLiteral("information_schema.TABLES"));
+    return out + QStringLiteral(", ") + q.value(0).toString();
+}
+
+QString recordedStateCheck(const QString& database, const QString& printed) {
+    return QStringLiteral("DELIMITER $$\nBEGIN NOT ATOMIC\n  DECLARE found TEXT DEFAULT '%1';\n  DECLARE refusal TEXT;\n"
+                          "  IF %2 THEN\n    EXECUTE IMMEDIATE %3;\n    SET found = @tesron_found;\n  END IF;\n"
+                          "  SET found = CONCAT(found, ', ', %4);\n"
+                          "  IF found <> %5 THEN\n"
+                          "    SET refusal = CONCAT(%6, found, %7);\n"
+                          "    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = refusal;\n"
+                          "  END IF;\nEND$$\nDELIMITER ;\n")
+        .arg(QLatin1String(kNoStepTable), stepTableFound(database),
+             textLiteral(QStringLiteral("SELECT (%1) INTO @tesron_found").arg(stepsRecorded(database))), tablesAndColumns(database), textLiteral(printed),
+             textLiteral(QStringLiteral("%1 is no longer as it was when this script was printed (then %2; now ").arg(database, printed)),
+             textLiteral(QStringLiteral("): the server moved on since, a set-up ran on it. Nothing was changed: print the steps again "
+                                        "and run the new script.")));
+}
+
 QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step>& steps) {
     refuseRecorded(c, database, steps);
     const auto applied = appliedSteps(c, database);
@@ -1384,7 +1457,13 @@ QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step
     const QVector<Step> pending = pendingOf(steps, applied);
     if (pending.isEmpty()) return QStringLiteral("-- %1: up to date (%2).\n").arg(database, known.value(known.size() - 1));
     refuseCuts(c, database, pending);
-    QString out = QStringLiteral("-- %1%2\n").arg(database, applied ? QString() : QStringLiteral(", made before the schema had versions"));
+    QSqlQuery q(c);
+    runStatement(q, QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"), {database});
+    const bool exists = q.next() && q.value(0).toInt() > 0;
+    QString out;
+    if (!exists) out = QStringLiteral("-- %1: not on the server yet; this script makes it.\n%2;\n").arg(database, createDatabaseStatement(database));
+    else if (madeBeforeVersions(c, database, applied)) out = QStringLiteral("-- %1, made before the schema had versions\n").arg(database);
+    else out = QStringLiteral("-- %1\n").arg(database);
     // A value a statement would cut stops the script, on a server of any default.
     out += stepSessionStatement() + QStringLiteral(";\n");
     out += QStringLiteral("USE %1;\n").arg(quoted(database));

@@ -29,6 +29,10 @@ QString stepSessionStatement();    // "SET SESSION sql_mode = ..."
 QString stepTableStatement(const QString& database);   // CREATE TABLE IF NOT EXISTS of its step table
 // Runs one statement, its values bound; a failure is an SqlError naming the statement.
 void runStatement(QSqlQuery& q, const QString& sql, const QVariantList& values = {});
+// A text as a statement of a script writes it, between quotes.
+QString textLiteral(const QString& text);
+// How the set-up makes a database of the module's that is missing.
+QString createDatabaseStatement(const QString& database);
 
 // The folder of db/schema and db/migrations that holds a purpose's database ("main", ...).
 QString folderOfPurpose(const QString& purpose);
@@ -61,6 +65,10 @@ struct AppliedStep {
 };
 // The steps a database records, in order; nothing when it has no step table.
 std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& database);
+// Where a maker of the step table other than a step's run (the cluster's lock) makes it in a
+// database that holds tables: the row (step -2) that keeps the database told as one made before
+// the schema had versions until its first step is recorded.
+QString madeBeforeVersionsStatement(const QString& database);
 
 // Where a database stands against the steps a program knows.
 struct VersionGap {
@@ -203,6 +211,14 @@ MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databas
 // to be run by the administrator in the server's client: it starts with the step session. One
 // comment line when none is pending. Refused as migrate refuses a step that would cut a value.
 QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step>& steps);
+
+// What a printed script is written against in a database, as the server tells it: the steps it
+// records (how many, the last, and a digest of the list; none where it has no step table), its
+// tables and their columns. Read by the client's user as by an administrator alike.
+QString recordedState(QSqlDatabase c, const QString& database);
+// A block for a script's head that stops it, with nothing changed and saying both, where the
+// database is no longer as `printed` says: the server moved on since the script was printed.
+QString recordedStateCheck(const QString& database, const QString& printed);
 
 // The statements that set the counters of the tables `statements` insert into back to their
 // highest key plus one: run before a step of rows, so that the keys a stopped run had drawn

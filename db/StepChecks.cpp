@@ -19,15 +19,15 @@ namespace db {
 
 const QString kTriggerAccount = QStringLiteral("'tesron_gatilhos'@'localhost'");
 
+QString textLiteral(const QString& text) {
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("''")) +
+           QLatin1Char('\'');
+}
+
 namespace {
 
 const auto kCi = QRegularExpression::CaseInsensitiveOption;
 
-// A text as a statement writes it.
-QString literal(const QString& text) {
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("''")) +
-           QLatin1Char('\'');
-}
 
 // ---- a statement as the server reads it ----
 
@@ -681,15 +681,15 @@ const QString kGrantees = QStringLiteral(
 // database (a pattern that matches it), on the table.
 QString held(const QString& right, Level level, const QString& database, const QString& table) {
     const QString what = right == QLatin1String("GRANT OPTION") ? QStringLiteral("IS_GRANTABLE = 'YES'")
-                                                                : QStringLiteral("PRIVILEGE_TYPE = %1").arg(literal(right));
+                                                                : QStringLiteral("PRIVILEGE_TYPE = %1").arg(textLiteral(right));
     QString out = QStringLiteral("EXISTS (SELECT 1 FROM information_schema.USER_PRIVILEGES WHERE GRANTEE IN %1 AND %2)").arg(kGrantees, what);
     if (level == Level::Server) return out;
     out += QStringLiteral(" OR EXISTS (SELECT 1 FROM information_schema.SCHEMA_PRIVILEGES WHERE GRANTEE IN %1 AND %2 AND %3 LIKE TABLE_SCHEMA)")
-               .arg(kGrantees, what, literal(database));
+               .arg(kGrantees, what, textLiteral(database));
     if (level == Level::Table)
         out += QStringLiteral(" OR EXISTS (SELECT 1 FROM information_schema.TABLE_PRIVILEGES WHERE GRANTEE IN %1 AND %2 AND TABLE_SCHEMA = %3"
                               " AND TABLE_NAME = %4)")
-                   .arg(kGrantees, what, literal(database), literal(table));
+                   .arg(kGrantees, what, textLiteral(database), textLiteral(table));
     return out;
 }
 
@@ -792,7 +792,7 @@ QString stepCheckQuery(const QString& database, const QVector<Step>& steps, cons
             right = QStringLiteral("SET USER (or SUPER)");
             place = QStringLiteral(", to make %1 run as %2").arg(n.made, n.definer);
             condition = QStringLiteral("CURRENT_USER() = %1 OR %2 OR %3")
-                            .arg(literal(n.definer), held(QStringLiteral("SET USER"), Level::Server, db, QString()),
+                            .arg(textLiteral(n.definer), held(QStringLiteral("SET USER"), Level::Server, db, QString()),
                                  held(QStringLiteral("SUPER"), Level::Server, db, QString()));
         } else if (!serverWide) {
             place = n.level == Level::Table ? QStringLiteral("%1.%2").arg(db, n.table) : db;
@@ -803,7 +803,7 @@ QString stepCheckQuery(const QString& database, const QVector<Step>& steps, cons
                                  QString::number(n.since.section(QLatin1Char('.'), 0, 0).toInt() * 100 + n.since.section(QLatin1Char('.'), 1, 1).toInt()),
                                  condition);
         lacking << QStringLiteral("SELECT %1 AS r, %2 AS wide, %3 AS place, %4 AS step FROM DUAL WHERE NOT (%5)")
-                       .arg(literal(right), serverWide ? QStringLiteral("1") : QStringLiteral("0"), literal(place), literal(step), condition);
+                       .arg(textLiteral(right), serverWide ? QStringLiteral("1") : QStringLiteral("0"), textLiteral(place), textLiteral(step), condition);
     }
     // Each right once, with the places it is needed on (or server-wide) and the first step that needs it.
     const QString rights = QStringLiteral("(SELECT CONCAT(%1, ': the account ', CURRENT_USER(), ' lacks rights the steps need: ', "
@@ -811,15 +811,15 @@ QString stepCheckQuery(const QString& database, const QVector<Step>& steps, cons
                                           "set-up needs), then run again.') FROM (SELECT CONCAT(r, IF(wide, CONCAT(' server-wide', "
                                           "GROUP_CONCAT(place ORDER BY step SEPARATOR '')), CONCAT(' on ', GROUP_CONCAT(place ORDER BY step SEPARATOR ', '))), "
                                           "' (from step ', MIN(step), ')') AS said, MIN(step) AS first FROM (%2) lacking GROUP BY r, wide) rights HAVING COUNT(*) > 0)")
-                               .arg(literal(database), lacking.join(QStringLiteral(" UNION ALL ")));
+                               .arg(textLiteral(database), lacking.join(QStringLiteral(" UNION ALL ")));
     // Each trigger a later step makes: one of that name must be a making of the program's.
     QHash<QString, QStringList> ours;   // lower-case name -> conditions a trigger of the program's meets
     for (const Step& s : steps)
         for (const QString& st : s.statements)
             if (const auto t = triggerOf(st))
                 ours[t->name.toLower()] << QStringLiteral("(EVENT_OBJECT_TABLE = %1 AND ACTION_TIMING = %2 AND EVENT_MANIPULATION = %3 AND %4 = %5)")
-                                               .arg(literal(t->table), literal(t->timing), literal(t->event), folded(QStringLiteral("ACTION_STATEMENT")),
-                                                    literal(t->body.simplified()));
+                                               .arg(textLiteral(t->table), textLiteral(t->timing), textLiteral(t->event), folded(QStringLiteral("ACTION_STATEMENT")),
+                                                    textLiteral(t->body.simplified()));
     QMap<QString, QStringList> clash;   // lower-case database -> the names it may not hold otherwise
     QHash<QString, QString> schemaOf;
     QSet<QString> names;
@@ -829,7 +829,7 @@ QString stepCheckQuery(const QString& database, const QVector<Step>& steps, cons
         if (names.contains(key)) continue;
         names.insert(key);
         schemaOf.insert(db.toLower(), db);
-        clash[db.toLower()] << QStringLiteral("(TRIGGER_NAME = %1 AND NOT (%2))").arg(literal(t.name), ours.value(t.name.toLower()).join(QStringLiteral(" OR ")));
+        clash[db.toLower()] << QStringLiteral("(TRIGGER_NAME = %1 AND NOT (%2))").arg(textLiteral(t.name), ours.value(t.name.toLower()).join(QStringLiteral(" OR ")));
     }
     QString triggers = QStringLiteral("NULL");
     if (!clash.isEmpty()) {
@@ -838,12 +838,12 @@ QString stepCheckQuery(const QString& database, const QVector<Step>& steps, cons
         for (auto it = clash.begin(); it != clash.end(); ++it)
             found << QStringLiteral("SELECT TRIGGER_NAME, IF(TRIGGER_SCHEMA = %1, EVENT_OBJECT_TABLE, CONCAT(TRIGGER_SCHEMA, '.', EVENT_OBJECT_TABLE)) AS t, "
                                     "ACTION_TIMING, EVENT_MANIPULATION FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = %2 AND (%3)")
-                         .arg(literal(database), literal(schemaOf.value(it.key())), it.value().join(QStringLiteral(" OR ")));
+                         .arg(textLiteral(database), textLiteral(schemaOf.value(it.key())), it.value().join(QStringLiteral(" OR ")));
         triggers = QStringLiteral("(SELECT CONCAT(%1, ': a trigger that is not the program''s bears the name of one the steps make: ', "
                                   "GROUP_CONCAT(CONCAT(TRIGGER_NAME, ' on the table ', t, ' (', ACTION_TIMING, ' ', EVENT_MANIPULATION, ')') "
                                   "SEPARATOR ', '), '. Give it another name (its logic is the site''s: keep its text) or drop it, then run again.') "
                                   "FROM (%2) found HAVING COUNT(*) > 0)")
-                       .arg(literal(database), found.join(QStringLiteral(" UNION ALL ")));
+                       .arg(textLiteral(database), found.join(QStringLiteral(" UNION ALL ")));
     }
     return QStringLiteral("SELECT CONCAT(NULLIF(CONCAT_WS(' ', %1, %2), ''), ' Nothing was changed.')").arg(rights, triggers);
 }

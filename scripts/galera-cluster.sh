@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Three MariaDB Galera nodes on the loopback address, in a temporary folder, each with a small
-# buffer pool. Brings the databases to the schema's steps through node 1 (their reference rows,
+# buffer pool. Brings the databases to the schema's steps by two set-ups started at once through
+# nodes 1 and 2, one of which waits for the other (the steps' reference rows,
 # no sample row: the orders are its own), adds ORDERS service orders waiting for their verdict,
 # and runs two verdict drivers at once on nodes 2 and 3 over the same orders.
 # Then checks: no driver ended the program, every order recorded exactly once (the other
@@ -106,13 +107,24 @@ start 2
 start 3
 echo "cluster of $(sqlon 1 "SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'WSREP_CLUSTER_SIZE'") nodes on 127.0.0.1 ports $(port 1 0)..$(port 3 3)"
 
-# The schema's steps and the client's user through node 1; the connection files of each node.
-mkdir -p "$tmp/settings1"
-KELBO_DIR="$tmp/settings1" build/tesron-setup --socket "$(sock 1)" >/dev/null
-for n in 2 3; do
+# Two set-ups started at once through nodes 1 and 2, each from a settings folder of its own: one
+# brings the schema's steps and makes the client's user, the other waits for the cluster's lock,
+# finds the steps done, and is refused the user, which no file of its folder signs in as.
+for n in 1 2; do mkdir -p "$tmp/setup$n"; done
+KELBO_DIR="$tmp/setup1" build/tesron-setup --socket "$(sock 1)" >"$tmp/setup1.out" 2>&1 & u1=$!
+KELBO_DIR="$tmp/setup2" build/tesron-setup --socket "$(sock 2)" >"$tmp/setup2.out" 2>&1 & u2=$!
+r1=0; r2=0
+wait "$u1" || r1=$?
+wait "$u2" || r2=$?
+for n in 1 2; do echo "set-up through node $n (exit $(eval echo "\$r$n")):"; sed 's/^/  /' "$tmp/setup$n.out"; done
+setups=$(cat "$tmp/setup1.out" "$tmp/setup2.out")
+maker=1
+[ -f "$tmp/setup1/VANTORIS18.INI" ] || maker=2
+# The connection files of each node, from the folder of the set-up that made the user.
+for n in 1 2 3; do
   mkdir -p "$tmp/settings$n"
-  for f in "$tmp"/settings1/*.INI; do
-    sed "s|$(sock 1)|$(sock "$n")|" "$f" >"$tmp/settings$n/$(basename "$f")"
+  for f in "$tmp/setup$maker"/*.INI; do
+    sed "s|$(sock "$maker")|$(sock "$n")|" "$f" >"$tmp/settings$n/$(basename "$f")"
   done
   chmod 600 "$tmp/settings$n"/*.INI
 done
@@ -139,6 +151,11 @@ head -5 "$tmp/station2.err" "$tmp/station3.err" 2>/dev/null | grep -v "^$" || tr
 fail=0
 check() { if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1: $2, expected $3"; fail=1; fi; }
 q() { sqlon 1 "SET SESSION wsrep_sync_wait = 1; USE vantoris18; $1"; }
+check "set-ups that ended well" "$([ "$r1" = 0 ] && echo 1 || echo 0)$([ "$r2" = 0 ] && echo 1 || echo 0)" "$([ "$maker" = 1 ] && echo 1 || echo 0)$([ "$maker" = 2 ] && echo 1 || echo 0)"
+check "set-ups that stopped half-way" "$(grep -c 'failed at its statement' <<<"$setups" || true)" 0
+check "set-ups that made the databases" "$(grep -c '^Databases created\.$' <<<"$setups" || true)" 1
+check "set-ups that waited for the cluster's lock" "$(grep -c '^Another set-up runs on this cluster (' <<<"$setups" || true)" 1
+check "the cluster's lock let go" "$(sqlon 2 "SET SESSION wsrep_sync_wait = 1; SELECT COUNT(*) FROM vantoris18.tesron_migracao WHERE PASSO < 0")" 0
 check "drivers ended no unit" "$rc2$rc3" "00"
 check "orders recorded" "$(q "SELECT COUNT(DISTINCT NR_OS) FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_OS BETWEEN $first AND $last")" "$orders"
 check "orders recorded twice" "$(q "SELECT COUNT(*) FROM (SELECT NR_OS FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_OS BETWEEN $first AND $last GROUP BY NR_OS HAVING COUNT(*) > 1) X")" 0

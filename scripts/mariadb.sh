@@ -172,6 +172,17 @@ ssl_key=$TESRON_DB_SSL_KEY"
 require_secure_transport=ON"
     fi
   fi
+  # TESRON_DB_GALERA_PORT: a Galera cluster of this one node, its group on that loopback port.
+  local galera=
+  if [ -n "${TESRON_DB_GALERA_PORT:-}" ]; then
+    galera="wsrep_on=ON
+wsrep_provider=/usr/lib/galera/libgalera_smm.so
+wsrep_cluster_address=gcomm://
+wsrep_node_name=node-$TESRON_DB_GALERA_PORT
+wsrep_provider_options=\"base_port=$TESRON_DB_GALERA_PORT;gmcast.listen_addr=tcp://127.0.0.1:$TESRON_DB_GALERA_PORT;gcache.size=16M\"
+binlog_format=ROW
+innodb_autoinc_lock_mode=2"
+  fi
   cat >"$dir/my.cnf" <<CNF
 [mysqld]
 datadir=$dir/data
@@ -197,6 +208,7 @@ auto_increment_increment=${TESRON_DB_AUTOINC_STEP:-1}
 auto_increment_offset=${TESRON_DB_AUTOINC_OFFSET:-1}
 max_connections=500
 skip-log-bin
+$galera
 CNF
   # In a session of its own: when the caller's process group is left without a parent (a job
   # whose shell ended), the kernel wakes every stopped process in it, and a server a test had

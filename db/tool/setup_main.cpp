@@ -2,7 +2,7 @@
 // gives the client's database user a password of this install's own and rights on the module's
 // databases only, and keeps its connection files in step with it (db::keepClientFiles). It signs
 // in as the server's owner, by socket identity, and holds the set-up's lock on the server for its
-// whole run: one set-up at a time. Stopped anywhere and run again, it ends as a run that never
+// whole run (on a Galera node, the cluster's too): one set-up at a time. Stopped anywhere and run again, it ends as a run that never
 // stopped. Both roads take only the step files the program was built with.
 //   tesron-setup --socket PATH [--demo] [--workstations HOSTS] [--any-host] [--new-client-password] [--wait SECONDS]
 //        --demo: the demo's sample rows too (db/Demo.h), for the private demo server ./run makes
@@ -89,8 +89,9 @@ QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections)
 // The statements that give the client's user an account at each host workstations connect from,
 // signing in with the password it has and with its rights: the user and password the main
 // connection file names, or on a socket the one the server holds at localhost.
+// `headCheck` gets the block for the script's head that refuses it once that password changed.
 QString accountsFor(const QStringList& hosts, const QString& socket, const QHash<QString, QSqlDatabase>& connections,
-                    const QHash<QString, QString>& dbs) {
+                    const QHash<QString, QString>& dbs, QString* headCheck) {
     QString user = kClient, hash;
     if (socket.isEmpty()) {
         // Every file opened its server: the user's password is the one the first holds.
@@ -123,6 +124,16 @@ QString accountsFor(const QStringList& hosts, const QString& socket, const QHash
     databases.sort();
     for (const QString& h : hosts)
         for (const QString& st : db::accountStatements(user, h, hash, databases)) out += st + QStringLiteral(";\n");
+    if (headCheck) *headCheck = db::passwordCheckScript(user, hash);
+    return out;
+}
+
+// The head's checks that the server is still as the script was printed against: each database's
+// recorded steps, tables and columns.
+QString stateChecks(const QHash<QString, QSqlDatabase>& connections, const QHash<QString, QString>& dbs) {
+    QString out = QStringLiteral("\n-- The server as this script was printed against: one that moved on since refuses it, with nothing changed.\n");
+    for (const QString& p : db::setupPurposes())
+        out += db::recordedStateCheck(dbs.value(p), db::recordedState(connections.value(p), dbs.value(p)));
     return out;
 }
 
@@ -175,8 +186,9 @@ QString lockScript(int seconds) {
     return QStringLiteral("\n-- One set-up at a time: the session running this script holds the set-up's lock until it ends.\n"
                           "DELIMITER $$\nBEGIN NOT ATOMIC\n  DECLARE refusal TEXT;\n"
                           "  IF GET_LOCK('%1', %2) IS NOT TRUE THEN\n"
-                          "    SET refusal = CONCAT('Another set-up still runs on this server (connection ', IFNULL(IS_USED_LOCK('%1'), '?'), "
-                          "') after %3: nothing was changed. Let it end, then run this script again.');\n"
+                          "    SET refusal = CONCAT('Another set-up still runs on this server (', IFNULL((SELECT CONCAT('connection ', ID, ', ', USER, '@', HOST, "
+                          "', for ', TIME, ' s') FROM information_schema.PROCESSLIST WHERE ID = IS_USED_LOCK('%1')), IFNULL(CONCAT('connection ', "
+                          "IS_USED_LOCK('%1')), 'it has just ended')), ') after %3: nothing was changed. Let it end, then run this script again.');\n"
                           "    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = refusal;\n"
                           "  END IF;\nEND$$\nDELIMITER ;\n")
         .arg(db::kSetUpLock)
@@ -212,6 +224,18 @@ void tellStoppedChangeFinished(const QString& folder, bool demo) {
                                                  "open the server: copy them again from %1 to the workstations (docs/operations.md, \"Workstations\").")
                                       .arg(folder)));
 }
+
+// The cluster's lock (on a node of one), let go however the run ends but killed: a killed run's
+// row is taken over by the next set-up through its node.
+struct ClusterLock {
+    ClusterLock(QSqlDatabase c, const QString& database, int wait) : c(c), database(database), held(db::holdClusterLock(c, database, wait, tellWaiting)) {}
+    ~ClusterLock() {
+        if (held) db::releaseClusterLock(c, database);
+    }
+    QSqlDatabase c;
+    QString database;
+    bool held;
+};
 
 } // namespace
 
@@ -277,15 +301,20 @@ int main(int argc, char** argv) {
             db::holdSetUpLock(connections.value(QStringLiteral("VANTORIS")), wait, tellWaiting);
             if (!hosts.isEmpty()) refuseNames(connections.value(QStringLiteral("VANTORIS")), parsed);
             // Its refusals come before the steps' checks and the steps are read.
-            const QString accounts = printSql && !hosts.isEmpty() ? accountsFor(hosts, socket, connections, dbs) : QString();
+            QString passwordCheck;
+            const QString accounts = printSql && !hosts.isEmpty() ? accountsFor(hosts, socket, connections, dbs, &passwordCheck) : QString();
             QString out;
             if (printSql)
                 out = QStringLiteral("-- The pending schema steps of the module's databases, for the server's administrator to run\n"
                                      "-- in the server's client (mariadb < this file) as an account that may change structure.\n") +
                       lockScript(wait);
             // Every database's checks come first: a refused script stops before it changes anything.
+            if (printSql) out += stateChecks(connections, dbs) + passwordCheck;
             for (const QString& p : db::setupPurposes())
                 if (printSql) out += db::pendingChecks(connections.value(p), dbs.value(p), steps.value(p));
+            // On a cluster, the cluster's lock once every check has passed (a refusal leaves no row behind), and
+            // the server read again under it: a set-up through another node may have run meanwhile.
+            if (printSql) out += QLatin1Char('\n') + db::clusterLockScript(dbs.value(QStringLiteral("VANTORIS"))) + stateChecks(connections, dbs);
             for (const QString& p : db::setupPurposes()) {
                 out += QLatin1Char('\n');
                 if (printSql) {
@@ -298,6 +327,7 @@ int main(int argc, char** argv) {
                 for (const QString& st : db::comparableStatements(s)) out += st + QStringLiteral(";\n\n");
             }
             out += accounts;
+            if (printSql) out += QLatin1Char('\n') + db::clusterUnlockScript(dbs.value(QStringLiteral("VANTORIS")));
             std::fputs(out.toUtf8().constData(), stdout);
             return 0;
         }
@@ -306,6 +336,9 @@ int main(int argc, char** argv) {
         // Held until this program ends, however it ends: its connection closes with it.
         db::holdSetUpLock(admin, wait, tellWaiting);
         if (!hosts.isEmpty()) refuseNames(admin, parsed);
+        // On a cluster the other nodes' set-ups are held off first: the refusals below read the
+        // accounts and files a set-up through another node may be changing.
+        const ClusterLock cluster(admin, dbs.value(QStringLiteral("VANTORIS")), wait);
         const QString folder = db::settingsFolder();
         const db::ClientUser client = clientUser(hosts, demo, askedPassword);
         // What the client's files and user refuse is said before the first step: the accounts and
@@ -316,11 +349,13 @@ int main(int argc, char** argv) {
         // Each database on its own: a run stopped between two of them finds the others missing.
         bool fresh = true;
         for (const QString& p : db::setupPurposes()) {
-            q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+            // The step table alone may be the cluster's lock's.
+            q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_NAME <> ?"));
             q.addBindValue(dbs.value(p));
+            q.addBindValue(db::kStepTable);
             if (!q.exec() || !q.next()) throw db::SqlError(db::serverWords(q.lastError()));
             fresh = fresh && q.value(0).toInt() == 0;
-            const QString create = QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(dbs.value(p));
+            const QString create = db::createDatabaseStatement(dbs.value(p));
             if (!q.exec(create)) throw db::SqlError(db::serverWords(q.lastError()) + QStringLiteral(" [") + create + QLatin1Char(']'));
         }
         // What was asked is recorded with the first step, so that a run stopped after it and

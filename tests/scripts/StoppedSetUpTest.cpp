@@ -414,9 +414,12 @@ TEST_P(BothRoads, LeaveTheSameRowsAndNoSampleRow) {
             const auto [code, out] = site.setup();
             ASSERT_EQ(code, 0) << out.toStdString();
         } else {
-            if (commit.isEmpty()) site.makeDatabases();
+            // On a server without the module's databases the script makes them, and says so.
             const auto [code, script] = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket()});
             ASSERT_EQ(code, 0) << script.left(2000).toStdString();
+            for (const QString& d : databases())
+                EXPECT_EQ(script.contains(QStringLiteral("-- %1: not on the server yet; this script makes it.\n").arg(d)), commit.isEmpty()) << d.toStdString();
+            EXPECT_FALSE(commit.isEmpty() && script.contains(QStringLiteral("made before the schema had versions")));
             const auto [ran, said] = site.run(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + site.socket(),
                                                                           QStringLiteral("-u") + db::osUserName()},
                                               script.toUtf8());
@@ -1376,8 +1379,9 @@ TEST(ASetUpHoldingTheServer, RefusesTheNextAfterItsWaitNamingTheHolder) {
                                                                  QStringLiteral("-u") + db::osUserName()},
                                      script.toUtf8());
     EXPECT_NE(ran, 0);
-    EXPECT_TRUE(out.contains(QStringLiteral("Another set-up still runs on this server (connection %1) after 2 seconds: nothing was changed.").arg(id)))
+    EXPECT_TRUE(out.contains(QStringLiteral("Another set-up still runs on this server (connection %1, %2@localhost, for ").arg(id).arg(db::osUserName())))
         << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral(" s) after 2 seconds: nothing was changed. Let it end, then run this script again."))) << out.toStdString();
     EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'vantoris18%'")).toStdString(), "0");
     EXPECT_FALSE(QFileInfo::exists(site.settings()));
     QSqlDatabase::database(holder).close();
@@ -1386,6 +1390,184 @@ TEST(ASetUpHoldingTheServer, RefusesTheNextAfterItsWaitNamingTheHolder) {
     const auto [after, words] = site.setup({QStringLiteral("--wait"), QStringLiteral("1")});
     EXPECT_EQ(after, 0) << words.toStdString();
     EXPECT_EQ(site.recordedSteps(), totalSteps());
+}
+
+// ---- one set-up per cluster ----
+
+// On a node of a Galera cluster (one node here, the other nodes written into its list of members),
+// the cluster's lock row: one left by this node's set-up that has gone, or by a node no longer in
+// the cluster, is taken over at once; one of another node in the cluster is waited for and
+// refused naming who holds it and through which node, by the set-up and by the printed script.
+TEST(TheClustersLock, IsTakenOverFromASetUpThatHasGoneAndRefusedWhileAnotherNodeHoldsIt) {
+    if (!QFileInfo::exists(QStringLiteral("/usr/lib/galera/libgalera_smm.so"))) GTEST_SKIP() << "galera-4 is not installed";
+    Site site(QStringLiteral("galera"), QString(), 3306, {QStringLiteral("TESRON_DB_GALERA_PORT=%1").arg(20000 + QRandomGenerator::global()->bounded(40000))});
+    ASSERT_TRUE(site.started());
+    ASSERT_EQ(site.one(QStringLiteral("SELECT @@wsrep_on")).toStdString(), "1");
+    const QString main = db::defaultDatabaseName(QStringLiteral("VANTORIS"));
+    const auto lockRow = [&] { return site.one(QStringLiteral("SELECT IFNULL((SELECT CONCAT(NOME, ' ', CHECKSUM) FROM vantoris18.tesron_migracao WHERE PASSO = -1), 'none')")); };
+    const QString node = site.one(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'WSREP_GCOMM_UUID'"));
+    const QString who = db::osUserName() + QStringLiteral("@localhost ");
+
+    // A set-up's connection holds it; killed, its connection ends and leaves the row.
+    const QString first = site.path() + QStringLiteral("/first");
+    {
+        QSqlDatabase c = db::openAdmin(first, site.socket());
+        db::holdSetUpLock(c, 0);
+        ASSERT_TRUE(db::holdClusterLock(c, main, 0));
+        EXPECT_TRUE(lockRow().startsWith(who + node + QLatin1Char('/'))) << lockRow().toStdString();
+        c.close();
+    }
+    QSqlDatabase::removeDatabase(first);
+    ASSERT_NE(lockRow(), QLatin1String("none"));
+    struct Left {
+        const char* name;
+        QString token;
+    };
+    const Left gone[] = {{"this node's set-up that has gone", QString()}, {"a node no longer in the cluster", QStringLiteral("99999999-8888-7777-6666-555555555555/41")}};
+    for (const Left& l : gone) {
+        SCOPED_TRACE(l.name);
+        if (!l.token.isEmpty()) QSqlQuery(site.admin()).exec(QStringLiteral("UPDATE vantoris18.tesron_migracao SET CHECKSUM = '%1' WHERE PASSO = -1").arg(l.token));
+        const QString next = site.path() + QStringLiteral("/next");
+        {
+            QSqlDatabase c = db::openAdmin(next, site.socket());
+            db::holdSetUpLock(c, 0);
+            QElapsedTimer clock;
+            clock.start();
+            ASSERT_TRUE(db::holdClusterLock(c, main, 30));
+            EXPECT_LT(clock.elapsed(), 2000) << "waited for a set-up that has gone";
+            QSqlQuery q(c);
+            ASSERT_TRUE(q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next());
+            EXPECT_EQ(lockRow(), who + node + QLatin1Char('/') + q.value(0).toString());
+            if (l.token.isEmpty()) {
+                db::releaseClusterLock(c, main);
+                EXPECT_EQ(lockRow(), QLatin1String("none"));
+                ASSERT_TRUE(db::holdClusterLock(c, main, 0));
+            }
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(next);
+    }
+
+    // Another node of the cluster holds it.
+    QSqlQuery q(site.admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO mysql.wsrep_cluster_members (node_uuid, cluster_uuid, node_name, node_incoming_address) "
+                                      "SELECT '11111111-2222-3333-4444-555555555555', cluster_uuid, 'node-far', '127.0.0.9:3306' FROM mysql.wsrep_cluster_members LIMIT 1")) &&
+                q.exec(QStringLiteral("UPDATE vantoris18.tesron_migracao SET NOME = 'alice@ws9', CHECKSUM = '11111111-2222-3333-4444-555555555555/77' WHERE PASSO = -1")))
+        << q.lastError().text().toStdString();
+    const auto [printed, script] = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket()});
+    ASSERT_EQ(printed, 0) << script.left(2000).toStdString();
+    const auto made = [&] {
+        return site.one(QStringLiteral("SELECT CONCAT((SELECT GROUP_CONCAT(SCHEMA_NAME ORDER BY SCHEMA_NAME) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE "
+                                       "'vantoris18%'), ' ', (SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA LIKE 'vantoris18%'))"))
+            .toStdString();
+    };
+    ASSERT_EQ(made(), "vantoris18 1");
+    QElapsedTimer clock;
+    clock.start();
+    const auto [refused, said] = site.setup({QStringLiteral("--wait"), QStringLiteral("1")});
+    EXPECT_EQ(refused, 1);
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Another set-up runs on this cluster (alice@ws9, for "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral(" s, through the node node-far (127.0.0.9:3306)), after 1 second: nothing was changed. Let it end, then run the set-up "
+                                             "again. Run every set-up of a cluster through one node")))
+        << said.toStdString();
+    const auto [ran, out] = site.run(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + site.socket(), QStringLiteral("-u") + db::osUserName()},
+                                     script.toUtf8());
+    EXPECT_NE(ran, 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("Another set-up runs on this cluster (alice@ws9, for "))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral(" s, through the node node-far (127.0.0.9:3306)): nothing was changed."))) << out.toStdString();
+    EXPECT_EQ(made(), "vantoris18 1");
+    EXPECT_FALSE(QFileInfo::exists(site.settings()));
+    EXPECT_EQ(lockRow(), QStringLiteral("alice@ws9 11111111-2222-3333-4444-555555555555/77"));
+}
+
+// The cluster's lock makes the main database's step table before the first step: a site made
+// before the schema had versions is told so all the same, and the lock is let go at the end.
+TEST(TheClustersLock, LeavesASiteMadeBeforeTheVersionsToldAsOne) {
+    if (!QFileInfo::exists(QStringLiteral("/usr/lib/galera/libgalera_smm.so"))) GTEST_SKIP() << "galera-4 is not installed";
+    Site site(QStringLiteral("galera-old"), QString(), 3306, {QStringLiteral("TESRON_DB_GALERA_PORT=%1").arg(20000 + QRandomGenerator::global()->bounded(40000))});
+    ASSERT_TRUE(site.started());
+    makeState(site, QStringLiteral("c7e6dbc"));
+    const auto [code, out] = site.setup();
+    ASSERT_EQ(code, 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Schema brought up to date: vantoris18, made before the schema had versions: "))) << out.toStdString();
+    EXPECT_EQ(site.one(QStringLiteral("SELECT COUNT(*) FROM vantoris18.tesron_migracao WHERE PASSO = -1")).toStdString(), "0");
+    EXPECT_EQ(site.recordedSteps(), totalSteps());
+}
+
+// ---- a script kept past the server's changes ----
+
+std::pair<int, QString> runScript(const Site& site, const QString& script) {
+    return site.run(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + site.socket(), QStringLiteral("-u") + db::osUserName()},
+                    script.toUtf8());
+}
+
+// A script printed before a set-up and run while it runs waits for it, then is refused, as it is
+// after it: the server moved on since it was printed. Nothing is changed either time.
+TEST(AKeptScript, PrintedBeforeASetUpIsRefusedWhileItRunsAndAfterWithNothingChanged) {
+    Site site(QStringLiteral("kept"));
+    ASSERT_TRUE(site.started());
+    const auto [printed, script] = site.run(Site::setupProgram(), {QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket()});
+    ASSERT_EQ(printed, 0) << script.left(2000).toStdString();
+    QProcess setup;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KELBO_DIR"), site.settings());
+    setup.setProcessEnvironment(env);
+    setup.setProcessChannelMode(QProcess::MergedChannels);
+    setup.start(Site::setupProgram(), {QStringLiteral("--socket"), site.socket()});
+    QElapsedTimer clock;
+    clock.start();
+    while (site.one(QStringLiteral("SELECT IS_USED_LOCK('tesron-setup') IS NOT NULL")) != QLatin1String("1") && clock.elapsed() < 30000) QThread::msleep(5);
+    const auto during = runScript(site, script);
+    ASSERT_TRUE(setup.waitForFinished(120000));
+    ASSERT_EQ(setup.exitCode(), 0) << setup.readAll().toStdString();
+    const Outcome installed = outcomeOf(site, true);
+    const QString moved = QStringLiteral("vantoris18 is no longer as it was when this script was printed (then 0 steps recorded, 0 tables, 0 columns; now %1 steps "
+                                         "recorded, the last %2 (list ")
+                              .arg(db::sourceSteps().value(QStringLiteral("VANTORIS")).size())
+                              .arg(db::sourceSteps().value(QStringLiteral("VANTORIS")).last().name);
+    for (const auto& [code, said] : {during, runScript(site, script)}) {
+        EXPECT_NE(code, 0);
+        EXPECT_TRUE(said.contains(moved)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("): the server moved on since, a set-up ran on it. Nothing was changed: print the steps again and run the new script.")))
+            << said.toStdString();
+    }
+    expectSame(installed, outcomeOf(site, true));
+}
+
+// A script printed with the workstations' accounts and kept past a new password: run again, it
+// would give them the old one; it is refused saying so, every account keeps the new one, and a
+// fresh print runs.
+TEST(AKeptScript, PastANewPasswordIsRefusedAndTheAccountsKeepTheNewOne) {
+    Site site(QStringLiteral("oldpw"));
+    ASSERT_TRUE(site.started());
+    ASSERT_EQ(site.setup().first, 0);
+    const QStringList print{QStringLiteral("--print-sql"), QStringLiteral("--socket"), site.socket(), QStringLiteral("--workstations"), QStringLiteral("192.0.2.7")};
+    const auto [printed, script] = site.run(Site::setupProgram(), print);
+    ASSERT_EQ(printed, 0) << script.left(2000).toStdString();
+    ASSERT_EQ(runScript(site, script).first, 0);
+    const auto hashes = [&] {
+        return site.one(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(Host, ' ', authentication_string) ORDER BY Host) FROM mysql.user WHERE User = 'tesron'")).toStdString();
+    };
+    const auto renewed = site.setup({QStringLiteral("--new-client-password")});
+    ASSERT_EQ(renewed.first, 0) << renewed.second.toStdString();
+    const std::string now = hashes();
+    const auto [refused, said] = runScript(site, script);
+    EXPECT_NE(refused, 0);
+    EXPECT_TRUE(said.contains(QStringLiteral("The database user 'tesron'@'localhost' no longer signs in with the password this script was printed with: its "
+                                             "accounts at the workstations' hosts would be given an old password. Nothing was changed")))
+        << said.toStdString();
+    EXPECT_EQ(hashes(), now);
+    // Gone, it is said so.
+    ASSERT_TRUE(QSqlQuery(site.admin()).exec(QStringLiteral("RENAME USER 'tesron'@'localhost' TO 'tesron_aside'@'localhost'")));
+    EXPECT_TRUE(runScript(site, script).second.contains(QStringLiteral("The database user 'tesron'@'localhost' is gone:")));
+    ASSERT_TRUE(QSqlQuery(site.admin()).exec(QStringLiteral("RENAME USER 'tesron_aside'@'localhost' TO 'tesron'@'localhost'")));
+    const auto [again, fresh] = site.run(Site::setupProgram(), print);
+    ASSERT_EQ(again, 0) << fresh.left(2000).toStdString();
+    const auto ran = runScript(site, fresh);
+    EXPECT_EQ(ran.first, 0) << ran.second.toStdString();
+    EXPECT_EQ(hashes(), now);
+    EXPECT_EQ(filesOpening(site).toStdString(), everyFileOpens().toStdString());
 }
 
 // ---- the hosts workstations connect from ----
