@@ -159,6 +159,48 @@ QString mensagemErroSemRegistro(const QString& code, const QString& name, const 
            QStringLiteral("INFORME O CODIGO AO SUPERVISOR TECNICO DO SISTEMA VANTORIS OU RELATE O FATO NO FORMULARIO RCFI ") + kBanner;
 }
 
+namespace {
+
+// A connection file's line the reader refused: which line, and how it is written instead.
+void badLine(const db::OpenFailure& f, QString& why, QString& check) {
+    using F = db::OpenFailure::LineFault;
+    const QString line = QStringLiteral("A LINHA %1 DO ARQUIVO (\"%2\")").arg(f.lineNumber).arg(f.words);
+    const QString copy = QStringLiteral("OU COPIE OS ARQUIVOS DE CONEXÃO DE UM COMPUTADOR QUE ENTRA NO SISTEMA");
+    switch (f.fault) {
+    case F::Unread:
+        why = line + QStringLiteral(" NOMEIA A CONFIGURAÇÃO ") + f.line + QStringLiteral(", MAS NÃO COMO ELA É LIDA");
+        check = QStringLiteral("A LINHA: ESCREVA-A COMO \"") + f.line + QStringLiteral(" = VALOR\" (O NOME NO INÍCIO DA LINHA, COMO AQUI, "
+                                                                             "E DEPOIS DELE ESPAÇOS E UM \"=\"), ") + copy;
+        break;
+    case F::Empty:
+        why = line + QStringLiteral(" NOMEIA A CONFIGURAÇÃO ") + f.line + QStringLiteral(" SEM VALOR");
+        check = QStringLiteral("A LINHA: DÊ-LHE O SEU VALOR, ") + copy;
+        break;
+    case F::Nul:
+        why = line + QStringLiteral(" TRAZ UM CARACTERE NULO, QUE NENHUMA CONEXÃO LEVA");
+        check = QStringLiteral("A LINHA, ") + copy;
+        break;
+    case F::ByteOrderMark:
+        why = QStringLiteral("O ARQUIVO COMEÇA COM A MARCA DE UTF-8 (BOM), QUE ESCONDE A CONFIGURAÇÃO DA SUA PRIMEIRA LINHA (\"") + f.words +
+              QStringLiteral("\")");
+        check = QStringLiteral("O ARQUIVO: GRAVE-O SEM ESSA MARCA (COMO ANSI), ") + copy;
+        break;
+    case F::NoServer:
+        why = QStringLiteral("O ARQUIVO NÃO NOMEIA O SERVIDOR (LINHA Servidor)");
+        check = QStringLiteral("A LINHA Servidor (POR EXEMPLO \"Servidor = 192.168.1.5\"), ") + copy;
+        break;
+    case F::WithoutServer:
+        why = QStringLiteral("O ARQUIVO TEM A LINHA ") + f.line +
+              QStringLiteral(", MAS NÃO A LINHA Servidor: A PORTA E O CERTIFICADO SÃO DO SERVIDOR QUE O PRÓPRIO ARQUIVO NOMEIA");
+        check = QStringLiteral("A LINHA Servidor (POR EXEMPLO \"Servidor = 192.168.1.5\") ANTES DELA, ") + copy;
+        break;
+    case F::NamesNoServer:
+        break;
+    }
+}
+
+} // namespace
+
 QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
     using R = db::OpenFailure::Reason;
     const QString server = QStringLiteral("O SERVIDOR ") + f.address.shown();
@@ -180,7 +222,9 @@ QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
         check = QStringLiteral("A LINHA Porta (POR EXEMPLO \"Porta = 3306\"), OU RETIRE-A PARA A PORTA PADRÃO");
         break;
     case R::BadLine:
-        if (f.line == QLatin1String("Servidor")) {
+        if (f.lineNumber > 0 || f.fault == db::OpenFailure::LineFault::NoServer || f.fault == db::OpenFailure::LineFault::WithoutServer) {
+            badLine(f, why, check);
+        } else if (f.line == QLatin1String("Servidor")) {
             why = QStringLiteral("A LINHA Servidor DO ARQUIVO (\"") + f.words +
                   QStringLiteral("\") NÃO NOMEIA UM SERVIDOR: UM ENDEREÇO, O NOME DE UM COMPUTADOR OU O CAMINHO DE UM SOCKET");
             check = QStringLiteral("A LINHA Servidor (POR EXEMPLO \"Servidor = 192.168.1.5\"), OU COPIE OS ARQUIVOS DE CONEXÃO DE UM "
@@ -236,6 +280,12 @@ QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
                                       "NÃO FORAM ENVIADOS");
         check = QStringLiteral("COM O ADMINISTRADOR DO SERVIDOR SE ELE TEM O SEU CERTIFICADO (ssl_cert E ssl_key), E SE A LINHA "
                                "Servidor NOMEIA ESSE SERVIDOR");
+        break;
+    case R::UnsafeSignIn:
+        why = server + QStringLiteral(" PEDIU UM MODO DE ENTRADA QUE ENVIARIA A SENHA SEM PROTEÇÃO (ESTE PROGRAMA SÓ ENTRA POR ") +
+              QLatin1String(db::kClientSignIn) + QStringLiteral("): A SENHA NÃO FOI ENVIADA");
+        check = QStringLiteral("SE A LINHA Servidor NOMEIA O SERVIDOR DO SISTEMA: UM SERVIDOR QUE PEDE ISSO PODE SER UM INTERMEDIÁRIO NA REDE; "
+                               "E COM O ADMINISTRADOR DO SERVIDOR O MODO DE ENTRADA DO USUÁRIO ") + f.user;
         break;
     case R::Refused:
         why = server + QStringLiteral(" RECUSOU A CONEXÃO");

@@ -44,8 +44,9 @@ QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections)
     for (const QString& p : db::setupPurposes()) {
         db::ABRIR_CONEXAO(p);
         if (db::CONEXAO_ABERTA == 0) {
-            QString why;
-            if (db::opensItsServer(db::iniFileFor(p), &why) || why.isEmpty()) why = QStringLiteral("the server did not answer");
+            // Told as the opening met it: asking again would sign in where the file, read alone, names no server.
+            const db::OpenFailure* f = db::lastOpenFailure();
+            const QString why = f ? db::describe(*f) : QStringLiteral("the server did not answer");
             throw db::SqlError(QStringLiteral("the connection file %1 does not open its server (%2)").arg(db::iniFileFor(p), why));
         }
         connections.insert(p, db::CONEXAO_BANCO());
