@@ -218,7 +218,14 @@ TEST_F(ConnectionTest, ACertificateThatIsNoReadableFileIsRefusedBeforeTheServerI
         {dir.path(), "folder"},
         {dir.filePath(QStringLiteral("nenhum.pem")), "No such file"},
         {QStringLiteral("/dev/null"), "not a regular file"},
+        // Hundreds of megabytes would hold the start while the library read them: refused by its size.
+        {dir.filePath(QStringLiteral("enorme.pem")), "more than a certificate file holds"},
     };
+    {
+        QFile big(dir.filePath(QStringLiteral("enorme.pem")));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(200LL * 1024 * 1024));   // sparse: no disk taken
+    }
     // A start held by the FIFO is let go after a while, so the test fails instead of hanging.
     std::mutex m;
     std::condition_variable cv;
