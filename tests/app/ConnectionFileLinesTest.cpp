@@ -355,6 +355,24 @@ TEST_F(ConnectionFileLinesTest, AFileWithoutAServerLineReachesTheEarlierFilesSer
     }
 }
 
+// A value of a hundred kilobytes is shown cut: the box stays within the screen, its OK in reach.
+TEST_F(ConnectionFileLinesTest, ALongValueIsShownCutInTheBox) {
+    QString pw = QStringLiteral("segredo");
+    const QByteArray rest = "Banco = " + dbName(V).toLatin1() + "\nusuario=" + m_db->clientUser().toLatin1() + "\nSenha = " +
+                            db::EMBARALHAR_SENHA(pw).toLatin1() + "\n/srv/base\n";
+    const QByteArray longest(100000, 'a');
+    for (const QByteArray& lines : {"Servidor = " + longest + "\n", "Servidor = 127.0.0.1\nPorta = 9\nCertificado = /" + longest + "\n",
+                                     "Servidor = 127.0.0.1\nCertificado: " + longest + "\n"}) {
+        writeIni(QStringLiteral("VANTORIS18.INI"), lines + rest);
+        db::resetConnections();
+        db::ABRIR_CONEXAO(V);
+        ASSERT_NE(db::lastOpenFailure(), nullptr);
+        const QString box = mensagemConexaoNaoAberta(*db::lastOpenFailure());
+        EXPECT_LT(box.size(), 1200) << box.left(300).toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("aaa…"))) << box.left(300).toStdString();
+    }
+}
+
 // A server that asks the client to sign in by a way that sends the password in the clear
 // (mysql_clear_password, or the dialog's password question) gets no password: the client signs in
 // only as the site's accounts do, and the box says why it stopped.
