@@ -61,6 +61,9 @@ struct AppliedStep {
 };
 // The steps a database records, in order; nothing when it has no step table.
 std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& database);
+// The same, read on the current connection (db::ABRIR_CONEXAO) as the program's statements are:
+// a server that does not answer within the limit is told so (db::NoAnswer), never waited on again.
+std::optional<QVector<AppliedStep>> appliedStepsHere(const QString& database);
 
 // Where a database stands against the steps a program knows.
 struct VersionGap {
