@@ -361,7 +361,8 @@ TEST_F(ConnectionFileLinesTest, ALongValueIsShownCutInTheBox) {
     const QByteArray rest = "Banco = " + dbName(V).toLatin1() + "\nusuario=" + m_db->clientUser().toLatin1() + "\nSenha = " +
                             db::EMBARALHAR_SENHA(pw).toLatin1() + "\n/srv/base\n";
     const QByteArray longest(100000, 'a');
-    for (const QByteArray& lines : {"Servidor = " + longest + "\n", "Servidor = 127.0.0.1\nPorta = 9\nCertificado = /" + longest + "\n",
+    // Each refused before any lookup or connection: no name is looked up beyond this computer.
+    for (const QByteArray& lines : {"Servidor = " + longest + ";\n", "Servidor = 127.0.0.1\nPorta = 9\nCertificado = /" + longest + "\n",
                                      "Servidor = 127.0.0.1\nCertificado: " + longest + "\n"}) {
         writeIni(QStringLiteral("VANTORIS18.INI"), lines + rest);
         db::resetConnections();
