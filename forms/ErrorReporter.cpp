@@ -16,6 +16,8 @@
 
 #include <exception>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 const QString kTituloErro = QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA VANTORIS");
 const QString kTituloAjuda = QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS");
@@ -161,42 +163,33 @@ QString mensagemErroSemRegistro(const QString& code, const QString& name, const 
 
 namespace {
 
-// A connection file's line the reader refused: which line, and how it is written instead.
-void badLine(const db::OpenFailure& f, QString& why, QString& check) {
+// A connection file's line the reader refused: which line (what is wrong with it), and how it is
+// written instead.
+std::pair<QString, QString> badLine(const db::OpenFailure& f) {
     using F = db::OpenFailure::LineFault;
     const QString line = QStringLiteral("A LINHA %1 DO ARQUIVO (\"%2\")").arg(f.lineNumber).arg(f.words);
     const QString copy = QStringLiteral("OU COPIE OS ARQUIVOS DE CONEXÃO DE UM COMPUTADOR QUE ENTRA NO SISTEMA");
+    const QString example = QStringLiteral("A LINHA Servidor (POR EXEMPLO \"Servidor = 192.168.1.5\")");
     switch (f.fault) {
     case F::Unread:
-        why = line + QStringLiteral(" NOMEIA A CONFIGURAÇÃO ") + f.line + QStringLiteral(", MAS NÃO COMO ELA É LIDA");
-        check = QStringLiteral("A LINHA: ESCREVA-A COMO \"") + f.line + QStringLiteral(" = VALOR\" (O NOME NO INÍCIO DA LINHA, COMO AQUI, "
-                                                                             "E DEPOIS DELE ESPAÇOS E UM \"=\"), ") + copy;
-        break;
+        return {line + QStringLiteral(" NOMEIA A CONFIGURAÇÃO ") + f.line + QStringLiteral(", MAS NÃO COMO ELA É LIDA"),
+                QStringLiteral("A LINHA: ESCREVA-A COMO \"") + f.line +
+                    QStringLiteral(" = VALOR\" (O NOME NO INÍCIO DA LINHA, COMO AQUI, E DEPOIS DELE ESPAÇOS E UM \"=\"), ") + copy};
     case F::Empty:
-        why = line + QStringLiteral(" NOMEIA A CONFIGURAÇÃO ") + f.line + QStringLiteral(" SEM VALOR");
-        check = QStringLiteral("A LINHA: DÊ-LHE O SEU VALOR, ") + copy;
-        break;
-    case F::Nul:
-        why = line + QStringLiteral(" TRAZ UM CARACTERE NULO, QUE NENHUMA CONEXÃO LEVA");
-        check = QStringLiteral("A LINHA, ") + copy;
-        break;
+        return {line + QStringLiteral(" NOMEIA A CONFIGURAÇÃO ") + f.line + QStringLiteral(" SEM VALOR"), QStringLiteral("A LINHA: DÊ-LHE O SEU VALOR, ") + copy};
+    case F::Nul: return {line + QStringLiteral(" TRAZ UM CARACTERE NULO, QUE NENHUMA CONEXÃO LEVA"), QStringLiteral("A LINHA, ") + copy};
     case F::ByteOrderMark:
-        why = QStringLiteral("O ARQUIVO COMEÇA COM A MARCA DE UTF-8 (BOM), QUE ESCONDE A CONFIGURAÇÃO DA SUA PRIMEIRA LINHA (\"") + f.words +
-              QStringLiteral("\")");
-        check = QStringLiteral("O ARQUIVO: GRAVE-O SEM ESSA MARCA (COMO ANSI), ") + copy;
-        break;
-    case F::NoServer:
-        why = QStringLiteral("O ARQUIVO NÃO NOMEIA O SERVIDOR (LINHA Servidor)");
-        check = QStringLiteral("A LINHA Servidor (POR EXEMPLO \"Servidor = 192.168.1.5\"), ") + copy;
-        break;
+        return {QStringLiteral("O ARQUIVO COMEÇA COM A MARCA DE UTF-8 (BOM), QUE ESCONDE A CONFIGURAÇÃO DA SUA PRIMEIRA LINHA (\"") + f.words +
+                    QStringLiteral("\")"),
+                QStringLiteral("O ARQUIVO: GRAVE-O SEM ESSA MARCA (COMO ANSI), ") + copy};
+    case F::NoServer: return {QStringLiteral("O ARQUIVO NÃO NOMEIA O SERVIDOR (LINHA Servidor)"), example + QStringLiteral(", ") + copy};
     case F::WithoutServer:
-        why = QStringLiteral("O ARQUIVO TEM A LINHA ") + f.line +
-              QStringLiteral(", MAS NÃO A LINHA Servidor: A PORTA E O CERTIFICADO SÃO DO SERVIDOR QUE O PRÓPRIO ARQUIVO NOMEIA");
-        check = QStringLiteral("A LINHA Servidor (POR EXEMPLO \"Servidor = 192.168.1.5\") ANTES DELA, ") + copy;
-        break;
-    case F::NamesNoServer:
-        break;
+        return {QStringLiteral("O ARQUIVO TEM A LINHA ") + f.line +
+                    QStringLiteral(", MAS NÃO A LINHA Servidor: A PORTA E O CERTIFICADO SÃO DO SERVIDOR QUE O PRÓPRIO ARQUIVO NOMEIA"),
+                example + QStringLiteral(" ANTES DELA, ") + copy};
+    case F::NamesNoServer: break;
     }
+    return {};
 }
 
 } // namespace
@@ -223,7 +216,7 @@ QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
         break;
     case R::BadLine:
         if (f.lineNumber > 0 || f.fault == db::OpenFailure::LineFault::NoServer || f.fault == db::OpenFailure::LineFault::WithoutServer) {
-            badLine(f, why, check);
+            std::tie(why, check) = badLine(f);
         } else if (f.line == QLatin1String("Servidor")) {
             why = QStringLiteral("A LINHA Servidor DO ARQUIVO (\"") + f.words +
                   QStringLiteral("\") NÃO NOMEIA UM SERVIDOR: UM ENDEREÇO, O NOME DE UM COMPUTADOR OU O CAMINHO DE UM SOCKET");
