@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <mysql.h>
 #include <mysqld_error.h>
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <optional>
 #include <poll.h>
@@ -494,6 +495,74 @@ bool namesAServer(const QString& server) {
     return true;
 }
 
+// A host name's address, looked up within `seconds` (the library's own lookup knows no limit: a
+// name server that does not answer would hold the start for as long as the resolver waits).
+struct Lookup {
+    bool found = false;
+    QByteArray address;   // the first address found, as digits
+    QString why;          // when none was found
+    bool late = false;    // the name server did not answer in time
+};
+
+Lookup lookUp(const QByteArray& name, int seconds) {
+    // The request belongs to the lookup until it ends: one still running when the time is out, and
+    // that cannot be called off, keeps it (a few bytes), never freed under it.
+    struct Request {
+        gaicb cb{};
+        addrinfo hints{};
+        QByteArray name;
+    };
+    auto* q = new Request;
+    q->name = name;
+    q->hints.ai_socktype = SOCK_STREAM;
+    q->cb.ar_name = q->name.constData();
+    q->cb.ar_request = &q->hints;
+    gaicb* list[] = {&q->cb};
+    Lookup out;
+    if (::getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr) != 0) {
+        delete q;
+        out.why = QStringLiteral("the name %1 could not be looked up").arg(QString::fromUtf8(name));
+        return out;
+    }
+    timespec end;
+    ::clock_gettime(CLOCK_MONOTONIC, &end);
+    end.tv_sec += seconds;
+    for (;;) {
+        timespec now;
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const qint64 left = (qint64(end.tv_sec) - now.tv_sec) * 1000000000 + (end.tv_nsec - now.tv_nsec);
+        if (::gai_error(&q->cb) != EAI_INPROGRESS || left <= 0) break;
+        const timespec wait{time_t(left / 1000000000), long(left % 1000000000)};
+        ::gai_suspend(list, 1, &wait);   // early on a signal: the loop waits the rest
+    }
+    const int e = ::gai_error(&q->cb);
+    if (e == EAI_INPROGRESS) {
+        if (::gai_cancel(&q->cb) == EAI_CANCELED) delete q;
+        out.late = true;
+        out.why = QStringLiteral("the name %1 was not looked up within %2 seconds").arg(QString::fromUtf8(name)).arg(seconds);
+        return out;
+    }
+    if (e != 0) {
+        out.why = QStringLiteral("the name %1 was not found: %2").arg(QString::fromUtf8(name), QString::fromLocal8Bit(::gai_strerror(e)));
+    } else {
+        char text[NI_MAXHOST] = {};
+        const addrinfo* a = q->cb.ar_result;
+        out.found = a && ::getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0;
+        out.address = text;
+        if (!out.found) out.why = QStringLiteral("the name %1 has no address").arg(QString::fromUtf8(name));
+    }
+    if (q->cb.ar_result) ::freeaddrinfo(q->cb.ar_result);
+    delete q;
+    return out;
+}
+
+// Whether a host is an address written in digits (IPv4 or IPv6): nothing to look up.
+bool numericHost(const QByteArray& host) {
+    in6_addr six;
+    in_addr four;
+    return ::inet_pton(AF_INET, host.constData(), &four) == 1 || ::inet_pton(AF_INET6, host.constData(), &six) == 1;
+}
+
 // Opens a connection to the address through the client library, as the program opens each of its
 // own: nothing is written into an option text, so no value of a file adds an option. With a
 // certificate the library encrypts, and checks the chain, the host's name and the encryption in the
@@ -555,6 +624,20 @@ MYSQL* connectClient(const ServerAddress& a, const QString& user, const QString&
             if (fd >= 0) ::close(fd);
         }
     } closeCa{caFd};
+    QByteArray host = tcp ? a.host().toUtf8() : QByteArray("localhost");
+    if (tcp && !numericHost(host)) {
+        const Lookup found = lookUp(host, kConnectTimeoutSeconds);
+        if (!found.found) {
+            // Told as a server that did not answer when the time ran out (openLink reads the wait).
+            r.code = CR_UNKNOWN_HOST;
+            r.text = found.why;
+            return nullptr;
+        }
+        // Without a certificate the name is checked against nothing: the library is given the
+        // address, and looks up nothing again. With one it is given the name the certificate
+        // must be made out to.
+        if (caPath.isEmpty()) host = found.address;
+    }
     MYSQL* m = mysql_init(nullptr);
     if (!m) {
         r.code = CR_OUT_OF_MEMORY;
@@ -587,7 +670,6 @@ MYSQL* connectClient(const ServerAddress& a, const QString& user, const QString&
                                 "certificate, when the file names one)");
         return nullptr;
     }
-    const QByteArray host = tcp ? a.host().toUtf8() : QByteArray("localhost");
     // A path as the file holds it (its lines are read as Latin-1).
     const QByteArray socketPath = a.server.startsWith(QLatin1Char('/')) ? a.server.toLatin1() : QByteArray();
     const QByteArray u = user.toUtf8(), pw = password.toUtf8(), d = database.toUtf8();

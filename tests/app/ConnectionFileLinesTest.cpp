@@ -6,11 +6,18 @@
 #include "tests/support/DbTest.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -372,6 +379,77 @@ TEST_F(ConnectionFileLinesTest, ALongValueIsShownCutInTheBox) {
         EXPECT_LT(box.size(), 1200) << box.left(300).toStdString();
         EXPECT_TRUE(box.contains(QStringLiteral("aaa…"))) << box.left(300).toStdString();
     }
+}
+
+// tesron-setup --print-sql in a network of its own (this computer's loopback only), whose name
+// server takes each question and never answers: the lookup of the file's host name is given up
+// at the connection's limit, not at the resolver's 30 seconds, and told so.
+TEST_F(ConnectionFileLinesTest, AHostNameIsLookedUpWithinTheConnectionsLimit) {
+    const QString resolv = elsewhere.filePath(QStringLiteral("resolv.conf"));
+    {
+        QFile f(resolv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nameserver 127.0.0.1\noptions timeout:30 attempts:1\n");
+    }
+    QString pw = QStringLiteral("segredo");
+    writeIni(QStringLiteral("VANTORIS18.INI"), "Servidor = servidor-banco.empresa\nBanco = " + dbName(V).toLatin1() + "\nusuario=" +
+                                                   m_db->clientUser().toLatin1() + "\nSenha = " + db::EMBARALHAR_SENHA(pw).toLatin1() + "\n/srv/base\n");
+    // All the child needs, made before it is forked: it only makes calls of the system.
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/../tesron-setup"));
+    const QByteArray resolvPath = QFile::encodeName(resolv);
+    QByteArrayList env{"KELBO_DIR=" + QFile::encodeName(iniFolder())};
+    for (const QString& e : QProcessEnvironment::systemEnvironment().toStringList())
+        if (!e.startsWith(QLatin1String("KELBO_DIR="))) env << e.toLocal8Bit();
+    std::vector<char*> envp;
+    for (QByteArray& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    QByteArray arg0 = program, arg1 = "--print-sql";
+    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    int out[2];
+    ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    QElapsedTimer t;
+    t.start();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::unshare(CLONE_NEWNET | CLONE_NEWNS) != 0) ::_exit(90);
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(91);
+        if (::mount(resolvPath.constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0) ::_exit(92);
+        const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+        ifreq lo{};
+        qstrncpy(lo.ifr_name, "lo", IFNAMSIZ);
+        if (::ioctl(s, SIOCGIFFLAGS, &lo) != 0) ::_exit(93);
+        lo.ifr_flags |= IFF_UP;
+        if (::ioctl(s, SIOCSIFFLAGS, &lo) != 0) ::_exit(93);
+        // The name server: bound, never read. Left open across exec, the program itself holds it.
+        const int dns = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(53);
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(dns, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) ::_exit(94);
+        ::dup2(out[1], 1);
+        ::dup2(out[1], 2);
+        ::execve(program.constData(), argv, envp.data());
+        ::_exit(95);
+    }
+    ::close(out[1]);
+    QByteArray said;
+    char buf[4096];
+    for (pollfd p{out[0], POLLIN, 0}; ::poll(&p, 1, 60000) > 0;) {
+        const ssize_t n = ::read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        said.append(buf, n);
+    }
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const qint64 waited = t.elapsed();
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_LT(WEXITSTATUS(status), 90) << "the test's network of its own could not be made (step " << WEXITSTATUS(status) - 90 << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains("servidor-banco.empresa, PORTA 3306 did not answer within 5 seconds")) << said.toStdString();
+    EXPECT_LT(waited, 15000) << "the name's lookup waited past the connection's limit: " << said.toStdString();
 }
 
 // A server that asks the client to sign in by a way that sends the password in the clear
