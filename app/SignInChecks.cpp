@@ -74,8 +74,8 @@ bool VERIFICAR_ESQUEMA() {
         db::ABRIR_CONEXAO(purpose);
         if (db::CONEXAO_ABERTA == 0) continue;
         const QString database = db::CONEXAO_BANCO().databaseName();
-        const auto applied = db::appliedSteps(db::CONEXAO_BANCO(), database);
-        db::countStatement();
+        // Read as every statement of the program: a server that stops answering is told so, in time.
+        const auto applied = db::appliedStepsHere(database);
         db::FECHAR_CONEXAO();
         const db::VersionGap gap = db::compareSteps(db::builtStepNames(purpose), applied.value_or(QVector<db::AppliedStep>()),
                                                     db::builtStepChecksums(purpose));

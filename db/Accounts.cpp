@@ -46,7 +46,8 @@ namespace {
 
 thread_local std::function<void(const QString&)> t_beforeStatement;
 
-const QString kNative = QStringLiteral("mysql_native_password");
+// The sign-in of every account made here: the only one the client allows.
+const QString kNative = QLatin1String(kClientSignIn);
 // The global right to grant, among the server's bits of global rights.
 constexpr quint64 kGrantBit = 1024;
 
@@ -456,6 +457,8 @@ bool onThisComputer(const QString& address) {
 } // namespace
 
 bool reachesThisServer(QSqlDatabase admin, const QString& socket, const ServerAddress& address) {
+    // A file whose lines name no server reaches none (the library's default socket is no server it names).
+    if (!address.refused.isEmpty()) return false;
     if (address.socket()) {
         // The same socket whatever its path's spelling (/var/run for /run, a link): the same inode.
         const QString path = address.server.startsWith(QLatin1Char('/')) ? address.server : QStringLiteral(MYSQL_UNIX_ADDR);

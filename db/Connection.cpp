@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <mysql.h>
 #include <mysqld_error.h>
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <optional>
 #include <poll.h>
@@ -48,6 +49,17 @@ std::atomic<int> g_connSeq{0};
 
 struct IniValues {
     QString server, database, user, password;
+    // How the server is reached: its file's lines, taken with it by a file that names no server.
+    QString port;
+    QByteArray certificate;
+};
+
+// A line refused by the reader, as the user is told of it.
+struct RefusedLine {
+    OpenFailure::LineFault fault;
+    QString name;     // the setting it names
+    int number = 0;   // 1 for the first line; 0 for the file as a whole
+    QString text;     // the line as written
 };
 
 // What one INI file says, kept until its size or time changes.
@@ -63,6 +75,8 @@ struct ParsedIni {
     QString port;
     QByteArray certificate;   // the line's bytes, as the path is written
     bool hasLines = false;
+    // The first line the reader refuses: the file then opens nothing.
+    std::optional<RefusedLine> refused;
     QString lastLine;
     QByteArray bytes;      // the file as read, to tell a re-read that found it unchanged
     QString key;           // when the file names all four values: the connection they make
@@ -226,19 +240,44 @@ bool readWhole(const QString& path, QByteArray& out, QString* why = nullptr) {
     return true;
 }
 
-// A line named `name`: its value after the `=` (blanks around it or not), or the rest of the line
-// when it has none (no value of a line, which then says so); nothing for a line of another name.
+// The settings of how a connection file reaches its server, in the case they are read: a line
+// that names one otherwise is refused, never passed over as another module's line.
+const char* const kSettingNames[] = {"Servidor", "Porta", "Certificado"};
+
+// The setting a line names in another spelling than the one read (another case, blanks or tabs
+// before it, a tab or a ":" after it); nothing for a line of no setting ("Portaria = 5").
+const char* namedOtherwise(const QByteArray& line) {
+    qsizetype i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    for (const char* name : kSettingNames) {
+        const qsizetype n = qstrlen(name);
+        if (line.size() - i < n || qstrnicmp(line.constData() + i, name, n) != 0) continue;
+        const qsizetype after = i + n;
+        if (after == line.size() || line[after] == ' ' || line[after] == '\t' || line[after] == '=' || line[after] == ':') return name;
+    }
+    return nullptr;
+}
+
+// A `Porta` or `Certificado` line: its value after the `=` (blanks around it or not, no tab);
+// nothing when the line is not written so.
 std::optional<QByteArray> namedValue(const QByteArray& line, const char* name) {
     const qsizetype n = qstrlen(name);
-    if (!line.startsWith(name) || (line.size() > n && line[n] != ' ' && line[n] != '=')) return std::nullopt;
+    if (!line.startsWith(name)) return std::nullopt;
     qsizetype i = n;
     while (i < line.size() && line[i] == ' ') ++i;
-    if (i < line.size() && line[i] == '=') ++i;
-    else i = 0;
+    if (i == line.size() || line[i] != '=') return std::nullopt;
+    ++i;
     qsizetype e = line.size();
     while (i < e && line[i] == ' ') ++i;
     while (e > i && line[e - 1] == ' ') --e;
     return line.mid(i, e - i);
+}
+
+// Whether a `Servidor` line's columns 9 to 11, which its readers skip, hold its separator: blanks
+// and one `=` ("Servidor = "). Any other character there would cut the value the line was meant
+// to hold ("Servidor=192.168.1.5" read from column 12 is 2.168.1.5).
+bool serverSeparator(const QByteArray& skipped) {
+    return skipped.count('=') == 1 && skipped.count(' ') == skipped.size() - 1;
 }
 
 void parse(const QByteArray& all, ParsedIni& p) {
@@ -246,9 +285,30 @@ void parse(const QByteArray& all, ParsedIni& p) {
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
     p.server.reset(); p.database.reset(); p.user.reset(); p.password.reset();
     p.port.clear(); p.certificate.clear();
+    p.refused.reset();
     p.hasLines = !lines.isEmpty();
+    bool portLine = false, certificateLine = false;
+    using F = OpenFailure::LineFault;
+    auto refuse = [&](F fault, const char* name, int number, const QByteArray& raw) {
+        if (p.refused) return;
+        // The password's line is told by its name only: its value is the password, scrambled.
+        const bool secret = raw.startsWith("Senha") || raw.startsWith("\xEF\xBB\xBFSenha");
+        p.refused = RefusedLine{fault, QLatin1String(name), number, secret ? QStringLiteral("Senha …") : QString::fromLatin1(raw)};
+    };
+    // Notepad's UTF-8 puts its mark before the first line's setting: that line would not be read.
+    if (all.startsWith("\xEF\xBB\xBF")) refuse(F::ByteOrderMark, "", 1, lines.value(0));
+    int number = 0;
     for (QByteArray& raw : lines) {
+        ++number;
         if (raw.endsWith('\r')) raw.chop(1);
+        // A NUL ends a value where the library reads it, before where the file does.
+        if (raw.contains('\0')) {
+            const char* name = namedOtherwise(raw);
+            for (const char* key : {"Senha", "usuario", "Banco", "Servidor"})
+                if (raw.startsWith(key)) name = key;
+            refuse(F::Nul, name ? name : "", number, QByteArray(raw).replace('\0', "\\0"));
+            continue;
+        }
         // INI files are in the workstation's ANSI code page.
         const QString line = QString::fromLatin1(raw);
         p.lastLine = line;
@@ -261,13 +321,25 @@ void parse(const QByteArray& all, ParsedIni& p) {
             p.database = trimBlanks(line.mid(7));
         } else if (line.left(8) == QLatin1String("Servidor")) {
             p.server = trimBlanks(line.mid(11));
+            if (!serverSeparator(raw.mid(8, 3))) refuse(raw.size() <= 8 ? F::Empty : F::Unread, "Servidor", number, raw);
+            else if (p.server->isEmpty()) refuse(F::Empty, "Servidor", number, raw);
         } else if (const auto port = namedValue(raw, "Porta")) {
             p.port = QString::fromLatin1(*port);
+            portLine = true;
+            if (port->isEmpty()) refuse(F::Empty, "Porta", number, raw);
         } else if (const auto certificate = namedValue(raw, "Certificado")) {
             // A path as the file's bytes: a name in UTF-8 (as a shell writes it) is opened as written.
             p.certificate = *certificate;
+            certificateLine = true;
+            if (certificate->isEmpty()) refuse(F::Empty, "Certificado", number, raw);
+        } else if (const char* name = namedOtherwise(raw)) {
+            // Passed over, the line would leave its setting to a default: a certificate line the
+            // file meant would connect unencrypted.
+            refuse(raw.trimmed() == name ? F::Empty : F::Unread, name, number, raw);
         }
     }
+    // A port or certificate is its server's: one taken from an earlier file is reached as that file says.
+    if (!p.server && (portLine || certificateLine)) refuse(F::WithoutServer, portLine ? "Porta" : "Certificado", 0, QByteArray());
 }
 
 // The parsed file: while it is watched, as last read; else read again when its size, time or
@@ -426,6 +498,74 @@ bool namesAServer(const QString& server) {
     return true;
 }
 
+// A host name's address, looked up within `seconds` (the library's own lookup knows no limit: a
+// name server that does not answer would hold the start for as long as the resolver waits).
+struct Lookup {
+    bool found = false;
+    QByteArray address;   // the first address found, as digits
+    QString why;          // when none was found
+    bool late = false;    // the name server did not answer in time
+};
+
+Lookup lookUp(const QByteArray& name, int seconds) {
+    // The request belongs to the lookup until it ends: one still running when the time is out, and
+    // that cannot be called off, keeps it (a few bytes), never freed under it.
+    struct Request {
+        gaicb cb{};
+        addrinfo hints{};
+        QByteArray name;
+    };
+    auto* q = new Request;
+    q->name = name;
+    q->hints.ai_socktype = SOCK_STREAM;
+    q->cb.ar_name = q->name.constData();
+    q->cb.ar_request = &q->hints;
+    gaicb* list[] = {&q->cb};
+    Lookup out;
+    if (::getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr) != 0) {
+        delete q;
+        out.why = QStringLiteral("the name %1 could not be looked up").arg(QString::fromUtf8(name));
+        return out;
+    }
+    timespec end;
+    ::clock_gettime(CLOCK_MONOTONIC, &end);
+    end.tv_sec += seconds;
+    for (;;) {
+        timespec now;
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const qint64 left = (qint64(end.tv_sec) - now.tv_sec) * 1000000000 + (end.tv_nsec - now.tv_nsec);
+        if (::gai_error(&q->cb) != EAI_INPROGRESS || left <= 0) break;
+        const timespec wait{time_t(left / 1000000000), long(left % 1000000000)};
+        ::gai_suspend(list, 1, &wait);   // early on a signal: the loop waits the rest
+    }
+    const int e = ::gai_error(&q->cb);
+    if (e == EAI_INPROGRESS) {
+        if (::gai_cancel(&q->cb) == EAI_CANCELED) delete q;
+        out.late = true;
+        out.why = QStringLiteral("the name %1 was not looked up within %2 seconds").arg(QString::fromUtf8(name)).arg(seconds);
+        return out;
+    }
+    if (e != 0) {
+        out.why = QStringLiteral("the name %1 was not found: %2").arg(QString::fromUtf8(name), QString::fromLocal8Bit(::gai_strerror(e)));
+    } else {
+        char text[NI_MAXHOST] = {};
+        const addrinfo* a = q->cb.ar_result;
+        out.found = a && ::getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0;
+        out.address = text;
+        if (!out.found) out.why = QStringLiteral("the name %1 has no address").arg(QString::fromUtf8(name));
+    }
+    if (q->cb.ar_result) ::freeaddrinfo(q->cb.ar_result);
+    delete q;
+    return out;
+}
+
+// Whether a host is an address written in digits (IPv4 or IPv6): nothing to look up.
+bool numericHost(const QByteArray& host) {
+    in6_addr six;
+    in_addr four;
+    return ::inet_pton(AF_INET, host.constData(), &four) == 1 || ::inet_pton(AF_INET6, host.constData(), &six) == 1;
+}
+
 // Opens a connection to the address through the client library, as the program opens each of its
 // own: nothing is written into an option text, so no value of a file adds an option. With a
 // certificate the library encrypts, and checks the chain, the host's name and the encryption in the
@@ -465,12 +605,16 @@ MYSQL* connectClient(const ServerAddress& a, const QString& user, const QString&
         }
         caFd = ::open(a.certificateFile.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         struct stat sb {};
-        if (caFd < 0 || ::fstat(caFd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+        // A file of hundreds of megabytes would hold the start while the library parsed it.
+        if (caFd < 0 || ::fstat(caFd, &sb) != 0 || !S_ISREG(sb.st_mode) || sb.st_size > kCertificateMaxBytes) {
             r.code = kCertificateUnreadable;
             r.text = caFd < 0 ? qt_error_string(errno)
                      : S_ISDIR(sb.st_mode) ? QStringLiteral("it is a folder")
                      : S_ISFIFO(sb.st_mode) ? QStringLiteral("it is a FIFO, not a file")
-                                            : QStringLiteral("it is not a regular file");
+                     : !S_ISREG(sb.st_mode) ? QStringLiteral("it is not a regular file")
+                                            : QStringLiteral("it holds %1 bytes, more than a certificate file holds (%2 at most)")
+                                                  .arg(qint64(sb.st_size))
+                                                  .arg(kCertificateMaxBytes);
             if (caFd >= 0) ::close(caFd);
             return nullptr;
         }
@@ -483,6 +627,20 @@ MYSQL* connectClient(const ServerAddress& a, const QString& user, const QString&
             if (fd >= 0) ::close(fd);
         }
     } closeCa{caFd};
+    QByteArray host = tcp ? a.host().toUtf8() : QByteArray("localhost");
+    if (tcp && !numericHost(host)) {
+        const Lookup found = lookUp(host, kConnectTimeoutSeconds);
+        if (!found.found) {
+            // Told as a server that did not answer when the time ran out (openLink reads the wait).
+            r.code = CR_UNKNOWN_HOST;
+            r.text = found.why;
+            return nullptr;
+        }
+        // Without a certificate the name is checked against nothing: the library is given the
+        // address, and looks up nothing again. With one it is given the name the certificate
+        // must be made out to.
+        if (caPath.isEmpty()) host = found.address;
+    }
     MYSQL* m = mysql_init(nullptr);
     if (!m) {
         r.code = CR_OUT_OF_MEMORY;
@@ -498,17 +656,23 @@ MYSQL* connectClient(const ServerAddress& a, const QString& user, const QString&
                // In the handshake: no SET NAMES after it.
                mysql_optionsv(m, MYSQL_SET_CHARSET_NAME, "utf8mb4") == 0 &&
                // The server never has the client send it a file of this computer.
-               mysql_optionsv(m, MYSQL_OPT_LOCAL_INFILE, &noLocalFiles) == 0;
+               mysql_optionsv(m, MYSQL_OPT_LOCAL_INFILE, &noLocalFiles) == 0 &&
+               // Nor the password in the clear: a server (or a go-between) that asks for another
+               // sign-in than the accounts' is refused before the password is sent.
+               mysql_optionsv(m, MARIADB_OPT_RESTRICTED_AUTH, kClientSignIn) == 0 &&
+               // Begun that way whatever the greeting names: a server whose default is another
+               // asks for the account's, which is this one.
+               mysql_optionsv(m, MYSQL_DEFAULT_AUTH, kClientSignIn) == 0;
     if (set && !caPath.isEmpty())
         set = mysql_optionsv(m, MYSQL_OPT_SSL_CA, caPath.constData()) == 0 && mysql_optionsv(m, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on) == 0 &&
               mysql_optionsv(m, MYSQL_OPT_SSL_ENFORCE, &on) == 0;
     if (!set) {
         mysql_close(m);
         r.code = kOptionRefused;
-        r.text = QStringLiteral("the client library refused an option of the connection (one that checks the certificate, when the file names one)");
+        r.text = QStringLiteral("the client library refused an option of the connection (the sign-in it allows, or one that checks the "
+                                "certificate, when the file names one)");
         return nullptr;
     }
-    const QByteArray host = tcp ? a.host().toUtf8() : QByteArray("localhost");
     // A path as the file holds it (its lines are read as Latin-1).
     const QByteArray socketPath = a.server.startsWith(QLatin1Char('/')) ? a.server.toLatin1() : QByteArray();
     const QByteArray u = user.toUtf8(), pw = password.toUtf8(), d = database.toUtf8();
@@ -569,6 +733,7 @@ OpenFailure::Reason reasonOf(int code, const ServerAddress& a) {
     switch (code) {
     case kCertificateUnreadable: return R::CertificateUnreadable;
     case kBadLine: return R::BadLine;
+    case CR_PLUGIN_NOT_ALLOWED: return R::UnsafeSignIn;
     case ER_HOST_NOT_PRIVILEGED: return R::HostNotAllowed;
     case ER_ACCESS_DENIED_ERROR: {
         // A server that requires encryption refuses a plain connection in the same words as a wrong
@@ -620,6 +785,12 @@ void failOpen(const QString& purposeName = QString(), bool unanswered = false) {
     st.unanswered = unanswered ? purposeName : QString();
 }
 
+// A value as a box shows it: a value of a hundred kilobytes would take the box past the screen.
+QString shownPart(const QString& text) {
+    constexpr int kMost = 120;
+    return text.size() <= kMost ? text : text.left(kMost) + QStringLiteral("…");
+}
+
 // Keeps why the purpose's opening failed, for the error reporter to tell.
 void recordFailure(const QString& purposeName, const PurposeFile* f, OpenFailure::Reason reason, const ServerAddress& a = {},
                    const QString& user = {}, const QString& words = {}) {
@@ -628,23 +799,62 @@ void recordFailure(const QString& purposeName, const PurposeFile* f, OpenFailure
     o.file = f ? f->path : QString();
     o.user = user;
     o.address = a;
+    o.address.server = shownPart(a.server);
+    o.address.certificate = shownPart(a.certificate);
     o.reason = reason;
-    o.words = words;
+    o.words = shownPart(words);
     state().failure = std::move(o);
 }
 
-ServerAddress addressOf(const QString& server, const ParsedIni& p) {
+// A refused line in an administrator's words.
+QString refusedWords(const RefusedLine& r) {
+    using F = OpenFailure::LineFault;
+    const QString line = QStringLiteral("its line %1 (\"%2\")").arg(r.number).arg(shownPart(r.text));
+    switch (r.fault) {
+    case F::ByteOrderMark: return line + QStringLiteral(" begins with a UTF-8 byte-order mark, which hides the setting it names: save the file without one");
+    case F::Nul: return line + QStringLiteral(" holds a NUL, which no connection carries");
+    case F::Unread:
+        return line + QStringLiteral(" names the %1 setting but is not written as it is read: \"%1 = value\", the name at the line's start "
+                                     "as written here, blanks and one \"=\" after it")
+                          .arg(r.name);
+    case F::Empty: return line + QStringLiteral(" names the %1 setting with no value").arg(r.name);
+    case F::NoServer: return QStringLiteral("it names no server (no Servidor line), nor did a file read before it");
+    case F::WithoutServer:
+        return QStringLiteral("it has a %1 line but no Servidor line: a port or certificate goes with the server its file names").arg(r.name);
+    case F::NamesNoServer: return QStringLiteral("its Servidor line holds what names no server (\"%1\")").arg(shownPart(r.text));
+    }
+    return QString();
+}
+
+// A server that asked for a sign-in the client does not use, in an administrator's words.
+QString unsafeSignInWords(const ServerAddress& a, const QString& libraryWords) {
+    return QStringLiteral("the server %1 asked for another sign-in than %2 (%3): it would have the password sent in the clear, so it "
+                          "was not sent; a server that asks for it may be a go-between")
+        .arg(a.shown(), QLatin1String(kClientSignIn), libraryWords);
+}
+
+ServerAddress addressOf(const QString& server, const QString& port, const QByteArray& certificate, const std::optional<RefusedLine>& refused = {}) {
     ServerAddress a;
     a.server = server;
-    a.certificateFile = p.certificate;
-    a.certificate = QFile::decodeName(p.certificate);
-    if (!p.port.isEmpty()) {
-        bool ok = false;
-        const int n = p.port.toInt(&ok);
-        if (ok && n > 0 && n < 65536) a.port = n;
+    a.certificateFile = certificate;
+    a.certificate = QFile::decodeName(certificate);
+    if (!port.isEmpty()) {
+        // Digits only: no sign, no blank or tab around them.
+        bool digits = port.size() <= 5;
+        for (const QChar c : port) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const int n = digits ? port.toInt() : 0;
+        if (n > 0 && n < 65536) a.port = n;
         else a.badPort = true;
     }
+    if (refused) a.refused = refusedWords(*refused);
     return a;
+}
+
+// The file's own address, read alone: a file without a server line names none.
+ServerAddress addressOf(const ParsedIni& p) {
+    std::optional<RefusedLine> refused = p.refused;
+    if (!refused && !p.server) refused = RefusedLine{OpenFailure::LineFault::NoServer, QStringLiteral("Servidor"), 0, QString()};
+    return addressOf(p.server.value_or(QString()), p.port, p.certificate, refused);
 }
 
 void failTo(const QString& purposeName, const PurposeFile* f, const ServerAddress& a, const QString& user) {
@@ -671,7 +881,23 @@ void open(const QString& purposeName, bool fresh) {
         return failOpen();
     }
     if (p->hasLines) LINHA_INI = p->lastLine;
-    if (p->server) st.values.server = *p->server;
+    // A line it does not read as written opens nothing, and leaves no value to a later file.
+    std::optional<RefusedLine> refused = p->refused;
+    if (!refused && !p->server && st.values.server.isEmpty())
+        refused = RefusedLine{OpenFailure::LineFault::NoServer, QStringLiteral("Servidor"), 0, QString()};
+    if (refused) {
+        recordFailure(purposeName, f, OpenFailure::Reason::BadLine, addressOf(p->server.value_or(st.values.server), p->port, p->certificate),
+                      p->user.value_or(st.values.user), refused->text);
+        st.failure->line = refused->name;
+        st.failure->fault = refused->fault;
+        st.failure->lineNumber = refused->number;
+        return failOpen();
+    }
+    if (p->server) {
+        st.values.server = *p->server;
+        st.values.port = p->port;
+        st.values.certificate = p->certificate;
+    }
     if (p->database) st.values.database = *p->database;
     if (p->user) st.values.user = *p->user;
     if (p->password) st.values.password = *p->password;
@@ -679,14 +905,14 @@ void open(const QString& purposeName, bool fresh) {
     // them the driver would sign in as the operating-system user, or stay on another
     // purpose's database.
     if (!p->user || p->user->isEmpty() || !p->database || p->database->isEmpty()) {
-        recordFailure(purposeName, f, OpenFailure::Reason::Incomplete, addressOf(st.values.server, *p));
+        recordFailure(purposeName, f, OpenFailure::Reason::Incomplete, addressOf(st.values.server, st.values.port, st.values.certificate));
         st.failure->line = !p->database || p->database->isEmpty() ? QStringLiteral("Banco") : QStringLiteral("usuario");
         return failOpen();
     }
     const IniValues& v = st.values;
-    const ServerAddress address = addressOf(v.server, *p);
+    const ServerAddress address = addressOf(v.server, v.port, v.certificate);
     if (address.badPort) {
-        recordFailure(purposeName, f, OpenFailure::Reason::BadPort, address, v.user, p->port);
+        recordFailure(purposeName, f, OpenFailure::Reason::BadPort, address, v.user, v.port);
         return failOpen();
     }
     if (!st.unresponsiveUntil.isEmpty() && unresponsive(v.server)) {
@@ -699,7 +925,7 @@ void open(const QString& purposeName, bool fresh) {
         l = f->link;   // the file names every value: the same connection as last time
     } else {
         const QString key = p->key.isEmpty() ? v.server + QChar(1) + v.database + QChar(1) + v.user + QChar(1) + v.password + QChar(1) +
-                                                   p->port + QChar(1) + QString::fromLatin1(p->certificate)
+                                                   v.port + QChar(1) + QString::fromLatin1(v.certificate)
                                              : p->key;
         l = st.pool.value(key);
         if (!l) {
@@ -864,7 +1090,7 @@ bool readConnectionFile(const QString& path, QString& server, QString& user, QSt
     user = p.user.value_or(QString());
     password = p.password.value_or(QString());
     if (database) *database = p.database.value_or(QString());
-    if (address) *address = addressOf(server, p);
+    if (address) *address = addressOf(p);
     return true;
 }
 
@@ -883,6 +1109,10 @@ QString ServerAddress::shown() const {
 }
 
 bool signsInAt(const ServerAddress& a, const QString& user, const QString& password, const QString& database, QString* why) {
+    if (!a.refused.isEmpty()) {
+        if (why) *why = a.refused;
+        return false;
+    }
     if (a.badPort) {
         if (why) *why = QStringLiteral("its port line holds no port");
         return false;
@@ -895,7 +1125,9 @@ bool signsInAt(const ServerAddress& a, const QString& user, const QString& passw
                 *why = QStringLiteral("its %1 line holds what no connection can carry%2")
                            .arg(r.line, r.text.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(r.text));
             else if (r.code == detail::kCertificateUnreadable)
-                *why = QStringLiteral("its certificate file %1 cannot be read: %2").arg(a.certificate, r.text);
+                *why = QStringLiteral("its certificate file %1 cannot be read: %2").arg(detail::shownPart(a.certificate), r.text);
+            else if (r.code == CR_PLUGIN_NOT_ALLOWED)
+                *why = detail::unsafeSignInWords(a, r.text);
             else
                 *why = r.text;
         }
@@ -906,6 +1138,36 @@ bool signsInAt(const ServerAddress& a, const QString& user, const QString& passw
 }
 
 int connectTimeout() { return detail::kConnectTimeoutSeconds; }
+
+QString describe(const OpenFailure& f) {
+    using R = OpenFailure::Reason;
+    const QString server = QStringLiteral("the server ") + f.address.shown();
+    switch (f.reason) {
+    case R::NoFile: return QStringLiteral("it cannot be read: %1").arg(f.words);
+    case R::Incomplete:
+        return f.line == QLatin1String("usuario") ? QStringLiteral("its usuario line names no user") : QStringLiteral("its Banco line names no database");
+    case R::BadPort: return QStringLiteral("its Porta line (\"%1\") holds no port from 1 to 65535").arg(f.words);
+    case R::BadLine:
+        if (f.lineNumber > 0 || f.fault == OpenFailure::LineFault::NoServer || f.fault == OpenFailure::LineFault::WithoutServer)
+            return detail::refusedWords(detail::RefusedLine{f.fault, f.line, f.lineNumber, f.words});
+        if (f.line == QLatin1String("Servidor")) return QStringLiteral("its Servidor line holds what names no server (\"%1\")").arg(f.words);
+        return QStringLiteral("its %1 line holds a NUL, which no connection carries").arg(f.line);
+    case R::NoAnswer: return server + QStringLiteral(" did not answer within %1 seconds").arg(f.waited > 0 ? f.waited : detail::kConnectTimeoutSeconds);
+    case R::CertificateUnreadable: return QStringLiteral("its certificate file %1 cannot be read: %2").arg(f.address.certificate, f.words);
+    case R::UnsafeSignIn: return detail::unsafeSignInWords(f.address, f.words);
+    case R::PlainRefused:
+        return server + QStringLiteral(" refused the user %1 on a connection without encryption, and it offers encryption%2. A server that "
+                                       "requires it (require_secure_transport) refuses so: give the file a Certificado line naming the server's "
+                                       "certificate (docs/operations.md, \"The server's address, its port and encryption\"); else the file's "
+                                       "password is not the user's")
+                            .arg(f.user, f.words.isEmpty() ? QString() : QStringLiteral(": \"%1\"").arg(f.words));
+    case R::EncryptionRequired:
+        return server + QStringLiteral(" refused the user %1 and offers no encryption%2. A server that requires encryption "
+                                       "(require_secure_transport) without its certificate (ssl_cert, ssl_key) refuses so, as it refuses a wrong password")
+                            .arg(f.user, f.words.isEmpty() ? QString() : QStringLiteral(": \"%1\"").arg(f.words));
+    default: return server + QStringLiteral(": ") + f.words;
+    }
+}
 
 const OpenFailure* lastOpenFailure() {
     const auto& f = state().failure;
@@ -981,7 +1243,9 @@ ServerAddress serverAddressOf(const QString& purpose) {
     PurposeFile* f = fileOf(purpose);
     const ParsedIni* p = f ? readIni(*f) : nullptr;
     if (!p) return ServerAddress{};
-    return addressOf(p->server ? *p->server : state().values.server, *p);
+    if (p->server || p->refused) return addressOf(*p);
+    const IniValues& v = state().values;
+    return addressOf(v.server, v.port, v.certificate);
 }
 
 QSqlDatabase CONEXAO_BANCO() {

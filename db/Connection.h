@@ -30,6 +30,9 @@ struct ServerAddress {
     QString certificate;       // empty: none named; as shown to the user
     QByteArray certificateFile;   // the line's bytes: the path opened
     bool badPort = false;      // the `Porta` line holds no port (1 to 65535)
+    // Why the file's lines send the connection nowhere (a line refused, no server named): no
+    // connection is opened to it. Empty when they name where it goes.
+    QString refused;
     bool socket() const;
     // The host a TCP connection is opened to, which the certificate must name: 127.0.0.1 for
     // "localhost" with a port.
@@ -51,6 +54,15 @@ bool signsInAt(const ServerAddress& a, const QString& user, const QString& passw
 // Seconds a new connection waits for the server's answer before it counts as not answering.
 int connectTimeout();
 
+// The only way the client signs in: the one of every account the set-up makes. A server that asks
+// for another (mysql_clear_password, dialog: the password in the clear) is refused before the
+// password leaves this computer.
+inline constexpr const char* kClientSignIn = "mysql_native_password";
+
+// The largest certificate file a `Certificado` line may name: a server's certificate, or a chain
+// of authorities, is some kilobytes.
+inline constexpr qint64 kCertificateMaxBytes = 1024 * 1024;
+
 // Why the last opening on this thread failed; cleared by the next that succeeds.
 struct OpenFailure {
     enum class Reason {
@@ -67,16 +79,31 @@ struct OpenFailure {
         CertificateUnreadable,   // the certificate line names no file that can be read (missing, a folder, a FIFO)
         CertificateRefused,  // the server's certificate failed the check: not signed by the file named, or made out to another host
         NotEncrypted,        // a certificate was named and the server offers no encryption
+        UnsafeSignIn,        // the server asked for a sign-in other than kClientSignIn: the password was not sent
         Refused,             // any other refusal: the server's words say it
+    };
+    // For a bad line: what is wrong with it.
+    enum class LineFault {
+        NamesNoServer,   // the Servidor value holds a character no server's name or path has
+        Nul,             // a NUL, which no connection carries
+        Unread,          // it names a setting, but not as the program reads it (another case, a blank before it, a tab, a ":")
+        Empty,           // it names a setting with no value
+        NoServer,        // the file names no server, and no earlier file did
+        WithoutServer,   // a Porta or Certificado line in a file that takes its server from an earlier file
+        ByteOrderMark,   // the file begins with a UTF-8 byte-order mark
     };
     QString purpose, file, user;
     ServerAddress address;
     Reason reason = Reason::Refused;
     QString words;           // the server's or the client library's own words (for a bad port or line, the line's value)
     QString line;            // for a bad line: its name ("Servidor", "usuario", ...)
+    LineFault fault = LineFault::NamesNoServer;
+    int lineNumber = 0;      // for a bad line: its number in the file (1 for the first), 0 when it is no one line
     int waited = 0;          // for no answer: the seconds waited
 };
 const OpenFailure* lastOpenFailure();
+// The failure in words, for an administrator's tool: what the file or the server said.
+QString describe(const OpenFailure& f);
 
 // Makes the connection of the purpose current. Never shows a message.
 // The physical connection is kept and reused while the purpose resolves to the

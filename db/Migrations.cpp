@@ -1,6 +1,7 @@
 #include "db/Migrations.h"
 #include "db/ColumnFit.h"
 #include "db/Schema.h"
+#include "db/Sql.h"
 #include "db/SqlError.h"
 
 #include <QCryptographicHash>
@@ -158,12 +159,33 @@ QString madeBeforeVersionsStatement(const QString& database) {
         .arg(quoted(database), quoted(kStepTable));
 }
 
+namespace {
+// Step 0 is the demo's record (db/Demo.h), -1 the cluster's lock (db/Accounts.h): none of the schema's.
+QString appliedStepsQuery(const QString& database) {
+    return QStringLiteral("SELECT PASSO, NOME, CHECKSUM FROM `%1`.`%2` WHERE PASSO > 0 ORDER BY PASSO").arg(database, kStepTable);
+}
+constexpr int kNoSuchTable = 1146;
+} // namespace
+
+std::optional<QVector<AppliedStep>> appliedStepsHere(const QString& database) {
+    QVector<AppliedStep> out;
+    try {
+        for (Recordset rs(appliedStepsQuery(database)); !rs.EOF_(); rs.MoveNext())
+            out.push_back({rs.valueAt(0).toInt(), rs.valueAt(1).toString(), rs.valueAt(2).toString()});
+    } catch (const NoAnswer&) {
+        throw;
+    } catch (const SqlError& e) {
+        if (e.serverCode() == kNoSuchTable) return std::nullopt;
+        throw;
+    }
+    return out;
+}
+
 std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& database) {
     QSqlQuery q(c);
-    // Step 0 is the demo's record (db/Demo.h), -1 the cluster's lock (db/Accounts.h): none of the schema's.
-    const QString sql = QStringLiteral("SELECT PASSO, NOME, CHECKSUM FROM `%1`.`%2` WHERE PASSO > 0 ORDER BY PASSO").arg(database, kStepTable);
+    const QString sql = appliedStepsQuery(database);
     if (!q.exec(sql)) {
-        if (serverCode(q.lastError()) == 1146) return std::nullopt;   // no such table
+        if (serverCode(q.lastError()) == kNoSuchTable) return std::nullopt;
         failed(q, sql);
     }
     QVector<AppliedStep> out;

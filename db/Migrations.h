@@ -65,6 +65,9 @@ struct AppliedStep {
 };
 // The steps a database records, in order; nothing when it has no step table.
 std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& database);
+// The same, read on the current connection (db::ABRIR_CONEXAO) as the program's statements are:
+// a server that does not answer within the limit is told so (db::NoAnswer), never waited on again.
+std::optional<QVector<AppliedStep>> appliedStepsHere(const QString& database);
 // Where a maker of the step table other than a step's run (the cluster's lock) makes it in a
 // database that holds tables: the row (step -2) that keeps the database told as one made before
 // the schema had versions until its first step is recorded.

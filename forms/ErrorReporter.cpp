@@ -16,6 +16,8 @@
 
 #include <exception>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 const QString kTituloErro = QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA VANTORIS");
 const QString kTituloAjuda = QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS");
@@ -164,6 +166,39 @@ QString mensagemErroSemRegistro(const QString& code, const QString& name, const 
            QStringLiteral("INFORME O CODIGO AO SUPERVISOR TECNICO DO SISTEMA VANTORIS OU RELATE O FATO NO FORMULARIO RCFI ") + kBanner;
 }
 
+namespace {
+
+// A connection file's line the reader refused: which line (what is wrong with it), and how it is
+// written instead.
+std::pair<QString, QString> badLine(const db::OpenFailure& f) {
+    using F = db::OpenFailure::LineFault;
+    const QString line = QStringLiteral("A LINHA %1 DO ARQUIVO (\"%2\")").arg(f.lineNumber).arg(f.words);
+    const QString copy = QStringLiteral("OU COPIE OS ARQUIVOS DE CONEXÃO DE UM COMPUTADOR QUE ENTRA NO SISTEMA");
+    const QString example = QStringLiteral("A LINHA Servidor (POR EXEMPLO \"Servidor = 192.168.1.5\")");
+    switch (f.fault) {
+    case F::Unread:
+        return {line + QStringLiteral(" NOMEIA A CONFIGURAÇÃO ") + f.line + QStringLiteral(", MAS NÃO COMO ELA É LIDA"),
+                QStringLiteral("A LINHA: ESCREVA-A COMO \"") + f.line +
+                    QStringLiteral(" = VALOR\" (O NOME NO INÍCIO DA LINHA, COMO AQUI, E DEPOIS DELE ESPAÇOS E UM \"=\"), ") + copy};
+    case F::Empty:
+        return {line + QStringLiteral(" NOMEIA A CONFIGURAÇÃO ") + f.line + QStringLiteral(" SEM VALOR"), QStringLiteral("A LINHA: DÊ-LHE O SEU VALOR, ") + copy};
+    case F::Nul: return {line + QStringLiteral(" TRAZ UM CARACTERE NULO, QUE NENHUMA CONEXÃO LEVA"), QStringLiteral("A LINHA, ") + copy};
+    case F::ByteOrderMark:
+        return {QStringLiteral("O ARQUIVO COMEÇA COM A MARCA DE UTF-8 (BOM), QUE ESCONDE A CONFIGURAÇÃO DA SUA PRIMEIRA LINHA (\"") + f.words +
+                    QStringLiteral("\")"),
+                QStringLiteral("O ARQUIVO: GRAVE-O SEM ESSA MARCA (COMO ANSI), ") + copy};
+    case F::NoServer: return {QStringLiteral("O ARQUIVO NÃO NOMEIA O SERVIDOR (LINHA Servidor)"), example + QStringLiteral(", ") + copy};
+    case F::WithoutServer:
+        return {QStringLiteral("O ARQUIVO TEM A LINHA ") + f.line +
+                    QStringLiteral(", MAS NÃO A LINHA Servidor: A PORTA E O CERTIFICADO SÃO DO SERVIDOR QUE O PRÓPRIO ARQUIVO NOMEIA"),
+                example + QStringLiteral(" ANTES DELA, ") + copy};
+    case F::NamesNoServer: break;
+    }
+    return {};
+}
+
+} // namespace
+
 QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
     using R = db::OpenFailure::Reason;
     const QString server = QStringLiteral("O SERVIDOR ") + f.address.shown();
@@ -185,7 +220,9 @@ QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
         check = QStringLiteral("A LINHA Porta (POR EXEMPLO \"Porta = 3306\"), OU RETIRE-A PARA A PORTA PADRÃO");
         break;
     case R::BadLine:
-        if (f.line == QLatin1String("Servidor")) {
+        if (f.lineNumber > 0 || f.fault == db::OpenFailure::LineFault::NoServer || f.fault == db::OpenFailure::LineFault::WithoutServer) {
+            std::tie(why, check) = badLine(f);
+        } else if (f.line == QLatin1String("Servidor")) {
             why = QStringLiteral("A LINHA Servidor DO ARQUIVO (\"") + f.words +
                   QStringLiteral("\") NÃO NOMEIA UM SERVIDOR: UM ENDEREÇO, O NOME DE UM COMPUTADOR OU O CAMINHO DE UM SOCKET");
             check = QStringLiteral("A LINHA Servidor (POR EXEMPLO \"Servidor = 192.168.1.5\"), OU COPIE OS ARQUIVOS DE CONEXÃO DE UM "
@@ -241,6 +278,12 @@ QString mensagemConexaoNaoAberta(const db::OpenFailure& f) {
                                       "NÃO FORAM ENVIADOS");
         check = QStringLiteral("COM O ADMINISTRADOR DO SERVIDOR SE ELE TEM O SEU CERTIFICADO (ssl_cert E ssl_key), E SE A LINHA "
                                "Servidor NOMEIA ESSE SERVIDOR");
+        break;
+    case R::UnsafeSignIn:
+        why = server + QStringLiteral(" PEDIU UM MODO DE ENTRADA QUE ENVIARIA A SENHA SEM PROTEÇÃO (ESTE PROGRAMA SÓ ENTRA POR ") +
+              QLatin1String(db::kClientSignIn) + QStringLiteral("): A SENHA NÃO FOI ENVIADA");
+        check = QStringLiteral("SE A LINHA Servidor NOMEIA O SERVIDOR DO SISTEMA: UM SERVIDOR QUE PEDE ISSO PODE SER UM INTERMEDIÁRIO NA REDE; "
+                               "E COM O ADMINISTRADOR DO SERVIDOR O MODO DE ENTRADA DO USUÁRIO ") + f.user;
         break;
     case R::Refused:
         why = server + QStringLiteral(" RECUSOU A CONEXÃO");

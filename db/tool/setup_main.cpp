@@ -37,38 +37,6 @@ namespace {
 
 const QString& kClient = db::kClientUser;
 
-// Why a connection file did not open, for the server's administrator: the server's words, and
-// what to mend where the words alone mislead.
-QString whyNotOpened(const db::OpenFailure& f) {
-    using R = db::OpenFailure::Reason;
-    const QString words = f.words.isEmpty() ? QString() : QStringLiteral(": \"%1\"").arg(f.words);
-    const QString server = f.address.shown();
-    switch (f.reason) {
-    case R::Incomplete:
-        return f.line == QLatin1String("Banco") ? QStringLiteral("its Banco line names no database") : QStringLiteral("its usuario line names no user");
-    case R::NoAnswer:
-        return QStringLiteral("the server %1 took the connection and did not answer%2").arg(server, f.waited > 0 ? QStringLiteral(" within %1 seconds").arg(f.waited) : QString());
-    case R::PlainRefused:
-        return QStringLiteral("the server %1 refused the user %2 on a connection without encryption, and it offers encryption%3. A server that "
-                              "requires it (require_secure_transport) refuses so: give the file a Certificado line naming the server's "
-                              "certificate (docs/operations.md, \"The server's address, its port and encryption\"); else the file's password is "
-                              "not the user's")
-            .arg(server, f.user, words);
-    case R::EncryptionRequired:
-        return QStringLiteral("the server %1 refused the user %2 and offers no encryption%3. A server that requires encryption "
-                              "(require_secure_transport) without its certificate (ssl_cert, ssl_key) refuses so, as it refuses a wrong password")
-            .arg(server, f.user, words);
-    case R::NoFile:
-    case R::BadPort:
-    case R::BadLine:
-        // The file's own lines: asked of the file again by the caller.
-        return QString();
-    default:
-        // In the server's (or the client library's) words; none said: asked again by the caller.
-        return f.words.isEmpty() ? QString() : QStringLiteral("the server %1: %2").arg(server, f.words);
-    }
-}
-
 // The connection of each purpose as the connection files name it (the client's user), for the
 // prints of a server this program does not administer; the databases they name.
 QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections) {
@@ -76,8 +44,9 @@ QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections)
     for (const QString& p : db::setupPurposes()) {
         db::ABRIR_CONEXAO(p);
         if (db::CONEXAO_ABERTA == 0) {
-            QString why = db::lastOpenFailure() ? whyNotOpened(*db::lastOpenFailure()) : QString();
-            if (why.isEmpty() && (db::opensItsServer(db::iniFileFor(p), &why) || why.isEmpty())) why = QStringLiteral("the server did not answer");
+            // Told as the opening met it: asking again would sign in where the file, read alone, names no server.
+            const db::OpenFailure* f = db::lastOpenFailure();
+            const QString why = f ? db::describe(*f) : QStringLiteral("the server did not answer");
             throw db::SqlError(QStringLiteral("the connection file %1 does not open its server (%2)").arg(db::iniFileFor(p), why));
         }
         connections.insert(p, db::CONEXAO_BANCO());

@@ -14,6 +14,7 @@
 #include "platform/Ui.h"
 #include "tests/support/ServerHangFixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -240,6 +241,35 @@ TEST_F(ServerHangSessionTest, AStartWhoseServerStopsAnsweringEndsSayingSo) {
     EXPECT_TRUE(box.contains(QStringLiteral(", SERVIDOR %1) NÃO RESPONDEU EM %2 SEGUNDOS").arg(server->socket()).arg(kLimit))) << box.toStdString();
     EXPECT_TRUE(box.contains(QStringLiteral("O PROGRAMA SERÁ ENCERRADO; NADA FOI GRAVADO"))) << box.toStdString();
     EXPECT_FALSE(box.contains(QStringLiteral("CONTINUA EM USO"))) << box.toStdString();
+}
+
+// A sign-in whose server stops answering once its dialog shows is told as the engine words it
+// (the connection that did not answer, nothing of it saved), within the limit: no code box of an
+// error, and no wait for a register the same server cannot write.
+TEST_F(ServerHangSessionTest, ASignInWhoseServerStopsAnsweringIsToldSoWithinTheLimit) {
+    startToTheSignIn(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
+    ASSERT_TRUE(signInShown());
+    ui->messages.clear();
+    server->stop();
+    QElapsedTimer t;
+    t.start();
+    {
+        Deadline d(60, "the sign-in on a stopped server", [this] { server.reset(); });
+        try {
+            signIn(QStringLiteral("TESTE"));
+        } catch (const ui::ProgramEnded&) {
+        }
+    }
+    const qint64 waited = t.elapsed();
+    server->resume();
+    QStringList boxes;
+    for (const auto& m : ui->messages) boxes << m.text;
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("NÃO RESPONDEU"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("NADA DELA FOI GRAVADO")) || boxes[0].contains(QStringLiteral("NADA FOI GRAVADO"))) << boxes[0].toStdString();
+    EXPECT_FALSE(boxes[0].contains(QStringLiteral("ANOTE O ERRO"))) << boxes[0].toStdString();
+    EXPECT_LT(waited, (kLimit + 2) * 1000) << "the sign-in waited past its statement limit of " << kLimit << " seconds";
+    EXPECT_FALSE(mainShown());
 }
 
 // The program forgives only a session it ended itself: a row another workstation's program left

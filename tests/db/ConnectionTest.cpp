@@ -121,6 +121,7 @@ TEST_F(ConnectionTest, PortAndCertificateLinesNameHowTheServerIsReached) {
         const char *lines, *certificate, *shown, *host;
         int port;
         bool badPort, socket;
+        bool refused = false;   // a line names a setting not as it is read: the file reaches nothing
     } cases[] = {
         {"Servidor = 192.0.2.10\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, false, false},
         {"Servidor = 192.0.2.10\nPorta = 3307\n", "", "192.0.2.10, PORTA 3307", "192.0.2.10", 3307, false, false},
@@ -130,8 +131,9 @@ TEST_F(ConnectionTest, PortAndCertificateLinesNameHowTheServerIsReached) {
         {"Servidor = 192.0.2.10\nPorta = 3307\nPorta = 3308  \n", "", "192.0.2.10, PORTA 3308", "192.0.2.10", 3308, false, false},
         {"Servidor = 192.0.2.10\nPorta = 33o6\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, true, false},
         {"Servidor = 192.0.2.10\nPorta = 70000\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, true, false},
-        {"Servidor = 192.0.2.10\nPorta 3307\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, true, false},   // no `=`: no port read
-        {"Servidor = 192.0.2.10\nporta = 3307\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, false, false},   // a key in lower case is no key
+        {"Servidor = 192.0.2.10\nPorta 3307\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, false, false, true},   // no `=`: refused
+        {"Servidor = 192.0.2.10\nporta = 3307\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, false, false, true},   // another case: refused
+        {"Servidor = 192.0.2.10\nPorta = +3307\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, true, false},   // digits only
         {"Servidor = 192.0.2.10\nPortaria = 5\n", "", "192.0.2.10, PORTA 3306", "192.0.2.10", 0, false, false},   // another module's line
         {"Servidor = servidor.empresa\nCertificado = /etc/kelbo/ca.pem \n", "/etc/kelbo/ca.pem", "servidor.empresa, PORTA 3306", "servidor.empresa", 0,
          false, false},
@@ -150,6 +152,7 @@ TEST_F(ConnectionTest, PortAndCertificateLinesNameHowTheServerIsReached) {
         ASSERT_TRUE(db::readConnectionFile(db::iniFileFor(QStringLiteral("VANTORIS")), server, user, password, nullptr, &a)) << c.lines;
         EXPECT_EQ(a.port, c.port) << c.lines;
         EXPECT_EQ(a.badPort, c.badPort) << c.lines;
+        EXPECT_EQ(!a.refused.isEmpty(), c.refused) << c.lines << a.refused.toStdString();
         EXPECT_EQ(a.socket(), c.socket) << c.lines;
         EXPECT_EQ(a.certificate, QString::fromUtf8(c.certificate)) << c.lines;
         EXPECT_EQ(a.certificateFile, QByteArray(c.certificate)) << c.lines;
@@ -215,7 +218,14 @@ TEST_F(ConnectionTest, ACertificateThatIsNoReadableFileIsRefusedBeforeTheServerI
         {dir.path(), "folder"},
         {dir.filePath(QStringLiteral("nenhum.pem")), "No such file"},
         {QStringLiteral("/dev/null"), "not a regular file"},
+        // Hundreds of megabytes would hold the start while the library read them: refused by its size.
+        {dir.filePath(QStringLiteral("enorme.pem")), "more than a certificate file holds"},
     };
+    {
+        QFile big(dir.filePath(QStringLiteral("enorme.pem")));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(200LL * 1024 * 1024));   // sparse: no disk taken
+    }
     // A start held by the FIFO is let go after a while, so the test fails instead of hanging.
     std::mutex m;
     std::condition_variable cv;
@@ -278,13 +288,24 @@ TEST_F(ConnectionTest, ASocketsFileOpensAsBeforeAndABadPortOpensNothing) {
 }
 
 TEST_F(ConnectionTest, ServerValueStartsAtItsFixedColumn) {
-    // "Servidor=" without blanks: the value is read from character 12 on.
+    // The separator fills characters 9 to 11 ("  =", "=  "): the value is read from character 12 on,
+    // as the product's other modules read it. Anything else there would cut the value meant
+    // ("Servidor=XY/path" read from character 12 is the path; "Servidor=192.168.1.5" another address): refused.
     QString pw = m_db->clientPassword();
-    writeIni(QStringLiteral("VANTORIS18.INI"), (QStringLiteral("Servidor=XY") + TestDatabase::socket() + QStringLiteral("\nBanco = ") +
-                                                dbName(QStringLiteral("VANTORIS")) + QStringLiteral("\nusuario=") + m_db->clientUser() + QStringLiteral("\nSenha = ") +
-                                                db::EMBARALHAR_SENHA(pw) + QStringLiteral("\n")).toLatin1());
+    const QString rest = QStringLiteral("\nBanco = ") + dbName(QStringLiteral("VANTORIS")) + QStringLiteral("\nusuario=") + m_db->clientUser() +
+                         QStringLiteral("\nSenha = ") + db::EMBARALHAR_SENHA(pw) + QStringLiteral("\n");
+    for (const char* separator : {"  =", "=  "}) {
+        writeIni(QStringLiteral("VANTORIS18.INI"), (QStringLiteral("Servidor") + QLatin1String(separator) + TestDatabase::socket() + rest).toLatin1());
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        EXPECT_EQ(db::CONEXAO_ABERTA, -1) << separator;
+    }
+    writeIni(QStringLiteral("VANTORIS18.INI"), (QStringLiteral("Servidor=XY") + TestDatabase::socket() + rest).toLatin1());
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-    EXPECT_EQ(db::CONEXAO_ABERTA, -1);   // "Servidor=XY" + path: character 12 is the path's first
+    EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+    ASSERT_NE(db::lastOpenFailure(), nullptr);
+    EXPECT_EQ(db::lastOpenFailure()->reason, db::OpenFailure::Reason::BadLine);
+    EXPECT_EQ(int(db::lastOpenFailure()->fault), int(db::OpenFailure::LineFault::Unread));
+    EXPECT_EQ(db::lastOpenFailure()->lineNumber, 1);
 }
 
 TEST_F(ConnectionTest, ChangedIniFileIsReread) {

@@ -10,10 +10,12 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -39,6 +41,22 @@ TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
     plain.purpose = QStringLiteral("VANTORIS");
     plain.file = QStringLiteral("/home/inspetor/.config/kelbo/VANTORIS18.INI");
     plain.reason = db::OpenFailure::Reason::PlainRefused;
+    // A line refused by the reader, its value of a hundred kilobytes, as the opening records it.
+    QTemporaryDir settings;
+    qputenv("KELBO_DIR", settings.path().toLocal8Bit());
+    db::resetConnections();
+    {
+        QFile f(settings.filePath(QStringLiteral("VANTORIS18.INI")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Servidor = 127.0.0.1\nCertificado: /" + QByteArray(100000, 'a') + "\nBanco = x\nusuario=tesron\n");
+    }
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    const db::OpenFailure line = db::lastOpenFailure() ? *db::lastOpenFailure() : plain;
+    db::resetConnections();
+    // A server that asked for the clear-text sign-in.
+    db::OpenFailure unsafe = plain;
+    unsafe.reason = db::OpenFailure::Reason::UnsafeSignIn;
+    unsafe.words = QStringLiteral("Authentication plugin 'mysql_clear_password' couldn't be found in restricted_auth plugin list.");
     const struct {
         const char* view;
         QString text, title;
@@ -58,6 +76,8 @@ TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
         {"error_reporter-not_registered-connection", mensagemErroSemRegistro(QStringLiteral("Q-0561-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO"), &refused),
          kTituloErro, ui::vbCritical, "ANOTE O ERRO"},
         {"start-refused", signin::startRefusedMessage(mensagemConexaoNaoAberta(plain)), kTituloErro, ui::vbCritical, "INICIADO"},
+        {"start-refused-line", signin::startRefusedMessage(mensagemConexaoNaoAberta(line)), kTituloErro, ui::vbCritical, "A LINHA 2"},
+        {"start-refused-sign_in", signin::startRefusedMessage(mensagemConexaoNaoAberta(unsafe)), kTituloErro, ui::vbCritical, "PEDIU UM MODO"},
         {"no_answer", mensagemSemResposta(QStringLiteral("VANTORIS_DOC"), false), kTituloSemResposta, ui::vbExclamation, "RESPONDEU"},
         {"no_answer-perhaps_written", mensagemSemResposta(QStringLiteral("VANTORIS"), true), kTituloSemResposta, ui::vbExclamation,
          "RESPONDEU"},
