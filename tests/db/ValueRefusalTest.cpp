@@ -186,6 +186,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ARefusal, ::testing::ValuesIn(kShown),
                          [](const ::testing::TestParamInfo<Shown>& i) { return std::string(i.param.name); });
 
 
+// A connection of the test's account ('name'@'localhost', its password "needs-pw"), opened anew.
+QSqlDatabase signedInAs(const QString& account) {
+    QSqlDatabase::removeDatabase(account);
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), account);
+    d.setHostName(QStringLiteral("localhost"));
+    d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + TestDatabase::socket());
+    d.setUserName(account.section(QLatin1Char('\''), 1, 1));
+    d.setPassword(QStringLiteral("needs-pw"));
+    EXPECT_TRUE(d.open()) << d.lastError().text().toStdString();
+    return d;
+}
+
 // A right a step's statements use, lacked by the account that runs them: refused before the first
 // statement, naming the right (server-wide where it is the server's), with nothing changed;
 // granted, the step goes through. The account holds every other right on the database.
@@ -265,16 +277,7 @@ TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
     run(QStringLiteral("GRANT %1 ON `%2`.* TO %3%4").arg(rights.join(QStringLiteral(", ")), database, account,
                                                           grantOption ? QStringLiteral(" WITH GRANT OPTION") : QString()));
     if (c.grants) run(QStringLiteral("GRANT CREATE USER ON *.* TO %1").arg(account));
-    const auto open = [&] {
-        QSqlDatabase::removeDatabase(account);
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), account);
-        d.setHostName(QStringLiteral("localhost"));
-        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + TestDatabase::socket());
-        d.setUserName(account.section(QLatin1Char('\''), 1, 1));
-        d.setPassword(QStringLiteral("needs-pw"));
-        EXPECT_TRUE(d.open()) << d.lastError().text().toStdString();
-        return d;
-    };
+    const auto open = [&] { return signedInAs(account); };
     db::Step made{1, QStringLiteral("0001-made"), QStringLiteral("0"), {}};
     db::Step step{2, QStringLiteral("0002-needs"), QStringLiteral("0"),
                   QString::fromLatin1(c.statements).replace(QStringLiteral("OTHER"), other).replace(QStringLiteral("DB."), database + QLatin1Char('.')).split(QLatin1Char('\n'))};
@@ -372,16 +375,7 @@ TEST_P(AStepFileOnAnotherDatabase, IsWeighedOnEachTablesDatabase) {
     run(QStringLiteral("GRANT %1 ON `%2`.* TO %3").arg(rights.join(QStringLiteral(", ")), own.database, account));
     rights.removeAll(right);
     run(QStringLiteral("GRANT %1 ON `%2`.* TO %3").arg(rights.join(QStringLiteral(", ")), other.database, account));
-    const auto open = [&] {
-        QSqlDatabase::removeDatabase(account);
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), account);
-        d.setHostName(QStringLiteral("localhost"));
-        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + TestDatabase::socket());
-        d.setUserName(account.section(QLatin1Char('\''), 1, 1));
-        d.setPassword(QStringLiteral("needs-pw"));
-        EXPECT_TRUE(d.open()) << d.lastError().text().toStdString();
-        return d;
-    };
+    const auto open = [&] { return signedInAs(account); };
     // The steps as the set-up reads them: from their files.
     QTemporaryDir tree;
     ASSERT_TRUE(tree.isValid());
