@@ -115,31 +115,13 @@ bool shownAsEmojiAt(QStringView t, qsizetype i) {
     return after == 0xFE0F || (has(after, UCHAR_EMOJI_MODIFIER) && has(c, UCHAR_EMOJI_MODIFIER_BASE));
 }
 
-// The longest sequence of joined emoji ICU lists (a family of four with skin tones).
-constexpr qsizetype kLongestJoin = 40;
-
-// Whether the joiner at `i` stands in a sequence of joined emoji ICU lists whole (RGI): the run
-// of pictographs, selectors, skin tones and joiners around it, or a part of it that starts and
-// ends at a pictograph's edge.
-bool inListedJoin(QStringView t, qsizetype i) {
-    const auto piece = [](char32_t c) { return c == 0x200D || c == 0xFE0F || pictograph(c) || has(c, UCHAR_EMOJI_MODIFIER); };
-    qsizetype from = i, to = i + 1;
-    while (from > 0 && i - from < kLongestJoin && piece(before(t, from))) from -= unitsOf(before(t, from));
-    while (to < t.size() && to - i < kLongestJoin && piece(startingAt(t, to))) to += unitsOf(startingAt(t, to));
-    if (from == i || to == i + 1) return false;
-    // Every start before the joiner, with every end after it: the run may hold other emoji.
-    for (qsizetype a = from; a < i; a += unitsOf(startingAt(t, a)))
-        for (qsizetype b = to; b > i + 1; b -= unitsOf(before(t, b)))
-            if (sequenceIs(t.mid(a, b - a), UCHAR_RGI_EMOJI_ZWJ_SEQUENCE)) return true;
-    return false;
-}
-
 // Whether the invisible character `c` at `i` (of `size` units) belongs to an emoji sequence: a
-// joiner between two emoji shown as emoji (or inside a sequence ICU lists), a presentation selector after a character that takes one (or a
-// keycap's digit before its keycap), the tags of a flag.
+// joiner between two emoji shown as emoji, a presentation selector after a character that takes
+// one (or a keycap's digit before its keycap), the tags of a flag.
 bool joinsEmoji(QStringView t, qsizetype i, qsizetype size, char32_t c) {
     const char32_t prev = before(t, i), next = startingAt(t, i + size);
-    if (c == 0x200D) return (shownAsEmojiBefore(t, i) && shownAsEmojiAt(t, i + size)) || inListedJoin(t, i);
+    // Every sequence of joined emoji ICU lists is of these (PlainTextTest reads them all).
+    if (c == 0x200D) return shownAsEmojiBefore(t, i) && shownAsEmojiAt(t, i + size);
     if (has(c, UCHAR_VARIATION_SELECTOR)) {
         if (c != 0xFE0E && c != 0xFE0F) return false;   // the others choose a glyph of a letter or ideograph
         if (takesSelector(prev)) return true;
