@@ -94,12 +94,34 @@ char32_t elementBase(QStringView t, qsizetype i) {
     return c;
 }
 
+// Whether the emoji element that ends just before `i` shows as an emoji, not as a symbol of the
+// text: a pictograph that is one by default (Emoji_Presentation), one that asks for it with
+// U+FE0F, one that takes a skin tone, a flag of tags. A copyright sign, a check mark, an arrow
+// are emoji shown as text unless so asked.
+bool shownAsEmojiBefore(QStringView t, qsizetype i) {
+    const char32_t last = before(t, i);
+    const char32_t base = elementBase(t, i);
+    if (!pictograph(base)) return false;
+    if (last == 0xFE0F || has(last, UCHAR_EMOJI_MODIFIER)) return true;
+    return has(base, UCHAR_EMOJI_PRESENTATION);
+}
+
+// The same of the element that starts at `i`.
+bool shownAsEmojiAt(QStringView t, qsizetype i) {
+    const char32_t c = startingAt(t, i);
+    if (!pictograph(c)) return false;
+    if (has(c, UCHAR_EMOJI_PRESENTATION)) return true;
+    const char32_t after = startingAt(t, i + unitsOf(c));
+    return after == 0xFE0F || (has(after, UCHAR_EMOJI_MODIFIER) && has(c, UCHAR_EMOJI_MODIFIER_BASE));
+}
+
 // Whether the invisible character `c` at `i` (of `size` units) belongs to an emoji sequence: a
-// joiner between two pictures, a presentation selector after a character that takes one (or a
-// keycap's digit before its keycap), the tags of a flag.
+// joiner between two emoji shown as emoji, a presentation selector after a character that takes
+// one (or a keycap's digit before its keycap), the tags of a flag.
 bool joinsEmoji(QStringView t, qsizetype i, qsizetype size, char32_t c) {
     const char32_t prev = before(t, i), next = startingAt(t, i + size);
-    if (c == 0x200D) return pictograph(elementBase(t, i)) && pictograph(next);
+    // Every sequence of joined emoji ICU lists is of these (PlainTextTest reads them all).
+    if (c == 0x200D) return shownAsEmojiBefore(t, i) && shownAsEmojiAt(t, i + size);
     if (has(c, UCHAR_VARIATION_SELECTOR)) {
         if (c != 0xFE0E && c != 0xFE0F) return false;   // the others choose a glyph of a letter or ideograph
         if (takesSelector(prev)) return true;

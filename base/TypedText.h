@@ -26,8 +26,9 @@ enum class Kind {
 
 // Whether a character is one a text of one line cannot hold because it shows nothing (Invisible
 // above), wherever it stands, by ICU's character properties. Inside an emoji sequence a text
-// keeps the ones that make it one picture (a "family", a flag): a joiner between two pictographs,
-// a presentation selector after a character that takes one, the tags of a flag, whole.
+// keeps the ones that make it one picture (a "family", a flag): a joiner between two emoji shown
+// as emoji (a copyright sign or a check mark shown as text joins nothing), a presentation
+// selector after a character that takes one, the tags of a flag, whole.
 bool isInvisible(char32_t c);
 
 // The first character a text of `lines` cannot hold: where it is (-1: none) and what. A text of

@@ -52,6 +52,11 @@ struct Refusal {
     bool refusesCheck = true;
     bool moved = false;     // another workstation changed the record since it was shown: the screen reads it again
     bool typed = false;     // a text the user typed cannot be stored as it is: the screen keeps it to be mended
+    // Of a typed text refused for one of its characters: the text as the writer was handed it and
+    // where that character starts in it (UTF-16 units; -1: none), so the screen puts the cursor
+    // on it in the box that holds it.
+    QString typedText;
+    qsizetype typedAt = -1;
 };
 
 namespace detail {

@@ -101,7 +101,7 @@ StepLists readSteps(const QString& root) {
             if (!file.open(QIODevice::ReadOnly)) throw SqlError(QStringLiteral("cannot read ") + file.fileName());
             const QByteArray bytes = file.readAll();
             s.checksum = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-            const SqlScript script = parseSqlScript(QString::fromUtf8(bytes));
+            const SqlScript script = parseSqlScript(QString::fromUtf8(bytes), file.fileName());
             for (const QStringList& part : script.statements) s.statements << part;
             steps.push_back(s);
         }

@@ -24,34 +24,95 @@ QString defaultDatabaseName(const QString& p) {
     return QString();
 }
 
-SqlScript parseSqlScript(const QString& text) {
+SqlScript parseSqlScript(const QString& text, const QString& source) {
     SqlScript s;
     QString section = QStringLiteral("VANTORIS");
     QString cur;
-    bool inQuote = false;
+    int made = 0;            // statements ended so far, for a refusal to say which
+    QChar quote;             // the quote of an open text or name: ', " or `
+    bool inComment = false;  // inside /* ... */
+    const QString where = source.isEmpty() ? QStringLiteral("a script") : source;
+    const auto end = [&] {
+        if (!cur.trimmed().isEmpty()) {
+            s.statements[section] << cur.trimmed();
+            ++made;
+        }
+        cur.clear();
+    };
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& line : lines) {
-        if (!inQuote && line.startsWith(QLatin1String("-- @database "))) {
+        const bool between = quote.isNull() && !inComment;
+        if (between && line.startsWith(QLatin1String("-- @database "))) {
             section = line.mid(13).trimmed();
             continue;
         }
-        if (!inQuote && (line.trimmed().startsWith(QLatin1String("--")) || line.trimmed().isEmpty()) && cur.trimmed().isEmpty()) continue;
+        if (between && (line.trimmed().startsWith(QLatin1String("--")) || line.trimmed().isEmpty()) && cur.trimmed().isEmpty()) continue;
+        // The client's own command, which no server reads: a statement here ends at its ';'.
+        if (between && cur.trimmed().isEmpty() && line.trimmed().section(QLatin1Char(' '), 0, 0).compare(QLatin1String("DELIMITER"), Qt::CaseInsensitive) == 0)
+            throw SqlError(QStringLiteral("%1, statement %2: a DELIMITER line, which the server does not read; a statement here ends at its ';' "
+                                          "and holds none inside [%3]")
+                               .arg(where)
+                               .arg(made + 1)
+                               .arg(line.trimmed().left(160)));
         for (int i = 0; i < line.size(); ++i) {
             const QChar c = line.at(i);
-            if (c == QLatin1Char('\\') && inQuote && i + 1 < line.size()) { cur += c; cur += line.at(++i); continue; }
-            if (c == QLatin1Char('\'')) inQuote = !inQuote;
-            if (c == QLatin1Char(';') && !inQuote) {
-                if (!cur.trimmed().isEmpty()) s.statements[section] << cur.trimmed();
-                cur.clear();
+            const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
+            if (inComment) {
+                cur += c;
+                if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                    cur += line.at(++i);
+                    inComment = false;
+                }
                 continue;
             }
-            if (!inQuote && c == QLatin1Char('-') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('-') &&
-                (i + 2 >= line.size() || line.at(i + 2) == QLatin1Char(' '))) break;   // comment to end of line
+            if (!quote.isNull()) {
+                // A backslash escapes the next character in a text, never in a name; a quote
+                // written twice is one.
+                cur += c;
+                if (c == QLatin1Char('\\') && quote != QLatin1Char('`') && !next.isNull()) {
+                    cur += line.at(++i);
+                } else if (c == quote && next == quote) {
+                    cur += line.at(++i);
+                } else if (c == quote) {
+                    quote = QChar();
+                }
+                continue;
+            }
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+                quote = c;
+                cur += c;
+                continue;
+            }
+            if (c == QLatin1Char(';')) {
+                end();
+                continue;
+            }
+            // "-- " to the end of the line is no part of the statement; "#" to the end of the
+            // line and /* ... */ stay in it, for the server (and the check of the steps) to read.
+            if (c == QLatin1Char('-') && next == QLatin1Char('-') &&
+                (i + 2 >= line.size() || line.at(i + 2).isSpace() || line.at(i + 2).unicode() < 32)) break;
+            if (c == QLatin1Char('#')) {
+                cur += line.mid(i);
+                break;
+            }
+            if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+                cur += c;
+                cur += line.at(++i);
+                inComment = true;
+                continue;
+            }
             cur += c;
         }
         cur += QLatin1Char('\n');
     }
-    if (!cur.trimmed().isEmpty()) s.statements[section] << cur.trimmed();
+    if (!quote.isNull() || inComment)
+        throw SqlError(QStringLiteral("%1, statement %2: %3 that never closes, so that what follows it would be read as a part of it [%4]")
+                           .arg(where)
+                           .arg(made + 1)
+                           .arg(inComment ? QStringLiteral("a comment opened with /*")
+                                          : QStringLiteral("a %1 opened with %2").arg(quote == QLatin1Char('`') ? QStringLiteral("name") : QStringLiteral("text"), quote),
+                                cur.simplified().left(160)));
+    end();
     return s;
 }
 
@@ -73,10 +134,10 @@ QStringList manifestFiles(const QString& folder) {
 }
 
 SqlScript loadSqlScript(const QString& path) {
-    if (!QFileInfo(path).isDir()) return parseSqlScript(readText(path));
+    if (!QFileInfo(path).isDir()) return parseSqlScript(readText(path), path);
     SqlScript all;
     for (const QString& file : manifestFiles(path)) {
-        const SqlScript one = parseSqlScript(readText(file));
+        const SqlScript one = parseSqlScript(readText(file), file);
         for (auto it = one.statements.begin(); it != one.statements.end(); ++it) all.statements[it.key()] << it.value();
     }
     return all;

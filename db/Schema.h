@@ -14,7 +14,11 @@ QString defaultDatabaseName(const QString& purpose);
 struct SqlScript {
     QHash<QString, QStringList> statements;   // purpose -> statements, in file order
 };
-SqlScript parseSqlScript(const QString& text);
+// The statements as the server's client ends them: at a ';' outside a text ('...' or "...", with
+// their backslash escapes and doubled quotes), a name (`...`) and a comment (-- , #, /* */). A
+// "-- " comment is dropped; the others stay in their statement. A text, name or comment that
+// never closes, or a DELIMITER line, is refused (SqlError) naming `source` and the statement.
+SqlScript parseSqlScript(const QString& text, const QString& source = QString());
 // A file, or a folder whose manifest.txt lists its files in load order; a run-time error when unreadable.
 SqlScript loadSqlScript(const QString& path);
 QStringList manifestFiles(const QString& folder);

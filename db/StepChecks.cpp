@@ -41,6 +41,7 @@ struct Lexed {
     QVector<Token> tokens;
     bool comment = false;      // a comment inside the statement
     bool runComment = false;   // one the server runs: /*! ... */ or /*M! ... */
+    bool unclosed = false;     // a text, name or comment that never closes
 };
 
 Lexed lex(const QString& s) {
@@ -64,12 +65,14 @@ Lexed lex(const QString& s) {
             out.comment = true;
             if (s.mid(i + 2, 1) == QLatin1String("!") || s.mid(i + 2, 2).compare(QLatin1String("M!"), Qt::CaseInsensitive) == 0) out.runComment = true;
             const int end = int(s.indexOf(QLatin1String("*/"), i + 2));
+            out.unclosed = out.unclosed || end < 0;
             i = end < 0 ? n : end + 2;
             continue;
         }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
             Token t{c == QLatin1Char('`') ? Token::Name : Token::Text, QString(), i};
             ++i;
+            bool closed = false;
             while (i < n) {
                 if (s[i] == QLatin1Char('\\') && c != QLatin1Char('`') && i + 1 < n) {
                     t.text += s[i];
@@ -80,11 +83,13 @@ Lexed lex(const QString& s) {
                     i += 2;
                 } else if (s[i] == c) {
                     ++i;
+                    closed = true;
                     break;
                 } else {
                     t.text += s[i++];
                 }
             }
+            out.unclosed = out.unclosed || !closed;
             out.tokens << t;
             continue;
         }
@@ -238,6 +243,122 @@ bool clauseWord(const Token* t) {
     return !t || t->kind != Token::Word || words.contains(t->text.toUpper());
 }
 
+// A table a statement names in its list of tables, with its alias (empty: none).
+struct Ref {
+    Object object;
+    QString alias;
+};
+
+// After an open parenthesis: on past the one that closes it.
+void skipParenthesised(Reader& r) {
+    for (int depth = 1; !r.atEnd() && depth > 0; r.skip()) {
+        if (r.isMark('(')) ++depth;
+        if (r.isMark(')')) --depth;
+    }
+}
+
+// The words of a join that starts here (JOIN, LEFT OUTER JOIN, NATURAL JOIN, STRAIGHT_JOIN, ...):
+// how many; 0 where none starts (LEFT( is a function).
+int joinAhead(const Reader& r) {
+    if (r.isWord("JOIN") || r.isWord("STRAIGHT_JOIN")) return 1;
+    int k = r.isWord("NATURAL") ? 1 : 0;
+    if (r.isWord("INNER", k) || r.isWord("CROSS", k)) {
+        ++k;
+    } else if (r.isWord("LEFT", k) || r.isWord("RIGHT", k) || r.isWord("FULL", k)) {
+        ++k;
+        if (r.isWord("OUTER", k)) ++k;
+    }
+    return k > 0 && r.isWord("JOIN", k) ? k + 1 : 0;
+}
+
+// Words that end a condition or a value at its own depth.
+bool endsExpression(const Reader& r) {
+    static const char* const words[] = {"SET", "WHERE", "ORDER", "LIMIT", "GROUP", "HAVING", "RETURNING", "UNION", "EXCEPT", "INTERSECT", "WINDOW", "USING"};
+    if (r.isMark(',') || r.isMark(')') || joinAhead(r) > 0) return true;
+    return std::any_of(std::begin(words), std::end(words), [&](const char* w) { return r.isWord(w); });
+}
+
+// On past a condition (ON ...) or a value (SET a = ...), its parentheses whole.
+void skipExpression(Reader& r) {
+    while (!r.atEnd() && !endsExpression(r)) {
+        const bool open = r.isMark('(');
+        r.skip();
+        if (open) skipParenthesised(r);
+    }
+}
+
+// One table of a list: a table with its partitions, alias and index hints, a list of joins in
+// parentheses, or a query in parentheses (whose reads readsOf weighs). False where it is none.
+bool tableRefs(Reader& r, QVector<Ref>& out);
+bool tableFactor(Reader& r, QVector<Ref>& out) {
+    if (r.mark('(')) {
+        if (r.isWord("SELECT") || r.isWord("WITH") || r.isWord("VALUES")) {
+            skipParenthesised(r);
+            if (r.word("AS")) return bool(r.name());
+            if (r.peek() && (r.peek()->kind == Token::Name || !clauseWord(r.peek()))) r.name();
+            return true;
+        }
+        return tableRefs(r, out) && r.mark(')');
+    }
+    const auto o = r.object();
+    if (!o) return false;
+    Ref ref{*o, QString()};
+    if (r.word("PARTITION")) {
+        if (!r.mark('(')) return false;
+        skipParenthesised(r);
+    }
+    if (r.word("AS")) {
+        const auto a = r.name();
+        if (!a) return false;
+        ref.alias = *a;
+    } else if (r.peek() && (r.peek()->kind == Token::Name || !clauseWord(r.peek()))) {
+        ref.alias = *r.name();
+    }
+    while ((r.isWord("USE") || r.isWord("IGNORE") || r.isWord("FORCE")) && (r.isWord("INDEX", 1) || r.isWord("KEY", 1))) {
+        r.skip();
+        r.skip();
+        if (r.word("FOR")) {
+            r.oneOf({"JOIN", "ORDER", "GROUP"});
+            r.word("BY");
+        }
+        if (!r.mark('(')) return false;
+        skipParenthesised(r);
+    }
+    out << ref;
+    return true;
+}
+
+// A list of tables as FROM, UPDATE and DELETE ... USING name them: tables at its commas, and the
+// tables each joins, with their conditions.
+bool tableRefs(Reader& r, QVector<Ref>& out) {
+    do {
+        if (!tableFactor(r, out)) return false;
+        while (const int k = joinAhead(r)) {
+            for (int j = 0; j < k; ++j) r.skip();
+            if (!tableFactor(r, out)) return false;
+            if (r.word("ON")) {
+                skipExpression(r);
+            } else if (r.word("USING")) {
+                if (!r.mark('(')) return false;
+                skipParenthesised(r);
+            }
+        }
+    } while (r.mark(','));
+    return true;
+}
+
+// The table of a list that a statement names by `qualifier` (an alias, or a table's name where
+// it has none, with its database when `database` is given): its index, or -1.
+int refNamed(const QVector<Ref>& refs, const QString& database, const QString& qualifier) {
+    const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    for (int i = 0; i < refs.size(); ++i) {
+        const Ref& f = refs[i];
+        if (database.isEmpty() && !f.alias.isEmpty() && same(f.alias, qualifier)) return i;
+        if (f.alias.isEmpty() && same(f.object.name, qualifier) && (database.isEmpty() || same(f.object.database, database))) return i;
+    }
+    return -1;
+}
+
 // The rows a statement reads: SELECT on its own database where it selects, and on each table of
 // another database its FROM and JOIN lists name (a FROM inside a function's parentheses,
 // EXTRACT(YEAR FROM d), names no table).
@@ -262,15 +383,14 @@ void readsOf(const QVector<Token>& t, int from, Reading& out) {
         const bool list = k.text.compare(QLatin1String("FROM"), Qt::CaseInsensitive) == 0;
         if (!query.last() || (!list && k.text.compare(QLatin1String("JOIN"), Qt::CaseInsensitive) != 0)) continue;
         Reader r(t, i + 1);
-        while (true) {
-            const auto o = r.object();
-            if (!o) break;
-            if (!o->database.isEmpty()) out.needs.push_back({QStringLiteral("SELECT"), Level::Database, o->database, {}, {}, {}, {}});
-            if (!list) break;
-            if (r.word("AS")) r.name();
-            else if (!clauseWord(r.peek()) && !r.isMark(',')) r.name();
-            if (!r.mark(',')) break;
+        QVector<Ref> refs;
+        if (list) {
+            tableRefs(r, refs);   // as far as it reads: a table it cannot place is left to the tokens after it
+        } else if (const auto o = r.object()) {
+            refs << Ref{*o, QString()};
         }
+        for (const Ref& f : refs)
+            if (!f.object.database.isEmpty()) out.needs.push_back({QStringLiteral("SELECT"), Level::Database, f.object.database, {}, {}, {}, {}});
     }
     if (selects) out.needs.push_back({QStringLiteral("SELECT"), Level::Database, {}, {}, {}, {}, {}});
 }
@@ -290,7 +410,10 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
     if (l.runComment) return refuse(QStringLiteral("a comment the server runs (/*! ... */): the check reads no statement inside one"));
     if (l.comment)
         return refuse(QStringLiteral("a comment inside the statement: write it on a line of its own before the statement, starting with -- "));
+    if (l.unclosed) return refuse(QStringLiteral("a text, name or comment that never closes: what follows it is no part of the statement the check reads"));
     const QVector<Token>& t = l.tokens;
+    if (std::any_of(t.begin(), t.end(), [](const Token& k) { return k.kind == Token::Mark && k.text == QLatin1String(";"); }))
+        return refuse(QStringLiteral("a ';' outside texts, names and comments: two statements in one, of which the check would weigh the first"));
     Reader r(t);
     auto need = [&](const char* right, Level level, const QString& database = QString(), const QString& table = QString()) {
         out.needs.push_back({QString::fromLatin1(right), level, database, table, {}, {}, {}});
@@ -633,27 +756,87 @@ Reading read(const QString& statement, QSet<QString>& accountsMade) {
     if (verb == QLatin1String("UPDATE")) {
         r.word("LOW_PRIORITY");
         r.word("IGNORE");
-        const auto o = r.object();
-        if (!o) return refuse(kKnownForms);
-        // The tables it joins may be the ones it changes: weighed on the database.
-        onDatabase("UPDATE", *o);
-        onDatabase("SELECT", *o);
+        QVector<Ref> refs;
+        if (!tableRefs(r, refs) || !r.word("SET")) return refuse(QStringLiteral("an UPDATE whose tables the check does not read: UPDATE t1 [, t2 | JOIN t2 ON ...] SET ..."));
+        // The tables it changes: the one it names, or each its SET names a column of (a column
+        // named alone may be any table's).
+        QVector<bool> changed(refs.size(), refs.size() == 1);
+        do {
+            QStringList column;
+            do {
+                const auto part = r.name();
+                if (!part) return refuse(QStringLiteral("an UPDATE's SET the check does not read: SET [table.]column = value, ..."));
+                column << *part;
+            } while (r.mark('.'));
+            if (!r.mark('=') || column.size() > 3) return refuse(QStringLiteral("an UPDATE's SET the check does not read: SET [table.]column = value, ..."));
+            skipExpression(r);
+            if (column.size() == 1) {
+                changed.fill(true);
+                continue;
+            }
+            const int at = refNamed(refs, column.size() == 3 ? column[0] : QString(), column[column.size() - 2]);
+            if (at < 0) return refuse(QStringLiteral("an UPDATE that sets a column of %1, a table its list does not name").arg(column.mid(0, column.size() - 1).join(QLatin1Char('.'))));
+            changed[at] = true;
+        } while (r.mark(','));
+        // Each table on its own database: read, and changed where SET writes it.
+        for (int i = 0; i < refs.size(); ++i) {
+            if (changed[i]) onDatabase("UPDATE", refs[i].object);
+            onDatabase("SELECT", refs[i].object);
+        }
+        readsOf(t, 1, out);
+        out.rows = true;
+        return out;
+    }
+    // DELETE: from one table, or from the tables of a list it names before FROM (or after it,
+    // before USING), each by its alias.
+    while (!r.oneOf({"LOW_PRIORITY", "QUICK", "IGNORE"}).isEmpty()) {
+    }
+    const auto targets = [&]() -> std::optional<QVector<Object>> {
+        QVector<Object> list;
+        do {
+            const auto a = r.name();
+            if (!a) return std::nullopt;
+            Object o{QString(), *a};
+            if (r.isMark('.') && !r.isMark('*', 1)) {
+                r.skip();
+                const auto b = r.name();
+                if (!b) return std::nullopt;
+                o = Object{*a, *b};
+            }
+            if (r.isMark('.') && r.isMark('*', 1)) {
+                r.skip();
+                r.skip();
+            }
+            list << o;
+        } while (r.mark(','));
+        return list;
+    };
+    const QString unread = QStringLiteral("a DELETE whose tables the check does not read: DELETE FROM t ..., DELETE t1[, t2] FROM list ..., "
+                                          "or DELETE FROM t1[, t2] USING list ...");
+    const bool from = r.word("FROM");
+    const auto deleted = targets();
+    if (!deleted) return refuse(unread);
+    QVector<Ref> refs;
+    if (from && !r.word("USING")) {
+        // One table.
+        if (deleted->size() != 1) return refuse(unread);
+        onDatabase("DELETE", deleted->first());
+        onDatabase("SELECT", deleted->first());
         readsOf(t, r.at(), out);
         out.rows = true;
         return out;
     }
-    // DELETE
-    while (!r.oneOf({"LOW_PRIORITY", "QUICK", "IGNORE"}).isEmpty()) {
+    if (!from && !r.word("FROM")) return refuse(unread);
+    if (!tableRefs(r, refs)) return refuse(unread);
+    for (const Object& d : *deleted) {
+        const int at = refNamed(refs, d.database, d.name);
+        if (at < 0)
+            return refuse(QStringLiteral("a DELETE from %1, a table its list does not name")
+                              .arg(d.database.isEmpty() ? d.name : d.database + QLatin1Char('.') + d.name));
+        onDatabase("DELETE", refs[at].object);
     }
-    Object target;
-    if (r.word("FROM")) {
-        const auto o = r.object();
-        if (!o) return refuse(kKnownForms);
-        target = *o;
-    }
-    onDatabase("DELETE", target);
-    onDatabase("SELECT", target);
-    readsOf(t, r.at(), out);
+    for (const Ref& f : refs) onDatabase("SELECT", f.object);
+    readsOf(t, 1, out);
     out.rows = true;
     return out;
 }

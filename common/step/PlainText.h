@@ -29,12 +29,15 @@ struct TextField {
 inline constexpr int kTextBytes = 65535;
 
 // Why the field cannot hold the text, as its refusal says it ("O TELEFONE DO CONTATO TEM NO
-// MAXIMO 9 CARACTERES - NADA FOI GRAVADO"); empty when it can.
+// MAXIMO 9 CARACTERES - NADA FOI GRAVADO"; a character it cannot hold by its code and place,
+// "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE (U+200D) NA POSIÇÃO 8 - NADA FOI
+// GRAVADO"); empty when it can.
 QString unfit(const QString& text, const TextField& field);
 
 // Inside a step's body: refuses the step (under `title`, when its refusals carry one), naming the
 // field, when it cannot hold the text; nothing is written. The refusal is marked as one of what
-// was typed (Refusal::typed), so the screen keeps the entry for the user to mend.
+// was typed (Refusal::typed), so the screen keeps the entry for the user to mend; refused for a
+// character, it carries the text and the character's place, for the screen to show it there.
 void require(const QString& text, const TextField& field, const QString& title = {});
 
 } // namespace step

@@ -2,6 +2,7 @@
 // order, a later step can run again after an interruption, and the program knows its tree's steps.
 #include "db/Migrations.h"
 #include "db/Schema.h"
+#include "db/SqlError.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -181,6 +182,20 @@ const NextForm kNextForms[] = {
     {"SET GLOBAL event_scheduler = ON", "a form the check does not read"},
     {"LOAD DATA INFILE '/tmp/rows' INTO TABLE t", "a form the check does not read"},
     {"CREATE FUNCTION f RETURNS STRING SONAME 'f.so'", "a function of a library"},
+    // Statements of several tables, each weighed on its own database.
+    {"UPDATE t, other.t2 SET t.a = t2.a WHERE t2.a = t.a", nullptr},
+    {"UPDATE t JOIN other.t2 o ON o.a = t.a SET o.a = t.a + 1", nullptr},
+    {"UPDATE LOW_PRIORITY t AS x LEFT OUTER JOIN (other.t2 o JOIN other.t3 `p` USING (a)) ON o.a = x.a SET x.a = o.a, p.a = LEFT(x.a, 1)", nullptr},
+    {"UPDATE t FORCE INDEX (PRIMARY) SET a = (SELECT MAX(a) FROM other.t2) ORDER BY a LIMIT 1", nullptr},
+    {"DELETE t, o FROM t JOIN other.t2 o ON o.a = t.a WHERE o.a > 1", nullptr},
+    {"DELETE FROM o.* USING other.t2 AS o STRAIGHT_JOIN t WHERE t.a = o.a", nullptr},
+    {"DELETE other.t2 FROM other.t2 NATURAL JOIN t", nullptr},
+    {"INSERT INTO t (a) SELECT o.a FROM (other.t2 o JOIN other.t3 p ON p.a = o.a) WHERE o.a IN (SELECT a FROM other.t4)", nullptr},
+    {"UPDATE t, other.t2 SET x.a = 1", "an UPDATE that sets a column of x, a table its list does not name"},
+    {"UPDATE t SET a + 1", "an UPDATE's SET the check does not read"},
+    {"DELETE x FROM t JOIN other.t2 o ON o.a = t.a", "a DELETE from x, a table its list does not name"},
+    {"DELETE t, o FROM t", "a DELETE from o, a table its list does not name"},
+    {"DELETE FROM t, u", "a DELETE whose tables the check does not read"},
 };
 
 TEST(MigrationFilesTest, ANextStepOfAFormTheCheckDoesNotWeighIsRefusedSayingWhy) {
@@ -210,6 +225,85 @@ TEST(MigrationFilesTest, ANextStepOfAFormTheCheckDoesNotWeighIsRefusedSayingWhy)
         EXPECT_TRUE(about.first().contains(QLatin1String(c.refused))) << about.first().toStdString() << "\n  lacks: " << c.refused;
     }
     EXPECT_TRUE(said.filter(QStringLiteral("0001-baseline")).isEmpty());
+}
+
+// A statement the check would read only the first part of is refused: two in one (a step built
+// past the files' reader), a text that never closes.
+TEST(MigrationFilesTest, AStatementThatHoldsAnotherIsRefused) {
+    const struct {
+        const char* statement;
+        const char* refused;
+    } cases[] = {
+        {"INSERT INTO t (a) VALUES (1); DROP TABLE other.t9", "two statements in one"},
+        {"INSERT INTO t (a) VALUES (\"it's\"); DROP TABLE other.t9", "two statements in one"},
+        {"INSERT INTO t (a) VALUES ('it)", "a text, name or comment that never closes"},
+        {"DROP TABLE `t", "a text, name or comment that never closes"},
+    };
+    db::Step step{2, QStringLiteral("0002-two"), QStringLiteral("0"), {}};
+    for (const auto& c : cases) step.statements << QString::fromUtf8(c.statement);
+    const QStringList said = db::unweighedStatements({{QStringLiteral("VANTORIS"), {db::Step{1, QStringLiteral("0001-baseline"), {}, {}}, step}}});
+    ASSERT_EQ(said.size(), std::size(cases)) << said.join(QLatin1Char('\n')).toStdString();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        EXPECT_TRUE(said[i].startsWith(QStringLiteral("main/0002-two, statement %1: ").arg(i + 1))) << said[i].toStdString();
+        EXPECT_TRUE(said[i].contains(QLatin1String(cases[i].refused))) << said[i].toStdString() << "\n  lacks: " << cases[i].refused;
+    }
+}
+
+// A step file is split where the server's client ends a statement: at a ';' outside its texts
+// (either quote, with their backslash escapes and doubled quotes), names and comments. A "-- "
+// comment is dropped, the others stay in their statement for the check to see.
+TEST(MigrationFilesTest, AStepFileIsSplitWhereTheServerEndsItsStatements) {
+    const struct {
+        const char* name;
+        const char* text;
+        QStringList statements;
+    } cases[] = {
+        {"a double-quoted apostrophe", "INSERT INTO t (a) VALUES (\"it's\");\nDROP TABLE other.t9;\n",
+         {"INSERT INTO t (a) VALUES (\"it's\")", "DROP TABLE other.t9"}},
+        {"a quote in a name", "ALTER TABLE t ADD COLUMN `o'k` INT;\nDROP TABLE other.t9;\n", {"ALTER TABLE t ADD COLUMN `o'k` INT", "DROP TABLE other.t9"}},
+        {"a doubled quote and a ';' in a text", "INSERT INTO t VALUES ('it''s; \"ok');\nDROP TABLE u;", {"INSERT INTO t VALUES ('it''s; \"ok')", "DROP TABLE u"}},
+        {"escaped quotes", "INSERT INTO t VALUES ('a\\';b', \"c\\\";d\");\nDROP TABLE u;", {"INSERT INTO t VALUES ('a\\';b', \"c\\\";d\")", "DROP TABLE u"}},
+        {"a backslash in a name escapes nothing", "ALTER TABLE t ADD COLUMN `a\\` INT;\nDROP TABLE u;", {"ALTER TABLE t ADD COLUMN `a\\` INT", "DROP TABLE u"}},
+        {"a doubled backtick", "CREATE TABLE `a``;b` (c INT);DROP TABLE u;", {"CREATE TABLE `a``;b` (c INT)", "DROP TABLE u"}},
+        {"a comment of dashes", "INSERT INTO t VALUES (1); -- it's; done\nDROP TABLE u;", {"INSERT INTO t VALUES (1)", "DROP TABLE u"}},
+        {"a comment of dashes inside a statement", "INSERT INTO t\n  -- it's; done\nVALUES (1);", {"INSERT INTO t\n  \nVALUES (1)"}},
+        {"a comment of a hash", "INSERT INTO t VALUES (1) # it's; done\n;DROP TABLE u;", {"INSERT INTO t VALUES (1) # it's; done", "DROP TABLE u"}},
+        {"a block comment", "INSERT INTO t VALUES (1) /* it's;\n done */;\nDROP TABLE u;", {"INSERT INTO t VALUES (1) /* it's;\n done */", "DROP TABLE u"}},
+        {"a text over lines", "INSERT INTO t VALUES ('a\n-- b;\n\nc');\nDROP TABLE u;", {"INSERT INTO t VALUES ('a\n-- b;\n\nc')", "DROP TABLE u"}},
+        {"comment lines before a statement", "-- first\n\n-- the second's\nCREATE TABLE a (b INT);\n", {"CREATE TABLE a (b INT)"}},
+        {"dashes without a blank", "SELECT 1--1;", {"SELECT 1--1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(db::parseSqlScript(QString::fromUtf8(c.text)).statements.value(QStringLiteral("VANTORIS")), c.statements);
+    }
+    // What never closes would take the statements after it in: the file is refused, by its name
+    // and the statement's number.
+    const struct {
+        const char* text;
+        const char* refused;
+    } unread[] = {
+        {"CREATE TABLE a (b INT);\nINSERT INTO t VALUES (\"it's);\nDROP TABLE u;\n", "statement 2: a text opened with \" that never closes"},
+        {"DROP TABLE `u;\n", "statement 1: a name opened with ` that never closes"},
+        {"DROP TABLE u /* gone;\n", "statement 1: a comment opened with /* that never closes"},
+        {"CREATE TABLE a (b INT);\ndelimiter $$\nCREATE TABLE c (d INT)$$\n", "statement 2: a DELIMITER line"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir().mkpath(dir.path() + QStringLiteral("/main"));
+    for (const auto& c : unread) {
+        SCOPED_TRACE(c.text);
+        QFile f(dir.path() + QStringLiteral("/main/0001-baseline.sql"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text);
+        f.close();
+        try {
+            db::readSteps(dir.path());
+            ADD_FAILURE() << "the file was read";
+        } catch (const db::SqlError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(f.fileName() + QStringLiteral(", ") + QString::fromUtf8(c.refused))) << e.what();
+        }
+    }
 }
 
 TEST(MigrationFilesTest, TheProgramIsBuiltWithItsTreesSteps) {

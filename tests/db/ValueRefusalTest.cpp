@@ -5,9 +5,12 @@
 #include "db/SqlError.h"
 #include "tests/support/DbFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <functional>
 #include <unistd.h>
 
@@ -183,6 +186,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ARefusal, ::testing::ValuesIn(kShown),
                          [](const ::testing::TestParamInfo<Shown>& i) { return std::string(i.param.name); });
 
 
+// A connection of the test's account ('name'@'localhost', its password "needs-pw"), opened anew.
+QSqlDatabase signedInAs(const QString& account) {
+    QSqlDatabase::removeDatabase(account);
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), account);
+    d.setHostName(QStringLiteral("localhost"));
+    d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + TestDatabase::socket());
+    d.setUserName(account.section(QLatin1Char('\''), 1, 1));
+    d.setPassword(QStringLiteral("needs-pw"));
+    EXPECT_TRUE(d.open()) << d.lastError().text().toStdString();
+    return d;
+}
+
 // A right a step's statements use, lacked by the account that runs them: refused before the first
 // statement, naming the right (server-wide where it is the server's), with nothing changed;
 // granted, the step goes through. The account holds every other right on the database.
@@ -262,16 +277,7 @@ TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
     run(QStringLiteral("GRANT %1 ON `%2`.* TO %3%4").arg(rights.join(QStringLiteral(", ")), database, account,
                                                           grantOption ? QStringLiteral(" WITH GRANT OPTION") : QString()));
     if (c.grants) run(QStringLiteral("GRANT CREATE USER ON *.* TO %1").arg(account));
-    const auto open = [&] {
-        QSqlDatabase::removeDatabase(account);
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), account);
-        d.setHostName(QStringLiteral("localhost"));
-        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + TestDatabase::socket());
-        d.setUserName(account.section(QLatin1Char('\''), 1, 1));
-        d.setPassword(QStringLiteral("needs-pw"));
-        EXPECT_TRUE(d.open()) << d.lastError().text().toStdString();
-        return d;
-    };
+    const auto open = [&] { return signedInAs(account); };
     db::Step made{1, QStringLiteral("0001-made"), QStringLiteral("0"), {}};
     db::Step step{2, QStringLiteral("0002-needs"), QStringLiteral("0"),
                   QString::fromLatin1(c.statements).replace(QStringLiteral("OTHER"), other).replace(QStringLiteral("DB."), database + QLatin1Char('.')).split(QLatin1Char('\n'))};
@@ -316,6 +322,106 @@ TEST_P(AStepsStatement, NeedsItsRightBeforeAnythingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Rights, AStepsStatement, ::testing::ValuesIn(kLacked),
                          [](const ::testing::TestParamInfo<Lacked>& i) { return std::string(i.param.name); });
+
+// A step file whose statements write or read tables of another database, run by an account that
+// holds every right on its own database and all but one on the other: each table is weighed on
+// its own database, the statements as the server's client splits the file; refused before anything
+// changes where the right lacked is one a statement uses there, and run where it is not.
+struct Elsewhere {
+    const char* name;
+    const char* file;    // the step's file; OTHER stands for the other database, holding t2 and t3 (id, a)
+    const char* right;   // lacked on the other database
+    bool needed;         // whether a statement uses it there
+};
+
+const Elsewhere kElsewhere[] = {
+    {"DropAfterADoubleQuotedApostrophe", "CREATE TABLE IF NOT EXISTS n (b VARCHAR(9) DEFAULT \"it's\");\nDROP TABLE IF EXISTS OTHER.t3;\n", "DROP", true},
+    {"DropAfterANameHoldingAQuote", "ALTER TABLE t ADD COLUMN IF NOT EXISTS `o'k` INT NULL;\nDROP TABLE IF EXISTS OTHER.t3;\n", "DROP", true},
+    {"UpdateOfTablesOfTwoDatabases", "UPDATE t, OTHER.t2 SET t2.a = t.a WHERE t2.id = t.id;\n", "UPDATE", true},
+    {"UpdateJoiningATableOfAnotherDatabase", "UPDATE t JOIN OTHER.t2 o ON o.id = t.id SET o.a = t.a + 1;\n", "UPDATE", true},
+    {"UpdateReadingATableOfAnotherDatabase", "UPDATE t JOIN OTHER.t2 o ON o.id = t.id SET t.a = o.a + 1;\n", "UPDATE", false},
+    {"SelectForAnUpdateReadingAnotherDatabase", "UPDATE t JOIN OTHER.t2 o ON o.id = t.id SET t.a = o.a + 1;\n", "SELECT", true},
+    {"DeleteFromTablesOfTwoDatabases", "DELETE o FROM t JOIN OTHER.t2 o ON o.id = t.id;\n", "DELETE", true},
+    {"DeleteFromATableOfAnotherDatabaseUsingAJoin", "DELETE FROM o USING OTHER.t2 o JOIN t ON t.id = o.id;\n", "DELETE", true},
+    {"SelectForAnInsertFromJoinsInParentheses", "INSERT INTO t (a) SELECT t2.a FROM (OTHER.t2 JOIN OTHER.t3 USING (id));\n", "SELECT", true},
+};
+
+void PrintTo(const Elsewhere& c, std::ostream* os) { *os << c.name; }
+
+class AStepFileOnAnotherDatabase : public ::testing::TestWithParam<Elsewhere> {};
+
+TEST_P(AStepFileOnAnotherDatabase, IsWeighedOnEachTablesDatabase) {
+    const Elsewhere& c = GetParam();
+    const QString right = QLatin1String(c.right);
+    const Scratch own("ve", c.name), other("vo", c.name);
+    run(QStringLiteral("CREATE TABLE `%1`.t (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, a INT) ENGINE=InnoDB").arg(own.database));
+    run(QStringLiteral("INSERT INTO `%1`.t (id, a) VALUES (1, 10)").arg(own.database));
+    for (const char* table : {"t2", "t3"}) {
+        run(QStringLiteral("CREATE TABLE `%1`.%2 (id INT NOT NULL PRIMARY KEY, a INT) ENGINE=InnoDB").arg(other.database, QLatin1String(table)));
+        run(QStringLiteral("INSERT INTO `%1`.%2 (id, a) VALUES (1, 20)").arg(other.database, QLatin1String(table)));
+    }
+    const QString account = QStringLiteral("'ne%1_%2'@'localhost'").arg(::getpid()).arg(qHash(QLatin1String(c.name)) % 100000);
+    run(QStringLiteral("DROP USER IF EXISTS %1").arg(account));
+    run(QStringLiteral("CREATE USER %1 IDENTIFIED BY 'needs-pw'").arg(account));
+    struct Drop {
+        QString account;
+        ~Drop() {
+            QSqlQuery(TestDatabase::admin()).exec(QStringLiteral("DROP USER IF EXISTS %1").arg(account));
+            QSqlDatabase::removeDatabase(account);
+        }
+    } drop{account};
+    QStringList rights{QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE"),
+                       QStringLiteral("CREATE"), QStringLiteral("DROP"),   QStringLiteral("INDEX"),  QStringLiteral("ALTER")};
+    run(QStringLiteral("GRANT %1 ON `%2`.* TO %3").arg(rights.join(QStringLiteral(", ")), own.database, account));
+    rights.removeAll(right);
+    run(QStringLiteral("GRANT %1 ON `%2`.* TO %3").arg(rights.join(QStringLiteral(", ")), other.database, account));
+    const auto open = [&] { return signedInAs(account); };
+    // The steps as the set-up reads them: from their files.
+    QTemporaryDir tree;
+    ASSERT_TRUE(tree.isValid());
+    QDir().mkpath(tree.path() + QStringLiteral("/main"));
+    const auto write = [&](const QString& name, const QString& text) {
+        QFile f(tree.path() + QStringLiteral("/main/") + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    };
+    write(QStringLiteral("0001-made.sql"), QStringLiteral("-- made before the test\n"));
+    write(QStringLiteral("0002-elsewhere.sql"), QString::fromLatin1(c.file).replace(QStringLiteral("OTHER."), QStringLiteral("`%1`.").arg(other.database)));
+    const db::StepLists steps = db::readSteps(tree.path());
+    ASSERT_EQ(steps.value(V).size(), 2);
+    db::recordSteps(TestDatabase::admin(), own.database, {steps.value(V).first()});
+    const auto shape = [&] {
+        QSqlQuery q(TestDatabase::admin());
+        QStringList out;
+        for (const QString& sql : {QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', TABLE_SCHEMA, TABLE_NAME) ORDER BY 1) FROM information_schema.TABLES "
+                                                  "WHERE TABLE_SCHEMA IN ('%1', '%2')"),
+                                   QStringLiteral("SELECT GROUP_CONCAT(a ORDER BY id) FROM `%1`.t"), QStringLiteral("SELECT GROUP_CONCAT(a ORDER BY id) FROM `%2`.t2"),
+                                   QStringLiteral("SELECT COUNT(*) FROM `%1`.tesron_migracao")})
+            if (q.exec(QString(sql).replace(QStringLiteral("%1"), own.database).replace(QStringLiteral("%2"), other.database)) && q.next())
+                out << q.value(0).toString();
+        return out.join(QLatin1Char('|'));
+    };
+    const QString before = shape();
+    if (c.needed) {
+        try {
+            db::migrate(open(), {{V, own.database}}, steps);
+            ADD_FAILURE() << "the step ran without " << c.right << " on the other database";
+        } catch (const db::SqlError& e) {
+            const QString what = QString::fromUtf8(e.what());
+            EXPECT_TRUE(what.contains(QStringLiteral(" lacks rights the steps need: %1 on %2 (from step 0002-elsewhere)").arg(right, other.database)))
+                << what.toStdString();
+            EXPECT_TRUE(what.endsWith(QStringLiteral("Nothing was changed."))) << what.toStdString();
+        }
+        EXPECT_EQ(shape().toStdString(), before.toStdString());
+        run(QStringLiteral("GRANT %1 ON `%2`.* TO %3").arg(right, other.database, account));
+    }
+    db::migrate(open(), {{V, own.database}}, steps);
+    EXPECT_EQ(db::appliedSteps(TestDatabase::admin(), own.database)->size(), 2);
+    EXPECT_NE(shape().toStdString(), before.toStdString()) << "the step changed nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, AStepFileOnAnotherDatabase, ::testing::ValuesIn(kElsewhere),
+                         [](const ::testing::TestParamInfo<Elsewhere>& i) { return std::string(i.param.name); });
 
 // A trigger a step makes on a table of another database is weighed there: a site's trigger of its
 // name in that database, on another table, is refused by name; the step's own making of it, left

@@ -235,7 +235,7 @@ TEST_F(RmeActionsTest, AReversalWhoseJustificationIsRefusedKeepsItAndReversesOnc
     ui->answer(ui::vbYes);
     s.BTESTORNAR->click();
     EXPECT_EQ(ui->texts(), (QStringList{QStringLiteral("CONFIRMA O ESTORNO DO RME  270111"),
-                                        QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO")}));
+                                        QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE (U+001B) NA POSIÇÃO 18 - NADA FOI GRAVADO")}));
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270111")), QStringLiteral("E289"));
     EXPECT_EQ(s.TXTJUSTIFICATIVA->Text(), typed);
     EXPECT_EQ(s.CMBJUSTIFICATIVA->Text(), QStringLiteral("UNIDADE ERRADA NO RME"));

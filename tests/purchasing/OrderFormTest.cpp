@@ -302,7 +302,7 @@ TEST_F(OrderFormTest, AReversalWhoseJustificationIsRefusedKeepsItAndReversesOnce
     ui->answer(ui::vbYes);
     f.BTESTORNAR_Click();
     ASSERT_EQ(ui->messages.size(), 2);
-    EXPECT_EQ(ui->messages[1].text, QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
+    EXPECT_EQ(ui->messages[1].text, QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE (U+001B) NA POSIÇÃO 23 - NADA FOI GRAVADO"));
     EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'OCF'")), 0);
     EXPECT_EQ(f.TXTJUSTIFICATIVA->Text(), justification);
     EXPECT_EQ(f.CMBJUSTIFICATIVA->Text(), QStringLiteral("ORDEM DE COMPRA EMITIDA POR ENGANO"));

@@ -176,7 +176,7 @@ TEST_F(ReversalTest, AJustificationHoldingAControlCharacterReversesNothing) {
     r.justification = QStringLiteral("APROVADA POR ENGANO") + QChar(0x1b) + QStringLiteral("[2J");
     const step::Result<qint64> reversed = ESTORNAR_VEREDITO(u, r);
     ASSERT_TRUE(reversed.refused()) << "a justification holding ESC was stored";
-    EXPECT_EQ(reversed.refusal().text, QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
+    EXPECT_EQ(reversed.refusal().text, QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE (U+001B) NA POSIÇÃO 20 - NADA FOI GRAVADO"));
     EXPECT_EQ(rows("SIS_REG_ESTORNO"), 0);
     EXPECT_EQ(rows("OS_DISPONIVEL", "NR_OS = 1160"), 1);
 }

@@ -149,7 +149,7 @@ TEST_F(WorkstationReversalTest, AJustificationTheWriterRefusesStaysToBeMended) {
     f.TXTJUSTIFICATIVA->setText(typed);
     ui->answer(ui::vbYes);
     f.BTESTORNAR->click();
-    EXPECT_EQ(why(), QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
+    EXPECT_EQ(why(), QStringLiteral("A JUSTIFICATIVA DO ESTORNO TEM UM CARACTERE DE CONTROLE (U+2028) NA POSIÇÃO 16 - NADA FOI GRAVADO"));
     EXPECT_EQ(logged(), 0);
     EXPECT_EQ(spk(123), 450);
     EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("123"));

@@ -1,7 +1,8 @@
 // A save its writer refuses (a control character that reached a box past its filters, a text
 // longer than its column), or whose connection is lost, shows why and leaves the entry on screen
-// as the user typed it, its save button still there; the same entry (mended) is stored by the next
-// save. A record changed by another station since it was shown is shown again as it now stands.
+// as the user typed it, its save button still there, a character refused selected in its box, which
+// has the focus; the same entry (mended) is stored by the next save. A record changed by another
+// station since it was shown is shown again as it now stands.
 #include "common/Globals.h"
 #include "db/Sql.h"
 #include "forms/DocLookups.h"
@@ -20,6 +21,10 @@
 #include "tools/support/SIS_FRMRCFI.h"
 #include "tools/tasks/SIS_FRMGERSERV.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <functional>
 #include <ostream>
 
@@ -89,6 +94,11 @@ void message(const QString& subject) {
     f.CMBSTATUS_MSG->pick(QStringLiteral("3-SUPER URGENTE"));
     f.TXTASSUNTOPRI->setText_(subject);
     f.TXTASSUNTO->setText_(QStringLiteral("CONFERIR O LOTE\nANTES DAS 10H"));
+}
+// A subject typed key by key (an input method's joiner among its keys).
+void typedMessage(const QString& subject) {
+    message(QString());
+    ui::sendKeys(form<Correio>().TXTASSUNTOPRI, subject);
 }
 void fromNewContact(const QString& name) {
     composing(mail::kRemetenteContato);
@@ -164,34 +174,49 @@ QStringList breqShown() {
 
 const QString kLongo = QString(121, QLatin1Char('C'));
 
+QString textIn(QWidget* w) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
+    if (auto* area = qobject_cast<QPlainTextEdit*>(w)) return area->toPlainText();
+    return QString();
+}
+QString selectedIn(QWidget* w) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->selectedText();
+    if (auto* area = qobject_cast<QPlainTextEdit*>(w)) return area->textCursor().selectedText();
+    return QString();
+}
+
 const Entry kEntries[] = {
     {"NewContact", 1, newContact, [](const QString& v) { form<Agenda>().TXTNOMECLIENTE->setText_(v); },
      [] { form<Agenda>().BTSALVAR->click(); }, [] { return onScreen<Agenda>(&Agenda::BTSALVAR); }, agendaShown,
      QStringLiteral("CARLOS") + kSeparador + QStringLiteral("PEREIRA"), QStringLiteral("CARLOS PEREIRA"),
-     "O NOME DO CONTATO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO", "VANTORIS", "SIS_AGENDA", "RAZAO_SOCIAL"},
+     "O NOME DO CONTATO TEM UM CARACTERE DE CONTROLE (U+2028) NA POSIÇÃO 7 - NADA FOI GRAVADO", "VANTORIS", "SIS_AGENDA", "RAZAO_SOCIAL"},
     {"ChangedContact", 1, changeMothersContact, [](const QString& v) { form<Agenda>().TXTENDERECO->setText_(v); },
      [] { form<Agenda>().BTSALVAR->click(); }, [] { return onScreen<Agenda>(&Agenda::BTSALVAR); }, agendaShown,
      QStringLiteral("RUA DAS FLORES") + kSeparador + QStringLiteral("12"), QStringLiteral("RUA DAS FLORES 12"),
-     "O ENDEREÇO DO CONTATO TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO", "VANTORIS", "SIS_AGENDA", "ENDERECO", false},
+     "O ENDEREÇO DO CONTATO TEM UM CARACTERE DE CONTROLE (U+2028) NA POSIÇÃO 15 - NADA FOI GRAVADO", "VANTORIS", "SIS_AGENDA", "ENDERECO", false},
     {"Message", 1, message, [](const QString& v) { form<Correio>().TXTASSUNTOPRI->setText_(v); },
      [] { form<Correio>().BTENVIAR->click(); }, [] { return onScreen<Correio>(&Correio::BTENVIAR); }, correioShown,
      QStringLiteral("LOTE") + kSeparador + QStringLiteral("P190001"), QStringLiteral("LOTE P190001"),
-     "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO", "VANTORIS", "SIS_CORREIO", "ASSUNTO"},
+     "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE (U+2028) NA POSIÇÃO 5 - NADA FOI GRAVADO", "VANTORIS", "SIS_CORREIO", "ASSUNTO"},
+    {"MessageWithAJoinerTypedBetweenSymbols", 1, typedMessage, [](const QString& v) { form<Correio>().TXTASSUNTOPRI->setText_(v); },
+     [] { form<Correio>().BTENVIAR->click(); }, [] { return onScreen<Correio>(&Correio::BTENVIAR); }, correioShown,
+     QStringLiteral("LOTE ©") + QChar(0x200D) + QStringLiteral("™"), QStringLiteral("LOTE ©™"),
+     "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE (U+200D) NA POSIÇÃO 7 - NADA FOI GRAVADO", "VANTORIS", "SIS_CORREIO", "ASSUNTO"},
     {"MessageFromANewContact", 1, fromNewContact, [](const QString& v) { form<Correio>().TXTCONTATO->setText_(v); },
      [] { form<Correio>().BTENVIAR->click(); }, [] { return onScreen<Correio>(&Correio::BTENVIAR); }, correioShown, kLongo, kLongo.left(120),
      "O NOME DO CONTATO TEM NO MAXIMO 120 CARACTERES - NADA FOI GRAVADO", "VANTORIS", "SIS_CORREIO", "NOME_EMITENTE"},
     {"ServiceTask", 1, task, [](const QString& v) { form<Gerserv>().TXTASSUNTO->setText_(v); }, [] { form<Gerserv>().BTENVIAR_Click(); },
      [] { return onScreen<Gerserv>(&Gerserv::BTENVIAR); }, gerservShown, QStringLiteral("SEPARAR") + kEscape + QStringLiteral("AS CAIXAS"),
-     QStringLiteral("SEPARAR\nAS CAIXAS"), "O TEXTO DA TAREFA TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO", "VANTORIS", "SIS_GERSERV",
+     QStringLiteral("SEPARAR\nAS CAIXAS"), "O TEXTO DA TAREFA TEM UM CARACTERE DE CONTROLE (U+001B) NA POSIÇÃO 8 - NADA FOI GRAVADO", "VANTORIS", "SIS_GERSERV",
      "TEXTO"},
     {"FailureReport", 1, report, [](const QString& v) { form<Rcfi>().TXTTITULO_RCFI->setText_(v); }, [] { form<Rcfi>().BTCONFIRMAR_Click(); },
      [] { return onScreen<Rcfi>(&Rcfi::BTCONFIRMAR); }, rcfiShown, QStringLiteral("A TELA") + kSeparador + QStringLiteral("FECHOU"),
-     QStringLiteral("A TELA FECHOU"), "O TITULO DO RCFI TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO", "VANTORIS", "VANTORIS_RCFI",
+     QStringLiteral("A TELA FECHOU"), "O TITULO DO RCFI TEM UM CARACTERE DE CONTROLE (U+2028) NA POSIÇÃO 7 - NADA FOI GRAVADO", "VANTORIS", "VANTORIS_RCFI",
      "TITULO_RCFI"},
     {"CorrectionOfAnError", 3, correction, [](const QString& v) { form<Breq>().TXTTITULO->setText_(v); },
      [] { form<Breq>().BTSALVAR_Click(); }, [] { return onScreen<Breq>(&Breq::BTSALVAR); }, breqShown,
      QStringLiteral("CARREGAR_GRIDLOTE") + kSeparador + QStringLiteral("P190001"), QStringLiteral("CARREGAR_GRIDLOTE P190001"),
-     "O TITULO DO BREQ TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO", "VANTORIS_DOC", "VANTORIS_BREQ", "TITULO_BREQ"},
+     "O TITULO DO BREQ TEM UM CARACTERE DE CONTROLE (U+2028) NA POSIÇÃO 18 - NADA FOI GRAVADO", "VANTORIS_DOC", "VANTORIS_BREQ", "TITULO_BREQ"},
 };
 
 void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
@@ -234,6 +259,21 @@ TEST_P(ARefusedSave, KeepsTheEntryAsTypedAndTheMendedEntryIsStoredNext) {
     EXPECT_EQ(rows(e), before);
     EXPECT_TRUE(e.entering()) << "the screen left the entry after the refusal";
     EXPECT_EQ(e.shown(), typed) << "what was typed is no longer on screen";
+    // Refused for a character: the box holding it has the focus, the character selected.
+    const QRegularExpressionMatch named = QRegularExpression(QStringLiteral(R"(\(U\+([0-9A-F]+)\))")).match(QString::fromUtf8(e.refusal));
+    if (named.hasMatch()) {
+        // The form holding the entry, and the control it gives the keys to.
+        QWidget* form = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QWidget* w : top->findChildren<QWidget*>())
+                if (textIn(w) == e.bad) form = top;
+        ASSERT_NE(form, nullptr) << "no box holds the entry";
+        QWidget* box = form->focusWidget();
+        ASSERT_NE(box, nullptr) << "no control of the form has the focus";
+        EXPECT_EQ(textIn(box), e.bad) << "the focus is on " << box->objectName().toStdString();
+        const char32_t code = named.captured(1).toUInt(nullptr, 16);
+        EXPECT_EQ(selectedIn(box), QString::fromUcs4(&code, 1)) << box->objectName().toStdString();
+    }
 
     e.mend(e.good);
     nextSaveStores(e, e.good, before);

@@ -109,6 +109,8 @@ void PrintTo(const Writer& c, std::ostream* os) { *os << c.name; }
 class AWriter : public StoredTextTest, public ::testing::WithParamInterface<Writer> {};
 
 QString hex(const QString& t) { return QString::fromLatin1(t.toUtf8().toHex(' ')); }
+// A character as a refusal names it: "U+001B".
+QString code(char16_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
 
 TEST_P(AWriter, RefusesAControlCharacterInAStoredTextAndStoresNothing) {
     const Writer& w = GetParam();
@@ -122,7 +124,7 @@ TEST_P(AWriter, RefusesAControlCharacterInAStoredTextAndStoresNothing) {
         const QString text = QStringLiteral("CAIXA ") + QChar(c) + QStringLiteral(" 12");
         const std::optional<step::Refusal> r = w.write(text);
         ASSERT_TRUE(r.has_value()) << "stored a text holding U+" << QString::number(c, 16).toStdString();
-        EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
+        EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM UM CARACTERE DE CONTROLE (%1) NA POSIÇÃO 7 - NADA FOI GRAVADO").arg(code(c)));
         EXPECT_EQ(count(db, table), before);
     }
     // Characters that show nothing (direction marks, zero-width space, U+FEFF, a soft hyphen): a
@@ -131,15 +133,20 @@ TEST_P(AWriter, RefusesAControlCharacterInAStoredTextAndStoresNothing) {
         for (const char16_t c : {u'\u200e', u'\u200f', u'\u061c', u'\u200b', u'\ufeff', u'\u00ad', u'\u2060'}) {
             const std::optional<step::Refusal> r = w.write(QStringLiteral("MARIA") + QChar(c) + QStringLiteral("SILVA"));
             ASSERT_TRUE(r.has_value()) << "stored a text holding U+" << QString::number(c, 16).toStdString();
-            EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"));
+            EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM UM CARACTERE DE CONTROLE (%1) NA POSIÇÃO 6 - NADA FOI GRAVADO").arg(code(c)));
             EXPECT_EQ(count(db, table), before);
         }
     // Half a character: no text at all, never stored as "?".
-    for (const QString& half : {QStringLiteral("AB") + QChar(0xD83D) + QStringLiteral("CD"), QStringLiteral("AB") + QChar(0xDE00),
-                                QString(QChar(0xDE00)) + QChar(0xD83D)}) {
+    const struct {
+        QString text;
+        const char* named;   // the half first met, and its place
+    } halves[] = {{QStringLiteral("AB") + QChar(0xD83D) + QStringLiteral("CD"), "(U+D83D) NA POSIÇÃO 3"},
+                  {QStringLiteral("AB") + QChar(0xDE00), "(U+DE00) NA POSIÇÃO 3"},
+                  {QString(QChar(0xDE00)) + QChar(0xD83D), "(U+DE00) NA POSIÇÃO 1"}};
+    for (const auto& [half, named] : halves) {
         const std::optional<step::Refusal> r = w.write(half);
         ASSERT_TRUE(r.has_value()) << "stored the half character of " << hex(half).toStdString();
-        EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM UM CARACTERE INVÁLIDO - NADA FOI GRAVADO"));
+        EXPECT_EQ(r->text, QString::fromUtf8(w.what) + QStringLiteral(" TEM UM CARACTERE INVÁLIDO ") + QString::fromUtf8(named) + QStringLiteral(" - NADA FOI GRAVADO"));
         EXPECT_EQ(count(db, table), before);
     }
     // A tab and line breaks: text of a text of many lines, refused in a text of one.

@@ -1,6 +1,7 @@
 #include "tools/desk/SIS_FRMAGENDA.h"
 #include "common/ChangedElsewhere.h"
 #include "forms/GridFill.h"
+#include "forms/Refusals.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
@@ -456,8 +457,9 @@ SIS_FRMAGENDA::Saved SIS_FRMAGENDA::GRAVAR_AGENDA() {
     Saved saved = Saved::Stored;
     proc(QStringLiteral("GRAVAR_AGENDA"), [this, &saved] {
         const qint64 owner = login::context().userCode;
-        const auto refused = [&saved](const step::Refusal& r) {
-            ui::MsgBox(r.text, r.style, kTitle);
+        const auto refused = [&saved](step::Refusal r) {
+            r.title = kTitle;
+            step::show(r);
             saved = r.moved ? Saved::Moved : r.typed ? Saved::Refused : Saved::Gone;
         };
         if (state() == kIncluir) {

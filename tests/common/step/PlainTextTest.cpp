@@ -5,6 +5,7 @@
 #include "common/step/PlainText.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uset.h>
 
 namespace {
 
@@ -18,7 +19,15 @@ QString u(std::initializer_list<char32_t> codes) {
     return t;
 }
 
-const QString kControl = QStringLiteral(" TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO");
+// A text's code points, as a failure shows them: "1F468 200D 1F469".
+std::string codes(const QString& t) {
+    QStringList out;
+    for (const char32_t c : t.toUcs4()) out << QString::number(uint(c), 16).toUpper();
+    return out.join(QLatin1Char(' ')).toStdString();
+}
+
+const QString kControl = QStringLiteral(" TEM UM CARACTERE DE CONTROLE (U+");
+const QString kNotDone = QStringLiteral(" - NADA FOI GRAVADO");
 
 TEST(PlainTextTest, ATextOfOneLineHoldsNoCharacterThatShowsNothing) {
     struct Case {
@@ -61,6 +70,14 @@ TEST(PlainTextTest, ATextOfOneLineHoldsNoCharacterThatShowsNothing) {
         {"a joiner between check marks", u({0x2713, 0x200D, 0x2713}), Lines::One, true},
         {"a joiner between lines of a box", u({0x2500, 0x200D, 0x2500}), Lines::One, true},
         {"a joiner after a skin tone on a symbol", u({0x00B0, 0x1F3FD, 0x200D, 0x1F4DE}), Lines::One, true},
+        // Symbols that are emoji only when asked to show as one: a joiner between them as text
+        // joins nothing.
+        {"a joiner between copyright and trade mark signs", u({0x00A9, 0x200D, 0x2122}), Lines::One, true},
+        {"a joiner between heavy check marks", u({0x2714, 0x200D, 0x2714}), Lines::One, true},
+        {"a joiner between arrows", u({0x2194, 0x200D, 0x2194}), Lines::One, true},
+        {"a joiner after a symbol as text, before an emoji", u({0x00A9, 0x200D, 0x1F4DE}), Lines::One, true},
+        {"a joiner after an emoji, before a symbol as text", u({0x1F4DE, 0x200D, 0x2122}), Lines::One, true},
+        {"a joiner after a symbol chosen as text", u({0x2764, 0xFE0E, 0x200D, 0x1F525}), Lines::One, true},
         {"a selector after a degree sign", QStringLiteral("25°") + u({0xFE0F}) + QStringLiteral(" C"), Lines::One, true},
         {"a selector after a digit with no keycap", u({'1', 0xFE0F}), Lines::One, true},
         {"a text selector in a keycap", u({'1', 0xFE0E, 0x20E3}), Lines::One, true},
@@ -87,6 +104,10 @@ TEST(PlainTextTest, ATextOfOneLineHoldsNoCharacterThatShowsNothing) {
         {"a woman with a skin tone, at a computer", u({0x1F469, 0x1F3FD, 0x200D, 0x1F4BB}), Lines::One, false},
         {"the flags of Scotland and Wales", u({0x1F3F4, 0xE0067, 0xE0062, 0xE0073, 0xE0063, 0xE0074, 0xE007F, 0x1F3F4, 0xE0067, 0xE0062, 0xE0077, 0xE006C, 0xE0073, 0xE007F}), Lines::One, false},
         {"a keycap of '#'", u({'#', 0xFE0F, 0x20E3}), Lines::One, false},
+        {"a heart on fire", u({0x2764, 0xFE0F, 0x200D, 0x1F525}), Lines::One, false},
+        {"symbols asked to show as emoji, joined", u({0x00A9, 0xFE0F, 0x200D, 0x2122, 0xFE0F}), Lines::One, false},
+        {"people holding hands", u({0x1F9D1, 0x200D, 0x1F91D, 0x200D, 0x1F9D1}), Lines::One, false},
+        {"a pointing finger with a skin tone, joined", u({0x261D, 0x1F3FD, 0x200D, 0x1F4DE}), Lines::One, false},
         // A text of many lines keeps them, and its line breaks, but a CR alone breaks no line
         // its readers see.
         {"many lines: marks and zero-width space", ana + u({0x200E, 0x200B, 0x00AD}) + paula, Lines::Many, false},
@@ -98,8 +119,68 @@ TEST(PlainTextTest, ATextOfOneLineHoldsNoCharacterThatShowsNothing) {
     };
     for (const Case& c : cases) {
         const step::TextField field{QStringLiteral("O NOME DO CONTATO"), 40, c.lines};
-        EXPECT_EQ(step::unfit(c.text, field), c.refused ? field.name + kControl : QString()) << c.name;
+        const QString why = step::unfit(c.text, field);
+        if (!c.refused) EXPECT_EQ(why, QString()) << c.name;
+        else EXPECT_TRUE(why.startsWith(field.name + kControl) && why.endsWith(kNotDone)) << c.name << ": " << why.toStdString();
     }
+}
+
+// A refusal names the character a field cannot hold by its code, and its place among the text's
+// characters (an emoji is one, however many units it spends), since an invisible one shows nowhere.
+TEST(PlainTextTest, ARefusalNamesTheCharacterAndItsPlace) {
+    const struct {
+        const char* name;
+        QString text;
+        step::Lines lines;
+        const char* refusal;
+    } cases[] = {
+        {"a joiner between letters", QStringLiteral("ANA") + u({0x200D}) + QStringLiteral("PAULA"), step::Lines::One,
+         "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE (U+200D) NA POSIÇÃO 4 - NADA FOI GRAVADO"},
+        {"a joiner after an emoji, before a symbol", u({0x1F4DE, 0x00A9, 0x200D, 0x2122}), step::Lines::One,
+         "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE (U+200D) NA POSIÇÃO 3 - NADA FOI GRAVADO"},
+        {"an escape in a text of many lines", QStringLiteral("A\r\nB") + u({0x1B}), step::Lines::Many,
+         "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE (U+001B) NA POSIÇÃO 5 - NADA FOI GRAVADO"},
+        {"a tag alone, after a letter", QStringLiteral("A") + u({0xE0041}), step::Lines::One,
+         "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE (U+E0041) NA POSIÇÃO 2 - NADA FOI GRAVADO"},
+        {"half a character", QStringLiteral("AB") + QChar(0xD83D), step::Lines::One,
+         "O ASSUNTO DA MENSAGEM TEM UM CARACTERE INVÁLIDO (U+D83D) NA POSIÇÃO 3 - NADA FOI GRAVADO"},
+    };
+    for (const auto& c : cases) {
+        const step::TextField field{QStringLiteral("O ASSUNTO DA MENSAGEM"), 150, c.lines};
+        EXPECT_EQ(step::unfit(c.text, field), QString::fromUtf8(c.refusal)) << c.name;
+    }
+}
+
+// Every emoji ICU lists (a character, a keycap, a flag, a skin tone, a sequence of joined
+// emoji), alone and between words, is one a text of one line holds as it is.
+TEST(PlainTextTest, EveryEmojiIcuListsIsHeld) {
+    UErrorCode status = U_ZERO_ERROR;
+    const char16_t pattern[] = u"[:RGI_Emoji:]";
+    USet* set = uset_openPattern(pattern, -1, &status);
+    ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    const step::TextField field{QStringLiteral("O ASSUNTO DA MENSAGEM"), 0, step::Lines::One};
+    int seen = 0, joined = 0;
+    for (int32_t item = 0; item < uset_getItemCount(set); ++item) {
+        UChar32 from = 0, to = 0;
+        char16_t buffer[64];
+        status = U_ZERO_ERROR;
+        const int32_t length = uset_getItem(set, item, &from, &to, reinterpret_cast<UChar*>(buffer), 64, &status);
+        ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+        QStringList emoji;
+        if (length == 0)
+            for (UChar32 c = from; c <= to; ++c) emoji << u({char32_t(c)});
+        else
+            emoji << QString(reinterpret_cast<const QChar*>(buffer), length);
+        for (const QString& e : emoji) {
+            ++seen;
+            joined += e.contains(QChar(0x200D));
+            EXPECT_EQ(step::unfit(e, field), QString()) << codes(e);
+            EXPECT_EQ(step::unfit(QStringLiteral("OK ") + e + QStringLiteral(" OK"), field), QString()) << codes(e);
+        }
+    }
+    uset_close(set);
+    EXPECT_GT(seen, 3000);
+    EXPECT_GT(joined, 1000);
 }
 
 // A TEXT column holds 65535 bytes: any text of a quarter of them in characters, which is the limit

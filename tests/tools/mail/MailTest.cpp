@@ -339,7 +339,7 @@ TEST_F(MailTest, EachRefusedSendWritesNothing) {
         {"control character in the subject", [](F& f) {
              f.TXTASSUNTOPRI->setText_(QStringLiteral("ASSUNTO") + QChar(0x1B));
              f.TXTASSUNTO->setText_(QStringLiteral("TEXTO"));
-         }, "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"},
+         }, "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE (U+001B) NA POSIÇÃO 8 - NADA FOI GRAVADO"},
         {"contact's name too long", [](F& f) {
              f.CMBTIPO_REMETENTE->pick(mail::kRemetenteContato);
              f.TXTCONTATO->setMaxLength(1000);
