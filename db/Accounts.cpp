@@ -8,6 +8,7 @@
 #include "db/SqlError.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QTemporaryFile>
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -524,7 +526,11 @@ void holdSetUpLock(QSqlDatabase c, int seconds, const std::function<void(const Q
     if (seconds > 0) {
         if (waiting)
             waiting(QStringLiteral("Another set-up runs on this server (%1): this one waits for it to end, up to %2.").arg(holder.shown, secondsText(seconds)));
-        if (take(seconds)) return;
+        // Asked in turns well within a statement's limit: a wait as long as the limit would be
+        // told as a server that stopped answering.
+        const int turn = std::max(1, statementTimeout() / 3);
+        for (QDeadlineTimer left(qint64(seconds) * 1000); !left.hasExpired();)
+            if (take(int(std::clamp<qint64>((left.remainingTime() + 999) / 1000, 1, turn)))) return;
         holder = setUpLockHolder(c);
     }
     throw SqlError(QStringLiteral("Another set-up still runs on this server (%1)%2: nothing was changed. Let it end, then run the set-up again; "

@@ -16,10 +16,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -384,6 +387,43 @@ TEST_F(ClientFilesTest, AStatementTheServerStopsAnsweringIsToldNamingIt) {
     db::setStatementTimeout(0);
     db::resetConnections();
     EXPECT_TRUE(said.startsWith(QStringLiteral("The server stopped answering at the statement SELECT GET_LOCK(?, ?) ("))) << said.toStdString();
+}
+
+// A set-up that waits for another's lock longer than a statement's limit waits it out: the lock is
+// asked for in turns, never told as a server that stopped answering.
+TEST_F(ClientFilesTest, ASetUpWaitsForTheLockLongerThanAStatementsLimit) {
+    db::setStatementTimeout(3);
+    db::writeIniFiles(iniFolder(), TestDatabase::socket(), m_db->clientUser(), m_db->clientPassword(), m_db->databases());
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+    // Another set-up, as the server's owner: it holds the lock for 7 seconds.
+    QProcess other;
+    other.start(QStringLiteral("mariadb"), {QStringLiteral("-S"), TestDatabase::socket(), QStringLiteral("-N"), QStringLiteral("-e"),
+                                            QStringLiteral("SELECT GET_LOCK('tesron-setup', 30), SLEEP(7)")});
+    ASSERT_TRUE(other.waitForStarted()) << other.errorString().toStdString();
+    QElapsedTimer held;
+    held.start();
+    bool taken = false;
+    while (!taken && held.elapsed() < 10000) {
+        QSqlQuery q(TestDatabase::admin());
+        taken = q.exec(QStringLiteral("SELECT IS_USED_LOCK('tesron-setup')")) && q.next() && !q.value(0).isNull();
+        if (!taken) QThread::msleep(50);
+    }
+    ASSERT_TRUE(taken) << "the other set-up never took the lock: " << other.readAllStandardError().toStdString();
+    QElapsedTimer waited;
+    waited.start();
+    QString said;
+    try {
+        db::holdSetUpLock(db::CONEXAO_BANCO(), 30);
+    } catch (const db::SqlError& e) {
+        said = QString::fromUtf8(e.what());
+    }
+    const qint64 ms = waited.elapsed();
+    other.waitForFinished(30000);
+    db::setStatementTimeout(0);
+    db::resetConnections();
+    EXPECT_TRUE(said.isEmpty()) << "after " << ms << " ms: " << said.toStdString();
+    EXPECT_GE(ms, 3000) << "it took the lock the other set-up held";
 }
 
 // A file of the client's that does not open its server though its password is the user's is
