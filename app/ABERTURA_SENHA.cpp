@@ -135,9 +135,9 @@ void ABERTURA_SENHA::Form_Load() {
             LBLMINOR->setCaption(QString::number(v.menor));
             LBLREVISION->setCaption(QString::number(v.rev));
         });
-    } catch (const db::NoAnswer& e) {
+    } catch (const db::ConnectionLost& e) {
         // The start cannot go on without its database, and says so: the program ends here.
-        signin::AVISAR_INICIO_SEM_RESPOSTA(e.purpose());
+        signin::AVISAR_INICIO_CONEXAO_PERDIDA(e);
     }
 }
 

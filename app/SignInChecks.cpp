@@ -69,6 +69,25 @@ void AVISAR_INICIO_SEM_RESPOSTA(const QString& purpose) {
     ui::End(QStringLiteral("sem resposta"), ui::kExitFailure);
 }
 
+void AVISAR_INICIO_CONEXAO_PERDIDA(const db::ConnectionLost& e) {
+    if (dynamic_cast<const db::NoAnswer*>(&e)) AVISAR_INICIO_SEM_RESPOSTA(e.purpose());
+    try {
+        db::rollbackAll();
+    } catch (const std::exception&) {
+    }
+    const db::ServerAddress a = db::serverAddressOf(e.purpose());
+    QString said = QString::fromUtf8(e.what()).trimmed().toUpper();
+    if (said.endsWith(QLatin1Char('.'))) said.chop(1);
+    const QString reason = QStringLiteral("A CONEXÃO %1 (ARQUIVO %2, SERVIDOR %3): %4. VERIFIQUE SE O SERVIDOR DO BANCO DE DADOS ESTÁ NO AR "
+                                          "E INICIE O PROGRAMA NOVAMENTE.")
+                               .arg(e.purpose(), db::iniFileFor(e.purpose()), a.shown(), said);
+    // A write that may have gone through is said so by the engine's words, never "nothing was saved".
+    ui::MsgBox(e.unsure() ? QStringLiteral("O SISTEMA VANTORIS NÃO PÔDE SER INICIADO: ") + reason + QStringLiteral(" O PROGRAMA SERÁ ENCERRADO.")
+                          : startRefusedMessage(reason),
+               ui::vbOKOnly | ui::vbExclamation, kTituloConexaoPerdida);
+    ui::End(QStringLiteral("conexao perdida"), ui::kExitFailure);
+}
+
 bool VERIFICAR_ESQUEMA() {
     for (const QString& purpose : db::setupPurposes()) {
         db::ABRIR_CONEXAO(purpose);

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/SqlError.h"
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -31,6 +32,9 @@ bool VERIFICAR_ESQUEMA();
 void VERIFICAR_CONEXOES();
 // The start's box when a connection that opened then did not answer a statement: the program ends.
 [[noreturn]] void AVISAR_INICIO_SEM_RESPOSTA(const QString& purpose);
+// The same for a connection the start lost (killed, its server ended or restarted), or that did
+// not answer: the program ends saying which connection, and why in the engine's words.
+[[noreturn]] void AVISAR_INICIO_CONEXAO_PERDIDA(const db::ConnectionLost& e);
 QString startRefusedMessage(const QString& reason);
 
 // Why VALIDAR_ACESSO said no.

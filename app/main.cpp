@@ -45,9 +45,10 @@ int main(int argc, char** argv) {
     try {
         ui::Forms::get<ABERTURA_SENHA>().Show(ui::Form::vbModeless);
         rc = app.exec();
-    } catch (const db::NoAnswer& e) {
-        // The sign-in could not start: the database did not answer, and the program ends.
-        signin::AVISAR_INICIO_SEM_RESPOSTA(e.purpose());
+    } catch (const db::ConnectionLost& e) {
+        // The sign-in could not start: the database did not answer or its connection was lost,
+        // and the program ends.
+        signin::AVISAR_INICIO_CONEXAO_PERDIDA(e);
     } catch (const std::exception& e) {
         // A failure that no trap could report any more (the error register itself failed).
         ui::MsgBox(QStringLiteral("Erro em tempo de execução: ") + QString::fromUtf8(e.what()), ui::vbCritical);

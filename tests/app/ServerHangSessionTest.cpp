@@ -243,6 +243,36 @@ TEST_F(ServerHangSessionTest, AStartWhoseServerStopsAnsweringEndsSayingSo) {
     EXPECT_FALSE(box.contains(QStringLiteral("CONTINUA EM USO"))) << box.toStdString();
 }
 
+// A start whose server ends once the start's connections are checked (a crash: the connections
+// lost, none opens again) ends with one box saying which connection was lost and why, in the engine's
+// words; never a code box.
+TEST_F(ServerHangSessionTest, AStartWhoseConnectionIsLostEndsSayingSo) {
+    start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
+    for (const QString& p : db::setupPurposes()) {
+        db::ABRIR_CONEXAO(p);
+        ASSERT_EQ(db::CONEXAO_ABERTA, -1) << p.toStdString();
+    }
+    // The server ends as the start sends its first statement, once its connections are checked.
+    bool crashed = false;
+    db::setStatementObserver([&](const QString&, const QString&, const db::Params&) {
+        if (crashed) return;
+        crashed = true;
+        server->crash();
+    });
+    EXPECT_THROW(ui::Forms::get<ABERTURA_SENHA>().Show(ui::Form::vbModeless), ui::ProgramEnded);
+    db::setStatementObserver({});
+    ASSERT_TRUE(crashed) << "the start sent no statement";
+    server->startAgain();
+    EXPECT_EQ(ui->exitStatus, ui::kExitFailure);
+    EXPECT_FALSE(signInShown());
+    ASSERT_EQ(ui->messages.size(), 1);
+    const QString box = ui->messages[0].text;
+    EXPECT_TRUE(box.startsWith(QStringLiteral("O SISTEMA VANTORIS NÃO PÔDE SER INICIADO: A CONEXÃO "))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("FOI PERDIDA"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("O PROGRAMA SERÁ ENCERRADO"))) << box.toStdString();
+    EXPECT_FALSE(box.contains(QStringLiteral("ANOTE O ERRO"))) << box.toStdString();
+}
+
 // A sign-in whose server stops answering once its dialog shows is told as the engine words it
 // (the connection that did not answer, nothing of it saved), within the limit: no code box of an
 // error, and no wait for a register the same server cannot write.
