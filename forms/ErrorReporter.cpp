@@ -23,6 +23,7 @@ const QString kTituloErro = QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEM
 const QString kTituloAjuda = QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS");
 const QString kTituloSemResposta = QStringLiteral("ATENÇÃO - O BANCO DE DADOS NÃO RESPONDEU");
 const QString kTituloConexaoPerdida = QStringLiteral("ATENÇÃO - A CONEXÃO COM O BANCO DE DADOS FOI PERDIDA");
+const QString kTituloRegistroEmUso = QStringLiteral("ATENÇÃO - REGISTRO EM USO EM OUTRA ESTAÇÃO");
 
 namespace {
 
@@ -131,6 +132,9 @@ qint64 writeRegister(const Context& c, const QString& code, const QString& name,
 
 bool g_reporting = false;
 
+// The open transactions let go, then the box: for a failure that is no fault of the program.
+void tellOutside(const QString& text, const QString& title);
+
 const QString kBanner = QString(51, QLatin1Char('#')) + QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) +
                         QString(10, QLatin1Char('!')) + QString(39, QLatin1Char('?')) + QLatin1Char('!');
 
@@ -143,10 +147,15 @@ const bool kInstalled = [] {
         REGISTRAR_ERRO(form ? form->trapPKE() : QString(), form ? form->trapPRC() : QString());
     });
     ui::setOutsideFailures({
-        [](const std::exception& e) { return dynamic_cast<const db::ConnectionLost*>(&e) != nullptr; },
+        [](const std::exception& e) {
+            if (dynamic_cast<const db::ConnectionLost*>(&e)) return true;
+            const auto* sql = dynamic_cast<const db::SqlError*>(&e);
+            return sql && sql->serverCode() == db::kLockWaitTimeout;
+        },
         [](ui::Form*, const std::exception& e) {
             if (const auto* none = dynamic_cast<const db::NoAnswer*>(&e)) AVISAR_SEM_RESPOSTA(*none);
-            else AVISAR_CONEXAO_PERDIDA(static_cast<const db::ConnectionLost&>(e));
+            else if (const auto* lost = dynamic_cast<const db::ConnectionLost*>(&e)) AVISAR_CONEXAO_PERDIDA(*lost);
+            else tellOutside(mensagemRegistroEmUso(), kTituloRegistroEmUso);
         },
     });
     return true;
@@ -333,6 +342,11 @@ QString mensagemConexaoPerdida(const QString& purpose, const QString& words, boo
 void AVISAR_CONEXAO_PERDIDA(const db::ConnectionLost& e) {
     // The next step opens the connection again.
     tellOutside(mensagemConexaoPerdida(e.purpose(), QString::fromUtf8(e.what()), e.unsure()), kTituloConexaoPerdida);
+}
+
+QString mensagemRegistroEmUso() {
+    return QStringLiteral("O REGISTRO ESTÁ EM USO EM OUTRA ESTAÇÃO E O SERVIDOR NÃO ESPEROU MAIS POR ELE: NADA DESTA OPERAÇÃO FOI GRAVADO. "
+                          "O SISTEMA CONTINUA EM USO: TENTE NOVAMENTE EM INSTANTES");
 }
 
 QString mensagemAjuda(qint64 nrErro, const QString& code, const QString& name) {

@@ -42,3 +42,9 @@ QString mensagemSemResposta(const QString& purpose, bool unsure);
 // been written; the program goes on and the next step opens the connection again.
 void AVISAR_CONEXAO_PERDIDA(const db::ConnectionLost& e);
 QString mensagemConexaoPerdida(const QString& purpose, const QString& words, bool unsure);
+
+// A row another station holds past the server's own wait for it (innodb_lock_wait_timeout, where
+// a site sets it below the statement limit) is no fault of the program either: the step's
+// transaction is let go, nothing of it written, the user told to try again; the program goes on.
+extern const QString kTituloRegistroEmUso;   // "ATENÇÃO - REGISTRO EM USO EM OUTRA ESTAÇÃO"
+QString mensagemRegistroEmUso();

@@ -6,6 +6,7 @@
 // once, with nothing sent.
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "db/Connection.h"
 #include "db/Sql.h"
 #include "forms/ErrorReporter.h"
 #include "platform/Form.h"
@@ -165,6 +166,32 @@ TEST_F(AgendaServerLostTest, ASaveAgainWhileTheServerIsLeftAloneIsToldAtOnceWith
     agenda().BTSALVAR->click();
     EXPECT_EQ(ui->texts(), QStringList{});
     EXPECT_EQ(stored(), 1);
+}
+
+// Another station holds the contact's row past the server's own wait for a row (a site's
+// innodb_lock_wait_timeout below the statement limit): told the record is in use, nothing written,
+// the change kept and the program going on; once the row is free, the next save writes it.
+TEST_F(AgendaServerLostTest, ASaveOnARowHeldPastTheServersWaitIsToldAndTheNextSaveWritesIt) {
+    changing();
+    const QStringList typed = shown();
+    db::ABRIR_CONEXAO(V);
+    db::Execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    server->hold(V, QStringLiteral("SELECT * FROM SIS_AGENDA WHERE NR_CONTATO = 580001 FOR UPDATE"));
+    const int faults = server->count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO_RELDETALHE"));
+    ui->clear();
+    EXPECT_NO_THROW(agenda().BTSALVAR->click());
+    EXPECT_FALSE(ui->ended) << "the program ended";
+    EXPECT_EQ(ui->texts(), QStringList{mensagemRegistroEmUso()});
+    ASSERT_FALSE(ui->messages.isEmpty());
+    EXPECT_EQ(ui->messages[0].title, kTituloRegistroEmUso);
+    EXPECT_EQ(shown(), typed) << "what was typed is no longer on screen";
+    server->release();
+    EXPECT_EQ(stored(), 0) << "told nothing was written, and it was";
+    EXPECT_EQ(server->count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO_RELDETALHE")), faults) << "registered as a fault";
+    ui->clear();
+    agenda().BTSALVAR->click();
+    EXPECT_EQ(ui->texts(), QStringList{});
+    EXPECT_EQ(stored(), 1) << "the next save did not write the change";
 }
 
 } // namespace
