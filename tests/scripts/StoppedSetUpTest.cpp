@@ -67,9 +67,23 @@ public:
     ~Site() {
         for (const QString& n : QSqlDatabase::connectionNames())
             if (n.startsWith(m_dir->path())) QSqlDatabase::removeDatabase(n);
+        // A node of a cluster is ended at once: MariaDB 10.11 with Galera 26.4 may spin in its
+        // shutdown after InnoDB's last thread, taking memory until the machine has none. Nothing of
+        // a test's server needs to survive it.
+        if (m_env.contains(QStringLiteral("TESRON_DB_GALERA_PORT"))) endAtOnce();
         run(QStringLiteral("bash"), {db::sourceFile(QStringLiteral("scripts/mariadb.sh")), QStringLiteral("stop"), server()});
     }
     bool started() const { return m_started; }
+    // Ends the server's process, as a power cut would, and returns once it has ended.
+    void endAtOnce() const {
+        QFile f(server() + QStringLiteral("/mysqld.pid"));
+        if (!f.open(QIODevice::ReadOnly)) return;
+        const pid_t pid = pid_t(f.readAll().trimmed().toLongLong());
+        if (pid <= 1 || ::kill(pid, SIGKILL) != 0) return;
+        QElapsedTimer clock;
+        clock.start();
+        while (QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)) && clock.elapsed() < 10000) QThread::msleep(20);
+    }
     QString path() const { return m_dir->path(); }
     void setEnv(const QString& name, const QString& value) { m_env.insert(name, value); }
     QString server() const { return m_dir->path() + QStringLiteral("/srv"); }
